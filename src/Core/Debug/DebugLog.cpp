@@ -1,0 +1,142 @@
+#include "Core/Debug/DebugLog.h"
+
+#include "BuildConfig.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QThread>
+
+Q_LOGGING_CATEGORY(lcPelimora, "pelimora")
+
+namespace {
+struct CategoryName {
+    LogCategory category;
+    const char* raw;
+};
+constexpr CategoryName kCategories[] = {
+    {LogCategory::app, "APP"},         {LogCategory::web, "WEB"},
+    {LogCategory::player, "PLAYER"},   {LogCategory::network, "NET"},
+    {LogCategory::adblock, "ADBLOCK"}, {LogCategory::subtitle, "SUB"},
+};
+struct LevelName {
+    LogLevel level;
+    const char* raw;
+};
+constexpr LevelName kLevels[] = {
+    {LogLevel::info, "I"}, {LogLevel::warn, "W"}, {LogLevel::error, "E"}};
+
+QString orQuestionMark(const char* value)
+{
+    return value && *value ? QString::fromUtf8(value) : QStringLiteral("?");
+}
+}  // namespace
+
+QString rawValue(LogCategory category)
+{
+    for (const auto& c : kCategories)
+        if (c.category == category)
+            return QString::fromLatin1(c.raw);
+    return {};
+}
+
+QString rawValue(LogLevel level)
+{
+    for (const auto& l : kLevels)
+        if (l.level == level)
+            return QString::fromLatin1(l.raw);
+    return {};
+}
+
+std::optional<LogCategory> logCategoryFromRaw(const QString& raw)
+{
+    for (const auto& c : kCategories)
+        if (raw == QLatin1String(c.raw))
+            return c.category;
+    return std::nullopt;
+}
+
+std::optional<LogLevel> logLevelFromRaw(const QString& raw)
+{
+    for (const auto& l : kLevels)
+        if (raw == QLatin1String(l.raw))
+            return l.level;
+    return std::nullopt;
+}
+
+QList<LogCategory> allLogCategories()
+{
+    QList<LogCategory> out;
+    for (const auto& c : kCategories)
+        out.append(c.category);
+    return out;
+}
+
+QString formatLogLine(LogCategory category, LogLevel level, const QString& message)
+{
+    return QStringLiteral("[Pelimora][") + rawValue(level) + QStringLiteral("][")
+        + rawValue(category) + QStringLiteral("] ") + message;
+}
+
+QString DebugLog::appVersion()
+{
+    return QStringLiteral("v") + orQuestionMark(BuildConfig::shortVersion) + QStringLiteral(" (")
+        + orQuestionMark(BuildConfig::buildNumber) + QStringLiteral(")");
+}
+
+QString DebugLog::launchText()
+{
+    // The running system's own name stands where the original named macOS.
+    return QStringLiteral("Pelimora ") + appVersion() + QStringLiteral(" 启动 · ")
+        + QSysInfo::prettyProductName();
+}
+
+DebugLog::DebugLog()
+{
+    m_entries.append(LogEntry{QUuid::createUuid(), QDateTime::currentDateTime(), LogCategory::app,
+                              LogLevel::info, launchText()});
+}
+
+DebugLog& DebugLog::shared()
+{
+    // Function-local static: one-time creation is thread-safe.
+    static DebugLog* instance = [] {
+        auto* log = new DebugLog();
+        if (auto* app = QCoreApplication::instance())
+            log->moveToThread(app->thread());
+        return log;
+    }();
+    return *instance;
+}
+
+void DebugLog::append(LogEntry entry)
+{
+    m_entries.append(std::move(entry));
+    emit entriesChanged();
+    if (m_entries.size() > kCapacity) {
+        m_entries.remove(0, m_entries.size() - kCapacity);
+        emit entriesChanged();
+    }
+}
+
+void dlog(LogCategory category, const QString& message, LogLevel level)
+{
+    // The message is an argument, never a format string.
+    const QString line = formatLogLine(category, level, message);
+    switch (level) {
+    case LogLevel::info:
+        qCInfo(lcPelimora).noquote() << line;
+        break;
+    case LogLevel::warn:
+        qCWarning(lcPelimora).noquote() << line;
+        break;
+    case LogLevel::error:
+        qCCritical(lcPelimora).noquote() << line;
+        break;
+    }
+
+    LogEntry entry{QUuid::createUuid(), QDateTime::currentDateTime(), category, level, message};
+    DebugLog& log = DebugLog::shared();
+    QMetaObject::invokeMethod(
+        &log, [&log, entry = std::move(entry)]() mutable { log.append(std::move(entry)); },
+        Qt::QueuedConnection);
+}

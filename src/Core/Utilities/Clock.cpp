@@ -1,0 +1,32 @@
+#include "Core/Utilities/Clock.h"
+
+#include <QDateTime>
+#include <memory>
+
+QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay)
+{
+    std::unique_ptr<ClockTimer> timer(startTimer(delay, nullptr));
+    co_await qCoro(timer.get(), &ClockTimer::fired);
+}
+
+Clock* Clock::system()
+{
+    static SystemClock clock;
+    return &clock;
+}
+
+qint64 SystemClock::nowMs() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+ClockTimer* SystemClock::startTimer(std::chrono::milliseconds delay, QObject* parent)
+{
+    auto* timer = new ClockTimer(parent);
+    auto* qtimer = new QTimer(timer);
+    qtimer->setSingleShot(true);
+    qtimer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(qtimer, &QTimer::timeout, timer, &ClockTimer::fired);
+    qtimer->start(delay);
+    return timer;
+}

@@ -1,0 +1,144 @@
+#include "Core/Debug/DebugLog.h"
+
+#include "support/CoroutineRunner.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QMutex g_linesMutex;
+QStringList g_lines;
+
+void captureHandler(QtMsgType, const QMessageLogContext& ctx, const QString& msg)
+{
+    if (ctx.category && QByteArray(ctx.category) == "pelimora") {
+        QMutexLocker lock(&g_linesMutex);
+        g_lines.append(msg);
+    }
+}
+
+class DebugLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_lines.clear();
+        m_previous = qInstallMessageHandler(captureHandler);
+    }
+    void TearDown() override { qInstallMessageHandler(m_previous); }
+
+    static void drain() { QCoreApplication::processEvents(); }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(DebugLogTest, RawValuesRoundTripAndUnknownRawIsAbsent)
+{
+    const QStringList expected{"APP", "WEB", "PLAYER", "NET", "ADBLOCK", "SUB"};
+    QStringList raws;
+    for (auto c : allLogCategories())
+        raws << rawValue(c);
+    EXPECT_EQ(raws, expected);
+    for (const auto& raw : expected)
+        EXPECT_EQ(rawValue(*logCategoryFromRaw(raw)), raw);
+    EXPECT_FALSE(logCategoryFromRaw("net").has_value());
+    EXPECT_EQ(rawValue(*logLevelFromRaw("W")), "W");
+    EXPECT_FALSE(logLevelFromRaw("X").has_value());
+}
+
+TEST_F(DebugLogTest, LineFormatKeepsMessageLiterally)
+{
+    struct Case {
+        LogCategory category;
+        LogLevel level;
+        QString message;
+        QString line;
+    };
+    const Case cases[] = {
+        {LogCategory::network, LogLevel::warn, "timeout", "[Pelimora][W][NET] timeout"},
+        {LogCategory::app, LogLevel::info, "100% %@ %s %n", "[Pelimora][I][APP] 100% %@ %s %n"},
+        {LogCategory::subtitle, LogLevel::error, "", "[Pelimora][E][SUB] "},
+    };
+    for (const auto& c : cases) {
+        g_lines.clear();
+        dlog(c.category, c.message, c.level);
+        ASSERT_EQ(g_lines.size(), 1);
+        EXPECT_EQ(g_lines.first(), c.line);
+    }
+}
+
+TEST_F(DebugLogTest, LaunchEntryComesFirstAndNamesVersionAndSystem)
+{
+    const auto& entries = DebugLog::shared().entries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].category, LogCategory::app);
+    EXPECT_EQ(entries[0].level, LogLevel::info);
+    EXPECT_TRUE(entries[0].message.startsWith("Pelimora v")) << entries[0].message.toStdString();
+    EXPECT_TRUE(entries[0].message.contains(QString::fromUtf8(" 启动 · ")));
+    EXPECT_FALSE(entries[0].message.contains("macOS"));
+    EXPECT_EQ(DebugLog::appVersion(), "v0.1.0 (1)");
+}
+
+TEST_F(DebugLogTest, EntryArrivesOnlyWhenMainLoopRunsAndKeepsCallTime)
+{
+    auto& log = DebugLog::shared();
+    const auto before = log.entries().size();
+    const QDateTime called = QDateTime::currentDateTime();
+    dlog(LogCategory::player, "hello", LogLevel::info);
+    EXPECT_EQ(log.entries().size(), before);  // queued, not yet appended
+    drain();
+    ASSERT_EQ(log.entries().size(), before + 1);
+    EXPECT_EQ(log.entries().last().message, "hello");
+    EXPECT_GE(log.entries().last().date, called.addSecs(-1));
+    EXPECT_LE(log.entries().last().date, QDateTime::currentDateTime());
+}
+
+TEST_F(DebugLogTest, BackgroundThreadWritesLineAtOnceAndEntryLater)
+{
+    auto& log = DebugLog::shared();
+    const auto before = log.entries().size();
+    QThread* worker = QThread::create([] { dlog(LogCategory::web, "from worker", LogLevel::warn); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    {
+        QMutexLocker lock(&g_linesMutex);
+        EXPECT_TRUE(g_lines.contains("[Pelimora][W][WEB] from worker"));
+    }
+    EXPECT_EQ(log.entries().size(), before);
+    drain();
+    ASSERT_EQ(log.entries().size(), before + 1);
+    EXPECT_EQ(log.entries().last().category, LogCategory::web);
+}
+
+TEST_F(DebugLogTest, CapKeepsNewest2000AndPushesLaunchEntryOutLast)
+{
+    auto& log = DebugLog::shared();
+    int notices = 0;
+    QObject::connect(&log, &DebugLog::entriesChanged, [&] { ++notices; });
+    const QString launch = log.entries().first().message;
+
+    for (int i = 1; i <= 1999; ++i)
+        dlog(LogCategory::app, QString::number(i));
+    drain();
+    ASSERT_EQ(log.entries().size(), 2000);
+    EXPECT_EQ(log.entries().first().message, launch);  // exactly 2000 removes nothing
+
+    dlog(LogCategory::app, "2000");
+    drain();
+    ASSERT_EQ(log.entries().size(), 2000);
+    EXPECT_EQ(log.entries().first().message, "1");
+    EXPECT_EQ(log.entries().last().message, "2000");
+
+    for (int i = 2001; i <= 2500; ++i)
+        dlog(LogCategory::app, QString::number(i));
+    drain();
+    ASSERT_EQ(log.entries().size(), 2000);
+    EXPECT_EQ(log.entries().first().message, "501");
+    EXPECT_EQ(log.entries().last().message, "2500");
+    EXPECT_GT(notices, 2000);
+}
+
+}  // namespace
