@@ -28,13 +28,31 @@ using Json = nlohmann::json;
 class DecodingError : public std::runtime_error {
 public:
     DecodingError(std::string path, const std::string& reason)
-        : std::runtime_error(path + ": " + reason), m_path(std::move(path)) {}
+        : std::runtime_error(path + ": " + reason), m_path(std::move(path)), m_reason(reason) {}
     // JSON path of the failing value, such as $.data[2].title
     const std::string& path() const { return m_path; }
+    const std::string& reason() const { return m_reason; }
+
+    // The same failure seen from an enclosing value at `prefix`.
+    DecodingError under(const std::string& prefix) const { return DecodingError(prefix + m_path, m_reason); }
 
 private:
     std::string m_path;
+    std::string m_reason;
 };
+
+// Nested values are decoded with an empty path, which the enclosing value puts
+// in front of the error's path only on failure: successful reads build no path
+// strings.
+template <typename F>
+auto decodeUnder(F&& decode, const std::string& prefix) -> decltype(decode())
+{
+    try {
+        return decode();
+    } catch (const DecodingError& e) {
+        throw e.under(prefix);
+    }
+}
 
 inline std::string member(const std::string& path, const char* key)
 {
@@ -132,7 +150,7 @@ struct Codec<QList<T>> {
         QList<T> out;
         out.reserve(static_cast<qsizetype>(v.size()));
         for (std::size_t i = 0; i < v.size(); ++i)
-            out.append(Codec<T>::decode(v[i], element(path, i)));
+            out.append(decodeUnder([&] { return Codec<T>::decode(v[i], std::string()); }, element(path, i)));
         return out;
     }
     static Json encode(const QList<T>& list)
@@ -186,7 +204,7 @@ public:
             throw DecodingError(member(m_path, key), "required key is missing");
         if (it->is_null())
             throw DecodingError(member(m_path, key), "required value is null");
-        return Codec<T>::decode(*it, member(m_path, key));
+        return decodeUnder([&] { return Codec<T>::decode(*it, std::string()); }, member(m_path, key));
     }
 
     template <typename T>
@@ -195,15 +213,18 @@ public:
         auto it = m_value.find(key);
         if (it == m_value.end() || it->is_null())
             return std::nullopt;
-        return Codec<T>::decode(*it, member(m_path, key));
+        return decodeUnder([&] { return Codec<T>::decode(*it, std::string()); }, member(m_path, key));
     }
 
     // Any failure of this one field leaves it absent.
     template <typename T>
     std::optional<T> lenient(const char* key) const
     {
+        auto it = m_value.find(key);
+        if (it == m_value.end() || it->is_null())
+            return std::nullopt;
         try {
-            return optional<T>(key);
+            return Codec<T>::decode(*it, std::string());
         } catch (const DecodingError&) {
             return std::nullopt;
         }

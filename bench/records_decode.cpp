@@ -1,0 +1,166 @@
+// Decoding speed of the two largest service answers: the home page's channel
+// list (4 channels x 200 cards) and one meta-search page (50 results with
+// episode strips). Reports MB/s of answer text, parse included, and of the
+// record decoding alone.
+
+#include "Core/Models/ChannelBean.h"
+#include "Core/Models/JsonCoding.h"
+#include "Core/Models/SearchResultItem.h"
+#include "Core/Networking/Entity.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using jsonc::Json;
+
+Json envelope(Json data)
+{
+    return Json{{"code", 0}, {"msg", "success"}, {"data", std::move(data)}, {"timestamp", 1767225600000}};
+}
+
+std::string channelListAnswer()
+{
+    Json channels = Json::array();
+    const char* codes[] = {"movie", "tv", "anime", "shorts"};
+    for (int c = 0; c < 4; ++c) {
+        Json list = Json::array();
+        for (int i = 0; i < 200; ++i) {
+            list.push_back({
+                {"channelCode", codes[c]},
+                {"spotId", 100000 + c * 1000 + i},
+                {"title", "Title number " + std::to_string(i) + " of the " + codes[c] + " channel"},
+                {"desc", "A short description of the card that the grid shows under its poster."},
+                {"image", "https://img.example.test/posters/" + std::to_string(c) + "/" + std::to_string(i) + ".jpg"},
+                {"year", std::to_string(1990 + i % 35)},
+                {"genres", {"Drama", "Thriller", "Mystery"}},
+                {"videoType", "movie"},
+                {"tmdbId", 500000 + i},
+                {"matchSource", "tmdb"},
+                {"matchMediaId", "m-" + std::to_string(500000 + i)},
+            });
+        }
+        Json matches = Json::array();
+        for (int m = 0; m < 4; ++m) {
+            matches.push_back({
+                {"matchNo", m + 1}, {"status", "scheduled"}, {"stage", "group"},
+                {"kickoffTimestamp", 1781800000000 + m * 3600000}, {"searchKeyword", "home vs away"},
+                {"homeTeamName", "Home"}, {"homeTeamFlag", "https://img.example.test/flags/h.png"},
+                {"awayTeamName", "Away"}, {"awayTeamFlag", "https://img.example.test/flags/a.png"},
+                {"homeScore", 0}, {"awayScore", 0},
+            });
+        }
+        channels.push_back({{"channelCode", codes[c]}, {"list", list}, {"worldCupList", matches}});
+    }
+    return envelope(channels).dump();
+}
+
+std::string searchPageAnswer()
+{
+    Json list = Json::array();
+    for (int i = 0; i < 50; ++i) {
+        Json episodes = Json::array();
+        for (int e = 1; e <= 12; ++e) {
+            episodes.push_back({
+                {"episodeNo", e},
+                {"episodeId", "ep-" + std::to_string(i) + "-" + std::to_string(e)},
+                {"episodeTitle", "Episode " + std::to_string(e)},
+                {"websiteParam", "series-" + std::to_string(i) + "-episode-" + std::to_string(e)},
+            });
+        }
+        Json seasons = Json::array();
+        for (int s = 1; s <= 3; ++s)
+            seasons.push_back({{"id", "s-" + std::to_string(s)}, {"seriesNo", s}, {"name", "Season " + std::to_string(s)},
+                               {"seasonNumber", s}, {"year", std::to_string(2015 + s)}});
+        list.push_back({
+            {"id", "hit-" + std::to_string(i)},
+            {"webUrl", "https://zelturo.example.test/en/drama/series-" + std::to_string(i)},
+            {"title", "Series number " + std::to_string(i)},
+            {"tags", {"drama", "crime", "2019", "hd"}},
+            {"desc", "A longer description of the hit as the meta-search returns it, a sentence or two long."},
+            {"year", "2019"}, {"titleLanguage", "en"},
+            {"thumbnail", "https://img.example.test/thumbs/" + std::to_string(i) + ".jpg"},
+            {"engine", "meta"}, {"category", "series"}, {"type", 3}, {"source", "zelturo"}, {"mediaType", "tv"},
+            {"playbackList", {{{"url", "https://cdn.example.test/a.m3u8"}, {"quality", "720p"}, {"format", "hls"}},
+                              {{"url", "https://cdn.example.test/b.m3u8"}, {"quality", "1080p"}, {"format", "hls"}}}},
+            {"coverVerticalUrl", "https://img.example.test/v/" + std::to_string(i) + ".jpg"},
+            {"coverHorizontalUrl", "https://img.example.test/h/" + std::to_string(i) + ".jpg"},
+            {"mediaInfoList", {{{"quality", "720p"}, {"url", "https://cdn.example.test/a.mp4"}, {"format", "mp4"}}}},
+            {"translations", {{{"language", "es"}, {"title", "Serie"}}, {{"language", "fr"}, {"title", "Série"}}}},
+            {"domainValue", "zelturo.example.test"}, {"episodeTotal", 12}, {"seasonNo", 2},
+            {"episodeList", episodes}, {"seasonDetailList", seasons},
+            {"miniSeries", false}, {"imdbId", "tt" + std::to_string(7000000 + i)}, {"blur", 0}, {"tmdbId", 90000 + i},
+        });
+    }
+    return envelope(Json{{"list", list}, {"totalPage", 9}, {"querySafeHit", 0}}).dump();
+}
+
+template <typename T>
+Entity<T> decodeData(const Json& root)
+{
+    return jsonc::decode<Entity<T>>(root);
+}
+
+void reportRate(benchmark::State& state, std::size_t bytes)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["answer_KB"] = static_cast<double>(bytes) / 1e3;
+}
+
+template <typename T>
+void parseAndDecode(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        auto records = decodeData<T>(jsonc::parse(text));
+        benchmark::DoNotOptimize(records);
+    }
+    reportRate(state, text.size());
+}
+
+template <typename T>
+void decodeOnly(benchmark::State& state, const std::string& text)
+{
+    const Json root = jsonc::parse(text);
+    for (auto _ : state) {
+        auto records = decodeData<T>(root);
+        benchmark::DoNotOptimize(records);
+    }
+    reportRate(state, text.size());
+}
+
+void BM_ChannelList_ParseAndDecode(benchmark::State& state)
+{
+    static const std::string text = channelListAnswer();
+    parseAndDecode<QList<ChannelBean>>(state, text);
+}
+
+void BM_ChannelList_DecodeOnly(benchmark::State& state)
+{
+    static const std::string text = channelListAnswer();
+    decodeOnly<QList<ChannelBean>>(state, text);
+}
+
+void BM_SearchPage_ParseAndDecode(benchmark::State& state)
+{
+    static const std::string text = searchPageAnswer();
+    parseAndDecode<SearchResults>(state, text);
+}
+
+void BM_SearchPage_DecodeOnly(benchmark::State& state)
+{
+    static const std::string text = searchPageAnswer();
+    decodeOnly<SearchResults>(state, text);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ChannelList_ParseAndDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChannelList_DecodeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchPage_ParseAndDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchPage_DecodeOnly)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
