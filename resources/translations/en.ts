@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="search_hint">
+        <source>Search movies, series, anime</source>
+        <translation>Search movies, series, anime</translation>
+    </message>
+    <message id="tab_movies">
+        <source>Movies</source>
+        <translation>Movies</translation>
+    </message>
+    <message id="tab_series">
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message id="tab_anime">
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message id="tab_shorts">
+        <source>Short Dramas</source>
+        <translation>Short Dramas</translation>
+    </message>
+    <message id="tab_world_cup">
+        <source>World Cup</source>
+        <translation>World Cup</translation>
+    </message>
+    <message id="terms_conditions">
+        <source>Terms &amp; Conditions</source>
+        <translation>Terms &amp; Conditions</translation>
+    </message>
+    <message id="privacy_policy">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="uxp">
+        <source>User Experience Program</source>
+        <translation>User Experience Program</translation>
+    </message>
+    <message id="get_started">
+        <source>Get Started</source>
+        <translation>Get Started</translation>
+    </message>
+    <message id="rating_title">
+        <source>Enjoying Pelimora?</source>
+        <translation>Enjoying Pelimora?</translation>
+    </message>
+    <message id="not_satisfied">
+        <source>Not Satisfied</source>
+        <translation>Not Satisfied</translation>
+    </message>
+    <message id="love_it">
+        <source>Love It!</source>
+        <translation>Love It!</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="watch_now">
+        <source>Watch Now</source>
+        <translation>Watch Now</translation>
+    </message>
+    <message id="filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="filter_blur">
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message id="search_no_match">
+        <source>No results for “%1”</source>
+        <translation>No results for “%1”</translation>
+    </message>
+    <message id="subtitle">
+        <source>Subtitles</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message id="off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="playback_speed">
+        <source>Playback Speed</source>
+        <translation>Playback Speed</translation>
+    </message>
+    <message id="select_subtitle">
+        <source>Select Subtitles</source>
+        <translation>Select Subtitles</translation>
+    </message>
+    <message id="resolution">
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="episodes">
+        <source>Episodes</source>
+        <translation>Episodes</translation>
+    </message>
+    <message id="you_may_also_like">
+        <source>You May Also Like</source>
+        <translation>You May Also Like</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>System Default</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ System Default</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>No content available</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>World Cup 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Live streaming guide</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Welcome to Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Help improve Pelimora by sharing anonymous usage data</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>How would you rate us?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Sorry to hear that</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Rate us on the App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>SafeSearch:</translation>
+    </message>
+</context>
+</TS>

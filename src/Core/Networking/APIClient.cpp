@@ -1,0 +1,197 @@
+#include "Core/Networking/APIClient.h"
+
+#include "Core/Localization/LanguageMapper.h"
+#include "Core/Networking/AppInfo.h"
+#include "Core/Networking/Config.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+// Only http and https addresses are ever requested.
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+bool isHeaderToken(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+            || QStringView(u"!#$%&'*+-.^_`|~").contains(c);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool hasControlCharacter(const QString& value)
+{
+    for (QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+APIClient& APIClient::shared()
+{
+    static APIClient* client = new APIClient();
+    return *client;
+}
+
+APIClient::APIClient()
+{
+    // Certificates are always verified: nothing here ever ignores SSL errors.
+    m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void APIClient::setTimeouts(std::chrono::milliseconds idle, std::chrono::milliseconds whole)
+{
+    m_idleTimeout = idle;
+    m_wholeTimeout = whole;
+}
+
+jsonc::Json APIClient::commonParams() const
+{
+    jsonc::Json params = jsonc::Json::object();
+    params["appVersion"] = AppInfo::appVersion().toStdString();
+    params["zone"] = AppInfo::zone().toStdString();
+    params["language"] = LanguageMapper::effective().apiCode.toStdString();
+    return params;
+}
+
+QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Json params, APIClient::Headers headers,
+                                                     bool includeCommonParams)
+{
+    const QUrl url(Config::apiBase() + endpoint, QUrl::StrictMode);
+    if (!isWebAddress(url))
+        throw APIError::invalidURL();
+
+    jsonc::Json body = includeCommonParams ? commonParams() : jsonc::Json::object();
+    if (params.is_object())
+        for (auto it = params.begin(); it != params.end(); ++it)
+            body[it.key()] = it.value();
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Content-Type", "application/json");
+    for (const auto& [name, value] : headers) {
+        if (!isHeaderToken(name) || hasControlCharacter(value))
+            throw InvalidHeaderError(name);
+        request.setRawHeader(name.toLatin1(), value.toUtf8());
+    }
+
+    const std::string json = body.dump(-1, ' ', false, jsonc::Json::error_handler_t::replace);
+    const HttpResponse response = co_await send(request, "POST", QByteArray::fromStdString(json));
+    if (response.status == 0)
+        throw APIError::networkError(QStringLiteral("bad server response"));
+    if (response.status < 200 || response.status > 299) {
+        dlog(LogCategory::network, QStringLiteral("POST ") + endpoint + QStringLiteral(" → HTTP ")
+                 + QString::number(response.status),
+             LogLevel::error);
+        throw APIError::requestFailed(response.status);
+    }
+    co_return response;
+}
+
+QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QByteArray verb, QByteArray body)
+{
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
+        verb == "GET" ? m_network.get(request) : m_network.sendCustomRequest(request, verb, body));
+
+    bool timedOut = false;
+    bool tooLarge = false;
+    QTimer idle;
+    QTimer whole;
+    idle.setSingleShot(true);
+    whole.setSingleShot(true);
+    QNetworkReply* r = reply.get();
+    // Aborts are queued: finishing the reply resumes this coroutine, which
+    // must not tear down the timer or reply that is still emitting.
+    auto abortLater = [r] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); };
+    QObject::connect(&idle, &QTimer::timeout, r, [&timedOut, abortLater] {
+        timedOut = true;
+        abortLater();
+    });
+    QObject::connect(&whole, &QTimer::timeout, r, [&timedOut, abortLater] {
+        timedOut = true;
+        abortLater();
+    });
+    const qint64 limit = m_maxBodyBytes;
+    QObject::connect(r, &QNetworkReply::downloadProgress, &idle,
+                     [&idle, &tooLarge, abortLater, limit](qint64 got, qint64 total) {
+                         idle.start();
+                         if (!tooLarge && (got > limit || total > limit)) {
+                             tooLarge = true;
+                             abortLater();
+                         }
+                     });
+    QObject::connect(r, &QNetworkReply::uploadProgress, &idle, [&idle](qint64, qint64) { idle.start(); });
+    idle.start(m_idleTimeout);
+    whole.start(m_wholeTimeout);
+
+    co_await qCoro(r).waitForFinished(std::chrono::milliseconds(-1));
+
+    if (tooLarge)
+        throw TransportError(QNetworkReply::UnknownContentError, QStringLiteral("The response is too large."));
+    if (timedOut)
+        throw TransportError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out."));
+
+    // A 4xx/5xx is an HTTP answer, not a transport failure: read the status first.
+    const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        co_return HttpResponse{status.toInt(), r->readAll()};
+    if (r->error() != QNetworkReply::NoError)
+        throw TransportError(r->error(), r->errorString());
+    co_return HttpResponse{0, r->readAll()};
+}
+
+QCoro::Task<QString> APIClient::fetchHTML(QString address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (address.isEmpty() || !isWebAddress(url))
+        throw APIError::invalidURL();
+
+    QNetworkRequest request(url);
+    request.setRawHeader("User-Agent", kDesktopUserAgent);
+    const HttpResponse response = co_await send(request, "GET", {});
+    if (response.status < 200 || response.status > 299)
+        throw APIError::requestFailed(response.status);
+
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(response.body);
+    if (decoder.hasError())
+        throw APIError::noData();
+    co_return text;
+}
+
+void APIClient::logDecodingFailure(const QString& endpoint, const QString& description) const
+{
+    dlog(LogCategory::network, QStringLiteral("POST ") + endpoint + QStringLiteral(" 解码失败: ") + description,
+         LogLevel::error);
+}
+
+void APIClient::logSuccess(const QString& endpoint, int status, qint64 bytes) const
+{
+    dlog(LogCategory::network,
+         QStringLiteral("POST ") + endpoint + QStringLiteral(" → HTTP ") + QString::number(status)
+             + QStringLiteral(", ") + QString::number(bytes) + QStringLiteral("B"),
+         LogLevel::info);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Core/Debug/DebugLog.h"
+#include "Core/Models/JsonCoding.h"
+#include "Core/Networking/APIError.h"
+#include "Core/Networking/Entity.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+
+
+// The one client of the content service and of scraped pages. Lives on the
+// main thread; requests overlap while they wait for the network.
+class APIClient final : public QObject {
+    Q_OBJECT
+public:
+    // Header fields, name to value.
+    using Headers = QList<QPair<QString, QString>>;
+
+    static constexpr qint64 kDefaultMaxBodyBytes = 32LL * 1024 * 1024;
+    static constexpr auto kDesktopUserAgent =
+        "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+        "Chrome/120.0.0.0 Safari/537.36";
+
+    static APIClient& shared();
+
+    // POSTs `params` (over the common parameters when asked) as compact JSON
+    // to the API base + endpoint and decodes the whole body as T.
+    template <typename T>
+    QCoro::Task<T> request(QString endpoint, jsonc::Json params, Headers headers, bool includeCommonParams);
+
+    // request() with Entity<X>, giving the envelope's data or serverError.
+    template <typename X>
+    QCoro::Task<X> requestEntity(QString endpoint, jsonc::Json params, Headers headers, bool includeCommonParams);
+
+    // GETs a web page as UTF-8 text with a desktop browser's identification.
+    QCoro::Task<QString> fetchHTML(QString address);
+
+    jsonc::Json commonParams() const;
+
+    // Limits: no data for `idle`, or the whole exchange longer than `whole`,
+    // ends the request with a time-out. Tests shorten them.
+    void setTimeouts(std::chrono::milliseconds idle, std::chrono::milliseconds whole);
+    void setMaxBodyBytes(qint64 bytes) { m_maxBodyBytes = bytes; }
+
+private:
+    struct HttpResponse {
+        int status = 0;
+        QByteArray body;
+    };
+    template <typename T>
+    struct Decoded {
+        std::optional<T> value;
+        QString error;
+    };
+
+    APIClient();
+
+    QCoro::Task<HttpResponse> post(QString endpoint, jsonc::Json params, Headers headers,
+                                   bool includeCommonParams);
+    QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb, QByteArray body);
+    void logDecodingFailure(const QString& endpoint, const QString& description) const;
+    void logSuccess(const QString& endpoint, int status, qint64 bytes) const;
+
+    QNetworkAccessManager m_network;
+    std::chrono::milliseconds m_idleTimeout{30'000};
+    std::chrono::milliseconds m_wholeTimeout{60'000};
+    qint64 m_maxBodyBytes = kDefaultMaxBodyBytes;
+};
+
+template <typename T>
+QCoro::Task<T> APIClient::request(QString endpoint, jsonc::Json params, APIClient::Headers headers,
+                                  bool includeCommonParams)
+{
+    const HttpResponse response = co_await post(endpoint, std::move(params), std::move(headers), includeCommonParams);
+
+    // Big answers decode off the main thread.
+    // (The future is a named variable: GCC 12 destroys temporaries of a
+    // co_await full-expression twice.)
+    QFuture<Decoded<T>> decoding = QtConcurrent::run([body = response.body]() -> Decoded<T> {
+        try {
+            return {jsonc::decode<T>(jsonc::parse(body.constData(), body.constData() + body.size())), {}};
+        } catch (const std::exception& e) {
+            return {std::nullopt, QString::fromUtf8(e.what())};
+        }
+    });
+    Decoded<T> decoded = co_await decoding;
+    if (!decoded.value) {
+        logDecodingFailure(endpoint, decoded.error);
+        throw APIError::decodingFailed(decoded.error);
+    }
+    logSuccess(endpoint, response.status, response.body.size());
+    co_return std::move(*decoded.value);
+}
+
+template <typename X>
+QCoro::Task<X> APIClient::requestEntity(QString endpoint, jsonc::Json params, APIClient::Headers headers,
+                                        bool includeCommonParams)
+{
+    Entity<X> entity = co_await request<Entity<X>>(std::move(endpoint), std::move(params), std::move(headers),
+                                                   includeCommonParams);
+    if (entity.data)
+        co_return std::move(*entity.data);
+    throw APIError::serverError(entity.msg ? *entity.msg : QStringLiteral("Unknown server error"));
+}

@@ -1,0 +1,257 @@
+#include "NetworkTestSupport.h"
+
+#include "Core/Localization/LanguageMapper.h"
+#include "Core/Networking/AppInfo.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using ContentService::Route;
+
+// A minimal payload for exercising the client on its own.
+struct Probe {
+    std::optional<QString> name;
+    static Probe decode(const jsonc::Json& v, const std::string& path)
+    {
+        jsonc::ObjectReader r(v, path);
+        return Probe{r.optional<QString>("name")};
+    }
+};
+
+constexpr auto kEndpoint = "api/v4/vexorama/test/probe";
+
+class APIClientTest : public ContentServiceTest {
+protected:
+    QCoro::Task<Entity<Probe>> probe(jsonc::Json params = jsonc::Json::object(), APIClient::Headers headers = {},
+                                     bool common = true)
+    {
+        return APIClient::shared().request<Entity<Probe>>(kEndpoint, std::move(params), std::move(headers), common);
+    }
+    QCoro::Task<Probe> probeEntity()
+    {
+        return APIClient::shared().requestEntity<Probe>(kEndpoint, jsonc::Json::object(), {}, true);
+    }
+    void answer(const QByteArray& body, int status = 200)
+    {
+        service.clearRoutes();
+        ASSERT_TRUE(service.addJson(QString("/") + kEndpoint, body, status));
+    }
+    QJsonObject lastBody() const
+    {
+        const auto requests = service.requests();
+        return requests.isEmpty() ? QJsonObject() : requests.last().json().object();
+    }
+};
+
+TEST_F(APIClientTest, PostsCommonParametersUnderCallerParameters)
+{
+    answer(R"({"code":0,"data":{"name":"x"},"timestamp":5})");
+    auto entity = testsupport::runTask(probe({{"language", "xx"}, {"lastSpotId", -3}}));
+    EXPECT_EQ(entity.data->name, std::optional<QString>("x"));
+    EXPECT_EQ(entity.code, std::optional<std::int64_t>(0));
+
+    const auto requests = service.requests();
+    ASSERT_EQ(requests.size(), 1);
+    const auto& r = requests[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, QString("/") + kEndpoint);
+    EXPECT_EQ(r.header("Content-Type"), "application/json");
+    EXPECT_FALSE(r.body.contains(' ')) << "body is compact JSON";
+    const QJsonObject body = r.json().object();
+    EXPECT_EQ(body.size(), 4);
+    EXPECT_EQ(body["language"].toString(), "xx");  // caller wins
+    EXPECT_EQ(body["zone"].toString(), AppInfo::zone());
+    EXPECT_EQ(body["appVersion"].toString(), AppInfo::appVersion());
+    EXPECT_EQ(body["lastSpotId"].toInteger(), -3);
+}
+
+TEST_F(APIClientTest, CommonParametersFollowTheEffectiveLanguage)
+{
+    answer(R"({"data":{}})");
+    testsupport::runTask(probe());
+    EXPECT_EQ(lastBody()["language"].toString(), LanguageMapper::effective().apiCode);
+}
+
+TEST_F(APIClientTest, NoCommonParametersGivesEmptyObjectAndCallerContentTypeWins)
+{
+    answer(R"({"data":{}})");
+    testsupport::runTask(probe(jsonc::Json::object(), {{"Content-Type", "text/plain"}}, false));
+    const auto r = service.requests().last();
+    EXPECT_EQ(r.body, "{}");
+    EXPECT_EQ(r.header("Content-Type"), "text/plain");
+}
+
+TEST_F(APIClientTest, StatusTable)
+{
+    struct Case {
+        int status;
+        bool ok;
+    };
+    for (const Case c : {Case{200, true}, Case{299, true}, Case{300, false}, Case{404, false}, Case{500, false}}) {
+        answer(R"({"data":{"name":"n"}})", c.status);
+        log.clear();
+        if (c.ok) {
+            EXPECT_NO_THROW(testsupport::runTask(probe())) << c.status;
+            EXPECT_EQ(log.linesStartingWith("[Pelimora][I][NET]"),
+                      QStringList{QString("[Pelimora][I][NET] POST %1 → HTTP %2, 21B").arg(kEndpoint).arg(c.status)});
+        } else {
+            const auto e = expectThrows<APIError>(probe());
+            EXPECT_EQ(e.kind(), APIError::Case::requestFailed);
+            EXPECT_EQ(e.status(), c.status);
+            EXPECT_EQ(e.errorDescription(), QString("Request failed with status code: %1").arg(c.status));
+            EXPECT_EQ(log.linesStartingWith("[Pelimora]"),
+                      QStringList{QString("[Pelimora][E][NET] POST %1 → HTTP %2").arg(kEndpoint).arg(c.status)});
+        }
+    }
+}
+
+TEST_F(APIClientTest, UndecodableBodiesFailWithDecodingError)
+{
+    const QByteArray bodies[] = {"", "<html>not json</html>", R"({"code":"0","data":{"name":"x"}})",
+                                 R"({"data":{"name":5}})", "[1,2]"};
+    for (const auto& body : bodies) {
+        answer(body);
+        log.clear();
+        const auto e = expectThrows<APIError>(probe());
+        EXPECT_EQ(e.kind(), APIError::Case::decodingFailed) << body.toStdString();
+        EXPECT_TRUE(e.errorDescription().startsWith("Decoding failed: ")) << body.toStdString();
+        const auto lines = log.linesStartingWith("[Pelimora]");
+        ASSERT_EQ(lines.size(), 1) << body.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QString("[Pelimora][E][NET] POST %1 解码失败: ").arg(kEndpoint)));
+    }
+    // The failing key is named.
+    answer(R"({"data":{"name":5}})");
+    EXPECT_TRUE(expectThrows<APIError>(probe()).text().contains("$.data.name"));
+}
+
+TEST_F(APIClientTest, EnvelopeRuleOfRequestEntity)
+{
+    struct Case {
+        const char* body;
+        const char* error;  // null: success
+    };
+    const Case cases[] = {
+        {R"({"code":0})", "Server error: Unknown server error"},
+        {R"({"msg":""})", "Server error: "},
+        {R"({"msg":"busy","data":null})", "Server error: busy"},
+        {R"({"code":500,"msg":"x","data":{}})", nullptr},  // the code is not judged
+        {R"({"data":{}})", nullptr},
+    };
+    for (const auto& c : cases) {
+        answer(c.body);
+        if (c.error) {
+            EXPECT_EQ(expectThrows<APIError>(probeEntity()).errorDescription(), c.error) << c.body;
+        } else {
+            EXPECT_NO_THROW(testsupport::runTask(probeEntity())) << c.body;
+        }
+    }
+    // request() itself returns an envelope without data.
+    answer(R"({"code":0})");
+    EXPECT_FALSE(testsupport::runTask(probe()).data.has_value());
+}
+
+TEST_F(APIClientTest, RefusedPortIsATransportErrorWithoutLogLine)
+{
+    LocalContentService closed;
+    ASSERT_TRUE(closed.start(0));
+    const QByteArray base = closed.baseUrl().toString().toUtf8();
+    closed.stop();
+    qputenv("PELIMORA_API_BASE", base);
+    const auto e = expectThrows<TransportError>(probe());
+    EXPECT_EQ(e.code(), QNetworkReply::ConnectionRefusedError);
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+}
+
+TEST_F(APIClientTest, ServerThatNeverAnswersTimesOut)
+{
+    Route never;
+    never.path = QString("/") + kEndpoint;
+    never.brokenBody = Route::BrokenBody::NeverAnswer;
+    service.addRoute(never);
+    APIClient::shared().setTimeouts(std::chrono::milliseconds(200), std::chrono::seconds(5));
+    EXPECT_EQ(expectThrows<TransportError>(probe()).code(), QNetworkReply::TimeoutError);
+
+    // The whole-request limit ends it as well.
+    APIClient::shared().setTimeouts(std::chrono::seconds(5), std::chrono::milliseconds(300));
+    EXPECT_EQ(expectThrows<TransportError>(probe()).code(), QNetworkReply::TimeoutError);
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+}
+
+TEST_F(APIClientTest, OversizedBodyIsRefused)
+{
+    APIClient::shared().setMaxBodyBytes(1024);
+    answer("{\"data\":{\"name\":\"" + QByteArray(4096, 'a') + "\"}}");
+    EXPECT_EQ(expectThrows<TransportError>(probe()).code(), QNetworkReply::UnknownContentError);
+    answer(R"({"data":{"name":"small"}})");
+    EXPECT_NO_THROW(testsupport::runTask(probe()));
+}
+
+TEST_F(APIClientTest, HeaderValuesWithControlCharactersAreRefused)
+{
+    answer(R"({"data":{}})");
+    for (const QString bad : {QString("a\r\nX-Injected: 1"), QString("a\nb"), QString("tab\there"), QString("nul\x7f")}) {
+        expectThrows<InvalidHeaderError>(probe(jsonc::Json::object(), {{"Referer", bad}}));
+    }
+    expectThrows<InvalidHeaderError>(probe(jsonc::Json::object(), {{"Bad Name", "v"}}));
+    EXPECT_TRUE(service.requests().isEmpty());
+}
+
+TEST_F(APIClientTest, OnlyWebAddressesAreRequested)
+{
+    qputenv("PELIMORA_API_BASE", "file:///etc/");
+    EXPECT_EQ(expectThrows<APIError>(probe()).errorDescription(), "Invalid URL");
+    for (const QString address : {QString(), QString("file:///etc/passwd"), QString("ftp://example.org/"),
+                                  QString("not a url"), QString("http://")}) {
+        EXPECT_EQ(expectThrows<APIError>(APIClient::shared().fetchHTML(address)).kind(), APIError::Case::invalidURL)
+            << address.toStdString();
+    }
+}
+
+TEST_F(APIClientTest, FetchHtmlRules)
+{
+    Route page;
+    page.path = "/page";
+    page.headers = {{"Content-Type", "text/html"}};
+    page.body = QString("<html>Grüße</html>").toUtf8();
+    service.addRoute(page);
+    EXPECT_EQ(testsupport::runTask(APIClient::shared().fetchHTML(service.url("/page").toString())),
+              QString("<html>Grüße</html>"));
+    const auto r = service.requests().last();
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.header("User-Agent"), APIClient::kDesktopUserAgent);
+    EXPECT_TRUE(r.body.isEmpty());
+
+    Route latin1 = page;
+    latin1.path = "/latin1";
+    latin1.body = QByteArray("<html>Gr\xfc\xdf" "e</html>");
+    service.addRoute(latin1);
+    EXPECT_EQ(expectThrows<APIError>(APIClient::shared().fetchHTML(service.url("/latin1").toString())).errorDescription(),
+              "No data received");
+
+    Route empty = page;
+    empty.path = "/empty";
+    empty.body.clear();
+    service.addRoute(empty);
+    EXPECT_EQ(testsupport::runTask(APIClient::shared().fetchHTML(service.url("/empty").toString())), QString());
+
+    log.clear();
+    const auto e = expectThrows<APIError>(APIClient::shared().fetchHTML(service.url("/missing").toString()));
+    EXPECT_EQ(e.kind(), APIError::Case::requestFailed);
+    EXPECT_EQ(e.status(), 404);
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+}
+
+TEST(APIErrorTest, Descriptions)
+{
+    EXPECT_EQ(APIError::requestFailed(-1).errorDescription(), "Request failed with status code: -1");
+    EXPECT_EQ(APIError::networkError("bad server response").errorDescription(), "Network error: bad server response");
+    EXPECT_EQ(APIError::serverError("x").errorDescription(), "Server error: x");
+    EXPECT_EQ(APIError::noData().errorDescription(), "No data received");
+    EXPECT_EQ(describeError(std::make_exception_ptr(APIError::invalidURL())), "Invalid URL");
+    EXPECT_EQ(describeError(std::make_exception_ptr(TransportError(QNetworkReply::TimeoutError, "timed out"))),
+              "timed out");
+}
+
+}  // namespace

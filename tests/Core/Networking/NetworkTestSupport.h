@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ContentService/LocalContentService.h"
+#include "Core/Networking/APIClient.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/LogCapture.h"
+#include "support/TempSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+
+// A local content service standing in for the maker's site, with the API
+// base pointed at it.
+class ContentServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start(0));
+        qputenv("PELIMORA_API_BASE", service.baseUrl().toString().toUtf8());
+        APIClient::shared().setTimeouts(std::chrono::seconds(30), std::chrono::seconds(60));
+        APIClient::shared().setMaxBodyBytes(APIClient::kDefaultMaxBodyBytes);
+    }
+    void TearDown() override { qunsetenv("PELIMORA_API_BASE"); }
+
+    QString apiBaseWithoutSlash() const
+    {
+        QString s = service.baseUrl().toString();
+        s.chop(1);
+        return s;
+    }
+
+    // Runs `task`, expecting it to throw E; gives the exception.
+    template <typename E, typename T>
+    E expectThrows(QCoro::Task<T> task)
+    {
+        try {
+            testsupport::runTask(std::move(task));
+        } catch (const E& e) {
+            return e;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "threw another error: " << e.what();
+            throw;
+        }
+        ADD_FAILURE() << "did not throw";
+        throw std::runtime_error("did not throw");
+    }
+
+    testsupport::TempSettings settings;
+    testsupport::LogCapture log;
+    LocalContentService service;
+};
