@@ -1,0 +1,42 @@
+#include "Features/Player/MediaEngine.h"
+
+MediaItem::MediaItem(QUrl url, std::optional<HeaderFields> headers, QObject* parent)
+    : QObject(parent), m_url(std::move(url)), m_headers(std::move(headers))
+{
+}
+
+void MediaItem::markReady(double duration)
+{
+    if (m_status != Status::unknown)
+        return;
+    m_duration = duration;
+    m_status = Status::readyToPlay;
+    emit statusChanged();
+}
+
+void MediaItem::markFailed(std::optional<MediaError> error)
+{
+    if (m_status == Status::failed)
+        return;
+    m_error = std::move(error);
+    m_status = Status::failed;
+    emit statusChanged();
+}
+
+void MediaItem::setPlaybackBufferEmpty(bool empty)
+{
+    if (m_bufferEmpty == empty)
+        return;
+    m_bufferEmpty = empty;
+    emit playbackBufferEmptyChanged(empty);
+}
+
+void MediaItem::appendErrorLogEvent(MediaErrorLogEvent event)
+{
+    m_errorLog.append(std::move(event));
+}
+
+void MediaItem::appendAccessLogEvent(MediaAccessLogEvent event)
+{
+    m_accessLog.append(std::move(event));
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <limits>
+#include <optional>
+
+// Header fields sent with every request of a media item, by name.
+using HeaderFields = QMap<QString, QString>;
+
+// The underlying cause of a failed item, when the media layer knows one.
+struct MediaUnderlyingError {
+    QString domain;
+    qint64 code = 0;
+    QString description;
+};
+
+struct MediaError {
+    QString description;
+    qint64 code = 0;
+    std::optional<MediaUnderlyingError> underlying;
+};
+
+// One failed request of an item (a playlist, a segment, a key).
+struct MediaErrorLogEvent {
+    int statusCode = 0;
+    QString domain;
+    std::optional<QString> comment;
+};
+
+struct MediaAccessLogEvent {
+    qint64 bytesTransferred = 0;
+    int numberOfMediaRequests = 0;
+};
+
+// One media item: an address, its header fields and what the media layer
+// learned while loading it. The engine that made the item writes it; readers
+// observe the change signals, which are emitted on the item's thread.
+class MediaItem : public QObject {
+    Q_OBJECT
+public:
+    enum class Status { unknown, readyToPlay, failed };
+
+    MediaItem(QUrl url, std::optional<HeaderFields> headers, QObject* parent = nullptr);
+
+    const QUrl& url() const { return m_url; }
+    const std::optional<HeaderFields>& headers() const { return m_headers; }
+
+    Status status() const { return m_status; }
+    // Seconds; not-a-number when the length is unknown or indefinite.
+    double duration() const { return m_duration; }
+    const std::optional<MediaError>& error() const { return m_error; }
+    const QList<MediaErrorLogEvent>& errorLog() const { return m_errorLog; }
+    const QList<MediaAccessLogEvent>& accessLog() const { return m_accessLog; }
+    bool isPlaybackBufferEmpty() const { return m_bufferEmpty; }
+
+    // Engine side.
+    void markReady(double duration);
+    void markFailed(std::optional<MediaError> error);
+    void setPlaybackBufferEmpty(bool empty);
+    void appendErrorLogEvent(MediaErrorLogEvent event);
+    void appendAccessLogEvent(MediaAccessLogEvent event);
+
+signals:
+    void statusChanged();
+    void playbackBufferEmptyChanged(bool empty);
+
+private:
+    QUrl m_url;
+    std::optional<HeaderFields> m_headers;
+    Status m_status = Status::unknown;
+    double m_duration = std::numeric_limits<double>::quiet_NaN();
+    std::optional<MediaError> m_error;
+    QList<MediaErrorLogEvent> m_errorLog;
+    QList<MediaAccessLogEvent> m_accessLog;
+    bool m_bufferEmpty = false;
+};
+
+enum class SeekTolerance {
+    platformDefault,  // may land on a nearby key frame
+    exact,
+};
+
+// The media player that PlayerManager drives. One engine plays one current
+// item at a time; all calls and signals are on the engine's thread.
+class MediaEngine : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // A new item for the address; the engine owns it. It loads once it becomes
+    // the current item.
+    virtual MediaItem* createItem(const QUrl& url, const std::optional<HeaderFields>& headers) = 0;
+    // Makes `item` (made by this engine) the current item; the previous
+    // current item is released.
+    virtual void replaceCurrentItem(MediaItem* item) = 0;
+    virtual MediaItem* currentItem() const = 0;
+
+    // Starts playback at the last rate set (1.0 until a rate is set).
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void setRate(float rate) = 0;
+    virtual void seek(double seconds, SeekTolerance tolerance) = 0;
+    // Playback position of the current item in seconds; not-a-number when
+    // unknown.
+    virtual double currentTime() const = 0;
+
+signals:
+    // The item played to its end. Emitted once per ending.
+    void itemPlayedToEnd(MediaItem* item);
+};

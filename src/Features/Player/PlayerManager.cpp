@@ -1,0 +1,386 @@
+#include "Features/Player/PlayerManager.h"
+
+#include "Core/Analytics/Analytics.h"
+#include "Core/Debug/DebugLog.h"
+#include "Features/Player/TextPrefix.h"
+#include "Features/Player/UrlParts.h"
+
+#include <cmath>
+
+namespace {
+
+PlayerManager::EngineFactory& defaultFactory()
+{
+    static PlayerManager::EngineFactory factory;
+    return factory;
+}
+
+double finiteOrZero(double seconds)
+{
+    return std::isfinite(seconds) ? seconds : 0.0;
+}
+
+// Only web addresses are handed to the media layer: it would also open local
+// files and its own special protocols.
+std::optional<QUrl> webMediaUrl(const QString& text)
+{
+    const auto parts = UrlParts::parse(text);
+    if (!parts || !parts->scheme || !parts->host || parts->host->isEmpty())
+        return std::nullopt;
+    const QString scheme = parts->scheme->toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return std::nullopt;
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
+QString headerNameList(const std::optional<HeaderFields>& headers)
+{
+    QStringList quoted;
+    if (headers)
+        for (const QString& name : headers->keys())  // QMap keeps names sorted
+            quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+}  // namespace
+
+PlayerManager::PlayerManager(QObject* parent) : PlayerManager(defaultFactory(), Clock::system(), parent) {}
+
+PlayerManager::PlayerManager(EngineFactory factory, Clock* clock, QObject* parent)
+    : QObject(parent), m_factory(std::move(factory)), m_clock(clock ? clock : Clock::system())
+{
+    setupPlayer();
+}
+
+PlayerManager::~PlayerManager()
+{
+    cleanup();
+}
+
+void PlayerManager::setDefaultEngineFactory(EngineFactory factory)
+{
+    defaultFactory() = std::move(factory);
+}
+
+void PlayerManager::setupPlayer()
+{
+    if (!m_factory)
+        return;
+    m_player = m_factory();
+    if (!m_player)
+        return;
+    // The end notice is watched for as long as this player lives.
+    connect(m_player.get(), &MediaEngine::itemPlayedToEnd, this, &PlayerManager::handleEnd);
+    startTimeObservation();
+    emit playerChanged();
+}
+
+void PlayerManager::startTimeObservation()
+{
+    stopTimeObservation();
+    m_timeObserver = m_clock->startTimer(kTimeUpdateInterval, this);
+    connect(m_timeObserver, &ClockTimer::fired, this, &PlayerManager::onTimeTick);
+}
+
+void PlayerManager::stopTimeObservation()
+{
+    delete m_timeObserver.data();
+    m_timeObserver = nullptr;
+}
+
+void PlayerManager::onTimeTick()
+{
+    // The timer whose signal is being delivered goes once the delivery ends.
+    if (auto* fired = qobject_cast<ClockTimer*>(sender()); fired && fired == m_timeObserver) {
+        disconnect(fired, nullptr, this, nullptr);
+        fired->deleteLater();
+        m_timeObserver = nullptr;
+    }
+    if (!m_player)
+        return;
+    startTimeObservation();
+    setCurrentPosition(finiteOrZero(m_player->currentTime()));
+}
+
+void PlayerManager::play(const QString& url, double startPosition,
+                         const std::optional<HeaderFields>& headers)
+{
+    const auto mediaUrl = webMediaUrl(url);
+    if (!mediaUrl) {
+        setPlayerError(QStringLiteral("Invalid media URL"));
+        return;
+    }
+
+    if (m_currentHeaders != headers) {
+        m_currentHeaders = headers;
+        emit currentHeadersChanged();
+    }
+    cleanupCurrentItem();
+    setHasRenderedFirstFrame(false);
+    if (!m_player)
+        setupPlayer();
+
+    dlog(LogCategory::player, QStringLiteral("play: ") + redact(url), LogLevel::info);
+    dlog(LogCategory::player,
+         QStringLiteral("  startPosition=") + QString::asprintf("%.1f", startPosition)
+             + QStringLiteral("s headers=") + headerNameList(headers),
+         LogLevel::info);
+    if (headers && headers->contains(QStringLiteral("Referer")))
+        dlog(LogCategory::player,
+             QStringLiteral("  Referer=") + redact(headers->value(QStringLiteral("Referer"))),
+             LogLevel::info);
+
+    if (m_player) {
+        MediaItem* item = m_player->createItem(*mediaUrl, headers);
+        m_playerItem = item;
+        m_player->replaceCurrentItem(item);
+        QPointer<MediaItem> observed(item);
+        m_itemObservations.append(connect(item, &MediaItem::statusChanged, this,
+                                          [this, observed, startPosition] {
+                                              if (observed)
+                                                  handleStatus(observed, startPosition);
+                                          }));
+        m_itemObservations.append(connect(item, &MediaItem::playbackBufferEmptyChanged, this,
+                                          [this, observed](bool empty) {
+                                              if (observed && observed == m_playerItem)
+                                                  setIsBuffering(empty);
+                                          }));
+    }
+    setIsBuffering(true);
+    setPlayerError(std::nullopt);
+}
+
+void PlayerManager::playWithHeaders(const QString& url, double startPosition, const QVariantMap& headers)
+{
+    HeaderFields fields;
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        fields.insert(it.key(), it.value().toString());
+    play(url, startPosition, fields);
+}
+
+void PlayerManager::handleStatus(MediaItem* item, double startPosition)
+{
+    // A notice about an item that was replaced meanwhile changes nothing.
+    if (item != m_playerItem)
+        return;
+    switch (item->status()) {
+    case MediaItem::Status::readyToPlay: {
+        const double length = finiteOrZero(item->duration());
+        setDuration(length);
+        dlog(LogCategory::player,
+             QStringLiteral("  readyToPlay duration=") + QString::asprintf("%.0f", length)
+                 + QStringLiteral("s"),
+             LogLevel::info);
+        if (m_player) {
+            if (startPosition > 0 && std::isfinite(startPosition))
+                m_player->seek(startPosition, SeekTolerance::platformDefault);
+            m_player->play();
+            m_player->setRate(m_playbackSpeed);
+        }
+        setIsPlaying(true);
+        setIsBuffering(false);
+        if (!m_hasRenderedFirstFrame) {
+            setHasRenderedFirstFrame(true);
+            if (onFirstFrameRendered)
+                onFirstFrameRendered();
+            emit firstFrameRendered();
+        }
+        break;
+    }
+    case MediaItem::Status::failed:
+        setPlayerError(item->error() ? item->error()->description : QStringLiteral("Playback failed"));
+        setIsBuffering(false);
+        // Whatever played before this item is gone: nothing is playing now.
+        setIsPlaying(false);
+        logFailure(*item);
+        break;
+    case MediaItem::Status::unknown:
+        break;
+    }
+}
+
+void PlayerManager::handleEnd(MediaItem* item)
+{
+    if (!item || item != m_playerItem)
+        return;
+    setIsPlaying(false);
+    if (onPlaybackEnded)
+        onPlaybackEnded();
+    emit playbackEnded();
+}
+
+void PlayerManager::logFailure(const MediaItem& item)
+{
+    const auto& error = item.error();
+    const QString description = error ? error->description : QStringLiteral("unknown");
+    dlog(LogCategory::player,
+         QStringLiteral("播放失败: ") + description + QStringLiteral(" (code=")
+             + QString::number(error ? error->code : 0) + QStringLiteral(")"),
+         LogLevel::error);
+    Analytics::log(QStringLiteral("play_error"),
+                   {{QStringLiteral("reason"), leadingCharacters(description, 100)}});
+    if (error && error->underlying) {
+        const auto& under = *error->underlying;
+        dlog(LogCategory::player,
+             QStringLiteral("  底层错误: ") + under.domain + QLatin1Char(' ')
+                 + QString::number(under.code) + QLatin1Char(' ') + under.description,
+             LogLevel::error);
+    }
+    for (const MediaErrorLogEvent& event : item.errorLog()) {
+        dlog(LogCategory::player,
+             QStringLiteral("  errorLog: HTTP ") + QString::number(event.statusCode)
+                 + QStringLiteral(" domain=") + event.domain + QLatin1Char(' ')
+                 + event.comment.value_or(QString()),
+             LogLevel::error);
+        if (event.statusCode == 403)
+            dlog(LogCategory::player,
+                 QStringLiteral("  → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
+                 LogLevel::warn);
+        else if (event.statusCode == 429)
+            dlog(LogCategory::player,
+                 QStringLiteral("  → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）"), LogLevel::warn);
+    }
+    if (!item.accessLog().isEmpty()) {
+        const MediaAccessLogEvent& last = item.accessLog().last();
+        dlog(LogCategory::player,
+             QStringLiteral("  accessLog: 已传输 ") + QString::number(last.bytesTransferred)
+                 + QStringLiteral("B, 失败次数=") + QString::number(last.numberOfMediaRequests),
+             LogLevel::info);
+    }
+}
+
+void PlayerManager::pause()
+{
+    if (m_player)
+        m_player->pause();
+    setIsPlaying(false);
+}
+
+void PlayerManager::resume()
+{
+    if (m_player) {
+        m_player->play();
+        m_player->setRate(m_playbackSpeed);
+    }
+    setIsPlaying(true);
+}
+
+void PlayerManager::setSpeed(float speed)
+{
+    if (m_playbackSpeed != speed) {
+        m_playbackSpeed = speed;
+        emit playbackSpeedChanged();
+    }
+    if (m_isPlaying && m_player)
+        m_player->setRate(speed);
+}
+
+void PlayerManager::seek(double seconds)
+{
+    // A position that is not a number would reach the screens' time labels.
+    if (!std::isfinite(seconds))
+        return;
+    if (m_player)
+        m_player->seek(seconds, SeekTolerance::exact);
+    setCurrentPosition(seconds);
+}
+
+void PlayerManager::cleanupCurrentItem()
+{
+    for (const auto& connection : std::as_const(m_itemObservations))
+        disconnect(connection);
+    m_itemObservations.clear();
+    m_playerItem = nullptr;
+}
+
+void PlayerManager::cleanup()
+{
+    if (m_player)
+        m_player->pause();
+    stopTimeObservation();
+    cleanupCurrentItem();
+    if (m_player) {
+        disconnect(m_player.get(), nullptr, this, nullptr);
+        m_player.reset();
+        emit playerChanged();
+    }
+}
+
+QString PlayerManager::redact(const QString& text)
+{
+    const auto parts = UrlParts::parse(text);
+    if (!parts)
+        return leadingCharacters(text, 80);
+    QString out = parts->host ? *parts->host : QStringLiteral("?");
+    out += parts->path;
+    const qsizetype items = parts->queryItems().size();
+    if (items > 0)
+        out += QStringLiteral("?\u2026(") + QString::number(items) + QStringLiteral(" params)");
+    return out;
+}
+
+void PlayerManager::setPlayerError(std::optional<QString> error)
+{
+    if (m_playerError == error)
+        return;
+    m_playerError = std::move(error);
+    emit playerErrorChanged();
+}
+
+void PlayerManager::setIsPlaying(bool value)
+{
+    if (m_isPlaying == value)
+        return;
+    m_isPlaying = value;
+    emit isPlayingChanged();
+}
+
+void PlayerManager::setCurrentPosition(double value)
+{
+    if (m_currentPosition == value)
+        return;
+    m_currentPosition = value;
+    emit currentPositionChanged();
+}
+
+void PlayerManager::setDuration(double value)
+{
+    if (m_duration == value)
+        return;
+    m_duration = value;
+    emit durationChanged();
+}
+
+void PlayerManager::setIsBuffering(bool value)
+{
+    if (m_isBuffering == value)
+        return;
+    m_isBuffering = value;
+    emit isBufferingChanged();
+}
+
+void PlayerManager::setHasRenderedFirstFrame(bool value)
+{
+    if (m_hasRenderedFirstFrame == value)
+        return;
+    m_hasRenderedFirstFrame = value;
+    emit hasRenderedFirstFrameChanged();
+}
+
+QVariant PlayerManager::playerErrorValue() const
+{
+    return m_playerError ? QVariant(*m_playerError) : QVariant();
+}
+
+QVariant PlayerManager::currentHeadersValue() const
+{
+    if (!m_currentHeaders)
+        return {};
+    QVariantMap map;
+    for (auto it = m_currentHeaders->begin(); it != m_currentHeaders->end(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Features/Player/MediaEngine.h"
+
+#include <QString>
+#include <QStringList>
+
+// Unwraps stream addresses that a page reported through a proxy: the real
+// stream is the proxy's "url" query item, and the header fields it needs may
+// ride along as a JSON object in its "headers" item.
+class StreamURLResolver {
+public:
+    struct Result {
+        QString url;
+        HeaderFields fallbackHeaders;
+    };
+
+    StreamURLResolver() = delete;
+
+    // The header names that may come from a proxy address, in this order.
+    static const QStringList& allowedHeaderNames();
+    static const QString& defaultUserAgent();
+
+    static Result resolve(const QString& url, const QString& referer);
+    // Headers that make a retry look like it came from the page at `referer`;
+    // none for an empty referer or one that could not go into a header.
+    static HeaderFields defaultHeaders(const QString& referer);
+};

@@ -1,0 +1,114 @@
+#include "Features/Player/SubtitleFetcher.h"
+
+#include "Features/Player/UrlParts.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QCoro/QCoroNetworkReply>
+
+namespace {
+Clock* g_sharedClock = nullptr;
+QPointer<SubtitleFetcher> g_shared;
+
+bool isWebAddress(const QString& text)
+{
+    const auto parts = UrlParts::parse(text);
+    if (!parts || !parts->scheme || !parts->host || parts->host->isEmpty())
+        return false;
+    const QString scheme = parts->scheme->toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+// Qt reports HTTP error statuses as errors too (201-299 for 4xx, 401-499 for
+// 5xx); those answers still delivered a whole body.
+bool isTransportFailure(QNetworkReply::NetworkError error)
+{
+    const int code = static_cast<int>(error);
+    if (code == 0)
+        return false;
+    return !((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+}
+}  // namespace
+
+void SubtitleFetcher::Handle::cancel()
+{
+    m_cancelled = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
+SubtitleFetcher::SubtitleFetcher(Clock* clock, QObject* parent)
+    : QObject(parent), m_clock(clock ? clock : Clock::system()), m_network(new QNetworkAccessManager(this))
+{
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+SubtitleFetcher::~SubtitleFetcher() = default;
+
+SubtitleFetcher* SubtitleFetcher::shared()
+{
+    auto* app = QCoreApplication::instance();
+    if (!g_shared && app && QThread::currentThread() == app->thread())
+        g_shared = new SubtitleFetcher(g_sharedClock, app);
+    return g_shared;
+}
+
+void SubtitleFetcher::setSharedClock(Clock* clock)
+{
+    g_sharedClock = clock;
+    delete g_shared.data();
+}
+
+QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url,
+                                                              std::shared_ptr<Handle> handle)
+{
+    if (!isWebAddress(url) || (handle && handle->isCancelled()))
+        co_return std::nullopt;
+
+    QNetworkRequest request(QUrl(url, QUrl::StrictMode));
+    QPointer<QNetworkReply> reply = m_network->get(request);
+    if (handle)
+        handle->m_reply = reply;
+
+    bool tooLarge = false;
+    bool timedOut = false;
+    QObject guard;  // disconnects the helpers below when the fetch ends
+    auto checkSize = [&] {
+        if (!reply)
+            return;
+        const qint64 announced =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > kMaxBytes || reply->bytesAvailable() > kMaxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, &guard, checkSize);
+    connect(reply, &QNetworkReply::readyRead, &guard, checkSize);
+    ClockTimer* limit = m_clock->startTimer(kTimeLimit, &guard);
+    connect(limit, &ClockTimer::fired, &guard, [&] {
+        timedOut = true;
+        if (reply)
+            reply->abort();
+    });
+
+    co_await reply.data();
+
+    std::optional<QByteArray> body;
+    if (reply) {
+        if (!tooLarge && !timedOut && !(handle && handle->isCancelled())
+            && reply->error() != QNetworkReply::OperationCanceledError) {
+            // An HTTP error status still carries a body; only a transport
+            // failure leaves nothing to read.
+            if (!isTransportFailure(reply->error())) {
+                QByteArray data = reply->readAll();
+                if (data.size() <= kMaxBytes)
+                    body = std::move(data);
+            }
+        }
+        reply->deleteLater();
+    }
+    co_return body;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Core/Utilities/Clock.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Downloads subtitle files: http and https only, at most 10 MiB, and 30 s for
+// the whole transfer. The response status is not looked at; a body is a body.
+class SubtitleFetcher : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxBytes = 10 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds kTimeLimit{30'000};
+
+    // A download that the caller may cancel while it runs.
+    class Handle {
+    public:
+        void cancel();
+        bool isCancelled() const { return m_cancelled; }
+
+    private:
+        friend class SubtitleFetcher;
+        bool m_cancelled = false;
+        QPointer<QNetworkReply> m_reply;
+    };
+
+    explicit SubtitleFetcher(Clock* clock = Clock::system(), QObject* parent = nullptr);
+    ~SubtitleFetcher() override;
+
+    // The body, or nothing on any failure: an address that is not http or
+    // https, a transport error, the size cap, the time limit, cancellation.
+    QCoro::Task<std::optional<QByteArray>> fetch(QString url,
+                                                 std::shared_ptr<Handle> handle = nullptr);
+
+    // The fetcher of the main thread, made there on first use; null when
+    // called from another thread.
+    static SubtitleFetcher* shared();
+    // Replaces the clock of the shared fetcher (for tests).
+    static void setSharedClock(Clock* clock);
+
+private:
+    Clock* m_clock;
+    QNetworkAccessManager* m_network;
+};

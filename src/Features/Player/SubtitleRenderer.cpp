@@ -1,0 +1,149 @@
+#include "Features/Player/SubtitleRenderer.h"
+
+#include "Core/Debug/DebugLog.h"
+#include "Features/Player/PlayerManager.h"
+#include "Features/Player/TextPrefix.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+
+SubtitleRenderer::SubtitleRenderer(QObject* parent) : SubtitleRenderer(nullptr, parent) {}
+
+SubtitleRenderer::SubtitleRenderer(SubtitleFetcher* fetcher, QObject* parent)
+    : QObject(parent), m_fetcher(fetcher)
+{
+}
+
+SubtitleRenderer::~SubtitleRenderer() = default;
+
+QVariant SubtitleRenderer::activeLangCodeValue() const
+{
+    return m_activeLangCode ? QVariant(*m_activeLangCode) : QVariant();
+}
+
+void SubtitleRenderer::setActiveLangCode(std::optional<QString> code)
+{
+    if (m_activeLangCode == code)
+        return;
+    m_activeLangCode = std::move(code);
+    emit activeLangCodeChanged();
+}
+
+void SubtitleRenderer::setCurrentText(const QString& text)
+{
+    if (m_currentText == text)
+        return;
+    m_currentText = text;
+    emit currentTextChanged();
+}
+
+void SubtitleRenderer::cancelLoad()
+{
+    if (m_loadTask)
+        m_loadTask->cancel();
+}
+
+void SubtitleRenderer::load(const QString& subtitleUrl, const QString& langCode)
+{
+    cancelLoad();
+    setActiveLangCode(langCode);
+    setCurrentText({});
+    m_cues.clear();
+    m_loadTask = std::make_shared<SubtitleFetcher::Handle>();
+    runLoad(this, m_fetcher ? m_fetcher.data() : SubtitleFetcher::shared(), subtitleUrl, langCode,
+            m_loadTask);
+}
+
+namespace {
+
+struct ParsedTrack {
+    QList<SubtitleCue> cues;
+    QString text;
+};
+
+ParsedTrack decodeAndParse(const QByteArray& body)
+{
+    ParsedTrack out;
+    out.text = SubtitleRenderer::decodeText(body);
+    out.cues = SubtitleRenderer::parseSRT(out.text);
+    return out;
+}
+
+}  // namespace
+
+QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self,
+                                        QPointer<SubtitleFetcher> fetcher, QString url,
+                                        QString langCode,
+                                        std::shared_ptr<SubtitleFetcher::Handle> handle)
+{
+    if (!fetcher)
+        co_return;
+    auto download = fetcher->fetch(url, handle);
+    std::optional<QByteArray> body = co_await std::move(download);
+    if (!body || handle->isCancelled())
+        co_return;
+
+    // Decoding and parsing a long file stays off the main thread, and so do
+    // the log lines about it.
+    QFuture<QList<SubtitleCue>> parsing = QtConcurrent::run([bytes = std::move(*body), url]() {
+        ParsedTrack track = decodeAndParse(bytes);
+        dlog(LogCategory::subtitle,
+             QStringLiteral("字幕加载: ") + PlayerManager::redact(url) + QStringLiteral(" → ")
+                 + QString::number(track.cues.size()) + QStringLiteral(" 条"),
+             LogLevel::info);
+        if (track.cues.isEmpty())
+            dlog(LogCategory::subtitle,
+                 QStringLiteral("  字幕解析为空（格式可能不支持，前80字符: ")
+                     + leadingCharacters(track.text, 80) + QStringLiteral(")"),
+                 LogLevel::warn);
+        return track.cues;
+    });
+    QList<SubtitleCue> cues = co_await parsing;
+
+    if (!self || self->m_activeLangCode != langCode)
+        co_return;
+    self->m_cues = std::move(cues);
+}
+
+void SubtitleRenderer::update(double position)
+{
+    if (!m_activeLangCode || m_cues.isEmpty()) {
+        setCurrentText({});
+        return;
+    }
+    setCurrentText(textAt(m_cues, position));
+}
+
+QString SubtitleRenderer::textAt(const QList<SubtitleCue>& cues, double position)
+{
+    for (const SubtitleCue& cue : cues)
+        if (cue.start <= position && position <= cue.end)
+            return cue.text;
+    return {};
+}
+
+void SubtitleRenderer::clear()
+{
+    cancelLoad();
+    setActiveLangCode(std::nullopt);
+    setCurrentText({});
+    m_cues.clear();
+}
+
+QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString url,
+                                                                      SubtitleFetcher* fetcher)
+{
+    QPointer<SubtitleFetcher> source = fetcher ? fetcher : SubtitleFetcher::shared();
+    if (!source)
+        co_return std::nullopt;
+    auto download = source->fetch(url);
+    std::optional<QByteArray> body = co_await std::move(download);
+    if (!body)
+        co_return std::nullopt;
+    QFuture<QList<SubtitleCue>> parsing =
+        QtConcurrent::run([bytes = std::move(*body)]() { return decodeAndParse(bytes).cues; });
+    const QList<SubtitleCue> cues = co_await parsing;
+    if (cues.isEmpty())
+        co_return std::nullopt;
+    co_return cues.last().end;
+}

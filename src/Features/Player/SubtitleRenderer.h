@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Features/Player/SubtitleFetcher.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+struct SubtitleCue {
+    double start = 0;  // seconds
+    double end = 0;    // seconds; may be earlier than start
+    QString text;      // lines joined by a line feed, markup tags removed
+
+    friend bool operator==(const SubtitleCue&, const SubtitleCue&) = default;
+};
+
+// The active subtitle track of one player screen: its cues and the text to
+// show at the current position. Used on the main thread.
+class SubtitleRenderer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant activeLangCode READ activeLangCodeValue NOTIFY activeLangCodeChanged)
+    Q_PROPERTY(QString currentText READ currentText NOTIFY currentTextChanged)
+public:
+    explicit SubtitleRenderer(QObject* parent = nullptr);
+    // `fetcher` downloads the tracks; the shared one when null.
+    explicit SubtitleRenderer(SubtitleFetcher* fetcher, QObject* parent = nullptr);
+    ~SubtitleRenderer() override;
+
+    const std::optional<QString>& activeLangCode() const { return m_activeLangCode; }
+    QString currentText() const { return m_currentText; }
+    const QList<SubtitleCue>& cues() const { return m_cues; }
+
+    // Makes `langCode` the active track and loads its file in the background.
+    Q_INVOKABLE void load(const QString& subtitleUrl, const QString& langCode);
+    // Shows the text of the first cue (in start order) that covers `position`.
+    Q_INVOKABLE void update(double position);
+    // Subtitles off.
+    Q_INVOKABLE void clear();
+
+    // The text of the first cue of `cues` (in list order) whose start and end
+    // enclose `position`; empty when none does.
+    static QString textAt(const QList<SubtitleCue>& cues, double position);
+    // SRT and WebVTT text to cues sorted by start (stable).
+    static QList<SubtitleCue> parseSRT(const QString& text);
+    // "h:m:s" or "m:s" with ',' or '.' before the fraction, to seconds.
+    static std::optional<double> parseTimecode(const QString& timecode);
+    // UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped), else
+    // ISO Latin-1.
+    static QString decodeText(const QByteArray& body);
+    // The end of the cue with the latest start of the file at `url`; nothing
+    // when it cannot be fetched or holds no cue.
+    static QCoro::Task<std::optional<double>> probeLastCueTime(QString url,
+                                                               SubtitleFetcher* fetcher = nullptr);
+
+signals:
+    void activeLangCodeChanged();
+    void currentTextChanged();
+
+private:
+    QVariant activeLangCodeValue() const;
+    void setActiveLangCode(std::optional<QString> code);
+    void setCurrentText(const QString& text);
+    void cancelLoad();
+    static QCoro::Task<> runLoad(QPointer<SubtitleRenderer> self, QPointer<SubtitleFetcher> fetcher,
+                                 QString url, QString langCode,
+                                 std::shared_ptr<SubtitleFetcher::Handle> handle);
+
+    QPointer<SubtitleFetcher> m_fetcher;
+    std::optional<QString> m_activeLangCode;
+    QString m_currentText;
+    QList<SubtitleCue> m_cues;
+    std::shared_ptr<SubtitleFetcher::Handle> m_loadTask;
+};

@@ -1,0 +1,396 @@
+#include "Platform/Player/MpvEngine.h"
+
+#include "Core/Debug/DebugLog.h"
+#include "Features/Player/TextPrefix.h"
+#include "Platform/Player/MpvCore.h"
+
+#include <QByteArrayList>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <clocale>
+#include <cmath>
+#include <mpv/client.h>
+
+namespace {
+
+constexpr quint64 kTimePos = 1;
+constexpr quint64 kPausedForCache = 2;
+constexpr quint64 kEofReached = 3;
+
+// Protocols ffmpeg may use below a web stream: HLS keys and segments come
+// over http(s), AES through crypto, inline keys as data. Never files.
+constexpr char kProtocolWhitelist[] = "http,https,tls,tcp,crypto,data,httpproxy";
+
+bool isWebUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool isToken(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+            || QStringView(u"!#$%&'*+-.^_`|~").contains(c);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void setOption(mpv_handle* handle, const char* name, const char* value)
+{
+    if (const int rc = mpv_set_option_string(handle, name, value); rc < 0)
+        dlog(LogCategory::player,
+             QStringLiteral("mpv option %1=%2: %3")
+                 .arg(QString::fromLatin1(name), QString::fromLatin1(value),
+                      QString::fromUtf8(mpv_error_string(rc))),
+             LogLevel::warn);
+}
+
+// Sets a key/value-list option from a map, so no value is ever split at a
+// comma or parsed by mpv's option syntax.
+void setMapOption(mpv_handle* handle, const char* name, const char* key, const char* value)
+{
+    mpv_node entry;
+    entry.format = MPV_FORMAT_STRING;
+    entry.u.string = const_cast<char*>(value);
+    char* keys[] = {const_cast<char*>(key)};
+    mpv_node_list list{1, &entry, keys};
+    mpv_node node;
+    node.format = MPV_FORMAT_NODE_MAP;
+    node.u.list = &list;
+    mpv_set_option(handle, name, MPV_FORMAT_NODE, &node);
+}
+
+const QRegularExpression& httpErrorPattern()
+{
+    static const QRegularExpression re(QStringLiteral("HTTP error (\\d{3})"));
+    return re;
+}
+
+}  // namespace
+
+MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
+    : MediaEngine(parent), m_options(std::move(options))
+{
+    // mpv refuses to start with a locale whose decimal point is not '.'.
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_handle* handle = mpv_create();
+    if (!handle) {
+        dlog(LogCategory::player, QStringLiteral("mpv_create failed"), LogLevel::error);
+        return;
+    }
+
+    const QByteArray vo = m_options.videoOutput.toUtf8();
+    const QByteArray ao = m_options.audioOutput.toUtf8();
+    const std::pair<const char*, const char*> settings[] = {
+        {"config", "no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"osc", "no"},
+        {"terminal", "no"},
+        {"input-default-bindings", "no"},
+        {"input-vo-keyboard", "no"},
+        {"idle", "yes"},
+        {"keep-open", "yes"},
+        {"pause", "yes"},
+        {"tls-verify", "yes"},
+        {"sub-auto", "no"},
+        {"audio-file-auto", "no"},
+        {"cover-art-auto", "no"},
+        {"load-unsafe-playlists", "no"},
+        // ffmpeg's demuxers only: mpv's own playlist, EDL and CUE readers
+        // would follow references to local files.
+        {"demuxer", "lavf"},
+        {"hwdec", "no"},
+        {"audio-pitch-correction", "yes"},
+        {"vo", vo.constData()},
+    };
+    for (const auto& [name, value] : settings)
+        setOption(handle, name, value);
+    if (!ao.isEmpty())
+        setOption(handle, "ao", ao.constData());
+    setMapOption(handle, "demuxer-lavf-o", "protocol_whitelist", kProtocolWhitelist);
+    setMapOption(handle, "stream-lavf-o", "protocol_whitelist", kProtocolWhitelist);
+
+    mpv_request_log_messages(handle, "warn");
+    if (const int rc = mpv_initialize(handle); rc < 0) {
+        dlog(LogCategory::player,
+             QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
+             LogLevel::error);
+        mpv_terminate_destroy(handle);
+        return;
+    }
+    mpv_observe_property(handle, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(handle, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv_observe_property(handle, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+
+    m_core = std::make_shared<MpvCore>(handle);
+    m_core->onRenderContextsChanged = [this] {
+        if (m_loadPending && m_core->hasRenderContext())
+            startLoading();
+    };
+    mpv_set_wakeup_callback(
+        handle,
+        [](void* context) {
+            // mpv's thread: only schedule the drain, one at a time.
+            auto* self = static_cast<MpvEngine*>(context);
+            if (!self->m_drainQueued.exchange(true))
+                QMetaObject::invokeMethod(self, "drainEvents", Qt::QueuedConnection);
+        },
+        this);
+}
+
+MpvEngine::~MpvEngine()
+{
+    if (!m_core)
+        return;
+    mpv_set_wakeup_callback(m_core->handle(), nullptr, nullptr);
+    m_core->onRenderContextsChanged = nullptr;
+    const char* stop[] = {"stop", nullptr};
+    mpv_command(m_core->handle(), stop);
+    // A video item may still hold the core; it goes when its render context
+    // has been freed on the render thread.
+    m_core.reset();
+}
+
+MediaItem* MpvEngine::createItem(const QUrl& url, const std::optional<HeaderFields>& headers)
+{
+    return new MediaItem(url, headers, this);
+}
+
+bool MpvEngine::waitsForRenderer() const
+{
+    // With mpv drawing into a video item, a file loaded before the item's
+    // render context exists would play without video for good.
+    return m_options.videoOutput == QLatin1String("libmpv") && !m_core->hasRenderContext();
+}
+
+void MpvEngine::replaceCurrentItem(MediaItem* item)
+{
+    if (m_current && m_current != item)
+        m_current->deleteLater();
+    m_current = item;
+    m_currentEntry = -1;
+    m_loaded = false;
+    m_loadPending = false;
+    m_atEnd = false;
+    m_time = std::numeric_limits<double>::quiet_NaN();
+    if (!m_core)
+        return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
+
+    setFlag("pause", true);
+    if (!item || !isWebUrl(item->url())) {
+        const char* stop[] = {"stop", nullptr};
+        mpv_command(m_core->handle(), stop);
+        if (item)
+            failCurrentSoon(QStringLiteral("Unsupported media address"), MPV_ERROR_LOADING_FAILED);
+        return;
+    }
+    if (waitsForRenderer()) {
+        const char* stop[] = {"stop", nullptr};
+        mpv_command(m_core->handle(), stop);
+        m_loadPending = true;
+        return;
+    }
+    startLoading();
+}
+
+QStringList MpvEngine::headerLines(const std::optional<HeaderFields>& headers)
+{
+    QStringList lines;
+    if (!headers)
+        return lines;
+    for (auto it = headers->begin(); it != headers->end(); ++it) {
+        if (!isToken(it.key()) || containsControlCharacter(it.value())) {
+            dlog(LogCategory::player, QStringLiteral("header dropped: ") + leadingCharacters(it.key(), 40),
+                 LogLevel::warn);
+            continue;
+        }
+        lines.append(it.key() + QStringLiteral(": ") + it.value());
+    }
+    return lines;
+}
+
+void MpvEngine::startLoading()
+{
+    m_loadPending = false;
+    if (!m_current)
+        return;
+    mpv_handle* handle = m_core->handle();
+
+    // Headers go as a list of whole lines: as one text mpv would split them
+    // at every comma (and User-Agent values have commas).
+    const QStringList lines = headerLines(m_current->headers());
+    QList<QByteArray> storage;
+    QList<mpv_node> values;
+    for (const QString& line : lines)
+        storage.append(line.toUtf8());
+    for (QByteArray& bytes : storage) {
+        mpv_node value;
+        value.format = MPV_FORMAT_STRING;
+        value.u.string = bytes.data();
+        values.append(value);
+    }
+    mpv_node_list list{static_cast<int>(values.size()), values.data(), nullptr};
+    mpv_node node;
+    node.format = MPV_FORMAT_NODE_ARRAY;
+    node.u.list = &list;
+    mpv_set_property(handle, "http-header-fields", MPV_FORMAT_NODE, &node);
+
+    const QByteArray url = m_current->url().toString(QUrl::FullyEncoded).toUtf8();
+    const char* command[] = {"loadfile", url.constData(), "replace", nullptr};
+    mpv_node result;
+    const int rc = mpv_command_ret(handle, command, &result);
+    if (rc < 0)
+        return failCurrentSoon(QString::fromUtf8(mpv_error_string(rc)), rc);
+    if (result.format == MPV_FORMAT_NODE_MAP) {
+        for (int i = 0; i < result.u.list->num; ++i) {
+            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0
+                && result.u.list->values[i].format == MPV_FORMAT_INT64)
+                m_currentEntry = result.u.list->values[i].u.int64;
+        }
+    }
+    mpv_free_node_contents(&result);
+}
+
+void MpvEngine::failCurrentSoon(const QString& description, qint64 code)
+{
+    // Reported from the event loop, like every other status change.
+    QPointer<MediaItem> item = m_current;
+    QTimer::singleShot(0, this, [item, description, code] {
+        if (item)
+            item->markFailed(MediaError{description, code, std::nullopt});
+    });
+}
+
+void MpvEngine::setFlag(const char* name, bool value)
+{
+    if (!m_core)
+        return;
+    int flag = value ? 1 : 0;
+    mpv_set_property(m_core->handle(), name, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvEngine::play()
+{
+    setFlag("pause", false);
+}
+
+void MpvEngine::pause()
+{
+    setFlag("pause", true);
+}
+
+void MpvEngine::setRate(float rate)
+{
+    if (!m_core || !(rate > 0))
+        return;
+    double speed = rate;
+    mpv_set_property_async(m_core->handle(), 0, "speed", MPV_FORMAT_DOUBLE, &speed);
+}
+
+void MpvEngine::seek(double seconds, SeekTolerance tolerance)
+{
+    if (!m_core || !std::isfinite(seconds))
+        return;
+    const QByteArray target = QByteArray::number(seconds, 'f', 3);
+    const char* flags = tolerance == SeekTolerance::exact ? "absolute+exact" : "absolute+keyframes";
+    const char* command[] = {"seek", target.constData(), flags, nullptr};
+    mpv_command_async(m_core->handle(), 0, command);
+    if (m_current && m_loaded)
+        m_time = seconds;
+}
+
+void MpvEngine::drainEvents()
+{
+    m_drainQueued = false;
+    if (!m_core)
+        return;
+    for (;;) {
+        mpv_event* event = mpv_wait_event(m_core->handle(), 0);
+        if (!event || event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvEngine::handleEvent(const mpv_event& event)
+{
+    const bool onCurrent = m_current && m_currentEntry >= 0 && m_activeEntry == m_currentEntry;
+    switch (event.event_id) {
+    case MPV_EVENT_START_FILE:
+        m_activeEntry = static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id;
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (onCurrent && !m_loaded) {
+            m_loaded = true;
+            double length = std::numeric_limits<double>::quiet_NaN();
+            if (mpv_get_property(m_core->handle(), "duration", MPV_FORMAT_DOUBLE, &length) < 0)
+                length = std::numeric_limits<double>::quiet_NaN();
+            m_current->markReady(length);
+        }
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto* end = static_cast<mpv_event_end_file*>(event.data);
+        if (end->playlist_entry_id == m_activeEntry)
+            m_activeEntry = -1;
+        if (!m_current || end->playlist_entry_id != m_currentEntry)
+            break;
+        if (end->reason == MPV_END_FILE_REASON_ERROR) {
+            m_current->markFailed(
+                MediaError{QString::fromUtf8(mpv_error_string(end->error)), end->error, std::nullopt});
+        } else if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
+            // A playlist that points elsewhere: its entries are not ours to open.
+            const char* stop[] = {"stop", nullptr};
+            mpv_command_async(m_core->handle(), 0, stop);
+            m_current->markFailed(MediaError{QStringLiteral("Unsupported playlist"),
+                                             MPV_ERROR_UNKNOWN_FORMAT, std::nullopt});
+        } else if (end->reason == MPV_END_FILE_REASON_EOF && m_loaded && !m_atEnd) {
+            m_atEnd = true;
+            emit itemPlayedToEnd(m_current);
+        }
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* property = static_cast<mpv_event_property*>(event.data);
+        if (!onCurrent)
+            break;
+        if (event.reply_userdata == kTimePos) {
+            // Keep the last position when the value goes away, so a failed
+            // stream can be replayed from where it stopped.
+            if (property->format == MPV_FORMAT_DOUBLE)
+                m_time = *static_cast<double*>(property->data);
+        } else if (event.reply_userdata == kPausedForCache && m_loaded) {
+            const bool empty = property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data);
+            m_current->setPlaybackBufferEmpty(empty);
+        } else if (event.reply_userdata == kEofReached && m_loaded) {
+            const bool atEnd = property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data);
+            if (atEnd && !m_atEnd) {
+                m_atEnd = true;
+                emit itemPlayedToEnd(m_current);
+            } else if (!atEnd) {
+                m_atEnd = false;
+            }
+        }
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto* message = static_cast<mpv_event_log_message*>(event.data);
+        const QString text = QString::fromUtf8(message->text).trimmed();
+        const auto match = httpErrorPattern().match(text);
+        if (match.hasMatch() && onCurrent)
+            m_current->appendErrorLogEvent(
+                {match.captured(1).toInt(), QString::fromUtf8(message->prefix), text});
+        break;
+    }
+    default:
+        break;
+    }
+}

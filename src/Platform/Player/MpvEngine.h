@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Features/Player/MediaEngine.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <limits>
+#include <memory>
+
+class MpvCore;
+struct mpv_event;
+
+struct MpvEngineOptions {
+    // "libmpv" draws into an MpvVideoItem; "null" decodes without showing.
+    QString videoOutput = QStringLiteral("libmpv");
+    // Empty: mpv picks the system's audio output.
+    QString audioOutput;
+};
+
+// The media engine on libmpv. mpv's events are drained on this object's
+// thread whenever mpv wakes it; position, buffering and end of file come from
+// observed properties, never from polling.
+class MpvEngine final : public MediaEngine {
+    Q_OBJECT
+public:
+    explicit MpvEngine(MpvEngineOptions options = {}, QObject* parent = nullptr);
+    ~MpvEngine() override;
+
+    bool isValid() const { return m_core != nullptr; }
+    // For the video item that draws this engine's frames.
+    std::shared_ptr<MpvCore> core() const { return m_core; }
+
+    MediaItem* createItem(const QUrl& url, const std::optional<HeaderFields>& headers) override;
+    void replaceCurrentItem(MediaItem* item) override;
+    MediaItem* currentItem() const override { return m_current; }
+    void play() override;
+    void pause() override;
+    void setRate(float rate) override;
+    void seek(double seconds, SeekTolerance tolerance) override;
+    double currentTime() const override { return m_time; }
+
+    // The header lines mpv would send for `headers`; fields whose name is not
+    // a token or whose value holds a control character are left out.
+    static QStringList headerLines(const std::optional<HeaderFields>& headers);
+
+private slots:
+    void drainEvents();
+
+private:
+    void handleEvent(const mpv_event& event);
+    void startLoading();
+    void failCurrentSoon(const QString& description, qint64 code);
+    void setFlag(const char* name, bool value);
+    bool waitsForRenderer() const;
+
+    MpvEngineOptions m_options;
+    std::shared_ptr<MpvCore> m_core;
+    std::atomic<bool> m_drainQueued{false};
+
+    QPointer<MediaItem> m_current;
+    qint64 m_currentEntry = -1;  // mpv's playlist entry of m_current
+    qint64 m_activeEntry = -1;   // the entry mpv started last
+    bool m_loaded = false;       // m_current reached file-loaded
+    bool m_loadPending = false;  // waiting for a render context
+    bool m_atEnd = false;
+    double m_time = std::numeric_limits<double>::quiet_NaN();
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Features/Player/MediaEngine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+
+// A media engine that only records what it was asked to do; the test decides
+// when items become ready, fail, stall or end.
+class FakeMediaEngine final : public MediaEngine {
+public:
+    struct Seek {
+        double seconds;
+        SeekTolerance tolerance;
+    };
+
+    MediaItem* createItem(const QUrl& url, const std::optional<HeaderFields>& headers) override
+    {
+        auto* item = new MediaItem(url, headers, this);
+        created.append(item);
+        calls.append(QStringLiteral("createItem"));
+        return item;
+    }
+    void replaceCurrentItem(MediaItem* item) override
+    {
+        current = item;
+        calls.append(QStringLiteral("replace"));
+    }
+    MediaItem* currentItem() const override { return current; }
+    void play() override
+    {
+        playing = true;
+        rate = 1.0f;  // starting alone plays at normal speed
+        calls.append(QStringLiteral("play"));
+    }
+    void pause() override
+    {
+        playing = false;
+        calls.append(QStringLiteral("pause"));
+    }
+    void setRate(float r) override
+    {
+        rate = r;
+        calls.append(QStringLiteral("rate"));
+    }
+    void seek(double seconds, SeekTolerance tolerance) override
+    {
+        seeks.append({seconds, tolerance});
+    }
+    double currentTime() const override { return time; }
+
+    void finishItem(MediaItem* item) { emit itemPlayedToEnd(item); }
+
+    QList<MediaItem*> created;
+    MediaItem* current = nullptr;
+    QStringList calls;
+    QList<Seek> seeks;
+    bool playing = false;
+    float rate = 0.0f;
+    double time = std::numeric_limits<double>::quiet_NaN();
+};

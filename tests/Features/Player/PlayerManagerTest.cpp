@@ -1,0 +1,424 @@
+#include "Features/Player/PlayerManager.h"
+
+#include "Core/Analytics/Analytics.h"
+#include "FakeMediaEngine.h"
+#include "LogCapture.h"
+#include "support/ManualClock.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class PlayerManagerTest : public ::testing::Test {
+protected:
+    PlayerManagerTest()
+        : manager([this] {
+                      auto engine = std::make_unique<FakeMediaEngine>();
+                      engines.append(engine.get());
+                      return engine;
+                  },
+                  &clock)
+    {
+        manager.onFirstFrameRendered = [this] { ++firstFrames; };
+        manager.onPlaybackEnded = [this] {
+            endedWhilePlaying = manager.isPlaying();
+            ++ended;
+        };
+    }
+
+    FakeMediaEngine& engine() { return *engines.last(); }
+    MediaItem* item() { return engine().current; }
+
+    ManualClock clock;
+    QList<FakeMediaEngine*> engines;
+    PlayerManager manager;
+    int firstFrames = 0;
+    int ended = 0;
+    bool endedWhilePlaying = true;
+};
+
+TEST_F(PlayerManagerTest, ReadinessSeeksToTheStartAndPlaysAtTheChosenSpeed)
+{
+    manager.setSpeed(1.25f);
+    LogCapture log;
+    manager.play(QStringLiteral("https://cdn.example.com/v/master.m3u8?token=abc&exp=9"), 12.34, std::nullopt);
+
+    EXPECT_TRUE(manager.isBuffering());
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_FALSE(manager.hasRenderedFirstFrame());
+    ASSERT_NE(item(), nullptr);
+    EXPECT_EQ(item()->url().toString(), QStringLiteral("https://cdn.example.com/v/master.m3u8?token=abc&exp=9"));
+    EXPECT_FALSE(item()->headers().has_value());
+    EXPECT_TRUE(engine().calls.filter(QStringLiteral("play")).isEmpty()) << "nothing plays before readiness";
+
+    item()->markReady(120.0);
+
+    EXPECT_DOUBLE_EQ(manager.duration(), 120.0);
+    ASSERT_EQ(engine().seeks.size(), 1);
+    EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, 12.34);
+    EXPECT_EQ(engine().seeks[0].tolerance, SeekTolerance::platformDefault);
+    EXPECT_TRUE(engine().playing);
+    EXPECT_FLOAT_EQ(engine().rate, 1.25f);
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_FALSE(manager.isBuffering());
+    EXPECT_TRUE(manager.hasRenderedFirstFrame());
+    EXPECT_EQ(firstFrames, 1);
+
+    EXPECT_EQ(log.lines(LogCategory::player),
+              (QStringList{QStringLiteral("I play: cdn.example.com/v/master.m3u8?\u2026(2 params)"),
+                           QStringLiteral("I   startPosition=12.3s headers=[]"),
+                           QStringLiteral("I   readyToPlay duration=120s")}));
+
+    // Pausing and resuming keeps the chosen speed.
+    manager.pause();
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_FALSE(engine().playing);
+    manager.resume();
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_FLOAT_EQ(engine().rate, 1.25f);
+}
+
+TEST_F(PlayerManagerTest, UnknownLengthAndNoStartPosition)
+{
+    LogCapture log;
+    manager.play(QStringLiteral("http://live.example.com/stream.m3u8"), 0, std::nullopt);
+    item()->markReady(kNaN);
+
+    EXPECT_EQ(manager.duration(), 0.0);
+    EXPECT_TRUE(engine().seeks.isEmpty());
+    EXPECT_TRUE(log.lines(LogCategory::player).contains(QStringLiteral("I   readyToPlay duration=0s")));
+}
+
+TEST_F(PlayerManagerTest, SpeedChosenWhilePausedWaitsForResume)
+{
+    manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+    item()->markReady(60);
+    manager.setSpeed(2.0f);
+    EXPECT_FLOAT_EQ(engine().rate, 2.0f) << "applied at once while playing";
+
+    manager.pause();
+    const QStringList before = engine().calls;
+    manager.setSpeed(1.5f);
+    EXPECT_FLOAT_EQ(manager.playbackSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(engine().rate, 2.0f);
+    EXPECT_EQ(engine().calls, before);
+
+    manager.resume();
+    EXPECT_FLOAT_EQ(engine().rate, 1.5f);
+}
+
+TEST_F(PlayerManagerTest, SecondPlayDropsTheFirstItemsNotices)
+{
+    manager.play(QStringLiteral("https://a.example/one.m3u8"), 0, std::nullopt);
+    MediaItem* first = item();
+    first->markReady(100);
+    ASSERT_EQ(firstFrames, 1);
+
+    manager.play(QStringLiteral("https://a.example/two.m3u8"), 5, std::nullopt);
+    MediaItem* second = item();
+    ASSERT_NE(first, second);
+    EXPECT_FALSE(manager.hasRenderedFirstFrame());
+    EXPECT_TRUE(manager.isBuffering());
+
+    // Late notices of the replaced item change nothing.
+    first->setPlaybackBufferEmpty(true);
+    first->markFailed(MediaError{QStringLiteral("stale"), 1, std::nullopt});
+    engine().finishItem(first);
+    EXPECT_FALSE(manager.playerError().has_value());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(manager.isBuffering());
+
+    second->markReady(50);
+    EXPECT_EQ(firstFrames, 2);
+    EXPECT_DOUBLE_EQ(manager.duration(), 50);
+    EXPECT_FALSE(manager.isBuffering());
+
+    // The buffer of the current item drives isBuffering.
+    second->setPlaybackBufferEmpty(true);
+    EXPECT_TRUE(manager.isBuffering());
+    second->setPlaybackBufferEmpty(false);
+    EXPECT_FALSE(manager.isBuffering());
+}
+
+TEST_F(PlayerManagerTest, EndOfTheCurrentItemStopsAndCallsBack)
+{
+    manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+    item()->markReady(10);
+    engine().time = 9.8;
+    clock.advance(500ms);
+
+    engine().finishItem(item());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(endedWhilePlaying) << "isPlaying turns false before the callback";
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_DOUBLE_EQ(manager.currentPosition(), 9.8);
+    EXPECT_DOUBLE_EQ(manager.duration(), 10);
+}
+
+TEST_F(PlayerManagerTest, InvalidAddressesAreRefusedWithoutTouchingThePlayingItem)
+{
+    manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+    item()->markReady(10);
+    MediaItem* playing = item();
+    const QStringList calls = engine().calls;
+
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("not a url"),
+        QStringLiteral("file:///etc/passwd"),
+        QStringLiteral("/home/user/video.mp4"),
+        QStringLiteral("ftp://a.example/v.mp4"),
+        QStringLiteral("edl://%0%"),
+        QStringLiteral("av://lavfi:testsrc"),
+        QStringLiteral("http:///no-host"),
+        QStringLiteral("https://a.example/v id.mp4"),
+    };
+    for (const QString& url : cases) {
+        SCOPED_TRACE(url.toStdString());
+        manager.setPlayerError(std::nullopt);
+        LogCapture log;
+        manager.play(url, 0, HeaderFields{{QStringLiteral("Referer"), QStringLiteral("https://x/")}});
+        EXPECT_EQ(manager.playerError(), QStringLiteral("Invalid media URL"));
+        EXPECT_TRUE(log.lines(LogCategory::player).isEmpty());
+        EXPECT_EQ(item(), playing);
+        EXPECT_EQ(engine().calls, calls);
+        EXPECT_TRUE(manager.isPlaying());
+        EXPECT_FALSE(manager.isBuffering());
+        EXPECT_FALSE(manager.currentHeaders().has_value());
+    }
+}
+
+TEST_F(PlayerManagerTest, HeaderNamesAreLoggedSortedAndTheRefererLineNeedsTheExactName)
+{
+    struct Case {
+        std::optional<HeaderFields> headers;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {HeaderFields{}, {QStringLiteral("I   startPosition=0.0s headers=[]")}},
+        {HeaderFields{{QStringLiteral("User-Agent"), QStringLiteral("UA, with comma")},
+                      {QStringLiteral("Origin"), QStringLiteral("https://page.example")},
+                      {QStringLiteral("Referer"), QStringLiteral("https://page.example/watch?id=7&t=1")}},
+         {QStringLiteral("I   startPosition=0.0s headers=[\"Origin\", \"Referer\", \"User-Agent\"]"),
+          QStringLiteral("I   Referer=page.example/watch?\u2026(2 params)")}},
+        {HeaderFields{{QStringLiteral("referer"), QStringLiteral("https://page.example/")}},
+         {QStringLiteral("I   startPosition=0.0s headers=[\"referer\"]")}},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        manager.play(QStringLiteral("https://a.example/v.mp4"), 0, c.headers);
+        QStringList lines = log.lines(LogCategory::player);
+        ASSERT_FALSE(lines.isEmpty());
+        lines.removeFirst();
+        EXPECT_EQ(lines, c.expected);
+        EXPECT_EQ(manager.currentHeaders(), c.headers);
+        EXPECT_EQ(item()->headers(), c.headers) << "an empty set is still passed on";
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    std::optional<MediaError> error;
+    QList<MediaErrorLogEvent> errorLog;
+    QList<MediaAccessLogEvent> accessLog;
+    QString expectedError;
+    QString expectedReason;
+    QStringList expectedLines;
+};
+
+// Test names show the case name instead of the bytes of the case.
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
+class PlayerManagerFailureTest : public PlayerManagerTest,
+                                 public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PlayerManagerFailureTest, FailureLogEventAndState)
+{
+    const FailureCase& c = GetParam();
+    // A playing item is replaced by one that fails.
+    manager.play(QStringLiteral("https://a.example/one.m3u8"), 0, std::nullopt);
+    item()->markReady(30);
+    ASSERT_TRUE(manager.isPlaying());
+    manager.play(QStringLiteral("https://a.example/two.m3u8"), 0, std::nullopt);
+
+    for (const auto& e : c.errorLog)
+        item()->appendErrorLogEvent(e);
+    for (const auto& e : c.accessLog)
+        item()->appendAccessLogEvent(e);
+    LogCapture log;
+    item()->markFailed(c.error);
+
+    EXPECT_EQ(manager.playerError(), c.expectedError);
+    EXPECT_FALSE(manager.isBuffering());
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_EQ(firstFrames, 1);
+    EXPECT_EQ(log.lines(LogCategory::player), c.expectedLines);
+    const QString event = QStringLiteral("GA4 event: play_error ")
+        + Analytics::detail::describe({{QStringLiteral("reason"), c.expectedReason}});
+    QStringList events;
+    for (const auto& e : log.entries(LogCategory::network))
+        if (e.message.startsWith(QStringLiteral("GA4 event: play_error")))
+            events.append(e.message);
+    EXPECT_EQ(events, QStringList{event});
+}
+
+const QString kLongText = QString(140, u'x') + QStringLiteral("0123456789");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerManagerFailureTest,
+    ::testing::Values(
+        FailureCase{"NoErrorObject", std::nullopt, {}, {}, QStringLiteral("Playback failed"),
+                    QStringLiteral("unknown"), {QStringLiteral("E 播放失败: unknown (code=0)")}},
+        FailureCase{"EverythingKnown",
+                    MediaError{kLongText, -13,
+                               MediaUnderlyingError{QStringLiteral("ffmpeg"), -1094995529,
+                                                    QStringLiteral("Invalid data")}},
+                    {{403, QStringLiteral("http"), QStringLiteral("Forbidden")},
+                     {500, QStringLiteral("http"), std::nullopt}},
+                    {{100, 1}, {200, 2}, {4096, 3}},
+                    kLongText,
+                    kLongText.left(100),
+                    {QStringLiteral("E 播放失败: ") + kLongText + QStringLiteral(" (code=-13)"),
+                     QStringLiteral("E   底层错误: ffmpeg -1094995529 Invalid data"),
+                     QStringLiteral("E   errorLog: HTTP 403 domain=http Forbidden"),
+                     QStringLiteral("W   → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
+                     QStringLiteral("E   errorLog: HTTP 500 domain=http "),
+                     QStringLiteral("I   accessLog: 已传输 4096B, 失败次数=3")}},
+        FailureCase{"RateLimited", MediaError{QStringLiteral("loading failed"), -13, std::nullopt},
+                    {{429, QStringLiteral("ffmpeg"), QStringLiteral("http: HTTP error 429")}}, {},
+                    QStringLiteral("loading failed"), QStringLiteral("loading failed"),
+                    {QStringLiteral("E 播放失败: loading failed (code=-13)"),
+                     QStringLiteral("E   errorLog: HTTP 429 domain=ffmpeg http: HTTP error 429"),
+                     QStringLiteral("W   → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）")}},
+        FailureCase{"ReasonCutByCharactersNotCodeUnits",
+                    MediaError{QString(99, u'a') + QStringLiteral("\U0001F600tail"), 2, std::nullopt},
+                    {}, {},
+                    QString(99, u'a') + QStringLiteral("\U0001F600tail"),
+                    QString(99, u'a') + QStringLiteral("\U0001F600"),
+                    {QStringLiteral("E 播放失败: ") + QString(99, u'a') + QStringLiteral("\U0001F600tail (code=2)")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerManagerTest, PositionIsPolledEveryHalfSecondAndNeverNaN)
+{
+    manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+    item()->markReady(100);
+    QSignalSpy changes(&manager, &PlayerManager::currentPositionChanged);
+
+    engine().time = 3.25;
+    clock.advance(499ms);
+    EXPECT_EQ(manager.currentPosition(), 0.0);
+    clock.advance(1ms);
+    EXPECT_DOUBLE_EQ(manager.currentPosition(), 3.25);
+
+    // A paused player reports the same time: no further notices.
+    clock.advance(2000ms);
+    EXPECT_EQ(changes.count(), 1);
+
+    engine().time = kNaN;
+    clock.advance(500ms);
+    EXPECT_EQ(manager.currentPosition(), 0.0);
+
+    engine().time = std::numeric_limits<double>::infinity();
+    clock.advance(500ms);
+    EXPECT_EQ(manager.currentPosition(), 0.0);
+}
+
+TEST_F(PlayerManagerTest, SeekIsExactAndShownAtOnce)
+{
+    manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+    item()->markReady(100);
+    manager.seek(42.5);
+    ASSERT_EQ(engine().seeks.size(), 1);
+    EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, 42.5);
+    EXPECT_EQ(engine().seeks[0].tolerance, SeekTolerance::exact);
+    EXPECT_DOUBLE_EQ(manager.currentPosition(), 42.5);
+
+    manager.seek(kNaN);
+    EXPECT_DOUBLE_EQ(manager.currentPosition(), 42.5);
+    EXPECT_EQ(engine().seeks.size(), 1);
+}
+
+TEST_F(PlayerManagerTest, CleanupReleasesThePlayerAndPlaySetsUpANewOne)
+{
+    manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+    MediaItem* old = item();
+    old->markReady(100);
+    manager.setSpeed(1.5f);
+    QSignalSpy playerChanges(&manager, &PlayerManager::playerChanged);
+
+    manager.cleanup();
+    EXPECT_EQ(manager.player(), nullptr);
+    EXPECT_EQ(playerChanges.count(), 1);
+    // Fields other than the player keep their values.
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_DOUBLE_EQ(manager.duration(), 100);
+    EXPECT_FLOAT_EQ(manager.playbackSpeed(), 1.5f);
+    EXPECT_EQ(clock.pendingTimers(), 0) << "the time observation is gone";
+
+    manager.seek(30);
+    EXPECT_DOUBLE_EQ(manager.currentPosition(), 30);
+    manager.resume();  // no player: only the flag
+    manager.pause();
+
+    manager.play(QStringLiteral("https://a.example/w.mp4"), 0, std::nullopt);
+    ASSERT_EQ(engines.size(), 2);
+    EXPECT_EQ(manager.player(), engines[1]);
+    item()->markReady(80);
+    EXPECT_EQ(firstFrames, 2);
+    EXPECT_FLOAT_EQ(engine().rate, 1.5f);
+    engine().time = 7;
+    clock.advance(500ms);
+    EXPECT_DOUBLE_EQ(manager.currentPosition(), 7);
+
+    engine().finishItem(item());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(PlayerManagerTest, ScreenClearsTheErrorBeforeAReplay)
+{
+    manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+    item()->markFailed(std::nullopt);
+    QSignalSpy errors(&manager, &PlayerManager::playerErrorChanged);
+    manager.clearPlayerError();
+    manager.clearPlayerError();
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_FALSE(manager.playerError().has_value());
+}
+
+TEST(PlayerManagerRedact, Table)
+{
+    const QString hundred = QStringLiteral("not a url ") + QString(90, u'z');
+    const struct {
+        QString input;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("https://user:pw@cdn.example.com:8443/a/b.m3u8?x=1&y=2&z=3#frag"),
+         QStringLiteral("cdn.example.com/a/b.m3u8?\u2026(3 params)")},
+        {QStringLiteral("https://cdn.example.com/a/b.m3u8"), QStringLiteral("cdn.example.com/a/b.m3u8")},
+        {QStringLiteral("https://cdn.example.com/a/b.m3u8?"), QStringLiteral("cdn.example.com/a/b.m3u8")},
+        {QStringLiteral("https://cdn.example.com"), QStringLiteral("cdn.example.com")},
+        {QStringLiteral("videos/clip.mp4?a=1&b=2"), QStringLiteral("?videos/clip.mp4?\u2026(2 params)")},
+        {QStringLiteral("https://h.example/caf%C3%A9%20bar"), QStringLiteral("h.example/caf\u00e9 bar")},
+        {QStringLiteral("https://h.example/p?a=1&&b"), QStringLiteral("h.example/p?\u2026(3 params)")},
+        {hundred, hundred.left(80)},
+        {QStringLiteral("https://h.example/%zz"), QStringLiteral("https://h.example/%zz")},
+        {QStringLiteral("https://h.example/p\u00e4th"), QStringLiteral("https://h.example/p\u00e4th")},
+        {QString(), QStringLiteral("?")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerManager::redact(c.input), c.expected) << c.input.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include "Features/Player/SubtitleRenderer.h"
+
+#include "ContentService/LocalContentService.h"
+#include "LogCapture.h"
+#include "support/CoroutineRunner.h"
+#include "support/Fixtures.h"
+#include "support/ManualClock.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kThreeCues =
+    "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+    "2\n00:00:02,000 --> 00:00:03,000\nTwo\n\n"
+    "3\n00:00:05,000 --> 00:00:06,000\nThree\n";
+
+class SubtitleRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start(0)); }
+
+    LocalContentService::Route route(const QString& path, const QByteArray& body, int delayMs = 0)
+    {
+        LocalContentService::Route r;
+        r.path = path;
+        r.body = body;
+        r.delayMs = delayMs;
+        return r;
+    }
+    QString url(const QString& path) const { return server.url(path).toString(); }
+
+    bool waitForCues(const SubtitleRenderer& renderer, qsizetype count = 1)
+    {
+        return testsupport::waitUntil([&] { return renderer.cues().size() >= count; });
+    }
+
+    LocalContentService server;
+    ManualClock clock;
+    SubtitleFetcher fetcher{&clock};
+};
+
+TEST_F(SubtitleRendererTest, ShowsTheCueCoveringThePosition)
+{
+    server.addRoute(route(QStringLiteral("/subs/a.srt"), kThreeCues));
+    server.addRoute(route(QStringLiteral("/subs/overlap.srt"),
+                          "00:00:01,000 --> 00:00:05,000\nLong\n\n00:00:02,000 --> 00:00:03,000\nShort\n"));
+    SubtitleRenderer renderer(&fetcher);
+    QSignalSpy textChanges(&renderer, &SubtitleRenderer::currentTextChanged);
+
+    renderer.load(url(QStringLiteral("/subs/a.srt")), QStringLiteral("en"));
+    EXPECT_EQ(renderer.activeLangCode(), QStringLiteral("en"));
+    renderer.update(1.5);
+    EXPECT_EQ(renderer.currentText(), QString()) << "no cues before the download ends";
+    ASSERT_TRUE(waitForCues(renderer, 3));
+    EXPECT_EQ(renderer.currentText(), QString()) << "installing cues does not change the text";
+
+    const struct {
+        double position;
+        const char* text;
+    } steps[] = {{0.99, ""}, {1.0, "One"}, {1.5, "One"}, {2.0, "One"}, {2.5, "Two"},
+                 {3.0, "Two"}, {3.01, ""}, {5.0, "Three"}, {6.0, "Three"}, {6.5, ""}};
+    for (const auto& s : steps) {
+        renderer.update(s.position);
+        EXPECT_EQ(renderer.currentText(), QString::fromUtf8(s.text)) << s.position;
+    }
+    const int changes = textChanges.count();
+    renderer.update(6.7);
+    EXPECT_EQ(textChanges.count(), changes) << "the same text notifies nothing";
+
+    renderer.load(url(QStringLiteral("/subs/overlap.srt")), QStringLiteral("de"));
+    ASSERT_TRUE(waitForCues(renderer, 2));
+    renderer.update(2.5);
+    EXPECT_EQ(renderer.currentText(), QStringLiteral("Long"));
+}
+
+TEST_F(SubtitleRendererTest, OnlyTheLastTrackChosenIsInstalled)
+{
+    server.addRoute(route(QStringLiteral("/a.srt"), "00:00:01,000 --> 00:00:02,000\nA\n", 400));
+    server.addRoute(route(QStringLiteral("/b.srt"), "00:00:01,000 --> 00:00:02,000\nB\n"));
+    SubtitleRenderer renderer(&fetcher);
+
+    renderer.load(url(QStringLiteral("/a.srt")), QStringLiteral("a"));
+    renderer.load(url(QStringLiteral("/b.srt")), QStringLiteral("b"));
+    ASSERT_TRUE(waitForCues(renderer));
+    testsupport::waitUntil([] { return false; }, 700ms);  // let A's answer arrive if it were still wanted
+    ASSERT_EQ(renderer.cues().size(), 1);
+    EXPECT_EQ(renderer.cues()[0].text, QStringLiteral("B"));
+}
+
+TEST_F(SubtitleRendererTest, SameKeyReloadedDropsTheEarlierFile)
+{
+    // The title player reloads the same language for the next episode.
+    server.addRoute(route(QStringLiteral("/ep1.srt"), "00:00:01,000 --> 00:00:02,000\nEpisode 1\n", 400));
+    server.addRoute(route(QStringLiteral("/ep2.srt"), "00:00:01,000 --> 00:00:02,000\nEpisode 2\n", 100));
+    SubtitleRenderer renderer(&fetcher);
+
+    renderer.load(url(QStringLiteral("/ep1.srt")), QStringLiteral("en"));
+    renderer.load(url(QStringLiteral("/ep2.srt")), QStringLiteral("en"));
+    ASSERT_TRUE(waitForCues(renderer));
+    testsupport::waitUntil([] { return false; }, 700ms);
+    ASSERT_EQ(renderer.cues().size(), 1);
+    EXPECT_EQ(renderer.cues()[0].text, QStringLiteral("Episode 2"));
+}
+
+TEST_F(SubtitleRendererTest, ClearBeforeTheDownloadEndsInstallsNothing)
+{
+    server.addRoute(route(QStringLiteral("/a.srt"), kThreeCues, 200));
+    SubtitleRenderer renderer(&fetcher);
+    LogCapture log;
+    renderer.load(url(QStringLiteral("/a.srt")), QStringLiteral("en"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    renderer.clear();
+    EXPECT_FALSE(renderer.activeLangCode().has_value());
+    testsupport::waitUntil([] { return false; }, 500ms);
+    EXPECT_TRUE(renderer.cues().isEmpty());
+    renderer.update(1.5);
+    EXPECT_EQ(renderer.currentText(), QString());
+    EXPECT_TRUE(log.entries(LogCategory::subtitle).isEmpty()) << "a cancelled load is not parsed";
+}
+
+TEST_F(SubtitleRendererTest, LogsTheCountAndTheStartOfAnUnreadableBody)
+{
+    const QByteArray page = "<html><head><title>Not found</title></head><body>" + QByteArray(100, 'x') + "</body></html>";
+    LocalContentService::Route notFound = route(QStringLiteral("/gone.srt"), page);
+    notFound.status = 404;
+    server.addRoute(notFound);
+    server.addRoute(route(QStringLiteral("/ok.srt"), kThreeCues));
+    LocalContentService::Route srt404 = route(QStringLiteral("/status.srt"), kThreeCues);
+    srt404.status = 404;
+    server.addRoute(srt404);
+    SubtitleRenderer renderer(&fetcher);
+
+    {
+        LogCapture log;
+        renderer.load(url(QStringLiteral("/ok.srt")) + QStringLiteral("?token=secret&lang=en"), QStringLiteral("en"));
+        ASSERT_TRUE(waitForCues(renderer, 3));
+        EXPECT_EQ(log.lines(LogCategory::subtitle),
+                  QStringList{QStringLiteral("I 字幕加载: 127.0.0.1/ok.srt?\u2026(2 params) → 3 条")});
+    }
+    {
+        LogCapture log;
+        renderer.load(url(QStringLiteral("/gone.srt")), QStringLiteral("fr"));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return log.entries(LogCategory::subtitle).size() >= 2; }));
+        EXPECT_EQ(log.lines(LogCategory::subtitle),
+                  (QStringList{QStringLiteral("I 字幕加载: 127.0.0.1/gone.srt → 0 条"),
+                               QStringLiteral("W   字幕解析为空（格式可能不支持，前80字符: ")
+                                   + QString::fromLatin1(page.left(80)) + QStringLiteral(")")}));
+    }
+    // The status is not looked at: a subtitle body with 404 still counts.
+    renderer.load(url(QStringLiteral("/status.srt")), QStringLiteral("it"));
+    EXPECT_TRUE(waitForCues(renderer, 3));
+}
+
+TEST_F(SubtitleRendererTest, Latin1BodyIsDecodedAndParsed)
+{
+    server.addRoute(route(QStringLiteral("/latin1.srt"), testsupport::readFixture(QStringLiteral("subtitles/latin1.srt"))));
+    SubtitleRenderer renderer(&fetcher);
+    renderer.load(url(QStringLiteral("/latin1.srt")), QStringLiteral("fr"));
+    ASSERT_TRUE(waitForCues(renderer));
+    renderer.update(1.5);
+    EXPECT_EQ(renderer.currentText(), QStringLiteral("Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e"));
+}
+
+TEST_F(SubtitleRendererTest, OnlyWebAddressesAreFetched)
+{
+    const QString fixture = testsupport::fixturePath(QStringLiteral("subtitles/sample.srt"));
+    SubtitleRenderer renderer(&fetcher);
+    LogCapture log;
+    for (const QString& address : {QStringLiteral("file://") + fixture, fixture,
+                                   QStringLiteral("ftp://127.0.0.1/sample.srt"), QStringLiteral("not a url")}) {
+        renderer.load(address, QStringLiteral("en"));
+        testsupport::waitUntil([] { return false; }, 200ms);
+        EXPECT_TRUE(renderer.cues().isEmpty()) << address.toStdString();
+        EXPECT_EQ(renderer.activeLangCode(), QStringLiteral("en")) << "the track stays chosen";
+    }
+    EXPECT_TRUE(log.entries(LogCategory::subtitle).isEmpty());
+}
+
+// Runs a fetch and keeps its outcome for the test to poll.
+struct FetchProbe {
+    bool done = false;
+    std::optional<QByteArray> body;
+};
+
+QCoro::Task<> drive(SubtitleFetcher& fetcher, QString url, std::shared_ptr<FetchProbe> probe)
+{
+    probe->body = co_await fetcher.fetch(url);
+    probe->done = true;
+}
+
+TEST_F(SubtitleRendererTest, DownloadGivesUpAfterThirtySeconds)
+{
+    LocalContentService::Route hang = route(QStringLiteral("/hang.srt"), kThreeCues);
+    hang.brokenBody = LocalContentService::Route::BrokenBody::NeverAnswer;
+    server.addRoute(hang);
+
+    auto probe = std::make_shared<FetchProbe>();
+    drive(fetcher, url(QStringLiteral("/hang.srt")), probe);
+    ASSERT_TRUE(server.waitForRequests(1));
+    clock.advance(29'999ms);
+    testsupport::waitUntil([&] { return probe->done; }, 100ms);
+    EXPECT_FALSE(probe->done);
+    clock.advance(1ms);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return probe->done; }));
+    EXPECT_FALSE(probe->body.has_value());
+}
+
+TEST_F(SubtitleRendererTest, BodiesOverTenMebibytesAreRefused)
+{
+    QByteArray atCap = kThreeCues;
+    atCap.append(QByteArray(SubtitleFetcher::kMaxBytes - atCap.size(), ' '));
+    server.addRoute(route(QStringLiteral("/cap.srt"), atCap));
+    server.addRoute(route(QStringLiteral("/over.srt"), atCap + ' '));
+
+    auto cap = std::make_shared<FetchProbe>();
+    auto over = std::make_shared<FetchProbe>();
+    drive(fetcher, url(QStringLiteral("/cap.srt")), cap);
+    drive(fetcher, url(QStringLiteral("/over.srt")), over);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return cap->done && over->done; }, 20s));
+    ASSERT_TRUE(cap->body.has_value());
+    EXPECT_EQ(cap->body->size(), SubtitleFetcher::kMaxBytes);
+    EXPECT_FALSE(over->body.has_value());
+}
+
+TEST_F(SubtitleRendererTest, ProbeGivesTheEndOfTheCueThatStartsLast)
+{
+    server.addRoute(route(QStringLiteral("/three.srt"),
+                          "00:00:01,000 --> 00:00:50,000\nLong first\n\n"
+                          "00:00:10,000 --> 00:00:12,000\nLast start\n\n"
+                          "00:00:02,000 --> 00:00:03,000\nMiddle\n"));
+    server.addRoute(route(QStringLiteral("/none.srt"), "no cues here"));
+
+    EXPECT_EQ(testsupport::runTask(SubtitleRenderer::probeLastCueTime(url(QStringLiteral("/three.srt")), &fetcher)),
+              12.0);
+    EXPECT_EQ(testsupport::runTask(SubtitleRenderer::probeLastCueTime(url(QStringLiteral("/none.srt")), &fetcher)),
+              std::nullopt);
+    EXPECT_EQ(testsupport::runTask(SubtitleRenderer::probeLastCueTime(QStringLiteral("::not a url"), &fetcher)),
+              std::nullopt);
+
+    LocalContentService closed;
+    ASSERT_TRUE(closed.start(0));
+    const QString unreachable = closed.url(QStringLiteral("/x.srt")).toString();
+    closed.stop();
+    EXPECT_EQ(testsupport::runTask(SubtitleRenderer::probeLastCueTime(unreachable, &fetcher)), std::nullopt);
+}
+
+}  // namespace

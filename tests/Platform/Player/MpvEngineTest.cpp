@@ -1,0 +1,229 @@
+#include "PlayerMedia.h"
+
+#include "../../Features/Player/LogCapture.h"
+#include "support/CoroutineRunner.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <mpv/client.h>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using testsupport::waitUntil;
+
+namespace {
+
+class MpvPlaybackTest : public PlayerMediaTest {
+protected:
+    MpvPlaybackTest() : manager(headlessEngines(), Clock::system())
+    {
+        manager.onFirstFrameRendered = [this] { ++firstFrames; };
+        manager.onPlaybackEnded = [this] { ++ended; };
+    }
+
+    PlayerManager manager;
+    int firstFrames = 0;
+    int ended = 0;
+};
+
+TEST_F(MpvPlaybackTest, HlsStreamPlaysToItsEnd)
+{
+    ASSERT_NE(manager.player(), nullptr);
+    manager.setSpeed(3.0f);  // three seconds of media in about one
+    QList<double> positions;
+    QObject::connect(&manager, &PlayerManager::currentPositionChanged, [&] {
+        positions.append(manager.currentPosition());
+    });
+
+    manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+    EXPECT_TRUE(manager.isBuffering());
+    ASSERT_TRUE(waitUntil([&] { return manager.hasRenderedFirstFrame(); }, 15s));
+    EXPECT_EQ(firstFrames, 1);
+    EXPECT_NEAR(manager.duration(), 3.0, 0.2);
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_FALSE(manager.playerError().has_value());
+
+    ASSERT_TRUE(waitUntil([&] { return ended == 1; }, 15s));
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_FALSE(positions.isEmpty());
+    for (double p : positions) {
+        EXPECT_FALSE(std::isnan(p));
+        EXPECT_LE(p, 3.2);
+    }
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    for (const char* file : {"/hls/index.m3u8", "/hls/seg0.ts", "/hls/seg1.ts", "/hls/seg2.ts"})
+        EXPECT_FALSE(server.requestsTo(QString::fromLatin1(file)).isEmpty()) << file;
+
+    // No second end notice for the same ending.
+    waitUntil([] { return false; }, 600ms);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MpvPlaybackTest, HeaderFieldsArriveAsSetOnEveryRequest)
+{
+    const HeaderFields headers{
+        {QStringLiteral("User-Agent"),
+         QStringLiteral("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Safari/537.36")},
+        {QStringLiteral("Referer"), QStringLiteral("https://page.example/watch/7")},
+        {QStringLiteral("Origin"), QStringLiteral("https://page.example")},
+        {QStringLiteral("Accept-Language"), QStringLiteral("de-DE,de;q=0.9,en;q=0.8")},
+    };
+    manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, headers);
+    ASSERT_TRUE(waitUntil([&] { return manager.hasRenderedFirstFrame(); }, 15s));
+
+    const auto playlist = server.requestsTo(QStringLiteral("/hls/index.m3u8"));
+    const auto segment = server.requestsTo(QStringLiteral("/hls/seg0.ts"));
+    ASSERT_FALSE(playlist.isEmpty());
+    ASSERT_FALSE(segment.isEmpty());
+    for (const auto& request : {playlist.first(), segment.first()}) {
+        SCOPED_TRACE(request.path.toStdString());
+        for (auto it = headers.begin(); it != headers.end(); ++it) {
+            int count = 0;
+            for (const auto& h : request.headers)
+                count += QString::fromLatin1(h.first).compare(it.key(), Qt::CaseInsensitive) == 0;
+            EXPECT_EQ(count, 1) << it.key().toStdString();
+            EXPECT_EQ(QString::fromUtf8(request.header(it.key().toUtf8())), it.value());
+        }
+    }
+}
+
+TEST_F(MpvPlaybackTest, HeaderFieldsThatCouldSplitARequestAreNotSent)
+{
+    const HeaderFields headers{
+        {QStringLiteral("Referer"), QStringLiteral("https://page.example/\r\nX-Injected: 1")},
+        {QStringLiteral("Bad Name"), QStringLiteral("v")},
+        {QStringLiteral("Accept"), QStringLiteral("*/*")},
+    };
+    manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, headers);
+    ASSERT_TRUE(waitUntil([&] { return manager.hasRenderedFirstFrame(); }, 15s));
+    const auto requests = server.requestsTo(QStringLiteral("/hls/index.m3u8"));
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_FALSE(requests.first().hasHeader("X-Injected"));
+    EXPECT_NE(requests.first().header("Referer"), QByteArray("https://page.example/"));
+    EXPECT_FALSE(requests.first().hasHeader("Bad Name"));
+    EXPECT_EQ(requests.first().header("Accept"), QByteArray("*/*"));
+}
+
+TEST_F(MpvPlaybackTest, ForbiddenStreamFailsWithTheStatusInTheLog)
+{
+    LocalContentService::Route forbidden;
+    forbidden.path = QStringLiteral("/denied/index.m3u8");
+    forbidden.status = 403;
+    forbidden.body = "Forbidden";
+    server.addRoute(forbidden);
+
+    // A stream is playing when the forbidden one replaces it.
+    manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.isPlaying(); }, 15s));
+
+    LogCapture log;
+    manager.play(url(QStringLiteral("/denied/index.m3u8")) + QStringLiteral("?sig=secret"), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value(); }, 15s));
+
+    EXPECT_FALSE(manager.isBuffering());
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_EQ(firstFrames, 1);
+    const QStringList lines = log.lines(LogCategory::player);
+    EXPECT_TRUE(lines.contains(QStringLiteral("I play: 127.0.0.1/denied/index.m3u8?\u2026(1 params)")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("E 播放失败: ") + *manager.playerError()
+                               + QStringLiteral(" (code=%1)").arg(MPV_ERROR_LOADING_FAILED)))
+        << lines.join(u'\n').toStdString();
+    const qsizetype statusLine = lines.indexOf(QRegularExpression(QStringLiteral("^E   errorLog: HTTP 403 domain=\\S+ .*HTTP error 403.*")));
+    ASSERT_GE(statusLine, 0) << lines.join(u'\n').toStdString();
+    ASSERT_LT(statusLine + 1, lines.size());
+    EXPECT_EQ(lines[statusLine + 1], QStringLiteral("W   → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"));
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
+}
+
+TEST_F(MpvPlaybackTest, LateFailureOfAReplacedItemIsIgnored)
+{
+    LocalContentService::Route slow;
+    slow.path = QStringLiteral("/slow/index.m3u8");
+    slow.status = 403;
+    slow.delayMs = 300;
+    server.addRoute(slow);
+
+    manager.play(url(QStringLiteral("/slow/index.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(server.waitForRequests(1));
+    manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.hasRenderedFirstFrame(); }, 15s));
+    waitUntil([] { return false; }, 600ms);
+    EXPECT_FALSE(manager.playerError().has_value());
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_EQ(firstFrames, 1);
+}
+
+TEST_F(MpvPlaybackTest, StartPositionIsReachedBeforePlaybackStarts)
+{
+    manager.play(url(QStringLiteral("/clip.mp4")), 2.0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.currentPosition() > 0; }, 15s));
+    EXPECT_GE(manager.currentPosition(), 1.9);
+    EXPECT_FALSE(server.requestsTo(QStringLiteral("/clip.mp4")).isEmpty());
+}
+
+TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
+{
+    manager.play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.hasRenderedFirstFrame(); }, 15s));
+    manager.cleanup();
+    EXPECT_EQ(manager.player(), nullptr);
+
+    manager.play(url(QStringLiteral("/hls/index.m3u8")), 1.0, std::nullopt);
+    ASSERT_NE(manager.player(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return firstFrames == 2; }, 15s));
+    ASSERT_TRUE(waitUntil([&] { return manager.currentPosition() >= 1.0; }, 15s));
+}
+
+// Addresses that would make mpv read local files.
+TEST_F(PlayerMediaTest, LocalFilesAreNeverOpened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString segment = mediaDir() + QStringLiteral("/hls/seg0.ts");
+    const QString localSegments = QFile(mediaDir() + QStringLiteral("/hls/index.m3u8")).exists()
+        ? [&] {
+              QFile f(mediaDir() + QStringLiteral("/hls/index.m3u8"));
+              f.open(QIODevice::ReadOnly);
+              QString text = QString::fromUtf8(f.readAll());
+              text.replace(QRegularExpression(QStringLiteral("^seg"), QRegularExpression::MultilineOption),
+                           QStringLiteral("file://") + mediaDir() + QStringLiteral("/hls/seg"));
+              return text;
+          }()
+        : QString();
+    ASSERT_TRUE(localSegments.contains(QStringLiteral("file://")));
+
+    const auto add = [&](const QString& path, const QString& body) {
+        LocalContentService::Route r;
+        r.path = path;
+        r.body = body.toUtf8();
+        server.addRoute(r);
+    };
+    add(QStringLiteral("/local-segments.m3u8"), localSegments);
+    add(QStringLiteral("/list.m3u"), segment + QLatin1Char('\n'));
+    add(QStringLiteral("/list.pls"), QStringLiteral("[playlist]\nFile1=file://") + segment + QStringLiteral("\nNumberOfEntries=1\n"));
+    add(QStringLiteral("/refs.edl"), QStringLiteral("# mpv EDL v0\n") + segment + QStringLiteral(",0,1\n"));
+
+    const QString cases[] = {
+        QStringLiteral("file://") + segment,
+        url(QStringLiteral("/local-segments.m3u8")),
+        url(QStringLiteral("/list.m3u")),
+        url(QStringLiteral("/list.pls")),
+        url(QStringLiteral("/refs.edl")),
+    };
+    for (const QString& address : cases) {
+        SCOPED_TRACE(address.toStdString());
+        MpvEngine engine(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+        MediaItem* item = engine.createItem(QUrl(address), std::nullopt);
+        engine.replaceCurrentItem(item);
+        ASSERT_TRUE(waitUntil([&] { return item->status() != MediaItem::Status::unknown; }, 15s));
+        EXPECT_EQ(item->status(), MediaItem::Status::failed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "PlayerMedia.h"
+
+#include "Features/Player/SubtitleRenderer.h"
+#include "Platform/Player/MpvVideoItem.h"
+#include "Platform/Player/PlayerPlatform.h"
+#include "support/CoroutineRunner.h"
+#include "support/Fixtures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using testsupport::waitUntil;
+
+namespace {
+
+const char kScene[] = R"(
+import QtQuick
+import QtQuick.Window
+import Pelimora.Player 1.0
+
+Window {
+    width: 640; height: 400; visible: true; color: "black"
+    property alias manager: manager
+    property alias subtitles: subtitles
+    property alias video: video
+    property alias caption: caption
+
+    PlayerManager {
+        id: manager
+        onCurrentPositionChanged: subtitles.update(currentPosition)
+    }
+    SubtitleRenderer { id: subtitles }
+
+    MpvVideoItem {
+        id: video
+        width: 640; height: 360
+        engine: manager.player
+    }
+    Text {
+        id: caption
+        y: 360; width: 640; height: 40
+        horizontalAlignment: Text.AlignHCenter
+        color: "white"
+        text: subtitles.currentText
+    }
+}
+)";
+
+// Distinct colours in a region, counted coarsely.
+int colourCount(const QImage& image, const QRect& area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+        for (int x = area.left(); x <= area.right(); x += 4)
+            colours.insert(image.pixel(x, y) & 0xF0F0F0);
+    return colours.size();
+}
+
+double brightness(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++n)
+            sum += qGray(image.pixel(x, y));
+    return n ? sum / n : 0;
+}
+
+void saveArtifact(const QImage& image, const QString& name)
+{
+    const QString dir = QStringLiteral(PELIMORA_TEST_ARTIFACTS);
+    QDir().mkpath(dir);
+    image.save(dir + QLatin1Char('/') + name);
+}
+
+class MpvVideoItemTest : public PlayerMediaTest {
+protected:
+    void SetUp() override
+    {
+        PlayerMediaTest::SetUp();
+        PlayerPlatform::install();
+        // No sound card here: the rest is the application's engine.
+        PlayerManager::setDefaultEngineFactory([] {
+            return std::make_unique<MpvEngine>(MpvEngineOptions{QStringLiteral("libmpv"), QStringLiteral("null")});
+        });
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData(kScene, QUrl::fromLocalFile(QDir::tempPath() + QStringLiteral("/VideoScene.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component->create()));
+        ASSERT_NE(window, nullptr) << component->errorString().toStdString();
+        manager = window->property("manager").value<PlayerManager*>();
+        subtitles = window->property("subtitles").value<SubtitleRenderer*>();
+        video = window->property("video").value<MpvVideoItem*>();
+        caption = window->property("caption").value<QQuickItem*>();
+        ASSERT_TRUE(manager && subtitles && video && caption);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        PlayerManager::setDefaultEngineFactory(nullptr);
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<QQuickWindow> window;
+    PlayerManager* manager = nullptr;
+    SubtitleRenderer* subtitles = nullptr;
+    MpvVideoItem* video = nullptr;
+    QQuickItem* caption = nullptr;
+};
+
+TEST_F(MpvVideoItemTest, ShowsFramesOfTheStreamWithSubtitlesByPosition)
+{
+    server.addRoute([] {
+        LocalContentService::Route r;
+        r.path = QStringLiteral("/subs/sample.srt");
+        r.body = testsupport::readFixture(QStringLiteral("subtitles/sample.srt"));
+        return r;
+    }());
+    // Played at once, before the window has drawn anything: the engine holds
+    // the file back until the item can show it.
+    manager->play(url(QStringLiteral("/hls/index.m3u8")), 0);
+    subtitles->load(url(QStringLiteral("/subs/sample.srt")), QStringLiteral("en"));
+
+    ASSERT_TRUE(waitUntil([&] { return caption->property("text").toString() == QStringLiteral("First line"); }, 20s))
+        << "position " << manager->currentPosition();
+    ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > 5; }, 10s));
+    const QImage shot = window->grabWindow();
+    saveArtifact(shot, QStringLiteral("video-item.png"));
+    const QRect videoArea(0, 0, 640, 360);
+    EXPECT_GT(colourCount(shot, videoArea), 20) << "the video area is blank";
+    // The test picture has its dark time-code box at the top left, above a
+    // bright bar: an image drawn upside down has it at the bottom.
+    EXPECT_LT(brightness(shot, QRect(4, 4, 90, 30)) + 30, brightness(shot, QRect(4, 326, 90, 30)));
+
+    ASSERT_TRUE(waitUntil([&] {
+        return caption->property("text").toString() == QStringLiteral("Second bold line\nwith two lines");
+    }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return !manager->isPlaying(); }, 10s));
+    EXPECT_GE(manager->currentPosition(), 2.5);
+}
+
+TEST_F(MpvVideoItemTest, ReleasingThePlayerLeavesABlackItem)
+{
+    manager->play(url(QStringLiteral("/clip.mp4")), 0);
+    ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > 5; }, 20s));
+    ASSERT_GT(colourCount(window->grabWindow(), QRect(0, 0, 640, 360)), 20);
+
+    manager->cleanup();
+    EXPECT_EQ(video->engine(), nullptr);
+    waitUntil([] { return false; }, 300ms);
+    const QImage shot = window->grabWindow();
+    saveArtifact(shot, QStringLiteral("video-item-released.png"));
+    EXPECT_LE(colourCount(shot, QRect(0, 0, 640, 360)), 1);
+
+    // The same item shows the next player.
+    manager->play(url(QStringLiteral("/clip.mp4")), 0);
+    EXPECT_NE(video->engine(), nullptr);
+    const int before = video->framesRendered();
+    ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > before + 5; }, 20s));
+    EXPECT_GT(colourCount(window->grabWindow(), QRect(0, 0, 640, 360)), 20);
+}
+
+}  // namespace
