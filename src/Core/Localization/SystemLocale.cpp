@@ -9,7 +9,27 @@ namespace {
 std::mutex g_mutex;
 std::optional<QStringList> g_languages;
 std::optional<QString> g_region;
+std::optional<QString> g_language;
 }  // namespace
+
+QString languageCode()
+{
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_language)
+            return *g_language;
+    }
+    const QLocale::Language language = QLocale::system().language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return {};
+    return QLocale::languageToCode(language);
+}
+
+void setLanguageCodeForTesting(std::optional<QString> code)
+{
+    std::lock_guard lock(g_mutex);
+    g_language = std::move(code);
+}
 
 QStringList preferredLanguages()
 {

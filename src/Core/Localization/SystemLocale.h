@@ -17,8 +17,13 @@ QStringList preferredLanguages();
 // empty when the locale names no region.
 QString regionCode();
 
+// The ISO 639 language code of the system locale (for example "de"); empty
+// when the locale names no language.
+QString languageCode();
+
 // Tests stand in for the system's answers; nullopt gives them back.
 void setPreferredLanguagesForTesting(std::optional<QStringList> languages);
+void setLanguageCodeForTesting(std::optional<QString> code);
 void setRegionCodeForTesting(std::optional<QString> region);
 
 }  // namespace SystemLocale

@@ -5,6 +5,7 @@
 #include "Core/Networking/Config.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QCoreApplication>
 #include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
@@ -39,6 +40,21 @@ bool isHeaderToken(const QString& name)
     return true;
 }
 
+// Errors Qt derives from an HTTP status rather than from the transfer.
+bool isHttpStatusError(QNetworkReply::NetworkError error)
+{
+    const int code = static_cast<int>(error);
+    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499)
+        || error == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+// Long decoder messages quote the answer; keep log lines and error texts short.
+QString capped(const QString& text)
+{
+    constexpr qsizetype kMax = 300;
+    return text.size() <= kMax ? text : text.left(kMax) + QStringLiteral("…");
+}
+
 bool hasControlCharacter(const QString& value)
 {
     for (QChar c : value) {
@@ -53,11 +69,18 @@ bool hasControlCharacter(const QString& value)
 
 APIClient& APIClient::shared()
 {
-    static APIClient* client = new APIClient();
+    // Made once; its network manager works on the application's thread.
+    static APIClient* client = [] {
+        auto* c = new APIClient();
+        if (auto* app = QCoreApplication::instance())
+            c->moveToThread(app->thread());
+        return c;
+    }();
     return *client;
 }
 
 APIClient::APIClient()
+    : m_network(this)
 {
     // Certificates are always verified: nothing here ever ignores SSL errors.
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -96,6 +119,9 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
         if (!isHeaderToken(name) || hasControlCharacter(value))
             throw InvalidHeaderError(name);
         request.setRawHeader(name.toLatin1(), value.toUtf8());
+        // A caller's own cookie is sent as given, not replaced by the jar's.
+        if (name.compare(QLatin1String("Cookie"), Qt::CaseInsensitive) == 0)
+            request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     }
 
     const std::string json = body.dump(-1, ' ', false, jsonc::Json::error_handler_t::replace);
@@ -154,12 +180,15 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
     if (timedOut)
         throw TransportError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out."));
 
-    // A 4xx/5xx is an HTTP answer, not a transport failure: read the status first.
+    // A 4xx/5xx is an HTTP answer, not a transport failure: Qt flags it as
+    // an error too, so the status is read first. A transfer that broke after
+    // the status line is a transport failure all the same.
     const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid())
+    const QNetworkReply::NetworkError error = r->error();
+    if (status.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error)))
         co_return HttpResponse{status.toInt(), r->readAll()};
-    if (r->error() != QNetworkReply::NoError)
-        throw TransportError(r->error(), r->errorString());
+    if (error != QNetworkReply::NoError)
+        throw TransportError(error, r->errorString());
     co_return HttpResponse{0, r->readAll()};
 }
 
@@ -180,6 +209,11 @@ QCoro::Task<QString> APIClient::fetchHTML(QString address)
     if (decoder.hasError())
         throw APIError::noData();
     co_return text;
+}
+
+QString APIClient::shortDescription(const QString& description)
+{
+    return capped(description);
 }
 
 void APIClient::logDecodingFailure(const QString& endpoint, const QString& description) const

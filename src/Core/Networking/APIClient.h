@@ -70,6 +70,7 @@ private:
     QCoro::Task<HttpResponse> post(QString endpoint, jsonc::Json params, Headers headers,
                                    bool includeCommonParams);
     QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb, QByteArray body);
+    static QString shortDescription(const QString& description);
     void logDecodingFailure(const QString& endpoint, const QString& description) const;
     void logSuccess(const QString& endpoint, int status, qint64 bytes) const;
 
@@ -97,8 +98,9 @@ QCoro::Task<T> APIClient::request(QString endpoint, jsonc::Json params, APIClien
     });
     Decoded<T> decoded = co_await decoding;
     if (!decoded.value) {
-        logDecodingFailure(endpoint, decoded.error);
-        throw APIError::decodingFailed(decoded.error);
+        const QString description = shortDescription(decoded.error);
+        logDecodingFailure(endpoint, description);
+        throw APIError::decodingFailed(description);
     }
     logSuccess(endpoint, response.status, response.body.size());
     co_return std::move(*decoded.value);

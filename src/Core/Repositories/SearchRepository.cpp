@@ -1,6 +1,7 @@
 #include "Core/Repositories/SearchRepository.h"
 
 #include "Core/Networking/APIClient.h"
+#include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
 #include "Core/Networking/Config.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
@@ -38,11 +39,9 @@ QCoro::Task<SearchPrompts> SearchRepository::getSearchPrompts(QString keyword)
                                                                         std::move(params), {}, true);
 }
 
-QString SearchRepository::systemLanguageCode(const QLocale& locale)
+QString SearchRepository::systemLanguageCode()
 {
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-        return QStringLiteral("en");
-    const QString code = QLocale::languageToCode(locale.language());
+    const QString code = SystemLocale::languageCode();
     return code.isEmpty() ? QStringLiteral("en") : code;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
-#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -24,8 +23,9 @@ public:
                                                 QString spotMediaType, qint64 tmdbId, QString matchSource,
                                                 QString matchMediaId, qint64 matchNo);
 
-    // The language code of a locale ("en", "de"), "en" when it has none.
-    static QString systemLanguageCode(const QLocale& locale = QLocale::system());
+    // The system locale's language code ("en", "de"), "en" when it has
+    // none: the system's language, not the interface language.
+    static QString systemLanguageCode();
     // Percent-encodes for a URL query: RFC 3986 query characters stay,
     // everything else becomes %XX per UTF-8 byte (upper-case hex).
     static QString encodeQueryComponent(const QString& text);

@@ -6,6 +6,8 @@
 #include "support/TempSettings.h"
 
 #include <QSet>
+#include "support/Fixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,27 +46,16 @@ TEST(LanguageTable, HoldsSixtyNineRowsWithUniqueCodesAndFolders)
 
     EXPECT_EQ(table.first().apiCode, "af");
     EXPECT_EQ(table.last().apiCode, "zh_TW");
-    struct Row {
-        int index;
-        const char* apiCode;
-        const char* lproj;
-        QString displayName;
-    };
-    const Row rows[] = {
-        {3, "ar_EG", "ar-EG", "Arabic (Egypt)"},
-        {27, "in", "id", "Indonesian"},
-        {29, "iw", "he", "Hebrew"},
-        {43, "nb_NO", "nb-NO", QStringLiteral("Norwegian Bokm\u00e5l")},
-        {45, "no", "no", "Norwegian"},
-        {60, "tl", "fil", "Filipino"},
-        {63, "ur_IN", "ur-IN", "Urdu (India)"},
-        {66, "zh_CN", "zh-Hans", "Chinese (Simplified)"},
-        {67, "zh_HK", "zh-Hant-HK", "Chinese (Hong Kong)"},
-    };
-    for (const auto& r : rows) {
-        EXPECT_EQ(table[r.index].apiCode, r.apiCode);
-        EXPECT_EQ(table[r.index].lproj, r.lproj);
-        EXPECT_EQ(table[r.index].displayName, r.displayName);
+    // Every row, in order, against the published table (catches a typo in
+    // any code, folder or name).
+    const QList<QByteArray> lines = testsupport::readFixture("localization/languages.tsv").trimmed().split('\n');
+    ASSERT_EQ(lines.size(), table.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList cells = QString::fromUtf8(lines[i]).split(u'\t');
+        ASSERT_EQ(cells.size(), 3) << i;
+        EXPECT_EQ(table[i].apiCode, cells[0]) << i;
+        EXPECT_EQ(table[i].lproj, cells[1]) << i;
+        EXPECT_EQ(table[i].displayName, cells[2]) << i;
     }
 }
 

@@ -179,6 +179,32 @@ TEST_F(APIClientTest, ServerThatNeverAnswersTimesOut)
     EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
 }
 
+TEST_F(APIClientTest, TransferBrokenAfterTheStatusLineIsATransportError)
+{
+    Route cut;
+    cut.path = QString("/") + kEndpoint;
+    cut.body = "{\"data\":{\"name\":\"" + QByteArray(20000, 'a') + "\"}}";
+    cut.brokenBody = Route::BrokenBody::TruncateAfterHeaders;
+    service.addRoute(cut);
+    expectThrows<TransportError>(probe());
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+
+    cut.path = "/page";
+    cut.headers = {{"Content-Type", "text/html"}};
+    service.addRoute(cut);
+    expectThrows<TransportError>(APIClient::shared().fetchHTML(service.url("/page").toString()));
+}
+
+TEST_F(APIClientTest, DecodingErrorTextStaysShort)
+{
+    answer("{\"data\": [" + QByteArray(10000, '7') + " oops");
+    const auto e = expectThrows<APIError>(probe());
+    EXPECT_LT(e.text().size(), 400);
+    const auto lines = log.linesStartingWith("[Pelimora][E][NET]");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_LT(lines[0].size(), 500);
+}
+
 TEST_F(APIClientTest, OversizedBodyIsRefused)
 {
     APIClient::shared().setMaxBodyBytes(1024);

@@ -1,5 +1,7 @@
 #include "../Networking/NetworkTestSupport.h"
 
+#include "Core/Localization/LanguageMapper.h"
+#include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
@@ -109,6 +111,10 @@ TEST_F(RepositoriesTest, MoreLikeListRules)
 TEST_F(RepositoriesTest, MetaSearchSendsBrowserLikeRequest)
 {
     service.addJson(kSearch, R"({"code":100000,"data":{"list":[],"totalPage":3}})");
+    // The system's language goes out, not the interface language.
+    SystemLocale::setLanguageCodeForTesting(QString("de"));
+    LanguageMapper::setUserSelected(LanguageMapper::match("ja"));
+    AppInfo::setIpLocation("US");
     UserDefaultsStorage::saveSearchHistory("unrelated");
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     const auto results = testsupport::runTask(search("tom & jerry", 2, 2));
@@ -116,29 +122,56 @@ TEST_F(RepositoriesTest, MetaSearchSendsBrowserLikeRequest)
     EXPECT_EQ(results.totalPage, std::optional<std::int64_t>(3));
 
     const auto r = service.requestsTo(kSearch).last();
-    const QString lang = SearchRepository::systemLanguageCode();
-    const QString zone = AppInfo::zone();
     const QJsonObject body = r.json().object();
     EXPECT_EQ(body.keys(), (QStringList{"keyword", "language", "pageNum", "reqTimeStamp", "safe", "webTerminal", "zone"}));
     EXPECT_EQ(body["keyword"].toString(), "tom & jerry");
     EXPECT_EQ(body["pageNum"].toInteger(), 2);
-    EXPECT_EQ(body["language"].toString(), lang);
-    EXPECT_EQ(body["zone"].toString(), zone.toLower());
+    EXPECT_EQ(body["language"].toString(), "de");
+    EXPECT_EQ(body["zone"].toString(), "us");
     EXPECT_GE(body["reqTimeStamp"].toInteger(), before);
     EXPECT_LE(body["reqTimeStamp"].toInteger(), after);
     EXPECT_EQ(body["webTerminal"].toInteger(), 1);
     EXPECT_EQ(body["safe"].toInteger(), 1);
 
     EXPECT_EQ(r.header("Content-Type"), "application/json");
-    EXPECT_EQ(QString(r.header("Accept-Language")), lang + "-" + zone + "," + lang + ";q=0.9");
+    EXPECT_EQ(r.header("Accept-Language"), "de-US,de;q=0.9");
     EXPECT_EQ(QString(r.header("Origin")), apiBaseWithoutSlash());
     EXPECT_EQ(QString(r.header("Referer")), apiBaseWithoutSlash() + "/search?q=tom%20&%20jerry");
     EXPECT_EQ(r.header("User-Agent"),
               "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
               "Version/17.4 Safari/605.1.15");
-    EXPECT_EQ(QString(r.header("Cookie")), "NEXT_LOCALE=" + lang);
+    EXPECT_EQ(r.header("Cookie"), "NEXT_LOCALE=de");
     // The meta-search never touches the history.
     EXPECT_EQ(UserDefaultsStorage::getSearchHistory(), QStringList{"unrelated"});
+    SystemLocale::setLanguageCodeForTesting(std::nullopt);
+}
+
+TEST_F(RepositoriesTest, MetaSearchLanguageFallsBackToEnglish)
+{
+    service.addJson(kSearch, R"({"data":{}})");
+    SystemLocale::setLanguageCodeForTesting(QString());
+    AppInfo::setIpLocation("GB");
+    testsupport::runTask(search("x"));
+    const auto r = service.requestsTo(kSearch).last();
+    EXPECT_EQ(r.json().object()["language"].toString(), "en");
+    EXPECT_EQ(r.header("Accept-Language"), "en-GB,en;q=0.9");
+    EXPECT_EQ(r.header("Cookie"), "NEXT_LOCALE=en");
+    SystemLocale::setLanguageCodeForTesting(std::nullopt);
+}
+
+TEST_F(RepositoriesTest, MetaSearchCookieIsNotReplacedByTheJar)
+{
+    ContentService::Route setsCookie;
+    setsCookie.path = kSuggest;
+    setsCookie.headers = {{"Set-Cookie", "session=abc; Path=/"}};
+    setsCookie.body = R"({"data":{}})";
+    service.addRoute(setsCookie);
+    service.addJson(kSearch, R"({"data":{}})");
+    SystemLocale::setLanguageCodeForTesting(QString("fr"));
+    testsupport::runTask(SearchRepository::shared().getSearchPrompts("a"));
+    testsupport::runTask(search("x"));
+    EXPECT_EQ(service.requestsTo(kSearch).last().header("Cookie"), "NEXT_LOCALE=fr");
+    SystemLocale::setLanguageCodeForTesting(std::nullopt);
 }
 
 TEST_F(RepositoriesTest, MetaSearchSafeFlag)
@@ -211,13 +244,6 @@ TEST(SearchRepositoryPure, RefererKeywordEncoding)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SearchRepository::encodeQueryComponent(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
-}
-
-TEST(SearchRepositoryPure, SystemLanguageCode)
-{
-    EXPECT_EQ(SearchRepository::systemLanguageCode(QLocale(QLocale::German, QLocale::Switzerland)), "de");
-    EXPECT_EQ(SearchRepository::systemLanguageCode(QLocale(QLocale::Filipino)), "fil");
-    EXPECT_EQ(SearchRepository::systemLanguageCode(QLocale::c()), "en");
 }
 
 SearchResultItem withSource(std::optional<QString> source, QString id)
