@@ -1,0 +1,55 @@
+#include "App/AppContext.h"
+
+#include "Core/App/PelimoratvOSApp.h"
+#include "Core/Localization/LanguageMapper.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Networking/Config.h"
+
+#include <QJSEngine>
+
+namespace {
+AppContext* g_instance = nullptr;
+
+EffectiveLanguage effectiveLanguage()
+{
+    const SupportedLanguage row = LanguageMapper::effective();
+    return {row.displayName, row.lproj, row.apiCode};
+}
+}  // namespace
+
+AppContext::AppContext(PelimoratvOSApp& app, QObject* parent)
+    : QObject(parent),
+      m_router(app.router.get()),
+      m_rootView(std::make_unique<RootViewModel>(app.router.get(), &effectiveLanguage)),
+      m_languageMenu(std::make_unique<LanguageMenuModel>(&LocalizationManager::shared())),
+      m_updates(std::make_unique<CheckForUpdatesViewModel>(app.updaterController.get())),
+      m_updateAlert(std::make_unique<UpdateAlertModel>(app.updaterController.get(), Config::shortVersion()))
+{
+    connect(&LocalizationManager::shared(), &LocalizationManager::selectedChanged, m_rootView.get(),
+            &RootViewModel::refreshLanguage);
+    g_instance = this;
+}
+
+AppContext::~AppContext()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+QString AppContext::versionText() const
+{
+    return QStringLiteral("Version %1 (%2)").arg(Config::shortVersion(), Config::buildNumber());
+}
+
+AppContext* AppContext::create(QQmlEngine*, QJSEngine*)
+{
+    Q_ASSERT(g_instance);
+    // Owned by the composition root, not by the engine.
+    QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
+    return g_instance;
+}
+
+AppContext* AppContext::instance()
+{
+    return g_instance;
+}

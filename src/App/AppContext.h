@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Core/App/LanguageMenuModel.h"
+#include "Core/App/RootViewModel.h"
+#include "Core/Updates/CheckForUpdatesViewModel.h"
+#include "Core/Updates/UpdateAlertModel.h"
+#include "Navigation/AppRouter.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+class PelimoratvOSApp;
+
+// What the QML side reaches as the singleton `App`: the router, the root
+// view's state, the menus and the updater's alert. One per application, made
+// by the composition root before the QML is loaded.
+class AppContext final : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+    Q_PROPERTY(AppRouter* router READ router CONSTANT)
+    Q_PROPERTY(RootViewModel* rootView READ rootView CONSTANT)
+    Q_PROPERTY(LanguageMenuModel* languageMenu READ languageMenu CONSTANT)
+    Q_PROPERTY(CheckForUpdatesViewModel* updates READ updates CONSTANT)
+    Q_PROPERTY(UpdateAlertModel* updateAlert READ updateAlert CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+public:
+    explicit AppContext(PelimoratvOSApp& app, QObject* parent = nullptr);
+    ~AppContext() override;
+
+    AppRouter* router() const { return m_router; }
+    RootViewModel* rootView() const { return m_rootView.get(); }
+    LanguageMenuModel* languageMenu() const { return m_languageMenu.get(); }
+    CheckForUpdatesViewModel* updates() const { return m_updates.get(); }
+    UpdateAlertModel* updateAlert() const { return m_updateAlert.get(); }
+    QString versionText() const;
+
+    // The QML engine asks for the singleton here.
+    static AppContext* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    static AppContext* instance();
+
+private:
+    AppRouter* m_router;
+    std::unique_ptr<RootViewModel> m_rootView;
+    std::unique_ptr<LanguageMenuModel> m_languageMenu;
+    std::unique_ptr<CheckForUpdatesViewModel> m_updates;
+    std::unique_ptr<UpdateAlertModel> m_updateAlert;
+};

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelimora
+
+// The updater's alert: the result of a check, with the new release's page.
+Dialog {
+    id: dialog
+    objectName: "updateAlert"
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(520, Overlay.overlay ? Overlay.overlay.width - 80 : 520)
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    title: App.updateAlert.title
+
+    Connections {
+        target: App.updateAlert
+        function onChanged() {
+            if (App.updateAlert.visible)
+                dialog.open()
+            else
+                dialog.close()
+        }
+    }
+    onClosed: App.updateAlert.dismiss()
+
+    Label {
+        width: dialog.availableWidth
+        text: App.updateAlert.message
+        wrapMode: Text.Wrap
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "openDownloadPage"
+            text: "Open Download Page"
+            visible: App.updateAlert.pageUrl.length > 0
+            onClicked: App.updateAlert.openPage()
+        }
+        Button {
+            text: App.updateAlert.pageUrl.length > 0 ? "Later" : "OK"
+            onClicked: App.updateAlert.dismiss()
+        }
+    }
+}

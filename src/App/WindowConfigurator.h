@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Core/App/WindowRules.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QSize>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class QQuickWindow;
+
+// An invisible helper in the root view that gives the hosting window its
+// proportions: once the window is found, the content ratio 1 : 0.675 (outside
+// full screen), the minimum size 960 x 648 and the height correction; after
+// that the ratio is kept while the user resizes.
+class WindowConfigurator : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool configured READ isConfigured NOTIFY configuredChanged)
+    Q_PROPERTY(int attempts READ attempts NOTIFY configuredChanged)
+public:
+    explicit WindowConfigurator(QQuickItem* parent = nullptr);
+
+    bool isConfigured() const { return m_configured; }
+    int attempts() const { return m_attempts; }
+
+signals:
+    void configuredChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void applyWhenReady();
+    void configure(QQuickWindow* window);
+    // A later update: re-applies the ratio outside full screen.
+    void update();
+    void enforceAspect();
+    WindowRules::WindowState stateOf(QQuickWindow* window) const;
+    static bool isFullScreen(QQuickWindow* window);
+    static bool isSizedByTheSystem(QQuickWindow* window);
+
+    QPointer<QQuickWindow> m_window;
+    std::optional<QSizeF> m_aspectRatio;
+    QSize m_lastSize;
+    bool m_configured = false;
+    bool m_enforcePending = false;
+    int m_attempts = 0;
+};

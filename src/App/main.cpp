@@ -1,0 +1,80 @@
+// Pelimora: program entry and composition of the running application.
+#include "App/AppComposition.h"
+#include "App/CommandLine.h"
+#include "App/ScreenshotTaker.h"
+#include "Core/App/LiveStartupServices.h"
+#include "Core/Networking/Config.h"
+#include "Platform/Player/PlayerPlatform.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <clocale>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
+
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+// The application's own lines go to the system log exactly as written
+// ("[Pelimora][I][APP] …"); everything else keeps Qt's format.
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && qstrcmp(context.category, "pelimora") == 0) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return;
+    }
+    g_defaultHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    g_defaultHandler = qInstallMessageHandler(messageHandler);
+    QCoreApplication::setApplicationName(QStringLiteral("Pelimora"));
+    QCoreApplication::setApplicationVersion(Config::shortVersion());
+
+    // --help and --version answer without a display and without counting a
+    // launch.
+    CommandLine commandLine;
+    {
+        QCoreApplication probe(argc, argv);
+        commandLine = CommandLine::parse(QCoreApplication::arguments());
+    }
+    if (commandLine.action != CommandLine::Action::run) {
+        std::fputs(qPrintable(commandLine.message),
+                   commandLine.action == CommandLine::Action::exitOk ? stdout : stderr);
+        return commandLine.action == CommandLine::Action::exitOk ? 0 : 2;
+    }
+
+    // Both must come before the application object and any window: the web
+    // view shares OpenGL contexts, and the video item draws with OpenGL.
+    QtWebEngineQuick::initialize();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelimora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelimora"));
+    // The media library reads numbers in the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+    PlayerPlatform::install();
+
+    AppComposition composition(liveStartupServices());
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = composition.load(engine);
+    if (!window)
+        return 1;
+
+    std::unique_ptr<ScreenshotTaker> screenshot;
+    if (!commandLine.screenshotPath.isEmpty())
+        screenshot = std::make_unique<ScreenshotTaker>(window, commandLine.screenshotPath);
+
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,79 @@
+#include "Core/App/WindowRules.h"
+
+#include <cmath>
+
+namespace WindowRules {
+
+QSizeF aspectRatio()
+{
+    return {kAspectWidth, kAspectHeight};
+}
+
+QSizeF minimumContentSize()
+{
+    return {kMinimumWidth, kMinimumHeight};
+}
+
+namespace {
+bool hasExactRatio(const WindowState& window)
+{
+    // Exact comparison on purpose: the ratio is only ever set to these values.
+    return window.aspectRatio && window.aspectRatio->width() == kAspectWidth
+        && window.aspectRatio->height() == kAspectHeight;
+}
+}  // namespace
+
+WindowChanges configure(const WindowState& window)
+{
+    WindowChanges changes;
+    if (!window.fullScreen && !hasExactRatio(window))
+        changes.aspectRatio = aspectRatio();
+    changes.minimumContentSize = minimumContentSize();
+    const double width = window.contentSize.width();
+    const double wanted = width * kAspectHeight / kAspectWidth;
+    if (std::abs(window.contentSize.height() - wanted) > kSizeTolerance)
+        changes.contentSize = QSizeF(width, wanted);
+    return changes;
+}
+
+WindowChanges update(const WindowState& window)
+{
+    WindowChanges changes;
+    if (!window.fullScreen && !hasExactRatio(window))
+        changes.aspectRatio = aspectRatio();
+    return changes;
+}
+
+void applyWhenReady(const Enqueue& enqueue, const std::function<bool()>& tryConfigure, int attempt)
+{
+    enqueue([enqueue, tryConfigure, attempt] {
+        if (tryConfigure())
+            return;
+        if (attempt < kRetries)
+            applyWhenReady(enqueue, tryConfigure, attempt + 1);
+    });
+}
+
+QSizeF keepAspect(const QSizeF& previous, const QSizeF& requested)
+{
+    const double ratio = kAspectHeight / kAspectWidth;
+    if (std::abs(requested.height() - requested.width() * ratio) <= kSizeTolerance
+        && requested.width() >= kMinimumWidth && requested.height() >= kMinimumHeight)
+        return requested;
+
+    const double dw = previous.width() > 0 ? std::abs(requested.width() - previous.width()) / previous.width() : 1;
+    const double dh = previous.height() > 0 ? std::abs(requested.height() - previous.height()) / previous.height() : 0;
+    double width = requested.width();
+    double height = requested.height();
+    if (dw >= dh)
+        height = width * ratio;
+    else
+        width = height / ratio;
+    if (width < kMinimumWidth || height < kMinimumHeight) {
+        width = kMinimumWidth;
+        height = kMinimumHeight;
+    }
+    return {width, height};
+}
+
+}  // namespace WindowRules

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSizeF>
+
+#include <functional>
+#include <optional>
+
+// Proportions of the main window: the content keeps 1 : 0.675 outside full
+// screen and is never smaller than 960 x 648 (the same proportion as the
+// default 1200 x 810).
+namespace WindowRules {
+
+inline constexpr double kAspectWidth = 1.0;
+inline constexpr double kAspectHeight = 0.675;
+inline constexpr double kMinimumWidth = 960;
+inline constexpr double kMinimumHeight = 648;
+inline constexpr double kDefaultWidth = 1200;
+inline constexpr double kDefaultHeight = 810;
+// Content height may differ from width x 0.675 by this much before the window
+// is resized.
+inline constexpr double kSizeTolerance = 1.0;
+// The window is looked for at most kRetries + 1 times.
+inline constexpr int kRetries = 20;
+
+QSizeF aspectRatio();
+QSizeF minimumContentSize();
+
+struct WindowState {
+    QSizeF contentSize;
+    bool fullScreen = false;
+    std::optional<QSizeF> aspectRatio;  // the content ratio currently set, if any
+};
+
+// What to change on the window; absent members stay as they are.
+struct WindowChanges {
+    std::optional<QSizeF> aspectRatio;
+    std::optional<QSizeF> minimumContentSize;
+    std::optional<QSizeF> contentSize;
+
+    friend bool operator==(const WindowChanges&, const WindowChanges&) = default;
+};
+
+// The first configuration, once the window is found: the ratio (not in full
+// screen), the minimum size and the height correction (both also in full
+// screen).
+WindowChanges configure(const WindowState& window);
+
+// Every later update of the helper: the ratio only, outside full screen.
+WindowChanges update(const WindowState& window);
+
+// Runs `tryConfigure` as a task handed to `enqueue` (the main queue, after the
+// current work) and, while it reports that there is no window yet, again as a
+// new task, for attempts `attempt` to kRetries.
+using Enqueue = std::function<void(std::function<void()>)>;
+void applyWhenReady(const Enqueue& enqueue, const std::function<bool()>& tryConfigure, int attempt = 0);
+
+// Keeping the ratio while the user resizes: the content size to take when the
+// window is resized from `previous` to `requested`. The side that moved more
+// (relatively) leads; the result is at least the minimum size. Returns
+// `requested` when it already keeps the ratio within the tolerance.
+QSizeF keepAspect(const QSizeF& previous, const QSizeF& requested);
+
+}  // namespace WindowRules

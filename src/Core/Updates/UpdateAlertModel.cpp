@@ -1,0 +1,67 @@
+#include "Core/Updates/UpdateAlertModel.h"
+
+#include "Core/App/UrlOpener.h"
+
+std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, const QString& currentVersion)
+{
+    switch (result.outcome) {
+    case UpdateCheckResult::Outcome::updateAvailable: {
+        UpdateAlert alert;
+        alert.title = QStringLiteral("A new version of Pelimora is available");
+        alert.message = QStringLiteral("Pelimora %1 is available; you have %2. Open the download page to get it.")
+                            .arg(result.item.version, currentVersion);
+        if (!result.item.notes.trimmed().isEmpty())
+            alert.message += QStringLiteral("\n\n") + result.item.notes.trimmed();
+        alert.pageUrl = result.item.page.toString();
+        return alert;
+    }
+    case UpdateCheckResult::Outcome::upToDate:
+        if (!result.userInitiated)
+            return std::nullopt;
+        return UpdateAlert{QStringLiteral("You're up to date!"),
+                           QStringLiteral("Pelimora %1 is currently the newest version available.").arg(currentVersion),
+                           QString()};
+    case UpdateCheckResult::Outcome::failed:
+        if (!result.userInitiated)
+            return std::nullopt;
+        return UpdateAlert{QStringLiteral("Update Error"),
+                           QStringLiteral("Pelimora could not check for updates. ") + result.error, QString()};
+    }
+    return std::nullopt;
+}
+
+UpdateAlertModel::UpdateAlertModel(SoftwareUpdater* updater, QString currentVersion, UrlOpener* opener,
+                                   QObject* parent)
+    : QObject(parent), m_currentVersion(std::move(currentVersion)), m_opener(opener)
+{
+    if (updater)
+        connect(updater, &SoftwareUpdater::checkFinished, this, &UpdateAlertModel::show);
+}
+
+void UpdateAlertModel::show(const UpdateCheckResult& result)
+{
+    const auto alert = describeUpdateCheck(result, m_currentVersion);
+    if (!alert)
+        return;
+    m_alert = *alert;
+    m_visible = true;
+    emit changed();
+}
+
+void UpdateAlertModel::openPage()
+{
+    if (!m_alert.pageUrl.isEmpty()) {
+        UrlOpener* opener = m_opener ? m_opener : UrlOpener::shared();
+        if (opener)
+            opener->open(QUrl(m_alert.pageUrl));
+    }
+    dismiss();
+}
+
+void UpdateAlertModel::dismiss()
+{
+    if (!m_visible)
+        return;
+    m_visible = false;
+    emit changed();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Core/Updates/SoftwareUpdater.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class UrlOpener;
+
+// The texts the update alert shows for one finished check.
+struct UpdateAlert {
+    QString title;
+    QString message;
+    QString pageUrl;  // empty when there is nothing to open
+};
+
+// Alert for a check; absent for a background check that found nothing new
+// (or failed), which the user is not told about.
+std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, const QString& currentVersion);
+
+// The updater's own user interface: the alert after a check, with a button
+// that opens the new release's page in the user's browser.
+class UpdateAlertModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString pageUrl READ pageUrl NOTIFY changed)
+public:
+    // `opener` null: the shared opener.
+    UpdateAlertModel(SoftwareUpdater* updater, QString currentVersion, UrlOpener* opener = nullptr,
+                     QObject* parent = nullptr);
+
+    bool isVisible() const { return m_visible; }
+    QString title() const { return m_alert.title; }
+    QString message() const { return m_alert.message; }
+    QString pageUrl() const { return m_alert.pageUrl; }
+
+    // Opens the release page (web addresses only) and closes the alert.
+    Q_INVOKABLE void openPage();
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void changed();
+
+private:
+    void show(const UpdateCheckResult& result);
+
+    QString m_currentVersion;
+    UrlOpener* m_opener;
+    UpdateAlert m_alert;
+    bool m_visible = false;
+};

@@ -1,0 +1,153 @@
+#include "Core/Updates/Updater.h"
+
+#include "Core/Debug/DebugLog.h"
+#include "Core/Utilities/Clock.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+Updater::Updater(QString feedAddress, QString currentVersion, QString currentBuild, Clock* clock,
+                 QObject* parent)
+    : SoftwareUpdater(parent),
+      m_feedAddress(std::move(feedAddress)),
+      m_currentVersion(std::move(currentVersion)),
+      m_currentBuild(std::move(currentBuild)),
+      m_clock(clock ? clock : Clock::system()),
+      m_network(std::make_unique<QNetworkAccessManager>())
+{
+    qRegisterMetaType<UpdateCheckResult>();
+}
+
+Updater::~Updater()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        delete m_reply.data();
+    }
+    delete m_timer.data();
+}
+
+void Updater::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    scheduleBackgroundCheck(kFirstBackgroundCheck);
+    emit canCheckForUpdatesChanged(canCheckForUpdates());
+}
+
+bool Updater::canCheckForUpdates() const
+{
+    return m_started && !m_checking;
+}
+
+void Updater::checkForUpdates()
+{
+    if (!canCheckForUpdates())
+        return;
+    beginCheck(true);
+}
+
+void Updater::scheduleBackgroundCheck(std::chrono::milliseconds delay)
+{
+    delete m_timer.data();
+    m_timer = m_clock->startTimer(delay, this);
+    connect(m_timer, &ClockTimer::fired, this, [this] {
+        m_timer->deleteLater();
+        m_timer = nullptr;
+        scheduleBackgroundCheck(kBackgroundInterval);
+        // A check already under way (the user's) stands for this one.
+        if (!m_checking)
+            beginCheck(false);
+    });
+}
+
+void Updater::setChecking(bool checking)
+{
+    const bool before = canCheckForUpdates();
+    m_checking = checking;
+    if (before != canCheckForUpdates())
+        emit canCheckForUpdatesChanged(canCheckForUpdates());
+}
+
+void Updater::beginCheck(bool userInitiated)
+{
+    setChecking(true);
+    const QUrl url(m_feedAddress, QUrl::StrictMode);
+    if (m_feedAddress.isEmpty()) {
+        finish({UpdateCheckResult::Outcome::failed, userInitiated, {},
+                QStringLiteral("No update feed is configured.")});
+        return;
+    }
+    if (!isAcceptableFeedUrl(url)) {
+        finish({UpdateCheckResult::Outcome::failed, userInitiated, {},
+                QStringLiteral("The update feed address is not a secure (https) address.")});
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setRawHeader("Accept", "application/json");
+    request.setTransferTimeout(30'000);
+    m_tooLarge = false;
+    m_reply = m_network->get(request);
+    QNetworkReply* reply = m_reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        if (received > kMaxFeedBytes && !m_tooLarge) {
+            m_tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, userInitiated] { onReplyFinished(reply, userInitiated); });
+}
+
+void Updater::onReplyFinished(QNetworkReply* reply, bool userInitiated)
+{
+    reply->deleteLater();
+    m_reply = nullptr;
+    UpdateCheckResult result;
+    result.userInitiated = userInitiated;
+
+    // A redirect may not leave the secure addresses either.
+    const QUrl finalUrl = reply->url();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_tooLarge) {
+        result.error = QStringLiteral("The update feed is too large.");
+    } else if (status != 0 && (status < 200 || status > 299)) {
+        result.error = QStringLiteral("The update feed could not be read (HTTP %1).").arg(status);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        result.error = QStringLiteral("The update server could not be reached: %1").arg(reply->errorString());
+    } else if (!isAcceptableFeedUrl(finalUrl)) {
+        result.error = QStringLiteral("The update feed address is not a secure (https) address.");
+    } else {
+        const UpdateFeedParse parsed = parseUpdateFeed(reply->read(kMaxFeedBytes + 1));
+        if (!parsed.item) {
+            result.error = parsed.error;
+        } else {
+            result.item = *parsed.item;
+            result.outcome = isNewerRelease(result.item, m_currentVersion, m_currentBuild)
+                ? UpdateCheckResult::Outcome::updateAvailable
+                : UpdateCheckResult::Outcome::upToDate;
+        }
+    }
+    finish(std::move(result));
+}
+
+void Updater::finish(UpdateCheckResult result)
+{
+    switch (result.outcome) {
+    case UpdateCheckResult::Outcome::updateAvailable:
+        dlog(LogCategory::app, QStringLiteral("Update available: ") + result.item.version);
+        break;
+    case UpdateCheckResult::Outcome::upToDate:
+        break;
+    case UpdateCheckResult::Outcome::failed:
+        dlog(LogCategory::app, QStringLiteral("Update check failed: ") + result.error, LogLevel::warn);
+        break;
+    }
+    setChecking(false);
+    emit checkFinished(result);
+}

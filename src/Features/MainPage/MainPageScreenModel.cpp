@@ -1,0 +1,291 @@
+#include "Features/MainPage/MainPageScreenModel.h"
+
+#include "Core/Analytics/Analytics.h"
+#include "Core/Localization/L.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Networking/Config.h"
+#include "Features/MainPage/WebAddress.h"
+#include "Navigation/AppDestination.h"
+#include "Navigation/AppRouter.h"
+
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+const QString kMovie = QStringLiteral("movie");
+const QString kWorldCup = QStringLiteral("world_cup");
+
+bool hasCode(const ChannelBean& channel, const QString& code)
+{
+    return channel.channelCode && *channel.channelCode == code;
+}
+
+bool isWordSeparator(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'
+        || c == QChar(0x0085) || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// First letter of each word upper-case, the other letters lower-case; words
+// are separated by blanks and line breaks.
+QString capitalized(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool atWordStart = true;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString piece = text.mid(i, length);
+        if (length == 1 && isWordSeparator(text[i])) {
+            out += piece;
+            atWordStart = true;
+        } else {
+            out += atWordStart ? piece.toUpper() : piece.toLower();
+            atWordStart = false;
+        }
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+MainPageScreenModel::MainPageScreenModel(QObject* parent) : MainPageScreenModel(Dependencies{}, parent) {}
+
+MainPageScreenModel::MainPageScreenModel(Dependencies dependencies, QObject* parent)
+    : QObject(parent),
+      m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log)),
+      m_localization(dependencies.localization ? dependencies.localization : &LocalizationManager::shared()),
+      m_viewModel(new MainPageViewModel(dependencies.clock, this)),
+      m_cards(new MainPageCardsModel(this)),
+      m_tabs(new MainPageTabsModel(this)),
+      m_languagePicker(new MainPageLanguagePicker(m_localization, this))
+{
+    m_tabs->setSelected(m_selectedTab);
+    connect(m_viewModel, &MainPageViewModel::allChannelsStateChanged, this,
+            &MainPageScreenModel::allChannelsStateChanged);
+    connect(m_viewModel, &MainPageViewModel::pageDataStateChanged, this, &MainPageScreenModel::pageDataStateChanged);
+    connect(m_cards, &MainPageCardsModel::countChanged, this, &MainPageScreenModel::updateContentState);
+    if (m_localization) {
+        connect(m_localization, &LocalizationManager::selectedChanged, this, [this] {
+            m_tabs->refreshTitles();
+            emit languageChanged();
+        });
+    }
+}
+
+MainPageScreenModel::~MainPageScreenModel() = default;
+
+QObject* MainPageScreenModel::routerObject() const
+{
+    return m_router;
+}
+
+void MainPageScreenModel::setRouterObject(QObject* router)
+{
+    setRouter(qobject_cast<AppRouter*>(router));
+}
+
+void MainPageScreenModel::setRouter(AppRouter* router)
+{
+    if (m_router == router)
+        return;
+    m_router = router;
+    emit routerChanged();
+}
+
+QString MainPageScreenModel::searchHint() const
+{
+    return L::s(QStringLiteral("search_hint"));
+}
+
+QList<ChannelBean> MainPageScreenModel::availableTabs() const
+{
+    QList<ChannelBean> tabs;
+    for (const ChannelBean& channel : m_allChannels) {
+        if (channel.channelCode && !channel.channelCode->isEmpty() && channel.list && !channel.list->isEmpty())
+            tabs.append(channel);
+    }
+    return tabs;
+}
+
+void MainPageScreenModel::appear()
+{
+    m_viewModel->getAllChannels();
+    m_viewModel->requestPrivacyConfig();
+    emit rateDialogCheckRequested();
+    m_logEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), QStringLiteral("main_page")}});
+}
+
+void MainPageScreenModel::allChannelsStateChanged()
+{
+    updateContentState();
+    const QList<ChannelBean>* channels = m_viewModel->allChannelsState().valueIf();
+    if (!channels)
+        return;
+    m_allChannels = *channels;
+
+    QStringList codes;
+    for (const ChannelBean& channel : availableTabs())
+        codes << *channel.channelCode;
+    m_tabs->setCodes(codes);
+
+    auto anyHas = [this](const QString& code) {
+        return std::any_of(m_allChannels.begin(), m_allChannels.end(),
+                           [&](const ChannelBean& channel) { return hasCode(channel, code); });
+    };
+    if (m_allChannels.isEmpty())
+        switchTab(kMovie);
+    else if (anyHas(m_selectedTab))
+        switchTab(m_selectedTab);
+    else if (anyHas(kMovie))
+        switchTab(kMovie);
+    else
+        switchTab(m_allChannels.first().channelCode.value_or(kMovie));
+}
+
+void MainPageScreenModel::switchTab(const QString& code)
+{
+    const bool changed = code != m_selectedTab;
+    m_selectedTab = code;
+    m_tabs->setSelected(code);
+
+    QList<SpotBean> items;
+    for (const ChannelBean& channel : m_allChannels) {
+        if (hasCode(channel, code)) {
+            items = channel.list.value_or(QList<SpotBean>{});
+            break;
+        }
+    }
+    m_cards->setItems(items);
+    updateContentState();
+    if (changed) {
+        emit selectedTabChanged();
+        if (!items.isEmpty())
+            emit scrollToTopRequested();
+    }
+}
+
+void MainPageScreenModel::pageDataStateChanged()
+{
+    const MainPageViewModel::PageData* page = m_viewModel->pageDataState().valueIf();
+    // A page for a tab the user has left is set aside.
+    if (!page || page->channelCode != m_selectedTab)
+        return;
+    m_cards->append(page->list);
+}
+
+void MainPageScreenModel::cellAppeared(int index)
+{
+    if (index >= m_cards->count() - kPagingDistance)
+        loadMoreIfNeeded();
+}
+
+void MainPageScreenModel::loadMoreIfNeeded()
+{
+    const QList<SpotBean>& items = m_cards->items();
+    if (items.isEmpty())
+        return;
+    const std::optional<std::int64_t> lastSpotId = items.last().spotId;
+    if (!lastSpotId)
+        return;
+    if (m_selectedTab == kWorldCup)
+        return;
+    m_viewModel->loadPageData(m_selectedTab, *lastSpotId);
+}
+
+void MainPageScreenModel::activateCard(int index)
+{
+    if (index < 0 || index >= m_cards->count())
+        return;
+    const SpotBean item = m_cards->items().at(index);
+    if (MainPageCardsModel::isWorldCup(item))
+        openWorldCup();
+    else
+        handleRecommendClick(item);
+}
+
+void MainPageScreenModel::handleRecommendClick(const SpotBean& item)
+{
+    const QString keyword = item.title.value_or(QString()).trimmed();
+    if (keyword.isEmpty())
+        return;
+    const QString channel = item.channelCode.value_or(QString());
+    m_logEvent(QStringLiteral("discovery_item_click"),
+               {{QStringLiteral("item_title"), leadingCharacters(keyword, kEventTitleLength)},
+                {QStringLiteral("channel"), channel}});
+
+    SearchResultParams params;
+    params.keyword = keyword;
+    params.channelCode = channel;
+    params.spotMediaType = item.videoType.value_or(QString());
+    params.tmdbId = item.tmdbId.value_or(0);
+    params.matchSource = item.matchSource.value_or(QString());
+    params.matchMediaId = item.matchMediaId.value_or(QString());
+    params.skipHistory = true;
+    navigate(AppDestination::searchResult(std::move(params)));
+}
+
+void MainPageScreenModel::openWorldCup()
+{
+    const QString address = Config::worldCupUrl();
+    if (!MainPage::isWebAddress(address))
+        return;
+    navigate(AppDestination::webBrowser(address, QStringLiteral("World Cup")));
+}
+
+void MainPageScreenModel::openSearch()
+{
+    navigate(AppDestination::search());
+}
+
+void MainPageScreenModel::navigate(const AppDestination& destination)
+{
+    if (m_router)
+        m_router->navigate(destination);
+}
+
+void MainPageScreenModel::updateContentState()
+{
+    ContentState state = ContentState::Empty;
+    if (m_viewModel->allChannelsState().isLoading())
+        state = ContentState::Loading;
+    else if (m_cards->count() > 0)
+        state = ContentState::Grid;
+    if (state == m_contentState)
+        return;
+    m_contentState = state;
+    emit contentStateChanged();
+}
+
+QString MainPageScreenModel::getTabTitle(const QString& code)
+{
+    static const QList<QPair<QString, QString>> known = {
+        {QStringLiteral("movie"), QStringLiteral("tab_movies")},
+        {QStringLiteral("tv"), QStringLiteral("tab_series")},
+        {QStringLiteral("anime"), QStringLiteral("tab_anime")},
+        {QStringLiteral("tvShorts"), QStringLiteral("tab_shorts")},
+        {QStringLiteral("world_cup"), QStringLiteral("tab_world_cup")},
+    };
+    for (const auto& [knownCode, key] : known) {
+        if (code == knownCode)
+            return L::s(key);
+    }
+    return capitalized(code);
+}
+
+QString MainPageScreenModel::leadingCharacters(const QString& text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int n = 0; n < count; ++n) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+    }
+    return text.left(end);
+}

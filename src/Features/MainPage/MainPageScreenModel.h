@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Core/Models/ChannelBean.h"
+#include "Features/MainPage/MainPageCardsModel.h"
+#include "Features/MainPage/MainPageLanguagePicker.h"
+#include "Features/MainPage/MainPageTabsModel.h"
+#include "Features/MainPage/MainPageViewModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class AppDestination;
+class AppRouter;
+class Clock;
+class LocalizationManager;
+
+// The home page's own state and rules: the channel list of the last
+// successful load, the selected tab, the cards of the grid, paging as the
+// grid scrolls, the card and World Cup actions and the appearance sequence.
+// The QML screen creates one, hands it the router and forwards user actions.
+// Main thread only.
+class MainPageScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* router READ routerObject WRITE setRouterObject NOTIFY routerChanged)
+    Q_PROPERTY(QString selectedTab READ selectedTab NOTIFY selectedTabChanged)
+    Q_PROPERTY(ContentState contentState READ contentState NOTIFY contentStateChanged)
+    Q_PROPERTY(MainPageCardsModel* cards READ cards CONSTANT)
+    Q_PROPERTY(MainPageTabsModel* tabs READ tabs CONSTANT)
+    Q_PROPERTY(MainPageLanguagePicker* languagePicker READ languagePicker CONSTANT)
+    Q_PROPERTY(MainPageViewModel* viewModel READ viewModel CONSTANT)
+    Q_PROPERTY(QString searchHint READ searchHint NOTIFY languageChanged)
+public:
+    // What the content area shows.
+    enum class ContentState { Loading, Grid, Empty };
+    Q_ENUM(ContentState)
+
+    using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
+
+    struct Dependencies {
+        Clock* clock = nullptr;                      // null: the system clock
+        EventLogger logEvent;                        // empty: Analytics::log
+        LocalizationManager* localization = nullptr; // null: the shared one
+    };
+
+    static constexpr int kPagingDistance = 6;
+    static constexpr int kEventTitleLength = 100;
+
+    explicit MainPageScreenModel(QObject* parent = nullptr);
+    MainPageScreenModel(Dependencies dependencies, QObject* parent = nullptr);
+    ~MainPageScreenModel() override;
+
+    QObject* routerObject() const;
+    void setRouterObject(QObject* router);
+    void setRouter(AppRouter* router);
+
+    const QString& selectedTab() const { return m_selectedTab; }
+    ContentState contentState() const { return m_contentState; }
+    MainPageCardsModel* cards() const { return m_cards; }
+    MainPageTabsModel* tabs() const { return m_tabs; }
+    MainPageLanguagePicker* languagePicker() const { return m_languagePicker; }
+    MainPageViewModel* viewModel() const { return m_viewModel; }
+    QString searchHint() const;
+
+    const QList<ChannelBean>& allChannels() const { return m_allChannels; }
+    const QList<SpotBean>& displayItems() const { return m_cards->items(); }
+    // Channels with a non-empty code and a non-empty list, in order.
+    QList<ChannelBean> availableTabs() const;
+
+    // Each time the screen is shown.
+    Q_INVOKABLE void appear();
+    Q_INVOKABLE void switchTab(const QString& code);
+    // The grid built the cell at `index`: the last six ask for more.
+    Q_INVOKABLE void cellAppeared(int index);
+    // A click on the cell at `index`.
+    Q_INVOKABLE void activateCard(int index);
+    Q_INVOKABLE void openSearch();
+
+    void loadMoreIfNeeded();
+    void handleRecommendClick(const SpotBean& item);
+    void openWorldCup();
+
+    // The caption of a channel's tab.
+    static QString getTabTitle(const QString& code);
+    // The first `count` user-perceived characters of `text`.
+    static QString leadingCharacters(const QString& text, int count);
+
+signals:
+    void routerChanged();
+    void selectedTabChanged();
+    void contentStateChanged();
+    void languageChanged();
+    // The selected tab changed while the grid has items: show its first cell.
+    void scrollToTopRequested();
+    // Third step of the appearance sequence: the rate dialog's turn to check
+    // whether it is due.
+    void rateDialogCheckRequested();
+
+private:
+    void allChannelsStateChanged();
+    void pageDataStateChanged();
+    void updateContentState();
+    void navigate(const AppDestination& destination);
+
+    EventLogger m_logEvent;
+    QPointer<LocalizationManager> m_localization;
+    QPointer<AppRouter> m_router;
+    MainPageViewModel* m_viewModel;
+    MainPageCardsModel* m_cards;
+    MainPageTabsModel* m_tabs;
+    MainPageLanguagePicker* m_languagePicker;
+    QString m_selectedTab = QStringLiteral("movie");
+    QList<ChannelBean> m_allChannels;
+    ContentState m_contentState = ContentState::Empty;
+};

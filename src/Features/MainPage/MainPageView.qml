@@ -1,0 +1,337 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelimora
+
+// The home page: header (logo, search, language), channel tabs and the grid
+// of media cards of the selected channel. Its rules live in
+// MainPageScreenModel; this file lays it out and forwards the user's actions.
+Page {
+    id: page
+    objectName: "screen:home"
+
+    property var params: ({})
+    property int pathIndex: -1
+    readonly property alias screenModel: screenModel
+
+    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
+    readonly property int sideMargin: 60
+    readonly property int columnSpacing: 30
+    readonly property int rowSpacing: 40
+
+    background: Rectangle {
+        color: page.palette.window
+    }
+
+    MainPageScreenModel {
+        id: screenModel
+        router: App.router
+    }
+
+    // Every time the page becomes the top of the stack.
+    StackView.onActivated: screenModel.appear()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Header.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: page.sideMargin
+            Layout.rightMargin: page.sideMargin
+            Layout.topMargin: 32
+            Layout.bottomMargin: 20
+            spacing: 24
+
+            Image {
+                objectName: "logo"
+                source: "qrc:/qt/qml/Pelimora/assets/PelimoraLogo.png"
+                fillMode: Image.PreserveAspectFit
+                Layout.preferredHeight: 44
+                Layout.preferredWidth: sourceSize.height > 0 ? 44 * sourceSize.width / sourceSize.height : 44
+                mipmap: true
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            AbstractButton {
+                id: searchButton
+                objectName: "searchButton"
+                Layout.preferredWidth: 420
+                Layout.maximumWidth: 420
+                focusPolicy: Qt.TabFocus
+                leftPadding: 20
+                rightPadding: 20
+                topPadding: 12
+                bottomPadding: 12
+                onClicked: screenModel.openSearch()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+
+                contentItem: Item {
+                    implicitHeight: searchRow.implicitHeight
+                    Row {
+                        id: searchRow
+                        anchors.centerIn: parent
+                        spacing: 12
+                        MainPageSymbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "magnifyingglass"
+                            size: 18
+                            color: page.secondaryText
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: screenModel.searchHint
+                            color: page.secondaryText
+                            font.pixelSize: 14
+                        }
+                    }
+                }
+                background: Rectangle {
+                    radius: 10
+                    color: Qt.rgba(1, 1, 1, searchButton.activeFocus ? 0.14 : 0.08)
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.12)
+                }
+            }
+
+            AbstractButton {
+                id: languageButton
+                objectName: "languagePicker"
+                focusPolicy: Qt.TabFocus
+                leftPadding: 14
+                rightPadding: 14
+                topPadding: 10
+                bottomPadding: 10
+                onClicked: languageMenu.open()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+
+                contentItem: Row {
+                    spacing: 6
+                    MainPageSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "globe"
+                        size: 16
+                        color: page.secondaryText
+                    }
+                    Text {
+                        objectName: "languageLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: screenModel.languagePicker.label
+                        color: page.secondaryText
+                        font.pixelSize: 14
+                        maximumLineCount: 1
+                    }
+                    MainPageSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.down"
+                        size: 10
+                        color: page.secondaryText
+                    }
+                }
+                background: Rectangle {
+                    radius: 10
+                    color: Qt.rgba(1, 1, 1, languageButton.activeFocus ? 0.14 : 0.08)
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.12)
+                }
+
+                Menu {
+                    id: languageMenu
+                    objectName: "languagePickerMenu"
+                    y: languageButton.height + 4
+
+                    // The divider row is this separator; the other rows are
+                    // menu items put in place around it.
+                    MenuSeparator {
+                        objectName: "languagePickerItem:divider"
+                    }
+
+                    Instantiator {
+                        model: screenModel.languagePicker
+                        delegate: MenuItem {
+                            readonly property bool isDivider: model.isDivider
+                            objectName: "languagePickerItem:" + (model.apiCode.length > 0 ? model.apiCode : "system")
+                            text: model.title
+                            onTriggered: screenModel.languagePicker.activate(index)
+                        }
+                        onObjectAdded: (index, object) => {
+                            if (!object.isDivider)
+                                languageMenu.insertItem(index, object)
+                        }
+                        onObjectRemoved: (index, object) => languageMenu.removeItem(object)
+                    }
+                }
+            }
+        }
+
+        // Channel tabs.
+        ListView {
+            id: tabBar
+            objectName: "tabBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 44
+            Layout.bottomMargin: 16
+            orientation: ListView.Horizontal
+            spacing: 20
+            leftMargin: page.sideMargin
+            rightMargin: page.sideMargin
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: false
+            model: screenModel.tabs
+            delegate: ChannelTabButton {
+                objectName: "tab:" + model.code
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                title: model.title
+                isSelected: model.selected
+                onClicked: screenModel.switchTab(model.code)
+            }
+        }
+
+        // Content.
+        Item {
+            id: content
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BusyIndicator {
+                objectName: "loadingIndicator"
+                anchors.centerIn: parent
+                running: visible
+                visible: screenModel.contentState === MainPageScreenModel.Loading
+            }
+
+            Loader {
+                id: gridLoader
+                anchors.fill: parent
+                active: screenModel.contentState === MainPageScreenModel.Grid
+                sourceComponent: gridComponent
+            }
+
+            Text {
+                objectName: "noContent"
+                anchors.centerIn: parent
+                visible: screenModel.contentState === MainPageScreenModel.Empty
+                text: "No content available"
+                color: page.secondaryText
+                font.pixelSize: 14
+            }
+        }
+    }
+
+    Component {
+        id: gridComponent
+
+        GridView {
+            id: cardGrid
+            objectName: "cardGrid"
+
+            // Four equal columns, 30 apart, 60 in from both sides: each cell
+            // carries half the column spacing on either side of its card.
+            readonly property real cardWidth: Math.max(10, cellWidth - page.columnSpacing)
+            // Poster, then up to two title lines, one line of year and
+            // genres and two of description, 8 apart: every row is as tall
+            // as its fullest card can be.
+            readonly property real cardHeight: 280 + 3 * 8 + 2 * titleMetrics.lineSpacing
+                                               + 3 * smallMetrics.lineSpacing
+
+            FontMetrics {
+                id: titleMetrics
+                font.pixelSize: 13
+                font.weight: Font.Medium
+            }
+            FontMetrics {
+                id: smallMetrics
+                font.pixelSize: 11
+            }
+
+            leftMargin: page.sideMargin - page.columnSpacing / 2
+            rightMargin: page.sideMargin - page.columnSpacing / 2
+            topMargin: 8
+            bottomMargin: page.sideMargin - page.rowSpacing
+            cellWidth: (width - leftMargin - rightMargin) / 4
+            cellHeight: cardHeight + page.rowSpacing
+            clip: true
+            // Cells are built only as they come into view: that is what asks
+            // for the next page.
+            cacheBuffer: 0
+            focus: true
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: screenModel.cards
+            highlightFollowsCurrentItem: false
+
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+            }
+
+            Keys.onReturnPressed: screenModel.activateCard(currentIndex)
+            Keys.onEnterPressed: screenModel.activateCard(currentIndex)
+            Keys.onSpacePressed: screenModel.activateCard(currentIndex)
+
+            Connections {
+                target: screenModel
+                function onScrollToTopRequested() {
+                    cardGrid.positionViewAtBeginning()
+                    cardGrid.currentIndex = 0
+                }
+            }
+
+            delegate: Item {
+                id: cell
+                objectName: "card:" + index
+                required property int index
+                required property string title
+                required property string desc
+                required property url image
+                required property string yearAndGenres
+                required property string badge
+                required property bool isWorldCup
+
+                width: cardGrid.cellWidth
+                height: cardGrid.cellHeight
+                // A grown card is drawn over its neighbours.
+                z: cardLoader.item && cardLoader.item.scale > 1 ? 1 : 0
+
+                // A cell that comes into view may ask for the next page.
+                Component.onCompleted: screenModel.cellAppeared(index)
+
+                Loader {
+                    id: cardLoader
+                    x: page.columnSpacing / 2
+                    width: cardGrid.cardWidth
+                    sourceComponent: cell.isWorldCup ? worldCupCard : mediaCard
+                }
+
+                Component {
+                    id: mediaCard
+                    MediaCardView {
+                        objectName: "mediaCard"
+                        title: cell.title
+                        desc: cell.desc
+                        image: cell.image
+                        yearAndGenres: cell.yearAndGenres
+                        badge: cell.badge
+                        isFocused: cell.GridView.isCurrentItem && cardGrid.activeFocus
+                        onClicked: screenModel.activateCard(cell.index)
+                    }
+                }
+
+                Component {
+                    id: worldCupCard
+                    WorldCupCardView {
+                        objectName: "worldCupCard"
+                        onClicked: screenModel.activateCard(cell.index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+#include "Platform/Desktop/DesktopUrlOpener.h"
+
+#include <QDesktopServices>
+
+bool DesktopUrlOpener::openChecked(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,203 @@
+// The demo data set that the run command serves: every answer decodes as the
+// application's records and every address in it is served.
+#include "ContentService/LocalContentService.h"
+#include "Core/Models/PrivacyConfig.h"
+#include "Core/Networking/APIClient.h"
+#include "Core/Repositories/RecommendRepository.h"
+#include "Core/Repositories/SearchRepository.h"
+#include "Core/Updates/UpdateFeed.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/TempSettings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::runTask;
+
+QString demoDir()
+{
+    return QDir(QStringLiteral(PELIMORA_TEST_FIXTURES "/../../tools/demo")).canonicalPath();
+}
+
+// What make-demo.sh does to site/ before the posters and the video.
+bool buildSite(const QString& out, const QString& base)
+{
+    const QString site = demoDir() + "/site";
+    QDirIterator it(site, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        QString to = out + from.mid(site.size());
+        QDir().mkpath(QFileInfo(to).path());
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray bytes = in.readAll();
+        if (to.endsWith(".in")) {
+            to.chop(3);
+            bytes.replace("@BASE@", base.toUtf8());
+        }
+        QFile outFile(to);
+        if (!outFile.open(QIODevice::WriteOnly) || outFile.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+QSet<QString> posterNames()
+{
+    QSet<QString> names;
+    QFile tsv(demoDir() + "/posters.tsv");
+    EXPECT_TRUE(tsv.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : tsv.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        names.insert(QString::fromUtf8(line.split('\t').first()));
+    }
+    return names;
+}
+
+class DemoDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start(0));
+        base = service.baseUrl().toString();
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(buildSite(root.path(), base));
+        service.setRoot(root.path());
+        QString error;
+        ASSERT_TRUE(service.loadRoutesFile(demoDir() + "/routes.json", &error)) << error.toStdString();
+        qputenv("PELIMORA_API_BASE", base.toUtf8());
+    }
+    void TearDown() override { qunsetenv("PELIMORA_API_BASE"); }
+
+    // A demo address: on the service, naming a file that the site serves
+    // (posters: one listed in posters.tsv, drawn at setup time).
+    void expectServed(const QString& address) const
+    {
+        SCOPED_TRACE(address.toStdString());
+        ASSERT_TRUE(address.startsWith(base));
+        QString path = QUrl(address).path().mid(1);
+        if (path.startsWith("posters/")) {
+            EXPECT_TRUE(path.endsWith(".jpg"));
+            EXPECT_TRUE(posterNames().contains(path.mid(8).chopped(4)));
+            return;
+        }
+        if (path.isEmpty() || path.endsWith('/'))
+            path += "index.html";
+        EXPECT_TRUE(QFileInfo::exists(root.path() + "/" + path));
+    }
+
+    testsupport::TempSettings settings;
+    LocalContentService service;
+    QTemporaryDir root;
+    QString base;
+};
+
+TEST_F(DemoDataTest, HomeChannelsAndTheirPages)
+{
+    const QList<ChannelBean> channels = runTask(RecommendRepository::shared().getAllChannels());
+    QStringList codes;
+    for (const auto& channel : channels) {
+        codes << channel.channelCode.value_or("");
+        ASSERT_TRUE(channel.list);
+        EXPECT_GE(channel.list->size(), 6);
+        for (const auto& spot : *channel.list) {
+            EXPECT_EQ(spot.channelCode, channel.channelCode);
+            ASSERT_TRUE(spot.spotId && spot.title && spot.image);
+            expectServed(*spot.image);
+        }
+    }
+    EXPECT_EQ(codes, (QStringList{"movie", "tv", "anime", "tvShorts"}));
+
+    // Four further pages, then the channel ends.
+    for (int page = 0; page < 4; ++page) {
+        const ChannelBean next = runTask(RecommendRepository::shared().getChannelRecommend("movie", 8, 10));
+        ASSERT_TRUE(next.list);
+        EXPECT_EQ(next.list->size(), 6);
+    }
+    const ChannelBean end = runTask(RecommendRepository::shared().getChannelRecommend("movie", 105, 10));
+    ASSERT_TRUE(end.list);
+    EXPECT_TRUE(end.list->isEmpty());
+}
+
+TEST_F(DemoDataTest, SearchSuggestionsResultsAndRecommendations)
+{
+    const SearchPrompts prompts = runTask(SearchRepository::shared().getSearchPrompts("north"));
+    ASSERT_TRUE(prompts.list);
+    EXPECT_GE(prompts.list->size(), 3);
+    for (const auto& p : *prompts.list)
+        expectServed(p.imageUrl.value_or(""));
+
+    const SearchResults results = runTask(
+        SearchRepository::shared().getSearchResults("Northern Lights", 1, 1, "", "", "", "", "", 0, "", "", 0));
+    ASSERT_TRUE(results.list);
+    bool mediaWithEpisodes = false, blurred = false, plainWeb = false;
+    for (const auto& item : *results.list) {
+        expectServed(item.webUrl);
+        mediaWithEpisodes |= item.isMediaStyleWebpage() && item.episodeList && !item.episodeList->isEmpty();
+        blurred |= item.blur.value_or(0) == 1;
+        plainWeb |= !item.type || *item.type != 3;
+    }
+    EXPECT_TRUE(mediaWithEpisodes);
+    EXPECT_TRUE(blurred);
+    EXPECT_TRUE(plainWeb);
+
+    const QList<MoreLikeItem> similar = runTask(MoreLikeRepository::shared().getMoreLikeRecommendation("tt9000001"));
+    EXPECT_GE(similar.size(), 4);
+    for (const auto& item : similar)
+        expectServed(item.poster.value_or(""));
+}
+
+TEST_F(DemoDataTest, PolicyDocumentsAndUpdateFeed)
+{
+    const PrivacyConfig policy = runTask(APIClient::shared().requestEntity<PrivacyConfig>(
+        "api/v4/vexorama/metaSearch/android/policy", jsonc::Json::object(), {}, true));
+    for (const auto& address : {policy.ttUrl, policy.ppUrl, policy.uxpUrl}) {
+        ASSERT_TRUE(address);
+        expectServed(*address);
+    }
+    EXPECT_EQ(policy.ipLocation, QString("US"));
+    EXPECT_TRUE(policy.ttVersion && policy.ppVersion && policy.uxpVersion);
+
+    QFile feed(root.path() + "/updates/appcast.json");
+    ASSERT_TRUE(feed.open(QIODevice::ReadOnly));
+    const UpdateFeedParse parsed = parseUpdateFeed(feed.readAll());
+    ASSERT_TRUE(parsed.item) << parsed.error.toStdString();
+    expectServed(parsed.item->page.toString());
+    EXPECT_TRUE(isAcceptableFeedUrl(QUrl(base + "updates/appcast.json")));
+
+    // The video pages name files that the setup makes or that ship with the set.
+    QFile page(root.path() + "/pages/northern-lights.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_TRUE(html.contains("/media/demo.webm"));
+    EXPECT_TRUE(html.contains("/media/demo-en.vtt"));
+    EXPECT_TRUE(QFileInfo::exists(root.path() + "/media/demo-en.vtt"));
+    EXPECT_TRUE(QFileInfo::exists(root.path() + "/worldcup/index.html"));
+}
+
+TEST(DemoScriptTest, NoTemplateIsLeftBehind)
+{
+    // Every @BASE@ lives in a file that the setup fills in.
+    QDirIterator it(demoDir() + "/site", QDir::Files, QDirIterator::Subdirectories);
+    int templates = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const bool hasPlaceholder = f.readAll().contains("@BASE@");
+        EXPECT_EQ(hasPlaceholder, file.endsWith(".in")) << file.toStdString();
+        templates += file.endsWith(".in");
+    }
+    EXPECT_GE(templates, 6);
+}
+
+}  // namespace

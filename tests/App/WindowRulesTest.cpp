@@ -1,0 +1,121 @@
+#include "Core/App/WindowRules.h"
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace WindowRules;
+
+std::string describe(const std::optional<QSizeF>& s)
+{
+    return s ? std::to_string(s->width()) + "x" + std::to_string(s->height()) : "none";
+}
+
+TEST(WindowRulesTest, FirstConfiguration)
+{
+    struct Case {
+        const char* name;
+        WindowState window;
+        std::optional<QSizeF> ratio;
+        std::optional<QSizeF> resize;
+    };
+    const QSizeF ratio(1.0, 0.675);
+    const Case cases[] = {
+        {"default size", {{1200, 810}, false, std::nullopt}, ratio, std::nullopt},
+        {"height within tolerance", {{1000, 676}, false, std::nullopt}, ratio, std::nullopt},
+        {"height just within below", {{1000, 674}, false, std::nullopt}, ratio, std::nullopt},
+        {"height off by two", {{1000, 677}, false, std::nullopt}, ratio, QSizeF(1000, 675)},
+        {"too short", {{1400, 600}, false, std::nullopt}, ratio, QSizeF(1400, 945)},
+        {"ratio already set", {{1200, 810}, false, ratio}, std::nullopt, std::nullopt},
+        {"another ratio set", {{1200, 810}, false, QSizeF(16, 9)}, ratio, std::nullopt},
+        {"full screen", {{1920, 1080}, true, std::nullopt}, std::nullopt, QSizeF(1920, 1296)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowChanges changes = configure(c.window);
+        EXPECT_EQ(describe(changes.aspectRatio), describe(c.ratio));
+        EXPECT_EQ(describe(changes.contentSize), describe(c.resize));
+        // The minimum size is set in every case, full screen included.
+        EXPECT_EQ(describe(changes.minimumContentSize), describe(QSizeF(960, 648)));
+    }
+}
+
+TEST(WindowRulesTest, LaterUpdatesReapplyOnlyTheRatio)
+{
+    EXPECT_EQ(update({{1000, 500}, false, std::nullopt}), (WindowChanges{QSizeF(1.0, 0.675), {}, {}}));
+    EXPECT_EQ(update({{1000, 500}, false, QSizeF(1.0, 0.675)}), WindowChanges{});
+    EXPECT_EQ(update({{1000, 500}, true, std::nullopt}), WindowChanges{});
+}
+
+// A main queue that runs tasks in order, as the event loop would.
+struct TaskQueue {
+    std::deque<std::function<void()>> tasks;
+    int run()
+    {
+        int n = 0;
+        while (!tasks.empty()) {
+            auto t = std::move(tasks.front());
+            tasks.pop_front();
+            t();
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST(WindowRulesTest, WindowIsLookedForAtMostTwentyOneTimes)
+{
+    struct Case {
+        int windowAppearsOnTry;  // 0-based; -1: never
+        bool configured;
+        int tries;
+    };
+    const Case cases[] = {{0, true, 1}, {5, true, 6}, {20, true, 21}, {21, false, 21}, {-1, false, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowAppearsOnTry);
+        TaskQueue queue;
+        int tries = 0;
+        bool configured = false;
+        applyWhenReady([&queue](std::function<void()> task) { queue.tasks.push_back(std::move(task)); },
+                       [&] {
+                           const bool found = c.windowAppearsOnTry >= 0 && tries >= c.windowAppearsOnTry;
+                           ++tries;
+                           configured = found;
+                           return found;
+                       });
+        // Nothing runs before the current work is done.
+        EXPECT_EQ(tries, 0);
+        EXPECT_EQ(queue.run(), c.tries);
+        EXPECT_EQ(tries, c.tries);
+        EXPECT_EQ(configured, c.configured);
+    }
+}
+
+TEST(WindowRulesTest, ResizingKeepsTheRatio)
+{
+    struct Case {
+        const char* name;
+        QSizeF previous;
+        QSizeF requested;
+        QSizeF expected;
+    };
+    const Case cases[] = {
+        {"already in ratio", {1200, 810}, {1400, 945}, {1400, 945}},
+        {"within tolerance", {1200, 810}, {1400, 945.8}, {1400, 945.8}},
+        {"width dragged", {1200, 810}, {1400, 810}, {1400, 945}},
+        {"height dragged", {1200, 810}, {1200, 945}, {1400, 945}},
+        {"both, width more", {1200, 810}, {1600, 900}, {1600, 1080}},
+        {"below the minimum", {1200, 810}, {800, 810}, {960, 648}},
+        {"height below the minimum", {1200, 810}, {1200, 500}, {960, 648}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSizeF got = keepAspect(c.previous, c.requested);
+        EXPECT_NEAR(got.width(), c.expected.width(), 1e-9);
+        EXPECT_NEAR(got.height(), c.expected.height(), 1e-9);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The real program against the local content service serving the demo data
+// set: it starts, logs its start-up lines and shows its window.
+#include "ContentService/LocalContentService.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString artifactPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
+    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
+}
+
+struct AppRun {
+    int exitCode = -1;
+    QStringList out;
+    QStringList err;
+};
+
+AppRun runApp(const QStringList& args, const QProcessEnvironment& env, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(PELIMORA_APP_EXE), args);
+    AppRun run;
+    if (!process.waitForStarted(10'000))
+        return run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5'000);
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+TEST(ExecutableTest, HelpAndVersionNeedNoDisplay)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    const AppRun version = runApp({"--version"}, env, 20'000);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringList{"Pelimora 0.1.0 (1)"});
+
+    const AppRun help = runApp({"--help"}, env, 20'000);
+    EXPECT_EQ(help.exitCode, 0);
+    const QString text = help.out.join('\n');
+    EXPECT_TRUE(text.contains("--version"));
+    EXPECT_TRUE(text.contains("--help"));
+    EXPECT_FALSE(text.contains("--screenshot"));  // a switch for automated checks only
+
+    const AppRun wrong = runApp({"--no-such-option"}, env, 20'000);
+    EXPECT_EQ(wrong.exitCode, 2);
+}
+
+TEST(ExecutableTest, StartsAgainstTheDemoServiceAndShowsItsWindow)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display (xvfb-run)";
+
+    LocalContentService service;
+    ASSERT_TRUE(service.start(0));
+    const QString base = service.baseUrl().toString();
+    QTemporaryDir demo;
+    ASSERT_TRUE(demo.isValid());
+    const QString demoSource = QStringLiteral(PELIMORA_SOURCE_DIR "/tools/demo");
+    {
+        QProcess make;
+        make.start("bash", {demoSource + "/make-demo.sh", demo.path(), base});
+        ASSERT_TRUE(make.waitForFinished(120'000));
+        ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    }
+    service.setRoot(demo.path());
+    QString error;
+    ASSERT_TRUE(service.loadRoutesFile(demoSource + "/routes.json", &error)) << error.toStdString();
+
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        env.insert(var, home.path() + "/" + var);
+    env.insert("PELIMORA_API_BASE", base);
+    env.insert("PELIMORA_UPDATE_FEED", base + "updates/appcast.json");
+    env.insert("PELIMORA_WORLD_CUP_URL", base + "worldcup/");
+    env.insert("PELIMORA_GA4_API_SECRET", "");
+    env.insert("LANG", "en_US.UTF-8");
+    env.insert("LANGUAGE", "en_US");
+    env.insert("LC_ALL", "en_US.UTF-8");
+    env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+    env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    const QString shot = artifactPath("pelimora-window.png");
+    QFile::remove(shot);
+    const AppRun run = runApp({"--screenshot", shot}, env, 90'000);
+    ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+
+    // The start-up lines reach the system log as written, in this order.
+    QStringList own;
+    for (const QString& line : run.err)
+        if (line.startsWith("[Pelimora]"))
+            own << line;
+    const QStringList expected{
+        "[Pelimora][I][APP] 本地化: 生效语言=English lproj=en → API language=en zone=US (支持 69 种)",
+        "[Pelimora][I][NET] GA4 event: app_open [:]",
+        "[Pelimora][I][NET] GA4 event: session_start [:]",
+        "[Pelimora][I][APP] PelimoraUpdater 自动更新已启动，feed=" + base + "updates/appcast.json",
+    };
+    ASSERT_GE(own.size(), expected.size()) << run.err.join('\n').toStdString();
+    EXPECT_EQ(own.mid(0, expected.size()), expected) << run.err.join('\n').toStdString();
+
+    // The window as drawn: default size, dark, with the menu bar and the
+    // home page on it.
+    QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(1200, 810));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);  // text and bars, not a blank window
+
+    // Dark appearance: the page's margin below the menu bar.
+    int dark = 0, sampled = 0;
+    for (int y = 50; y < image.height(); y += 5) {
+        for (int x = 0; x < 40; x += 5) {
+            ++sampled;
+            dark += image.pixelColor(x, y).lightness() < 60;
+        }
+    }
+    EXPECT_GT(dark * 10, sampled * 9);
+    EXPECT_NE(image.pixel(1100, 20), image.pixel(20, 400));  // the menu bar over the page
+}
+
+}  // namespace

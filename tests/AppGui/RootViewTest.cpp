@@ -1,0 +1,274 @@
+#include "App/AppComposition.h"
+#include "Core/App/LiveStartupServices.h"
+#include "Core/App/UrlOpener.h"
+#include "Core/Localization/LanguageMapper.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Localization/SystemLocale.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/LogCapture.h"
+#include "support/TempSettings.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::waitUntil;
+
+class FakeUpdater final : public SoftwareUpdater {
+public:
+    bool canCheckForUpdates() const override { return ready; }
+    void checkForUpdates() override { ++checks; }
+    void setReady(bool value)
+    {
+        ready = value;
+        emit canCheckForUpdatesChanged(value);
+    }
+    bool ready = false;
+    int checks = 0;
+};
+
+class RecordingOpener final : public UrlOpener {
+public:
+    QList<QUrl> opened;
+
+protected:
+    bool openChecked(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+};
+
+class RootViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
+        StartupServices services = liveStartupServices();
+        services.startUpdater = [this] {
+            auto fake = std::make_unique<FakeUpdater>();
+            updater = fake.get();
+            return std::unique_ptr<SoftwareUpdater>(std::move(fake));
+        };
+        composition = std::make_unique<AppComposition>(services);
+        UrlOpener::setShared(&opener);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = composition->load(*engine);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        LocalizationManager::shared().select(std::nullopt);
+        engine.reset();
+        composition.reset();
+        UrlOpener::setShared(nullptr);
+        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
+    }
+
+    AppRouter& router() { return *composition->application().router; }
+
+    QObject* stack() const { return window->findChild<QObject*>("navigationStack"); }
+    int depth() const { return stack() ? stack()->property("depth").toInt() : -1; }
+    // The screen at `index`; null while the stack has not made it (it makes
+    // screens below the top when they come into view).
+    QQuickItem* stackItem(int index) const
+    {
+        QQmlExpression get(qmlContext(stack()), stack(), QString("get(%1)").arg(index));
+        return qvariant_cast<QQuickItem*>(get.evaluate());
+    }
+    QQuickItem* top() const { return qvariant_cast<QQuickItem*>(stack()->property("currentItem")); }
+    QObject* named(const char* name) const { return window->findChild<QObject*>(name); }
+
+    QList<QQuickItem*> menuItems(QObject* menu) const
+    {
+        QList<QQuickItem*> items;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            items << item;
+        }
+        return items;
+    }
+
+    static int languageRow(const LanguageMenuModel& model, const QString& apiCode)
+    {
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.data(model.index(r), LanguageMenuModel::ApiCodeRole).toString() == apiCode)
+                return r;
+        return -1;
+    }
+
+    testsupport::TempSettings settings;
+    RecordingOpener opener;
+    FakeUpdater* updater = nullptr;
+    std::unique_ptr<AppComposition> composition;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(RootViewTest, WindowTakesItsProportions)
+{
+    EXPECT_EQ(window->size(), QSize(1200, 810));
+    EXPECT_EQ(window->title(), "Pelimora");
+    QObject* configurator = named("windowConfigurator");
+    ASSERT_TRUE(configurator);
+    ASSERT_TRUE(waitUntil([&] { return configurator->property("configured").toBool(); }));
+    EXPECT_EQ(window->minimumSize(), QSize(960, 648));
+
+    // The ratio holds while the window is resized by a side.
+    window->resize(1400, 810);
+    EXPECT_TRUE(waitUntil([&] { return window->size() == QSize(1400, 945); })) << window->width() << "x"
+                                                                              << window->height();
+    window->resize(1400, 1080);
+    EXPECT_TRUE(waitUntil([&] { return window->size() == QSize(1600, 1080); })) << window->width() << "x"
+                                                                               << window->height();
+}
+
+TEST_F(RootViewTest, StackFollowsTheRouter)
+{
+    ASSERT_TRUE(stack());
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(top()->objectName(), "screen:home");
+
+    router().navigate(AppDestination::search());
+    SearchResultParams params;
+    params.keyword = "Northern Lights";
+    router().navigate(AppDestination::searchResult(params));
+    ASSERT_TRUE(waitUntil([&] { return depth() == 3; }));
+    QPointer<QQuickItem> search = stackItem(1);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->objectName(), "screen:search");
+    EXPECT_EQ(top()->objectName(), "screen:searchResult");
+    EXPECT_EQ(top()->property("pathIndex").toInt(), 1);
+    EXPECT_EQ(top()->property("params").toMap().value("keyword").toString(), "Northern Lights");
+
+    // The page's own back button pops through the router; the screen below
+    // is the same one as before.
+    QObject* back = top()->findChild<QObject*>("backButton");
+    ASSERT_TRUE(back);
+    QMetaObject::invokeMethod(back, "clicked");
+    EXPECT_EQ(router().depth(), 1);
+    ASSERT_TRUE(waitUntil([&] { return depth() == 2; }));
+    EXPECT_EQ(top(), search.data());
+
+    router().navigate(AppDestination::webBrowser("https://a.example/", "A"));
+    router().popToRoot();
+    ASSERT_TRUE(waitUntil([&] { return depth() == 1; }));
+    EXPECT_EQ(top()->objectName(), "screen:home");
+}
+
+TEST_F(RootViewTest, ANewLanguageRebuildsTheScreensAndKeepsThePath)
+{
+    router().navigate(AppDestination::search());
+    router().navigate(AppDestination::webBrowser("https://a.example/", "A"));
+    ASSERT_TRUE(waitUntil([&] { return depth() == 3; }));
+    QPointer<QQuickItem> home = stackItem(0);
+    QPointer<QQuickItem> web = top();
+    QObject* content = named("contentView");
+    ASSERT_TRUE(content);
+    QQmlProperty mirrored(content, "LayoutMirroring.enabled", qmlContext(content));
+    EXPECT_FALSE(mirrored.read().toBool());
+
+    // English chosen explicitly: the same language, nothing is rebuilt.
+    LanguageMenuModel& menu = *composition->context().languageMenu();
+    menu.activate(languageRow(menu, "en"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(web);
+
+    menu.activate(languageRow(menu, "iw"));
+    ASSERT_TRUE(waitUntil([&] { return web.isNull() && home.isNull() && stack() && depth() == 3; }));
+    EXPECT_EQ(router().depth(), 2);
+    EXPECT_EQ(top()->objectName(), "screen:webBrowser");
+    EXPECT_EQ(top()->property("params").toMap().value("url").toString(), "https://a.example/");
+    EXPECT_TRUE(mirrored.read().toBool());
+    EXPECT_EQ(window->property("locale").value<QLocale>().language(), QLocale::Hebrew);
+
+    // The screen below is a new one as well, made when it comes into view.
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return depth() == 2 && top() && top()->objectName() == "screen:search"; }));
+    router().navigate(AppDestination::webBrowser("https://a.example/", "A"));
+    ASSERT_TRUE(waitUntil([&] { return depth() == 3; }));
+
+    web = top();
+    menu.activate(languageRow(menu, "tl"));
+    ASSERT_TRUE(waitUntil([&] { return web.isNull() && stack() && depth() == 3; }));
+    EXPECT_FALSE(mirrored.read().toBool());
+    EXPECT_EQ(window->property("locale").value<QLocale>().language(), QLocale::Filipino);
+}
+
+TEST_F(RootViewTest, MenusCarryTheirItems)
+{
+    QObject* appMenu = named("applicationMenu");
+    QObject* languageMenu = named("languageMenu");
+    ASSERT_TRUE(appMenu && languageMenu);
+    EXPECT_EQ(appMenu->property("title").toString(), "Pelimora");
+    EXPECT_EQ(languageMenu->property("title").toString(), "Language");
+
+    QStringList appItems;
+    for (QQuickItem* item : menuItems(appMenu))
+        appItems << item->property("text").toString();
+    EXPECT_EQ(appItems, (QStringList{"About Pelimora", QString::fromUtf8("Check for Updates…"), "", "Quit Pelimora"}));
+
+    const QList<QQuickItem*> languages = menuItems(languageMenu);
+    ASSERT_EQ(languages.size(), 71);
+    EXPECT_EQ(languages[0]->property("text").toString(), QString::fromUtf8("✓ System Default"));
+    EXPECT_TRUE(QByteArray(languages[1]->metaObject()->className()).contains("MenuSeparator"));
+    EXPECT_EQ(languages[2]->property("text").toString(), "Afrikaans");
+
+    QQuickItem* german = nullptr;
+    for (QQuickItem* item : languages)
+        if (item->property("text").toString() == "German")
+            german = item;
+    ASSERT_TRUE(german);
+    QMetaObject::invokeMethod(german, "triggered");
+    ASSERT_TRUE(LocalizationManager::shared().selected());
+    EXPECT_EQ(LocalizationManager::shared().selected()->apiCode, "de");
+    QStringList checked;
+    for (QQuickItem* item : menuItems(languageMenu))
+        if (item->property("text").toString().startsWith(QString::fromUtf8("✓ ")))
+            checked << item->property("text").toString();
+    EXPECT_EQ(checked, QStringList{QString::fromUtf8("✓ German")});
+    EXPECT_EQ(menuItems(languageMenu)[0]->property("text").toString(), "System Default");
+}
+
+TEST_F(RootViewTest, UpdateItemFollowsTheUpdaterAndShowsItsAlert)
+{
+    testsupport::LogCapture log;
+    QObject* item = named("checkForUpdatesItem");
+    ASSERT_TRUE(item && updater);
+    EXPECT_FALSE(item->property("enabled").toBool());
+
+    updater->setReady(true);
+    EXPECT_TRUE(item->property("enabled").toBool());
+    QMetaObject::invokeMethod(item, "triggered");
+    EXPECT_EQ(updater->checks, 1);
+    EXPECT_TRUE(log.lines().contains("[Pelimora][I][APP] 用户手动触发检查更新"));
+
+    QObject* alert = named("updateAlert");
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->property("visible").toBool());
+    emit updater->checkFinished(
+        {UpdateCheckResult::Outcome::updateAvailable, true, {"9.0.0", "", QUrl("https://p.example/dl/"), {}}, {}});
+    ASSERT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
+    EXPECT_EQ(alert->property("title").toString(), "A new version of Pelimora is available");
+
+    QObject* open = alert->findChild<QObject*>("openDownloadPage");
+    ASSERT_TRUE(open);
+    QMetaObject::invokeMethod(open, "clicked");
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("https://p.example/dl/")});
+    EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
+}
+
+}  // namespace

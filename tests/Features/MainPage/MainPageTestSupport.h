@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Core/Networking/NetworkTestSupport.h"
+
+#include "Core/Localization/SystemLocale.h"
+#include "Core/Models/ChannelBean.h"
+#include "Core/Networking/AppInfo.h"
+#include "Core/Persistence/PreferencesStore.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "support/ManualClock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace mainpage_test {
+
+inline constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
+inline constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
+inline constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+
+inline QByteArray envelope(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+inline QJsonObject spot(const QString& channel, qint64 spotId, const QString& title)
+{
+    return QJsonObject{{"channelCode", channel}, {"spotId", spotId}, {"title", title}};
+}
+
+// A channel with `count` items numbered from `firstSpotId`, titled
+// "<code> <n>".
+inline QJsonObject channel(const QString& code, int count, qint64 firstSpotId = 1)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(spot(code, firstSpotId + i, code + QLatin1Char(' ') + QString::number(firstSpotId + i)));
+    return QJsonObject{{"channelCode", code}, {"list", list}};
+}
+
+inline QStringList codesOf(const QList<ChannelBean>& channels)
+{
+    QStringList out;
+    for (const auto& c : channels)
+        out << c.channelCode.value_or(QStringLiteral("<absent>"));
+    return out;
+}
+
+inline QStringList titlesOf(const QList<SpotBean>& items)
+{
+    QStringList out;
+    for (const auto& s : items)
+        out << s.title.value_or(QStringLiteral("<absent>"));
+    return out;
+}
+
+// The content service with a fresh settings file, a fixed system region and
+// a clock that moves only when told.
+class MainPageServiceTest : public ContentServiceTest {
+protected:
+    void SetUp() override
+    {
+        ContentServiceTest::SetUp();
+        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
+        AppInfo::resetCachedZoneForTesting();
+    }
+    void TearDown() override
+    {
+        SystemLocale::setRegionCodeForTesting(std::nullopt);
+        AppInfo::resetCachedZoneForTesting();
+        ContentServiceTest::TearDown();
+    }
+
+    static void setWorldCupChannelEnabled(bool on)
+    {
+        PreferencesStore::standard()->setValue(UserDefaultsStorage::kChannelWorldCup, on);
+    }
+
+    // Waits until the client has logged the end of a request to `endpoint`
+    // (answered, failed or undecodable) `count` times in all.
+    bool waitForExchanges(const QString& endpoint, int count = 1)
+    {
+        const QString needle = QStringLiteral("POST ") + endpoint;
+        return testsupport::waitUntil([&] {
+            int n = 0;
+            for (const QString& line : log.lines())
+                n += line.contains(needle) ? 1 : 0;
+            return n >= count;
+        });
+    }
+
+    ManualClock clock;
+};
+
+}  // namespace mainpage_test

@@ -1,0 +1,345 @@
+// The home page on screen, fed by the local content service: tabs, the card
+// grid with posters, paging by scrolling, and the pushes of its buttons.
+#include "App/AppComposition.h"
+#include "Core/App/LiveStartupServices.h"
+#include "Core/Localization/L.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Localization/SystemLocale.h"
+#include "Core/Updates/SoftwareUpdater.h"
+#include "ContentService/LocalContentService.h"
+#include "Navigation/AppRouter.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/TempSettings.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::waitUntil;
+
+constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
+constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
+constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+
+class IdleUpdater final : public SoftwareUpdater {
+public:
+    bool canCheckForUpdates() const override { return false; }
+    void checkForUpdates() override {}
+};
+
+QString artifactPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
+    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
+}
+
+QByteArray envelope(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+class MainPageViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(service.start(0));
+        service.setRoot(root.path());
+        base = service.baseUrl().toString();
+        qputenv("PELIMORA_API_BASE", base.toUtf8());
+        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
+        qputenv("PELIMORA_WORLD_CUP_URL", (base + "worldcup/").toUtf8());
+        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
+        serveCatalogue();
+
+        StartupServices services = liveStartupServices();
+        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
+        composition = std::make_unique<AppComposition>(services);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = composition->load(*engine);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        LocalizationManager::shared().select(std::nullopt);
+        engine.reset();
+        composition.reset();
+        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
+        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED", "PELIMORA_WORLD_CUP_URL"})
+            qunsetenv(name);
+    }
+
+    // Four channels with drawn posters; movie has twenty cards and a further
+    // page of five.
+    void serveCatalogue()
+    {
+        QDir(root.path()).mkpath("posters");
+        const QColor colours[] = {"#7a2e3b", "#2e4a7a", "#2e7a5c", "#7a5c2e", "#5c2e7a", "#2e6f7a"};
+        auto item = [&](const QString& code, int spotId) {
+            const QString file = QString("posters/%1-%2.png").arg(code).arg(spotId);
+            QImage poster(200, 300, QImage::Format_RGB32);
+            poster.fill(colours[spotId % 6]);
+            QPainter painter(&poster);
+            painter.setPen(Qt::white);
+            QFont font = painter.font();
+            font.setPixelSize(36);
+            painter.setFont(font);
+            painter.drawText(poster.rect(), Qt::AlignCenter, QString::number(spotId));
+            painter.end();
+            poster.save(root.filePath(file));
+            return QJsonObject{{"channelCode", code},
+                               {"spotId", spotId},
+                               {"title", QString("%1 title %2").arg(code).arg(spotId)},
+                               {"desc", "A card of the test catalogue."},
+                               {"image", base + file},
+                               {"year", "2024"},
+                               {"genres", QJsonArray{"Drama", "Mystery"}}};
+        };
+        QJsonArray channels;
+        const QList<QPair<QString, int>> sizes = {{"movie", 20}, {"tv", 5}, {"anime", 4}, {"tvShorts", 3}};
+        int next = 1;
+        for (const auto& [code, count] : sizes) {
+            QJsonArray list;
+            for (int i = 0; i < count; ++i)
+                list.append(item(code, next++));
+            channels.append(QJsonObject{{"channelCode", code}, {"list", list}});
+        }
+        QJsonArray page;
+        for (int i = 0; i < 5; ++i)
+            page.append(item("movie", 100 + i));
+        ASSERT_TRUE(service.addJson(kChannelAll, envelope(channels)));
+        ASSERT_TRUE(service.addJson(kChannelNext, envelope(QJsonObject{{"list", page}})));
+        ASSERT_TRUE(service.addJson(kPolicy, envelope(QJsonObject{{"ttVersion", 1}})));
+    }
+
+    AppRouter& router() { return *composition->application().router; }
+    QObject* stack() const { return window->findChild<QObject*>("navigationStack"); }
+    QQuickItem* home() const { return window->findChild<QQuickItem*>("screen:home"); }
+    QQuickItem* grid() const { return find("cardGrid"); }
+    // Searches the visual tree: the views' cells have no object parent.
+    static QQuickItem* findItem(QQuickItem* root, const QString& name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem* find(const QString& name) const { return findItem(home(), name); }
+    int gridCount() const { return grid() ? grid()->property("count").toInt() : -1; }
+
+    QQuickItem* card(int index) const { return find(QString("card:%1").arg(index)); }
+
+    bool postersShown(int count) const
+    {
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* c = card(i);
+            QQuickItem* poster = findItem(c, "poster");
+            if (!poster || poster->property("status").toInt() != 1)  // Image.Ready
+                return false;
+        }
+        return true;
+    }
+
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void saveShot(const QString& name)
+    {
+        // The pointer off the cards, so none shows its hover state.
+        QTest::mouseMove(window, QPoint(window->width() - 2, 2));
+        // Two frames after the last change, so the picture is the settled one.
+        for (int i = 0; i < 2; ++i) {
+            window->update();
+            QTest::qWait(50);
+        }
+        const QImage shot = window->grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(artifactPath(name)));
+    }
+
+    testsupport::TempSettings settings;
+    QTemporaryDir root;
+    LocalContentService service;
+    QString base;
+    std::unique_ptr<AppComposition> composition;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(MainPageViewTest, ShowsTabsAndAFourColumnGridOfPosters)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
+    ASSERT_TRUE(waitUntil([&] { return postersShown(4); })) << "posters did not load";
+
+    QQuickItem* tabBar = find("tabBar");
+    ASSERT_TRUE(tabBar);
+    EXPECT_EQ(tabBar->property("count").toInt(), 4);
+    for (const auto& [code, key] : {std::pair{"movie", "tab_movies"}, {"tv", "tab_series"}, {"anime", "tab_anime"},
+                                    {"tvShorts", "tab_shorts"}}) {
+        QQuickItem* tab = find(QString("tab:") + code);
+        ASSERT_TRUE(tab) << code;
+        EXPECT_EQ(tab->property("title").toString(), L::s(key));
+        EXPECT_EQ(tab->property("isSelected").toBool(), QString(code) == "movie");
+    }
+    EXPECT_EQ(find("languageLabel")->property("text").toString(), "English");
+    EXPECT_FALSE(find("noContent")->isVisible());
+
+    for (const QSize size : {QSize(1200, 810), QSize(960, 648)}) {
+        window->resize(size);
+        ASSERT_TRUE(waitUntil([&] { return window->size() == size; }));
+        QTest::qWait(100);
+        // Four columns: the fifth card starts the second row under the first.
+        QQuickItem* first = card(0);
+        QQuickItem* fifth = card(4);
+        ASSERT_TRUE(first && fifth);
+        QList<qreal> xs;
+        for (int i = 0; i < 4; ++i)
+            xs << card(i)->mapToScene({0, 0}).x();
+        EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+        EXPECT_EQ(std::adjacent_find(xs.begin(), xs.end()), xs.end());
+        EXPECT_DOUBLE_EQ(fifth->mapToScene({0, 0}).x(), xs[0]);
+        EXPECT_GT(fifth->mapToScene({0, 0}).y(), first->mapToScene({0, 0}).y() + 280);
+        // 60 in from the window's left edge.
+        EXPECT_NEAR(first->mapToScene({15, 0}).x(), 60, 1);
+        saveShot(QString("mainpage-%1x%2.png").arg(size.width()).arg(size.height()));
+    }
+}
+
+TEST_F(MainPageViewTest, ScrollingToTheEndAsksForTheNextPage)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
+    // The first rows are in view; the last six cells are not built yet, so
+    // nothing is asked.
+    EXPECT_TRUE(service.requestsTo(kChannelNext).isEmpty());
+
+    QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 25; }));
+    const auto requests = service.requestsTo(kChannelNext);
+    ASSERT_FALSE(requests.isEmpty());
+    const QJsonObject body = requests.first().json().object();
+    EXPECT_EQ(body["channelCode"], "movie");
+    EXPECT_EQ(body["lastSpotId"], 20);
+    EXPECT_EQ(body["pageSize"], 10);
+}
+
+TEST_F(MainPageViewTest, ClicksPushTheirDestinations)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && card(1); }));
+
+    click(find("tab:tv"));
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 5; }));
+    EXPECT_TRUE(find("tab:tv")->property("isSelected").toBool());
+    EXPECT_FALSE(find("tab:movie")->property("isSelected").toBool());
+    ASSERT_TRUE(waitUntil([&] { return card(1) != nullptr; }));
+
+    click(card(1));
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
+    const SearchResultParams* params = router().path()[0].searchResultParams();
+    ASSERT_TRUE(params);
+    EXPECT_EQ(params->keyword, "tv title 22");
+    EXPECT_EQ(params->channelCode, "tv");
+    EXPECT_TRUE(params->skipHistory);
+    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 2; }));
+
+    // Back on the home page the channels are fetched again and the tab stays.
+    const int loads = service.requestsTo(kChannelAll).size();
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kChannelAll).size() == loads + 1; }));
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 5; }));
+    EXPECT_TRUE(find("tab:tv")->property("isSelected").toBool());
+    EXPECT_EQ(service.requestsTo(kPolicy).size(), 1);
+
+    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
+    click(find("searchButton"));
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
+    EXPECT_EQ(router().path()[0], AppDestination::search());
+}
+
+TEST_F(MainPageViewTest, KeyboardMovesThroughTheGridAndOpensACard)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && card(1); }));
+
+    // The Tab key walks the header, the channel tabs, then the grid.
+    find("searchButton")->forceActiveFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        order << (window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString());
+    }
+    // In the grid the focus is on its current cell, the first.
+    EXPECT_EQ(order.join(' ').toStdString(), "languagePicker tab:movie tab:tv tab:anime tab:tvShorts card:0");
+    ASSERT_TRUE(grid()->hasActiveFocus());
+    QQuickItem* firstCard = findItem(card(0), "mediaCard");
+    QQuickItem* secondCard = findItem(card(1), "mediaCard");
+    ASSERT_TRUE(firstCard && secondCard);
+    EXPECT_TRUE(firstCard->property("isFocused").toBool());
+    EXPECT_FALSE(secondCard->property("isFocused").toBool());
+
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_FALSE(firstCard->property("isFocused").toBool());
+    EXPECT_TRUE(secondCard->property("isFocused").toBool());
+    EXPECT_TRUE(waitUntil([&] { return qFuzzyCompare(secondCard->scale(), 1.05); }));
+
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
+    ASSERT_TRUE(router().path()[0].searchResultParams());
+    EXPECT_EQ(router().path()[0].searchResultParams()->keyword, "movie title 2");
+
+    // Tab focus reaches the channel tabs, which grow while focused.
+    QQuickItem* tvTab = find("tab:tv");
+    ASSERT_TRUE(tvTab);
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
+    tvTab->forceActiveFocus();
+    EXPECT_TRUE(waitUntil([&] { return qFuzzyCompare(tvTab->scale(), 1.1); }));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return gridCount() == 5; }));
+}
+
+TEST_F(MainPageViewTest, LanguageMenuListsTheLanguagesAndSwitches)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
+    click(find("languagePicker"));
+    QObject* menu = home()->findChild<QObject*>("languagePickerMenu");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    EXPECT_EQ(menu->property("count").toInt(), 71);
+
+    QObject* german = home()->findChild<QObject*>("languagePickerItem:de");
+    ASSERT_TRUE(german);
+    QMetaObject::invokeMethod(german, "triggered");
+    ASSERT_TRUE(waitUntil([&] { return LocalizationManager::shared().selected().has_value(); }));
+    EXPECT_EQ(LocalizationManager::shared().selected()->apiCode, "de");
+    // The whole stack is built anew in the new language.
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* label = find("languageLabel");
+        return label && label->property("text").toString() == "German" && gridCount() == 20;
+    }));
+    EXPECT_EQ(find("tab:movie")->property("title").toString(), L::s("tab_movies"));
+}
+
+}  // namespace
