@@ -1,5 +1,7 @@
 #include "Core/App/UrlOpener.h"
 
+#include "Core/Utilities/WebAddress.h"
+
 #include <atomic>
 
 namespace {
@@ -8,10 +10,7 @@ std::atomic<UrlOpener*> g_shared{nullptr};
 
 bool UrlOpener::isOpenable(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return WebAddress::isWebUrl(url);
 }
 
 bool UrlOpener::open(const QUrl& url)

@@ -3,6 +3,7 @@
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Networking/AppInfo.h"
 #include "Core/Networking/Config.h"
+#include "Core/Utilities/WebAddress.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCoreApplication>
@@ -19,27 +20,6 @@ struct ReplyDeleter {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
 };
 
-// Only http and https addresses are ever requested.
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-}
-
-bool isHeaderToken(const QString& name)
-{
-    if (name.isEmpty())
-        return false;
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-            || QStringView(u"!#$%&'*+-.^_`|~").contains(c);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
 // Errors Qt derives from an HTTP status rather than from the transfer.
 bool isHttpStatusError(QNetworkReply::NetworkError error)
 {
@@ -53,16 +33,6 @@ QString capped(const QString& text)
 {
     constexpr qsizetype kMax = 300;
     return text.size() <= kMax ? text : text.left(kMax) + QStringLiteral("…");
-}
-
-bool hasControlCharacter(const QString& value)
-{
-    for (QChar c : value) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f)
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -105,7 +75,7 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
                                                      bool includeCommonParams)
 {
     const QUrl url(Config::apiBase() + endpoint, QUrl::StrictMode);
-    if (!isWebAddress(url))
+    if (!WebAddress::isWebUrl(url))
         throw APIError::invalidURL();
 
     jsonc::Json body = includeCommonParams ? commonParams() : jsonc::Json::object();
@@ -116,7 +86,7 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", "application/json");
     for (const auto& [name, value] : headers) {
-        if (!isHeaderToken(name) || hasControlCharacter(value))
+        if (!WebAddress::isHeaderToken(name) || WebAddress::containsControlCharacter(value))
             throw InvalidHeaderError(name);
         request.setRawHeader(name.toLatin1(), value.toUtf8());
         // A caller's own cookie is sent as given, not replaced by the jar's.
@@ -195,7 +165,7 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
 QCoro::Task<QString> APIClient::fetchHTML(QString address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    if (address.isEmpty() || !isWebAddress(url))
+    if (address.isEmpty() || !WebAddress::isWebUrl(url))
         throw APIError::invalidURL();
 
     QNetworkRequest request(url);

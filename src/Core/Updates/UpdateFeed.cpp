@@ -1,5 +1,7 @@
 #include "Core/Updates/UpdateFeed.h"
 
+#include "Core/Utilities/WebAddress.h"
+
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,10 +110,8 @@ UpdateFeedParse parseUpdateFeed(const QByteArray& body)
     }
     const QJsonValue page = o.value(QLatin1String("page"));
     const QUrl pageUrl(page.toString(), QUrl::StrictMode);
-    const QString scheme = pageUrl.scheme().toLower();
     // The page is opened in the user's browser: web addresses only.
-    if (!page.isString() || !pageUrl.isValid() || pageUrl.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+    if (!page.isString() || !WebAddress::isWebUrl(pageUrl)) {
         out.error = QStringLiteral("The update feed has no valid download page.");
         return out;
     }

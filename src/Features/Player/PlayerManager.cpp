@@ -2,7 +2,7 @@
 
 #include "Core/Analytics/Analytics.h"
 #include "Core/Debug/DebugLog.h"
-#include "Features/Player/TextPrefix.h"
+#include "Core/Utilities/TextPrefix.h"
 #include "Features/Player/UrlParts.h"
 
 #include <cmath>

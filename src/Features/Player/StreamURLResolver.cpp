@@ -1,6 +1,8 @@
 #include "Features/Player/StreamURLResolver.h"
 
-#include "Features/Player/TextPrefix.h"
+#include "Core/Utilities/WebAddress.h"
+
+#include "Core/Utilities/TextPrefix.h"
 #include "Features/Player/UrlParts.h"
 
 #include <QJsonDocument>
@@ -24,7 +26,7 @@ const QString& StreamURLResolver::defaultUserAgent()
 
 HeaderFields StreamURLResolver::defaultHeaders(const QString& referer)
 {
-    if (referer.isEmpty() || containsControlCharacter(referer))
+    if (referer.isEmpty() || WebAddress::containsControlCharacter(referer))
         return {};
     HeaderFields headers;
     headers.insert(QStringLiteral("Referer"),
@@ -52,7 +54,7 @@ HeaderFields headersFromJson(const QString& json)
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString value = it.value().toString();
         if (StreamURLResolver::allowedHeaderNames().contains(it.key())
-            && !containsControlCharacter(value))
+            && !WebAddress::containsControlCharacter(value))
             headers.insert(it.key(), value);
     }
     return headers;

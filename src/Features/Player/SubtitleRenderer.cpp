@@ -2,7 +2,7 @@
 
 #include "Core/Debug/DebugLog.h"
 #include "Features/Player/PlayerManager.h"
-#include "Features/Player/TextPrefix.h"
+#include "Core/Utilities/TextPrefix.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>

@@ -1,7 +1,9 @@
 #include "Platform/Player/MpvEngine.h"
 
+#include "Core/Utilities/WebAddress.h"
+
 #include "Core/Debug/DebugLog.h"
-#include "Features/Player/TextPrefix.h"
+#include "Core/Utilities/TextPrefix.h"
 #include "Platform/Player/MpvCore.h"
 
 #include <QByteArrayList>
@@ -21,27 +23,6 @@ constexpr quint64 kEofReached = 3;
 // Protocols ffmpeg may use below a web stream: HLS keys and segments come
 // over http(s), AES through crypto, inline keys as data. Never files.
 constexpr char kProtocolWhitelist[] = "http,https,tls,tcp,crypto,data,httpproxy";
-
-bool isWebUrl(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-bool isToken(const QString& name)
-{
-    if (name.isEmpty())
-        return false;
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-            || QStringView(u"!#$%&'*+-.^_`|~").contains(c);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
 
 void setOption(mpv_handle* handle, const char* name, const char* value)
 {
@@ -186,7 +167,7 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
         return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
 
     setFlag("pause", true);
-    if (!item || !isWebUrl(item->url())) {
+    if (!item || !WebAddress::isWebUrl(item->url())) {
         const char* stop[] = {"stop", nullptr};
         mpv_command(m_core->handle(), stop);
         if (item)
@@ -208,7 +189,7 @@ QStringList MpvEngine::headerLines(const std::optional<HeaderFields>& headers)
     if (!headers)
         return lines;
     for (auto it = headers->begin(); it != headers->end(); ++it) {
-        if (!isToken(it.key()) || containsControlCharacter(it.value())) {
+        if (!WebAddress::isHeaderToken(it.key()) || WebAddress::containsControlCharacter(it.value())) {
             dlog(LogCategory::player, QStringLiteral("header dropped: ") + leadingCharacters(it.key(), 40),
                  LogLevel::warn);
             continue;

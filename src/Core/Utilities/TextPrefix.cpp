@@ -1,4 +1,4 @@
-#include "Features/Player/TextPrefix.h"
+#include "Core/Utilities/TextPrefix.h"
 
 #include <QTextBoundaryFinder>
 
@@ -19,12 +19,4 @@ QString leadingCharacters(const QString& text, int count)
         ++taken;
     }
     return text.left(position);
-}
-
-bool containsControlCharacter(const QString& value)
-{
-    for (QChar c : value)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
-    return false;
 }
