@@ -16,7 +16,9 @@ Item {
     // by field name) and `pathIndex` (its place in the router's path, -1 for
     // the root; App.rootView gives the typed record for it).
     readonly property var screens: ({
-        home: "MainPageView.qml"
+        home: "MainPageView.qml",
+        search: "SearchView.qml",
+        searchResult: "SearchResultView.qml"
     })
 
     readonly property alias stack: stackLoader.item

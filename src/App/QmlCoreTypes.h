@@ -10,7 +10,12 @@
 #include "Core/App/RootViewModel.h"
 #include "Core/Updates/CheckForUpdatesViewModel.h"
 #include "Core/Updates/UpdateAlertModel.h"
+#include "Features/MainPage/MainPageDialogs.h"
 #include "Features/MainPage/MainPageScreenModel.h"
+#include "Features/MainPage/PrivacyDialogModel.h"
+#include "Features/MainPage/RateDialogModel.h"
+#include "Features/Search/SearchScreenModel.h"
+#include "Features/SearchResult/SearchResultScreenModel.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -77,4 +82,38 @@ struct MainPageLanguagePickerForeign {
     QML_FOREIGN(MainPageLanguagePicker)
     QML_NAMED_ELEMENT(MainPageLanguagePicker)
     QML_UNCREATABLE("Made by the home page's screen model.")
+};
+
+struct MainPageDialogsForeign {
+    Q_GADGET
+    QML_FOREIGN(MainPageDialogs)
+    QML_NAMED_ELEMENT(MainPageDialogs)
+    QML_UNCREATABLE("Made by the home page's screen model.")
+};
+
+// The two sheets' models: the home page's come through MainPageDialogs; other
+// screens may make their own.
+struct PrivacyDialogModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PrivacyDialogModel)
+    QML_NAMED_ELEMENT(PrivacyDialogModel)
+};
+
+struct RateDialogModelForeign {
+    Q_GADGET
+    QML_FOREIGN(RateDialogModel)
+    QML_NAMED_ELEMENT(RateDialogModel)
+};
+
+// The search screens create their own screen models.
+struct SearchScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchScreenModel)
+    QML_NAMED_ELEMENT(SearchScreenModel)
+};
+
+struct SearchResultScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchResultScreenModel)
+    QML_NAMED_ELEMENT(SearchResultScreenModel)
 };

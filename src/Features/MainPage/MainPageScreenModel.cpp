@@ -62,8 +62,10 @@ MainPageScreenModel::MainPageScreenModel(Dependencies dependencies, QObject* par
       m_viewModel(new MainPageViewModel(dependencies.clock, this)),
       m_cards(new MainPageCardsModel(this)),
       m_tabs(new MainPageTabsModel(this)),
-      m_languagePicker(new MainPageLanguagePicker(m_localization, this))
+      m_languagePicker(new MainPageLanguagePicker(m_localization, this)),
+      m_dialogs(new MainPageDialogs(m_viewModel, dependencies.clock, this))
 {
+    connect(this, &MainPageScreenModel::rateDialogCheckRequested, m_dialogs, &MainPageDialogs::handleRateDialogShow);
     m_tabs->setSelected(m_selectedTab);
     connect(m_viewModel, &MainPageViewModel::allChannelsStateChanged, this,
             &MainPageScreenModel::allChannelsStateChanged);
@@ -94,6 +96,7 @@ void MainPageScreenModel::setRouter(AppRouter* router)
     if (m_router == router)
         return;
     m_router = router;
+    m_dialogs->setRouter(router);
     emit routerChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Models/ChannelBean.h"
 #include "Features/MainPage/MainPageCardsModel.h"
+#include "Features/MainPage/MainPageDialogs.h"
 #include "Features/MainPage/MainPageLanguagePicker.h"
 #include "Features/MainPage/MainPageTabsModel.h"
 #include "Features/MainPage/MainPageViewModel.h"
@@ -33,6 +34,7 @@ class MainPageScreenModel : public QObject {
     Q_PROPERTY(MainPageTabsModel* tabs READ tabs CONSTANT)
     Q_PROPERTY(MainPageLanguagePicker* languagePicker READ languagePicker CONSTANT)
     Q_PROPERTY(MainPageViewModel* viewModel READ viewModel CONSTANT)
+    Q_PROPERTY(MainPageDialogs* dialogs READ dialogs CONSTANT)
     Q_PROPERTY(QString searchHint READ searchHint NOTIFY languageChanged)
 public:
     // What the content area shows.
@@ -64,6 +66,7 @@ public:
     MainPageTabsModel* tabs() const { return m_tabs; }
     MainPageLanguagePicker* languagePicker() const { return m_languagePicker; }
     MainPageViewModel* viewModel() const { return m_viewModel; }
+    MainPageDialogs* dialogs() const { return m_dialogs; }
     QString searchHint() const;
 
     const QList<ChannelBean>& allChannels() const { return m_allChannels; }
@@ -113,6 +116,7 @@ private:
     MainPageCardsModel* m_cards;
     MainPageTabsModel* m_tabs;
     MainPageLanguagePicker* m_languagePicker;
+    MainPageDialogs* m_dialogs;
     QString m_selectedTab = QStringLiteral("movie");
     QList<ChannelBean> m_allChannels;
     ContentState m_contentState = ContentState::Empty;

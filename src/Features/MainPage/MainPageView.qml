@@ -225,6 +225,18 @@ Page {
         }
     }
 
+    // The consent and rate sheets; when each is up is the screen model's
+    // rule.
+    PrivacyDialogView {
+        dialogModel: screenModel.dialogs.privacyDialog
+        visible: screenModel.dialogs.showPrivacyDialog
+    }
+
+    RateDialogView {
+        dialogModel: screenModel.dialogs.rateDialog
+        visible: screenModel.dialogs.rateDialogPresented
+    }
+
     Component {
         id: gridComponent
 

@@ -5,6 +5,7 @@
 #include "Core/Localization/L.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Localization/SystemLocale.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Updates/SoftwareUpdater.h"
 #include "ContentService/LocalContentService.h"
 #include "Navigation/AppRouter.h"
@@ -64,6 +65,12 @@ protected:
         qputenv("PELIMORA_WORLD_CUP_URL", (base + "worldcup/").toUtf8());
         SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
         serveCatalogue();
+        // The served policy versions, answered already: no consent sheet
+        // over the page.
+        PrivacyInfo answered;
+        answered.ttVersion = 1;
+        answered.hasUpdatedPrivacy = true;
+        UserDefaultsStorage::savePrivacyInfo(answered);
 
         StartupServices services = liveStartupServices();
         services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
@@ -148,6 +155,13 @@ protected:
     int gridCount() const { return grid() ? grid()->property("count").toInt() : -1; }
 
     QQuickItem* card(int index) const { return find(QString("card:%1").arg(index)); }
+
+    // The tv channel's first page leads the grid. With five cards every cell
+    // asks for a further page, so more may follow at any moment.
+    bool tvPageShown() const
+    {
+        return gridCount() >= 5 && card(0) && card(0)->property("title").toString() == "tv title 21";
+    }
 
     bool postersShown(int count) const
     {
@@ -251,7 +265,7 @@ TEST_F(MainPageViewTest, ClicksPushTheirDestinations)
     ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && card(1); }));
 
     click(find("tab:tv"));
-    ASSERT_TRUE(waitUntil([&] { return gridCount() == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return tvPageShown(); }));
     EXPECT_TRUE(find("tab:tv")->property("isSelected").toBool());
     EXPECT_FALSE(find("tab:movie")->property("isSelected").toBool());
     ASSERT_TRUE(waitUntil([&] { return card(1) != nullptr; }));
@@ -269,7 +283,7 @@ TEST_F(MainPageViewTest, ClicksPushTheirDestinations)
     const int loads = service.requestsTo(kChannelAll).size();
     router().pop();
     ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kChannelAll).size() == loads + 1; }));
-    ASSERT_TRUE(waitUntil([&] { return gridCount() == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return tvPageShown(); }));
     EXPECT_TRUE(find("tab:tv")->property("isSelected").toBool());
     EXPECT_EQ(service.requestsTo(kPolicy).size(), 1);
 
@@ -317,7 +331,7 @@ TEST_F(MainPageViewTest, KeyboardMovesThroughTheGridAndOpensACard)
     tvTab->forceActiveFocus();
     EXPECT_TRUE(waitUntil([&] { return qFuzzyCompare(tvTab->scale(), 1.1); }));
     QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([&] { return gridCount() == 5; }));
+    EXPECT_TRUE(waitUntil([&] { return tvPageShown(); }));
 }
 
 TEST_F(MainPageViewTest, LanguageMenuListsTheLanguagesAndSwitches)

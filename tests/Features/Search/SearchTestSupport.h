@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Core/Networking/NetworkTestSupport.h"
+
+#include "Core/Localization/SystemLocale.h"
+#include "Core/Networking/AppInfo.h"
+#include "support/ManualClock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace search_test {
+
+inline constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
+inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+
+inline QByteArray envelope(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+inline QByteArray suggestions(const QStringList& keywords)
+{
+    QJsonArray list;
+    for (const QString& k : keywords)
+        list.append(QJsonObject{{"keyword", k}});
+    return envelope(QJsonObject{{"list", list}});
+}
+
+// The content service with fresh settings, a fixed region and a clock that
+// moves only when told.
+class SearchServiceTest : public ContentServiceTest {
+protected:
+    void SetUp() override
+    {
+        ContentServiceTest::SetUp();
+        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
+        AppInfo::resetCachedZoneForTesting();
+    }
+    void TearDown() override
+    {
+        SystemLocale::setRegionCodeForTesting(std::nullopt);
+        AppInfo::resetCachedZoneForTesting();
+        ContentServiceTest::TearDown();
+    }
+
+    // Serves `body` for the next request to `path` only, after `delayMs`.
+    void serveOnce(const QString& path, const QByteArray& body, int delayMs = 0, int status = 200)
+    {
+        ContentService::Route route;
+        route.method = QStringLiteral("POST");
+        route.path = path;
+        route.status = status;
+        route.body = body;
+        route.delayMs = delayMs;
+        route.times = 1;
+        route.headers = {{"Content-Type", "application/json"}};
+        ASSERT_TRUE(service.addRoute(route));
+    }
+
+    // Keywords of the requests sent to `path`, in order.
+    QStringList sentKeywords(const QString& path) const
+    {
+        QStringList out;
+        for (const auto& r : service.requestsTo(path))
+            out << r.json().object().value("keyword").toString();
+        return out;
+    }
+
+    // Waits until the client has logged the end of `count` requests to
+    // `endpoint` in all.
+    bool waitForExchanges(const QString& endpoint, int count = 1)
+    {
+        const QString needle = QStringLiteral("POST ") + endpoint.mid(1);
+        return testsupport::waitUntil([&] {
+            int n = 0;
+            for (const QString& line : log.lines())
+                n += line.contains(needle) ? 1 : 0;
+            return n >= count;
+        });
+    }
+
+    ManualClock clock;
+};
+
+}  // namespace search_test

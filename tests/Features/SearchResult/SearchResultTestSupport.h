@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Core/Networking/NetworkTestSupport.h"
+
+#include "Core/Localization/SystemLocale.h"
+#include "Core/Networking/AppInfo.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace result_test {
+
+inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+
+inline QByteArray envelope(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+inline QJsonObject webHit(const QString& id)
+{
+    return QJsonObject{{"id", id}, {"webUrl", "https://example.com/" + id}, {"title", "Title " + id}, {"type", 1}};
+}
+
+inline QJsonObject zelturoHit(const QString& id)
+{
+    return QJsonObject{{"id", id}, {"webUrl", "https://zelturo.example/" + id}, {"title", id}, {"type", 3},
+                       {"source", "zelturo"}};
+}
+
+inline QByteArray page(const QJsonArray& list, std::optional<int> totalPage = 5, std::optional<int> safeHit = 0)
+{
+    QJsonObject data{{"list", list}};
+    if (totalPage)
+        data.insert("totalPage", *totalPage);
+    if (safeHit)
+        data.insert("querySafeHit", *safeHit);
+    return envelope(data);
+}
+
+class SearchResultServiceTest : public ContentServiceTest {
+protected:
+    void SetUp() override
+    {
+        ContentServiceTest::SetUp();
+        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
+        AppInfo::resetCachedZoneForTesting();
+    }
+    void TearDown() override
+    {
+        SystemLocale::setRegionCodeForTesting(std::nullopt);
+        AppInfo::resetCachedZoneForTesting();
+        ContentServiceTest::TearDown();
+    }
+
+    void serveOnce(const QByteArray& body, int delayMs = 0, int status = 200)
+    {
+        ContentService::Route route;
+        route.method = QStringLiteral("POST");
+        route.path = QString::fromLatin1(kSearch);
+        route.status = status;
+        route.body = body;
+        route.delayMs = delayMs;
+        route.times = 1;
+        route.headers = {{"Content-Type", "application/json"}};
+        ASSERT_TRUE(service.addRoute(route));
+    }
+
+    QJsonObject lastBody() const
+    {
+        const auto requests = service.requestsTo(kSearch);
+        return requests.isEmpty() ? QJsonObject{} : requests.last().json().object();
+    }
+};
+
+}  // namespace result_test

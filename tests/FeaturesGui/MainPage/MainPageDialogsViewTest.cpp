@@ -1,0 +1,384 @@
+// The home page's consent and rate sheets on screen: when they come up, their
+// steps under the mouse and the keyboard, and what their answers leave
+// behind. Screenshots of every step are kept.
+#include "App/AppComposition.h"
+#include "Core/App/LiveStartupServices.h"
+#include "Core/App/UrlOpener.h"
+#include "Core/Localization/L.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Localization/SystemLocale.h"
+#include "Core/Persistence/PreferencesStore.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Updates/SoftwareUpdater.h"
+#include "ContentService/LocalContentService.h"
+#include "Navigation/AppRouter.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/TempSettings.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::waitUntil;
+
+constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
+constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+
+class IdleUpdater final : public SoftwareUpdater {
+public:
+    bool canCheckForUpdates() const override { return false; }
+    void checkForUpdates() override {}
+};
+
+class RecordingOpener final : public UrlOpener {
+public:
+    QList<QUrl> opened;
+
+protected:
+    bool openChecked(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+};
+
+QString artifactPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
+    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
+}
+
+QByteArray envelope(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+class MainPageDialogsViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start(0));
+        base = service.baseUrl().toString();
+        qputenv("PELIMORA_API_BASE", base.toUtf8());
+        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
+        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
+        QJsonArray movies;
+        for (int i = 1; i <= 8; ++i)
+            movies.append(QJsonObject{{"channelCode", "movie"}, {"spotId", i}, {"title", QString("Movie %1").arg(i)}});
+        ASSERT_TRUE(service.addJson(kChannelAll, envelope(QJsonArray{QJsonObject{{"channelCode", "movie"},
+                                                                                  {"list", movies}}})));
+    }
+
+    void TearDown() override
+    {
+        LocalizationManager::shared().select(std::nullopt);
+        engine.reset();
+        composition.reset();
+        UrlOpener::setShared(nullptr);
+        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
+        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED"})
+            qunsetenv(name);
+    }
+
+    // Starts the application as launch number `launch`, the service
+    // answering the policy request with `policy`.
+    void launch(int launch, const QJsonObject& policy)
+    {
+        ASSERT_TRUE(service.addJson(kPolicy, envelope(policy)));
+        UserDefaultsStorage::setOpenCount(launch - 1);  // the start-up counts this one
+        StartupServices services = liveStartupServices();
+        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
+        composition = std::make_unique<AppComposition>(services);
+        UrlOpener::setShared(&opener);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = composition->load(*engine);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The sheets' keys are the window's shortcuts: they need it active.
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    static void storeAnswered(qint64 ttVersion)
+    {
+        PrivacyInfo answered;
+        answered.ttVersion = ttVersion;
+        answered.hasUpdatedPrivacy = true;
+        UserDefaultsStorage::savePrivacyInfo(answered);
+    }
+
+    AppRouter& router() { return *composition->application().router; }
+    QObject* stack() const { return window->findChild<QObject*>("navigationStack"); }
+    QQuickItem* home() const { return window->findChild<QQuickItem*>("screen:home"); }
+
+    QObject* popup(const char* name) const { return home() ? home()->findChild<QObject*>(name) : nullptr; }
+    QObject* privacyDialog() const { return popup("privacyDialog"); }
+    QObject* rateDialog() const { return popup("rateDialog"); }
+    static bool isOpen(QObject* popup) { return popup && popup->property("opened").toBool(); }
+    static bool isClosed(QObject* popup) { return popup && !popup->property("visible").toBool(); }
+
+    static QQuickItem* findItem(QQuickItem* root, const QString& name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    static QQuickItem* inside(QObject* popup, const QString& name)
+    {
+        return popup ? findItem(qvariant_cast<QQuickItem*>(popup->property("contentItem")), name) : nullptr;
+    }
+    // A visible item with this name inside the popup (each rate step has its
+    // own buttons).
+    static QQuickItem* shown(QObject* popup, const QString& name)
+    {
+        QQuickItem* item = inside(popup, name);
+        return item && item->isVisible() ? item : nullptr;
+    }
+
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(window, k);
+        QCoreApplication::processEvents();
+    }
+
+    void saveShot(const QString& name)
+    {
+        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+        for (int i = 0; i < 3; ++i) {
+            window->update();
+            QTest::qWait(50);
+        }
+        const QImage shot = window->grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(artifactPath(name)));
+    }
+
+    QStringList starSymbols() const
+    {
+        QStringList symbols;
+        for (int star = 1; star <= 5; ++star) {
+            QQuickItem* button = inside(rateDialog(), QString("star:%1").arg(star));
+            symbols << (button ? button->property("modelData").toString() : QString("<none>"));
+        }
+        return symbols;
+    }
+
+    testsupport::TempSettings settings;
+    LocalContentService service;
+    QString base;
+    RecordingOpener opener;
+    std::unique_ptr<AppComposition> composition;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(MainPageDialogsViewTest, ConsentSheetOnFirstLaunchComesBackAfterADocument)
+{
+    launch(1, QJsonObject{{"ttVersion", 1},
+                          {"ppUrl", base + "policy/privacy.html"},
+                          {"ipLocation", "US"}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()); }));
+    QObject* dialog = privacyDialog();
+    QQuickItem* box = inside(dialog, "reportCheckBox");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->property("checked").toBool());  // zone US
+    EXPECT_FALSE(isOpen(rateDialog()));
+
+    // Its texts: the fixed English ones and the three localised links.
+    EXPECT_EQ(inside(dialog, "privacyTitle")->property("text").toString(), "Welcome to Pelimora");
+    QQuickItem* intro = inside(dialog, "privacyIntroduction");
+    ASSERT_TRUE(intro);
+    EXPECT_GT(intro->property("lineCount").toInt(), 1);
+    EXPECT_FALSE(intro->property("truncated").toBool());
+    EXPECT_EQ(box->property("text").toString(), "Help improve Pelimora by sharing anonymous usage data");
+    EXPECT_FALSE(box->property("contentItem").value<QObject*>()->property("truncated").toBool());
+    const char* keys[] = {"terms_conditions", "privacy_policy", "uxp"};
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* link = inside(dialog, QString("privacyDocument:%1").arg(i));
+        ASSERT_TRUE(link) << i;
+        EXPECT_EQ(link->property("modelData").toMap().value("caption").toString(), L::s(keys[i]));
+    }
+    QQuickItem* getStarted = inside(dialog, "getStartedButton");
+    ASSERT_TRUE(getStarted);
+    EXPECT_EQ(getStarted->property("text").toString(), L::s("get_started"));
+    EXPECT_NEAR(dialog->property("width").toReal(), 460, 0.5);
+    saveShot("privacy-1-shown.png");
+
+    // Neither a key nor a click beside it closes the sheet, nor does the
+    // page under it take the click.
+    key(Qt::Key_Escape);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(80, 300));
+    QTest::qWait(100);
+    EXPECT_TRUE(isOpen(dialog));
+    EXPECT_EQ(router().depth(), 0);
+
+    click(box);
+    ASSERT_TRUE(waitUntil([&] { return !box->property("checked").toBool(); }));
+    saveShot("privacy-2-unchecked.png");
+
+    // The privacy policy: the sheet goes, then the browser comes.
+    click(inside(dialog, "privacyDocument:1"));
+    ASSERT_TRUE(waitUntil([&] { return isClosed(dialog); }));
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
+    EXPECT_EQ(router().path()[0], AppDestination::webBrowser(base + "policy/privacy.html", "Pelimora"));
+    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
+    EXPECT_FALSE(isOpen(dialog));
+    saveShot("privacy-3-document.png");
+
+    // Back home: the sheet again, its checkbox from the rule.
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return isOpen(dialog); }));
+    EXPECT_TRUE(box->property("checked").toBool());
+    saveShot("privacy-4-back.png");
+
+    // Return presses get-started: the answer is stored and the sheet goes.
+    click(box);
+    ASSERT_TRUE(waitUntil([&] { return !box->property("checked").toBool(); }));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isClosed(dialog); }));
+    const std::optional<PrivacyInfo> stored = UserDefaultsStorage::getPrivacyInfo();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->hasUpdatedPrivacy);
+    EXPECT_FALSE(PreferencesStore::standard()->boolean(UserDefaultsStorage::kPrivacyAccepted));
+    EXPECT_TRUE(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted).has_value());
+    saveShot("privacy-5-answered.png");
+    // First launch: no rate sheet.
+    EXPECT_FALSE(isOpen(rateDialog()));
+}
+
+TEST_F(MainPageDialogsViewTest, RateSheetStarsLeadToTheSiteInTwoPresses)
+{
+    storeAnswered(1);
+    launch(2, QJsonObject{{"ttVersion", 1}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(rateDialog()); }));
+    QObject* dialog = rateDialog();
+    EXPECT_TRUE(UserDefaultsStorage::hasShownRateDialog());
+    EXPECT_FALSE(isOpen(privacyDialog()));
+    EXPECT_NEAR(dialog->property("width").toReal(), 420, 0.5);
+    ASSERT_TRUE(shown(dialog, "loveItButton"));
+    EXPECT_EQ(shown(dialog, "loveItButton")->property("text").toString(), L::s("love_it"));
+    EXPECT_EQ(shown(dialog, "notSatisfiedButton")->property("text").toString(), L::s("not_satisfied"));
+    saveShot("rate-1-enjoy.png");
+
+    // Return presses "love it".
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shown(dialog, "postButton") != nullptr; }));
+    QQuickItem* post = shown(dialog, "postButton");
+    EXPECT_FALSE(post->isEnabled());
+    EXPECT_EQ(post->property("text").toString(), "Post");
+    EXPECT_EQ(starSymbols(), QStringList(5, "star"));
+    saveShot("rate-2-no-stars.png");
+
+    click(inside(dialog, "star:5"));
+    ASSERT_TRUE(waitUntil([&] { return post->isEnabled(); }));
+    EXPECT_EQ(starSymbols(), QStringList(5, "star.fill"));
+    click(post);
+    ASSERT_TRUE(waitUntil([&] { return post->property("text").toString() == "Rate us on the App Store"; }));
+    EXPECT_TRUE(isOpen(dialog));
+    saveShot("rate-3-ready.png");
+
+    // Another star resets the button; two presses open the site root.
+    click(inside(dialog, "star:4"));
+    ASSERT_TRUE(waitUntil([&] { return post->property("text").toString() == "Post"; }));
+    EXPECT_EQ(starSymbols(), QStringList({"star.fill", "star.fill", "star.fill", "star.fill", "star"}));
+    saveShot("rate-4-four-stars.png");
+    click(post);
+    ASSERT_TRUE(waitUntil([&] { return post->property("text").toString() == "Rate us on the App Store"; }));
+    EXPECT_TRUE(opener.opened.isEmpty());
+    click(post);
+    ASSERT_TRUE(waitUntil([&] { return isClosed(dialog); }));
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(base)});
+    EXPECT_EQ(router().depth(), 0);
+    saveShot("rate-5-closed.png");
+
+    // A later appearance in this launch does not bring it back.
+    router().navigate(AppDestination::search());
+    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
+    QTest::qWait(100);
+    EXPECT_FALSE(isOpen(dialog));
+}
+
+TEST_F(MainPageDialogsViewTest, RateSheetFewStarsAndNotSatisfiedPointToFeedback)
+{
+    storeAnswered(1);
+    launch(2, QJsonObject{{"ttVersion", 1}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(rateDialog()); }));
+    QObject* dialog = rateDialog();
+
+    click(shown(dialog, "loveItButton"));
+    ASSERT_TRUE(waitUntil([&] { return shown(dialog, "postButton") != nullptr; }));
+    click(inside(dialog, "star:3"));
+    ASSERT_TRUE(waitUntil([&] { return starSymbols()[2] == "star.fill"; }));
+    EXPECT_EQ(starSymbols(), QStringList({"star.fill", "star.fill", "star.fill", "star", "star"}));
+    saveShot("rate-6-three-stars.png");
+    // Escape is not the rate step's key.
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(isOpen(dialog));
+
+    click(shown(dialog, "postButton"));
+    ASSERT_TRUE(waitUntil([&] { return shown(dialog, "contactMessage") != nullptr; }));
+    // The whole message, wrapped to the sheet's width.
+    QQuickItem* message = shown(dialog, "contactMessage");
+    EXPECT_TRUE(waitUntil([&] { return message->property("lineCount").toInt() > 1; }));
+    EXPECT_FALSE(message->property("truncated").toBool());
+    EXPECT_LE(message->width(), 420 - 2 * 32);
+    saveShot("rate-7-contact.png");
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return isClosed(dialog); }));
+    EXPECT_TRUE(opener.opened.isEmpty());
+    // Answered on the home page: the permission is left as it was.
+    EXPECT_TRUE(UserDefaultsStorage::shouldShowRateDialogMainPage());
+}
+
+TEST_F(MainPageDialogsViewTest, BothDueTheRateSheetWaitsForTheConsentSheet)
+{
+    launch(2, QJsonObject{{"ttVersion", 2}, {"ipLocation", "DE"}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()); }));
+    QObject* consent = privacyDialog();
+    // Sharing starts off in Germany.
+    EXPECT_FALSE(inside(consent, "reportCheckBox")->property("checked").toBool());
+    QTest::qWait(200);
+    EXPECT_FALSE(isOpen(rateDialog()));
+    EXPECT_TRUE(UserDefaultsStorage::hasShownRateDialog());
+    saveShot("both-1-consent-first.png");
+
+    click(inside(consent, "getStartedButton"));
+    ASSERT_TRUE(waitUntil([&] { return isClosed(consent) && isOpen(rateDialog()); }));
+    EXPECT_TRUE(shown(rateDialog(), "loveItButton"));
+    saveShot("both-2-rate-after.png");
+
+    click(shown(rateDialog(), "notSatisfiedButton"));
+    ASSERT_TRUE(waitUntil([&] { return shown(rateDialog(), "contactCancelButton") != nullptr; }));
+    click(shown(rateDialog(), "contactCancelButton"));
+    ASSERT_TRUE(waitUntil([&] { return isClosed(rateDialog()); }));
+    EXPECT_FALSE(isOpen(consent));
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+// The search screen and the results screen on screen, fed by the local
+// content service: typing, suggestions, recent searches, result rows with
+// posters and episode chips, the filter bar, paging and the pushes.
+#include "App/AppComposition.h"
+#include "Core/App/LiveStartupServices.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Localization/SystemLocale.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Updates/SoftwareUpdater.h"
+#include "ContentService/LocalContentService.h"
+#include "Navigation/AppRouter.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/TempSettings.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::waitUntil;
+
+constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
+constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
+constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+
+class IdleUpdater final : public SoftwareUpdater {
+public:
+    bool canCheckForUpdates() const override { return false; }
+    void checkForUpdates() override {}
+};
+
+QString artifactPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
+    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
+}
+
+QByteArray envelope(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
+        .toJson(QJsonDocument::Compact);
+}
+
+class SearchViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(service.start(0));
+        service.setRoot(root.path());
+        base = service.baseUrl().toString();
+        qputenv("PELIMORA_API_BASE", base.toUtf8());
+        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
+        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
+        serveContent();
+        // Consent given earlier, so the home page shows no dialog over the
+        // screens under test.
+        PrivacyInfo consent;
+        consent.ttVersion = 1;
+        consent.hasUpdatedPrivacy = true;
+        UserDefaultsStorage::savePrivacyInfo(consent);
+
+        StartupServices services = liveStartupServices();
+        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
+        composition = std::make_unique<AppComposition>(services);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = composition->load(*engine);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        LocalizationManager::shared().select(std::nullopt);
+        engine.reset();
+        composition.reset();
+        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
+        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED"})
+            qunsetenv(name);
+    }
+
+    QString poster(const QString& name, const QColor& colour)
+    {
+        QDir(root.path()).mkpath("posters");
+        const QString file = "posters/" + name + ".png";
+        QImage image(200, 300, QImage::Format_RGB32);
+        image.fill(colour);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(30);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, name);
+        painter.end();
+        image.save(root.filePath(file));
+        return base + file;
+    }
+
+    void serveContent()
+    {
+        ASSERT_TRUE(service.addJson(kChannelAll, envelope(QJsonArray{})));
+        ASSERT_TRUE(service.addJson(kPolicy, envelope(QJsonObject{{"ttVersion", 1}})));
+        QJsonArray prompts;
+        for (const auto& [keyword, type] : {std::pair{"Northern Lights", "tv"}, {"Northern Star", "movie"},
+                                            {"north.example.com", ""}}) {
+            QJsonObject p{{"keyword", keyword}, {"imdbId", "tt-" + QString(keyword)}};
+            if (QString(type).size()) {
+                p.insert("mediaType", type);
+                p.insert("imageUrl", poster(QString(keyword).left(5).toLower() + type, "#2e4a7a"));
+            }
+            prompts.append(p);
+        }
+        ASSERT_TRUE(service.addJson(kSuggest, envelope(QJsonObject{{"list", prompts}})));
+
+        QJsonArray list{
+            QJsonObject{{"id", "m1"}, {"webUrl", base + "pages/m1.html"}, {"title", "Northern Lights"},
+                        {"desc", "A lighthouse keeper's daughter follows a signal."}, {"year", "2022"},
+                        {"type", 3}, {"source", "Demo"}, {"mediaType", "tv"}, {"episodeTotal", 12},
+                        {"tags", QJsonArray{"Drama", "Mystery", "Sea", "Winter", "Family"}},
+                        {"coverVerticalUrl", poster("m1", "#7a2e3b")}},
+            QJsonObject{{"id", "m2"}, {"webUrl", base + "pages/m2.html"}, {"title", "Blurred Orchard"},
+                        {"year", "2020"}, {"type", 3}, {"mediaType", "movie"}, {"blur", 1},
+                        {"thumbnail", poster("m2", "#2e7a5c")}},
+            QJsonObject{{"id", "z1"}, {"webUrl", base + "pages/z1.html"}, {"title", "Scraped"}, {"type", 3},
+                        {"source", "zelturo"}},
+            QJsonObject{{"id", "w1"}, {"webUrl", base + "pages/w1.html"}, {"title", "A review of the season"},
+                        {"desc", "Why the quiet first season works."}, {"domainValue", "reviews.example"},
+                        {"type", 1}},
+        };
+        ASSERT_TRUE(service.addJson(kSearch, envelope(QJsonObject{{"list", list}, {"totalPage", 3},
+                                                                  {"querySafeHit", 1}})));
+    }
+
+    AppRouter& router() { return *composition->application().router; }
+    QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
+
+    static QQuickItem* findItem(QQuickItem* root, const QString& name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool visibleOnScreen(QQuickItem* item) const { return item && item->isVisible() && item->opacity() > 0; }
+
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void saveShot(const QString& name)
+    {
+        QTest::mouseMove(window, QPoint(window->width() - 2, 2));
+        for (int i = 0; i < 2; ++i) {
+            window->update();
+            QTest::qWait(50);
+        }
+        const QImage shot = window->grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(artifactPath(name)));
+    }
+
+    testsupport::TempSettings settings;
+    QTemporaryDir root;
+    LocalContentService service;
+    QString base;
+    std::unique_ptr<AppComposition> composition;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(SearchViewTest, TypingShowsSuggestionsAndSubmittingOpensTheResults)
+{
+    UserDefaultsStorage::saveSearchHistory("older search");
+    UserDefaultsStorage::saveSearchHistory("recent search");
+    router().navigate(AppDestination::search());
+    ASSERT_TRUE(waitUntil([&] { return screen("search") != nullptr; }));
+    QQuickItem* search = screen("search");
+    QQuickItem* field = findItem(search, "searchField");
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); })) << "the field did not take focus";
+
+    // Recent searches while the field is empty.
+    ASSERT_TRUE(waitUntil([&] { return findItem(search, "history:1") != nullptr; }));
+    EXPECT_TRUE(visibleOnScreen(findItem(search, "recentHeading")));
+    EXPECT_FALSE(findItem(search, "clearButton")->isVisible());
+    EXPECT_FALSE(findItem(search, "searchButton")->isEnabled());
+    saveShot("search-history.png");
+
+    for (const char c : QByteArray("north"))
+        QTest::keyClick(window, c);
+    ASSERT_TRUE(waitUntil([&] { return findItem(search, "prompt:2") != nullptr; }));
+    EXPECT_FALSE(visibleOnScreen(findItem(search, "recentHeading")));
+    EXPECT_EQ(findItem(search, "history:0"), nullptr);
+    EXPECT_TRUE(findItem(search, "clearButton")->isVisible());
+    EXPECT_TRUE(findItem(search, "searchButton")->isEnabled());
+    // One request, for the whole word.
+    ASSERT_EQ(service.requestsTo(kSuggest).size(), 1);
+    EXPECT_EQ(service.requestsTo(kSuggest)[0].json().object().value("keyword").toString(), "north");
+    QQuickItem* first = findItem(search, "prompt:0");
+    EXPECT_TRUE(visibleOnScreen(findItem(first, "promptMediaType")));
+    EXPECT_FALSE(visibleOnScreen(findItem(findItem(search, "prompt:2"), "promptMediaType")));
+    QTest::qWait(300);
+    saveShot("search-suggestions.png");
+
+    // A suggestion that is a domain opens the browser.
+    click(findItem(search, "prompt:2"));
+    ASSERT_EQ(router().path().size(), 2);
+    EXPECT_TRUE(router().path().last() == AppDestination::webBrowser("https://north.example.com", "north.example.com"));
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+
+    // Return submits the typed text.
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_EQ(router().path().size(), 2);
+    ASSERT_TRUE(router().path().last().searchResultParams());
+    EXPECT_EQ(router().path().last().searchResultParams()->keyword, "north");
+    EXPECT_EQ(UserDefaultsStorage::getSearchHistory().value(0), "north");
+}
+
+TEST_F(SearchViewTest, ResultsShowRowsFilterBarAndPaging)
+{
+    SearchResultParams params;
+    params.keyword = "Northern";
+    params.skipHistory = true;
+    router().navigate(AppDestination::searchResult(params));
+    ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
+    QQuickItem* results = screen("searchResult");
+    ASSERT_TRUE(waitUntil([&] { return findItem(results, "row:2") != nullptr; }));
+
+    EXPECT_EQ(findItem(results, "searchField")->property("text").toString(), "Northern");
+    // The scraped site's hit is not shown: two media rows, then the web row.
+    QQuickItem* list = findItem(results, "resultList");
+    EXPECT_EQ(list->property("count").toInt(), 3);
+    EXPECT_TRUE(findItem(findItem(results, "row:0"), "mediaRow"));
+    EXPECT_TRUE(findItem(findItem(results, "row:1"), "mediaRow"));
+    EXPECT_TRUE(findItem(findItem(results, "row:2"), "webRow"));
+    // A media-style page from another site has no episode strip.
+    EXPECT_FALSE(visibleOnScreen(findItem(findItem(results, "row:0"), "episodeStrip")));
+
+    EXPECT_TRUE(visibleOnScreen(findItem(results, "filterBar")));
+    EXPECT_TRUE(visibleOnScreen(findItem(results, "pagination")));
+    EXPECT_FALSE(findItem(results, "previousButton")->isEnabled());
+    EXPECT_DOUBLE_EQ(findItem(results, "previousButton")->opacity(), 0.3);
+    EXPECT_TRUE(findItem(results, "nextButton")->isEnabled());
+    EXPECT_EQ(findItem(results, "pageText")->property("text").toString(), "Page 1");
+
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* p = findItem(findItem(results, "row:0"), "poster");
+        return p && p->property("status").toInt() == 1;
+    })) << "poster did not load";
+    QTest::qWait(200);
+    saveShot("search-results.png");
+
+    // The filter chip searches page 1 again with safe search on.
+    click(findItem(results, "filter:2"));
+    ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kSearch).size() == 2; }));
+    EXPECT_EQ(service.requestsTo(kSearch).last().json().object().value("safe").toInt(), 1);
+
+    ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "pagination")); }));
+    click(findItem(results, "nextButton"));
+    ASSERT_TRUE(waitUntil([&] { return findItem(results, "pageText")->property("text").toString() == "Page 2"; }));
+    ASSERT_TRUE(waitUntil([&] { return findItem(results, "row:2") != nullptr; }));
+
+    // The web row opens its page in the browser.
+    click(findItem(results, "row:2"));
+    ASSERT_EQ(router().path().size(), 2);
+    EXPECT_TRUE(router().path().last() == AppDestination::webBrowser(base + "pages/w1.html", "A review of the season"));
+}
+
+TEST_F(SearchViewTest, FailedSearchShowsTheError)
+{
+    service.clearRoutes();
+    ASSERT_TRUE(service.addJson(kChannelAll, envelope(QJsonArray{})));
+    ASSERT_TRUE(service.addJson(kSearch, "broken", 502));
+    SearchResultParams params;
+    params.keyword = "anything";
+    params.skipHistory = true;
+    router().navigate(AppDestination::searchResult(params));
+    ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
+    QQuickItem* results = screen("searchResult");
+    ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "errorState")); }));
+    EXPECT_EQ(findItem(results, "errorMessage")->property("text").toString(), "Request failed with status code: 502");
+    EXPECT_FALSE(visibleOnScreen(findItem(results, "pagination")));
+    saveShot("search-results-error.png");
+}
+
+}  // namespace
