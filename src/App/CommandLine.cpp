@@ -4,8 +4,42 @@
 
 #include <QCommandLineParser>
 
-CommandLine CommandLine::parse(const QStringList& arguments)
+QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
 {
+    // The options QGuiApplication takes for itself, with one or two leading
+    // dashes; the first group takes a value as the next argument or after "=".
+    static const QStringList withValue = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+        "qwindowtitle", "title", "qwindowicon", "icon", "display", "name", "session", "style", "stylesheet",
+    };
+    static const QStringList flags = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+    QStringList out;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == QLatin1String("--")) {
+            out << argument;
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool inlineValue = equals >= 0;
+        if (inlineValue)
+            name.truncate(equals);
+        if (withValue.contains(name)) {
+            if (!inlineValue)
+                ++i;  // its value
+            continue;
+        }
+        if (flags.contains(name) || name == QLatin1String("qmljsdebugger"))
+            continue;
+        out << argument;
+    }
+    return out;
+}
+
+CommandLine CommandLine::parse(const QStringList& rawArguments)
+{
+    const QStringList arguments = withoutQtOptions(rawArguments);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Pelimora: find and watch films, series, anime and short TV."));
@@ -23,9 +57,11 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         out.message = parser.errorText() + QStringLiteral("\n\n") + parser.helpText();
         return out;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         out.action = Action::exitOk;
         out.message = parser.helpText();
+        if (parser.isSet(QStringLiteral("help-all")))
+            out.message += QStringLiteral("\nQt's standard options (-platform, -style, -reverse, ...) are accepted too.\n");
         return out;
     }
     if (parser.isSet(version)) {

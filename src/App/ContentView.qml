@@ -10,18 +10,9 @@ Item {
     id: root
     objectName: "contentView"
 
-    // The screen of each destination, by AppDestination case name ("home" is
-    // the root). A destination without an entry shows a placeholder page
-    // named for it. Every screen declares `params` (the destination's payload
-    // by field name) and `pathIndex` (its place in the router's path, -1 for
-    // the root; App.rootView gives the typed record for it).
-    readonly property var screens: ({
-        home: "MainPageView.qml",
-        search: "SearchView.qml",
-        searchResult: "SearchResultView.qml"
-    })
-
     readonly property alias stack: stackLoader.item
+    // Height of the window's menu bar: the window rules hold for this view.
+    property real chromeHeight: 0
 
     LayoutMirroring.enabled: App.rootView.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -29,24 +20,15 @@ Item {
     // Behind the stack: gives the window its proportions.
     WindowConfigurator {
         objectName: "windowConfigurator"
+        chromeHeight: root.chromeHeight
         anchors.centerIn: parent
     }
 
-    function screenUrl(name) {
-        return Qt.resolvedUrl(screens[name] !== undefined ? screens[name] : "PlaceholderPage.qml")
-    }
-
-    function screenProperties(entry) {
-        const properties = { params: entry.params, pathIndex: entry.pathIndex }
-        if (screens[entry.screen] === undefined)
-            properties.destination = entry.screen
-        return properties
-    }
-
+    // Each entry names its screen's file and properties (App.rootView).
     function stackItems(entries) {
         const items = []
         for (let i = 0; i < entries.length; ++i)
-            items.push(screenUrl(entries[i].screen), screenProperties(entries[i]))
+            items.push(Qt.resolvedUrl(entries[i].file), entries[i].properties)
         return items
     }
 
@@ -71,26 +53,28 @@ Item {
             id: stack
             objectName: "navigationStack"
 
+            // One push for the whole path: the stack makes and activates only
+            // the top screen, so a covered home page does not act as shown.
             Component.onCompleted: {
-                stack.push(root.screenUrl("home"),
-                           root.screenProperties({ screen: "home", params: ({}), pathIndex: -1 }),
-                           StackView.Immediate)
-                const entries = App.rootView.entries()
-                if (entries.length > 0)
-                    stack.push(root.stackItems(entries), StackView.Immediate)
+                const entries = [App.rootView.homeEntry()].concat(App.rootView.entries())
+                stack.push(root.stackItems(entries), StackView.Immediate)
             }
 
             Connections {
                 target: App.rootView
                 function onStackChangeRequested(keep, push) {
-                    // The screen that stays on top may not be made yet (the
-                    // stack makes lower screens when they come into view), and
-                    // pop(null) would go back to the root.
-                    if (stack.depth > keep + 1)
-                        stack.pop(stack.get(keep, StackView.ForceLoad),
-                                  push.length > 0 ? StackView.Immediate : StackView.PopTransition)
-                    if (push.length > 0)
+                    if (stack.depth > keep + 1) {
+                        // Replacing (rather than popping, then pushing) never
+                        // makes a kept screen the top on the way. The stack
+                        // makes lower screens only when they come into view,
+                        // and replace() needs the first dropped one made.
+                        if (push.length > 0)
+                            stack.replace(stack.get(keep + 1, StackView.ForceLoad), root.stackItems(push))
+                        else
+                            stack.pop(stack.get(keep, StackView.ForceLoad), StackView.PopTransition)
+                    } else if (push.length > 0) {
                         stack.push(root.stackItems(push))
+                    }
                 }
             }
 

@@ -12,15 +12,28 @@ Menu {
         model: App.languageMenu
         delegate: MenuItem {
             readonly property bool isDivider: model.isDivider
+            // The separator shown in this row's place.
+            property QtObject separator: null
             objectName: "languageItem:" + (model.apiCode.length > 0 ? model.apiCode : (isDivider ? "divider" : "system"))
             text: model.title
             icon.source: model.symbol.length > 0 ? "image://symbols/" + model.symbol : ""
             onTriggered: App.languageMenu.activate(index)
         }
+        // The separator gets the menu as its parent: without one the
+        // garbage collector would take it out of the menu.
         onObjectAdded: (index, object) => {
-            menu.insertItem(index, object.isDivider ? divider.createObject(null) : object)
+            if (object.isDivider)
+                object.separator = divider.createObject(menu)
+            menu.insertItem(index, object.isDivider ? object.separator : object)
         }
-        onObjectRemoved: (index, object) => menu.removeItem(object)
+        onObjectRemoved: (index, object) => {
+            if (object.separator) {
+                menu.removeItem(object.separator)
+                object.separator.destroy()
+            } else {
+                menu.removeItem(object)
+            }
+        }
     }
 
     Component {

@@ -61,6 +61,7 @@ ApplicationWindow {
 
     ContentView {
         anchors.fill: parent
+        chromeHeight: window.menuBar ? window.menuBar.height : 0
     }
 
     UpdateAlert {}
@@ -74,6 +75,7 @@ ApplicationWindow {
         standardButtons: Dialog.Ok
         Label {
             text: App.versionText
+            textFormat: Text.PlainText
         }
     }
 }

@@ -41,6 +41,7 @@ Page {
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: page.destination === "home" ? "Pelimora" : ""
+            textFormat: Text.PlainText
             visible: text.length > 0
             font.pixelSize: 44
             font.bold: true
@@ -50,12 +51,14 @@ Page {
             objectName: "placeholderTitle"
             Layout.alignment: Qt.AlignHCenter
             text: page.names[page.destination] || page.destination
+            textFormat: Text.PlainText
             font.pixelSize: 28
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: page.width - 80
             text: page.summary()
+            textFormat: Text.PlainText
             visible: text.length > 0
             elide: Text.ElideMiddle
             color: page.palette.placeholderText
@@ -63,6 +66,7 @@ Page {
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "This screen is coming soon."
+            textFormat: Text.PlainText
             color: page.palette.placeholderText
         }
         Button {

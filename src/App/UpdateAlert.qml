@@ -25,8 +25,10 @@ Dialog {
     onClosed: App.updateAlert.dismiss()
 
     Label {
+        objectName: "updateMessage"
         width: dialog.availableWidth
         text: App.updateAlert.message
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
 
@@ -34,11 +36,11 @@ Dialog {
         Button {
             objectName: "openDownloadPage"
             text: "Open Download Page"
-            visible: App.updateAlert.pageUrl.length > 0
+            visible: App.updateAlert.hasPage
             onClicked: App.updateAlert.openPage()
         }
         Button {
-            text: App.updateAlert.pageUrl.length > 0 ? "Later" : "OK"
+            text: App.updateAlert.dismissText
             onClicked: App.updateAlert.dismiss()
         }
     }

@@ -49,13 +49,14 @@ bool WindowConfigurator::isSizedByTheSystem(QQuickWindow* window)
 
 WindowRules::WindowState WindowConfigurator::stateOf(QQuickWindow* window) const
 {
-    return {QSizeF(window->size()), isFullScreen(window), m_aspectRatio};
+    return {WindowRules::contentSizeOf(QSizeF(window->size()), m_chromeHeight), isFullScreen(window), m_aspectRatio};
 }
 
 void WindowConfigurator::configure(QQuickWindow* window)
 {
     m_window = window;
-    const WindowRules::WindowChanges changes = WindowRules::configure(stateOf(window));
+    const WindowRules::WindowChanges changes =
+        WindowRules::inWindowTerms(WindowRules::configure(stateOf(window)), m_chromeHeight);
     if (changes.aspectRatio)
         m_aspectRatio = changes.aspectRatio;
     if (changes.minimumContentSize)
@@ -66,11 +67,23 @@ void WindowConfigurator::configure(QQuickWindow* window)
         window->resize(QSize(qRound(changes.contentSize->width()), qRound(changes.contentSize->height())));
     m_lastSize = window->size();
 
-    connect(window, &QWindow::widthChanged, this, &WindowConfigurator::enforceAspect);
-    connect(window, &QWindow::heightChanged, this, &WindowConfigurator::enforceAspect);
-    connect(window, &QWindow::windowStateChanged, this, &WindowConfigurator::update);
+    connect(window, &QWindow::widthChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
+    connect(window, &QWindow::heightChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
+    connect(window, &QWindow::windowStateChanged, this, &WindowConfigurator::update, Qt::UniqueConnection);
     m_configured = true;
     emit configuredChanged();
+}
+
+void WindowConfigurator::setChromeHeight(qreal height)
+{
+    if (qFuzzyCompare(height + 1, m_chromeHeight + 1))
+        return;
+    m_chromeHeight = height;
+    emit chromeHeightChanged();
+    // The menu bar took its height after the first configuration: the
+    // minimum and the height correction move with it.
+    if (m_window)
+        configure(m_window);
 }
 
 void WindowConfigurator::update()
@@ -98,7 +111,7 @@ void WindowConfigurator::enforceAspect()
             m_lastSize = now;
             return;
         }
-        const QSizeF target = WindowRules::keepAspect(QSizeF(m_lastSize), QSizeF(now));
+        const QSizeF target = WindowRules::keepWindowAspect(QSizeF(m_lastSize), QSizeF(now), m_chromeHeight);
         const QSize rounded(qRound(target.width()), qRound(target.height()));
         m_lastSize = rounded;
         if (rounded != now)

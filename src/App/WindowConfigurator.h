@@ -14,20 +14,26 @@ class QQuickWindow;
 // An invisible helper in the root view that gives the hosting window its
 // proportions: once the window is found, the content ratio 1 : 0.675 (outside
 // full screen), the minimum size 960 x 648 and the height correction; after
-// that the ratio is kept while the user resizes.
+// that the ratio is kept while the user resizes. The content is the window
+// without its menu bar (`chromeHeight`).
 class WindowConfigurator : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool configured READ isConfigured NOTIFY configuredChanged)
     Q_PROPERTY(int attempts READ attempts NOTIFY configuredChanged)
+    // Height of what the window shows besides the content (its menu bar).
+    Q_PROPERTY(qreal chromeHeight READ chromeHeight WRITE setChromeHeight NOTIFY chromeHeightChanged)
 public:
     explicit WindowConfigurator(QQuickItem* parent = nullptr);
 
     bool isConfigured() const { return m_configured; }
     int attempts() const { return m_attempts; }
+    qreal chromeHeight() const { return m_chromeHeight; }
+    void setChromeHeight(qreal height);
 
 signals:
     void configuredChanged();
+    void chromeHeightChanged();
 
 protected:
     void componentComplete() override;
@@ -48,4 +54,5 @@ private:
     bool m_configured = false;
     bool m_enforcePending = false;
     int m_attempts = 0;
+    qreal m_chromeHeight = 0;
 };

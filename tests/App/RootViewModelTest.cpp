@@ -95,6 +95,37 @@ TEST(RootViewRulesTest, PayloadsReachTheScreensByFieldName)
     EXPECT_EQ(n.value("subtitles").toList()[0].toMap().value("label").toString(), "English");
 }
 
+TEST(RootViewRulesTest, EachDestinationGetsItsScreenOrThePlaceholder)
+{
+    struct Case {
+        const char* caseName;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"home", "MainPageView.qml"},
+        {"search", "SearchView.qml"},
+        {"searchResult", "SearchResultView.qml"},
+        {"player", "PlaceholderPage.qml"},
+        {"webBrowser", "PlaceholderPage.qml"},
+        {"nativePlayer", "PlaceholderPage.qml"},
+        {"", "PlaceholderPage.qml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caseName);
+        const QVariantMap params{{"url", "https://a.example/"}};
+        const QVariantMap entry = RootViewRules::stackEntry(c.caseName, params, 3);
+        EXPECT_EQ(entry.value("file").toString(), c.file);
+        const QVariantMap properties = entry.value("properties").toMap();
+        EXPECT_EQ(properties.value("params").toMap(), params);
+        EXPECT_EQ(properties.value("pathIndex").toInt(), 3);
+        // Only the placeholder is told which destination it stands for.
+        const bool placeholder = QString(c.file) == "PlaceholderPage.qml";
+        EXPECT_EQ(properties.contains("destination"), placeholder);
+        if (placeholder)
+            EXPECT_EQ(properties.value("destination").toString(), c.caseName);
+    }
+}
+
 class RootViewModelTest : public ::testing::Test {
 protected:
     void SetUp() override { SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"}); }

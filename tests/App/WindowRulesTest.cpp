@@ -118,4 +118,39 @@ TEST(WindowRulesTest, ResizingKeepsTheRatio)
     }
 }
 
+TEST(WindowRulesTest, TheMenuBarIsNotPartOfTheContent)
+{
+    // A window of the default size with a 40 high menu bar in it: the
+    // content is 40 short, so the window grows by the bar.
+    const double bar = 40;
+    const QSizeF window(1200, 810);
+    EXPECT_EQ(contentSizeOf(window, bar), QSizeF(1200, 770));
+    const WindowChanges changes = inWindowTerms(configure({contentSizeOf(window, bar), false, std::nullopt}), bar);
+    EXPECT_EQ(describe(changes.contentSize), describe(QSizeF(1200, 850)));
+    EXPECT_EQ(describe(changes.minimumContentSize), describe(QSizeF(960, 688)));
+    EXPECT_EQ(describe(changes.aspectRatio), describe(QSizeF(1.0, 0.675)));
+    // Once the content keeps the ratio, nothing more changes.
+    const WindowChanges settled = inWindowTerms(configure({contentSizeOf(QSizeF(1200, 850), bar), false, QSizeF(1.0, 0.675)}), bar);
+    EXPECT_EQ(describe(settled.contentSize), "none");
+
+    struct Case {
+        const char* name;
+        QSizeF previous;
+        QSizeF requested;
+        QSizeF expected;
+    };
+    const Case resizes[] = {
+        {"wider", {1200, 850}, {1400, 850}, {1400, 985}},
+        {"taller", {1200, 850}, {1200, 1120}, {1600, 1120}},
+        {"below the minimum", {1200, 850}, {900, 850}, {960, 688}},
+        {"already in proportion", {1200, 850}, {1000, 715}, {1000, 715}},
+    };
+    for (const auto& c : resizes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(describe(keepWindowAspect(c.previous, c.requested, bar)), describe(c.expected));
+    }
+    // Without a menu bar the window is the content.
+    EXPECT_EQ(describe(keepWindowAspect({1200, 810}, {1400, 810}, 0)), describe(QSizeF(1400, 945)));
+}
+
 }  // namespace

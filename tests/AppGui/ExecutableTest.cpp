@@ -60,6 +60,23 @@ TEST(ExecutableTest, HelpAndVersionNeedNoDisplay)
 
     const AppRun wrong = runApp({"--no-such-option"}, env, 20'000);
     EXPECT_EQ(wrong.exitCode, 2);
+
+    // --help-all, which --help lists, prints the help too.
+    const AppRun all = runApp({"--help-all"}, env, 20'000);
+    EXPECT_EQ(all.exitCode, 0);
+    EXPECT_TRUE(all.out.join('\n').contains("--version"));
+
+    // Qt's own options belong to the application object, not to us.
+    for (const QStringList& arguments :
+         {QStringList{"-platform", "offscreen", "--version"}, QStringList{"--platform", "offscreen", "--version"},
+          QStringList{"-style=Basic", "-reverse", "--version"}, QStringList{"--version", "-qwindowtitle", "X"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const AppRun run = runApp(arguments, env, 20'000);
+        EXPECT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+        EXPECT_EQ(run.out, QStringList{"Pelimora 0.1.0 (1)"});
+    }
+    // A value-taking Qt option does not swallow an unknown one of ours.
+    EXPECT_EQ(runApp({"-platform", "offscreen", "--no-such-option"}, env, 20'000).exitCode, 2);
 }
 
 TEST(ExecutableTest, StartsAgainstTheDemoServiceAndShowsItsWindow)
@@ -115,11 +132,13 @@ TEST(ExecutableTest, StartsAgainstTheDemoServiceAndShowsItsWindow)
     ASSERT_GE(own.size(), expected.size()) << run.err.join('\n').toStdString();
     EXPECT_EQ(own.mid(0, expected.size()), expected) << run.err.join('\n').toStdString();
 
-    // The window as drawn: default size, dark, with the menu bar and the
-    // home page on it.
+    // The window as drawn: the default content size, 1200 x 810, under the
+    // menu bar, dark, with the home page on it.
     QImage image(shot);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(1200, 810));
+    EXPECT_EQ(image.width(), 1200);
+    EXPECT_GT(image.height(), 810);
+    EXPECT_LT(image.height(), 810 + 80);
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)

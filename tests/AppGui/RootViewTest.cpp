@@ -4,6 +4,7 @@
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Localization/SystemLocale.h"
+#include "ContentService/LocalContentService.h"
 
 #include "support/CoroutineRunner.h"
 #include "support/LogCapture.h"
@@ -120,20 +121,30 @@ protected:
 
 TEST_F(RootViewTest, WindowTakesItsProportions)
 {
-    EXPECT_EQ(window->size(), QSize(1200, 810));
     EXPECT_EQ(window->title(), "Pelimora");
     QObject* configurator = named("windowConfigurator");
     ASSERT_TRUE(configurator);
     ASSERT_TRUE(waitUntil([&] { return configurator->property("configured").toBool(); }));
-    EXPECT_EQ(window->minimumSize(), QSize(960, 648));
+    // The rules hold for the root view; the window adds its menu bar.
+    auto* content = qobject_cast<QQuickItem*>(named("contentView"));
+    auto* menuBar = qobject_cast<QQuickItem*>(named("menuBar"));
+    ASSERT_TRUE(content && menuBar);
+    const int bar = qRound(menuBar->height());
+    ASSERT_GT(bar, 0);
+    EXPECT_NEAR(configurator->property("chromeHeight").toReal(), bar, 0.5);
+    auto contentSize = [&] { return QSize(qRound(content->width()), qRound(content->height())); };
+    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1200, 810); }))
+        << contentSize().width() << "x" << contentSize().height();
+    EXPECT_EQ(window->size(), QSize(1200, 810 + bar));
+    EXPECT_EQ(window->minimumSize(), QSize(960, 648 + bar));
 
     // The ratio holds while the window is resized by a side.
-    window->resize(1400, 810);
-    EXPECT_TRUE(waitUntil([&] { return window->size() == QSize(1400, 945); })) << window->width() << "x"
-                                                                              << window->height();
-    window->resize(1400, 1080);
-    EXPECT_TRUE(waitUntil([&] { return window->size() == QSize(1600, 1080); })) << window->width() << "x"
-                                                                               << window->height();
+    window->resize(1400, window->height());
+    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1400, 945); }))
+        << contentSize().width() << "x" << contentSize().height();
+    window->resize(1400, 1080 + bar);
+    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1600, 1080); }))
+        << contentSize().width() << "x" << contentSize().height();
 }
 
 TEST_F(RootViewTest, StackFollowsTheRouter)
@@ -269,6 +280,49 @@ TEST_F(RootViewTest, UpdateItemFollowsTheUpdaterAndShowsItsAlert)
     QMetaObject::invokeMethod(open, "clicked");
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("https://p.example/dl/")});
     EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
+}
+
+TEST_F(RootViewTest, LanguageMenuKeepsItsDividerThroughGarbageCollection)
+{
+    QObject* languageMenu = named("languageMenu");
+    ASSERT_TRUE(languageMenu);
+    ASSERT_EQ(menuItems(languageMenu).size(), 71);
+    for (int round = 0; round < 2; ++round) {
+        engine->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    const QList<QQuickItem*> items = menuItems(languageMenu);
+    ASSERT_EQ(items.size(), 71);
+    ASSERT_TRUE(items[1]);
+    EXPECT_TRUE(QByteArray(items[1]->metaObject()->className()).contains("MenuSeparator"));
+    EXPECT_EQ(items[2]->property("text").toString(), "Afrikaans");
+}
+
+TEST_F(RootViewTest, UpdateNotesThatLookLikeMarkupLoadNothing)
+{
+    LocalContentService service;
+    ASSERT_TRUE(service.start(0));
+    const QString notes = QString("<img src=\"%1x.png\"> <b>faster</b>").arg(service.baseUrl().toString());
+    QObject* alert = named("updateAlert");
+    ASSERT_TRUE(alert);
+    emit updater->checkFinished(
+        {UpdateCheckResult::Outcome::updateAvailable, true, {"9.0.0", "", QUrl("https://p.example/dl/"), notes}, {}});
+    ASSERT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
+    QObject* message = alert->findChild<QObject*>("updateMessage");
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->property("text").toString().endsWith(notes));
+    QTest::qWait(300);
+    EXPECT_TRUE(service.requestsTo("/x.png").isEmpty());
+    EXPECT_EQ(message->property("textFormat").toInt(), 0);  // Text.PlainText
+
+    // Beside the page button the alert offers "Later".
+    QStringList captions;
+    for (QObject* button : alert->findChildren<QObject*>())
+        if (button->metaObject()->indexOfSignal("clicked()") >= 0 && button->property("visible").toBool())
+            captions << button->property("text").toString();
+    EXPECT_TRUE(captions.contains("Later")) << captions.join(',').toStdString();
+    EXPECT_TRUE(captions.contains("Open Download Page"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "Core/Localization/L.h"
 #include "Navigation/AppRouter.h"
 
+#include <QHash>
+
 namespace RootViewRules {
 
 QString localeName(const QString& lproj)
@@ -39,6 +41,33 @@ QVariantList subtitleList(const QList<WebSubtitle>& subtitles)
     return out;
 }
 }  // namespace
+
+QString screenFile(const QString& caseName)
+{
+    static const QHash<QString, QString> files = {
+        {QStringLiteral("home"), QStringLiteral("MainPageView.qml")},
+        {QStringLiteral("search"), QStringLiteral("SearchView.qml")},
+        {QStringLiteral("searchResult"), QStringLiteral("SearchResultView.qml")},
+    };
+    return files.value(caseName, QString::fromLatin1(kPlaceholderFile));
+}
+
+bool isPlaceholder(const QString& caseName)
+{
+    return screenFile(caseName) == QLatin1String(kPlaceholderFile);
+}
+
+QVariantMap stackEntry(const QString& caseName, const QVariantMap& params, int pathIndex)
+{
+    QVariantMap properties{{QStringLiteral("params"), params}, {QStringLiteral("pathIndex"), pathIndex}};
+    if (isPlaceholder(caseName))
+        properties.insert(QStringLiteral("destination"), caseName);
+    return {{QStringLiteral("screen"), caseName},
+            {QStringLiteral("pathIndex"), pathIndex},
+            {QStringLiteral("params"), params},
+            {QStringLiteral("file"), screenFile(caseName)},
+            {QStringLiteral("properties"), properties}};
+}
 
 QVariantMap destinationParams(const AppDestination& destination)
 {
@@ -110,9 +139,12 @@ RootViewModel::RootViewModel(AppRouter* router, std::function<EffectiveLanguage(
 QVariantMap RootViewModel::entry(int pathIndex) const
 {
     const AppDestination& d = m_shown[pathIndex];
-    return {{QStringLiteral("screen"), d.caseName()},
-            {QStringLiteral("pathIndex"), pathIndex},
-            {QStringLiteral("params"), RootViewRules::destinationParams(d)}};
+    return RootViewRules::stackEntry(d.caseName(), RootViewRules::destinationParams(d), pathIndex);
+}
+
+QVariantMap RootViewModel::homeEntry() const
+{
+    return RootViewRules::stackEntry(QStringLiteral("home"), {}, -1);
 }
 
 QVariantList RootViewModel::entries() const

@@ -35,6 +35,18 @@ StackPlan planStack(const QList<AppDestination>& shown, const QList<AppDestinati
 // "url" and "title"; search: empty).
 QVariantMap destinationParams(const AppDestination& destination);
 
+// The QML file of each screen, by destination case name ("home" is the
+// root); a destination without a screen of its own shows the placeholder
+// page, which is told which destination it stands for.
+QString screenFile(const QString& caseName);
+bool isPlaceholder(const QString& caseName);
+inline constexpr auto kPlaceholderFile = "PlaceholderPage.qml";
+
+// What the stack builds for one entry: {"file", "properties"}, the
+// properties being "params", "pathIndex" (-1 for the root) and, for the
+// placeholder, "destination".
+QVariantMap stackEntry(const QString& caseName, const QVariantMap& params, int pathIndex);
+
 }  // namespace RootViewRules
 
 // The root view's state: the navigation stack that follows the router's path,
@@ -59,8 +71,11 @@ public:
     AppRouter* router() const { return m_router; }
 
     // Every entry of the path, oldest first, as the stack builds it:
-    // {"screen": caseName, "pathIndex": n, "params": {...}}.
+    // {"screen": caseName, "pathIndex": n, "params": {...}, "file": qmlFile,
+    // "properties": {...}} (see RootViewRules::stackEntry).
     Q_INVOKABLE QVariantList entries() const;
+    // The root of the stack, the home page, in the same form.
+    Q_INVOKABLE QVariantMap homeEntry() const;
     // The typed destination at a place of the path, for a screen's own model;
     // null outside the path.
     const AppDestination* destinationAt(int pathIndex) const;

@@ -1,5 +1,7 @@
 #include "Core/App/WindowRules.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace WindowRules {
@@ -74,6 +76,32 @@ QSizeF keepAspect(const QSizeF& previous, const QSizeF& requested)
         height = kMinimumHeight;
     }
     return {width, height};
+}
+
+QSizeF contentSizeOf(const QSizeF& windowSize, double chromeHeight)
+{
+    return {windowSize.width(), windowSize.height() - std::max(0.0, chromeHeight)};
+}
+
+QSizeF windowSizeFor(const QSizeF& contentSize, double chromeHeight)
+{
+    return {contentSize.width(), contentSize.height() + std::max(0.0, chromeHeight)};
+}
+
+WindowChanges inWindowTerms(WindowChanges contentChanges, double chromeHeight)
+{
+    if (contentChanges.minimumContentSize)
+        contentChanges.minimumContentSize = windowSizeFor(*contentChanges.minimumContentSize, chromeHeight);
+    if (contentChanges.contentSize)
+        contentChanges.contentSize = windowSizeFor(*contentChanges.contentSize, chromeHeight);
+    return contentChanges;
+}
+
+QSizeF keepWindowAspect(const QSizeF& previousWindow, const QSizeF& requestedWindow, double chromeHeight)
+{
+    return windowSizeFor(keepAspect(contentSizeOf(previousWindow, chromeHeight),
+                                    contentSizeOf(requestedWindow, chromeHeight)),
+                         chromeHeight);
 }
 
 }  // namespace WindowRules

@@ -60,4 +60,14 @@ void applyWhenReady(const Enqueue& enqueue, const std::function<bool()>& tryConf
 // `requested` when it already keeps the ratio within the tolerance.
 QSizeF keepAspect(const QSizeF& previous, const QSizeF& requested);
 
+// The window also shows its menu bar, `chromeHeight` high, above the content:
+// the rules hold for the content, and the window is that much taller.
+QSizeF contentSizeOf(const QSizeF& windowSize, double chromeHeight);
+QSizeF windowSizeFor(const QSizeF& contentSize, double chromeHeight);
+// The changes of configure() in window terms: the minimum and the new size
+// grow by the chrome; the ratio stays the content's.
+WindowChanges inWindowTerms(WindowChanges contentChanges, double chromeHeight);
+// keepAspect() for the window as a whole.
+QSizeF keepWindowAspect(const QSizeF& previousWindow, const QSizeF& requestedWindow, double chromeHeight);
+
 }  // namespace WindowRules

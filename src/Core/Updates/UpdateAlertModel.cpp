@@ -1,6 +1,7 @@
 #include "Core/Updates/UpdateAlertModel.h"
 
 #include "Core/App/UrlOpener.h"
+#include "Core/Utilities/WebAddress.h"
 
 std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, const QString& currentVersion)
 {
@@ -48,9 +49,19 @@ void UpdateAlertModel::show(const UpdateCheckResult& result)
     emit changed();
 }
 
+bool UpdateAlertModel::hasPage() const
+{
+    return WebAddress::isWebAddress(m_alert.pageUrl);
+}
+
+QString UpdateAlertModel::dismissText() const
+{
+    return hasPage() ? QStringLiteral("Later") : QStringLiteral("OK");
+}
+
 void UpdateAlertModel::openPage()
 {
-    if (!m_alert.pageUrl.isEmpty()) {
+    if (hasPage()) {
         UrlOpener* opener = m_opener ? m_opener : UrlOpener::shared();
         if (opener)
             opener->open(QUrl(m_alert.pageUrl));

@@ -29,6 +29,8 @@ class UpdateAlertModel final : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString pageUrl READ pageUrl NOTIFY changed)
+    Q_PROPERTY(bool hasPage READ hasPage NOTIFY changed)
+    Q_PROPERTY(QString dismissText READ dismissText NOTIFY changed)
 public:
     // `opener` null: the shared opener.
     UpdateAlertModel(SoftwareUpdater* updater, QString currentVersion, UrlOpener* opener = nullptr,
@@ -38,6 +40,10 @@ public:
     QString title() const { return m_alert.title; }
     QString message() const { return m_alert.message; }
     QString pageUrl() const { return m_alert.pageUrl; }
+    // The alert offers "Open Download Page" only for a web address to open.
+    bool hasPage() const;
+    // "Later" beside the page button, "OK" when it stands alone.
+    QString dismissText() const;
 
     // Opens the release page (web addresses only) and closes the alert.
     Q_INVOKABLE void openPage();

@@ -24,6 +24,7 @@ AbstractButton {
 
     contentItem: Text {
         text: tab.title
+        textFormat: Text.PlainText
         color: tab.isSelected ? "white" : "#8e8e93"
         font.pixelSize: 15
         font.bold: tab.isSelected

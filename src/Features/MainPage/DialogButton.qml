@@ -15,6 +15,7 @@ Button {
 
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: control.prominent ? Font.DemiBold : Font.Normal
         color: control.prominent ? "white" : "#f2f2f5"

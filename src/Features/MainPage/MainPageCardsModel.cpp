@@ -46,6 +46,10 @@ QVariant MainPageCardsModel::data(const QModelIndex& index, int role) const
         return QString::number(index.row() + 1);
     case IsWorldCupRole:
         return isWorldCup(item);
+    case ShowYearAndGenresRole:
+        return showsYearAndGenres(item);
+    case ShowDescriptionRole:
+        return showsDescription(item);
     default:
         return {};
     }
@@ -59,7 +63,9 @@ QHash<int, QByteArray> MainPageCardsModel::roleNames() const
             {ImageRole, "image"},
             {YearAndGenresRole, "yearAndGenres"},
             {BadgeRole, "badge"},
-            {IsWorldCupRole, "isWorldCup"}};
+            {IsWorldCupRole, "isWorldCup"},
+            {ShowYearAndGenresRole, "showYearAndGenres"},
+            {ShowDescriptionRole, "showDescription"}};
 }
 
 void MainPageCardsModel::setItems(const QList<SpotBean>& items)

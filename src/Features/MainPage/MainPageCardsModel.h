@@ -20,6 +20,8 @@ public:
         YearAndGenresRole,
         BadgeRole,          // the 1-based position as decimal digits
         IsWorldCupRole,
+        ShowYearAndGenresRole,  // the card has its second line
+        ShowDescriptionRole,    // the card has its description row
     };
 
     explicit MainPageCardsModel(QObject* parent = nullptr);
@@ -40,6 +42,9 @@ public:
     // The card's second line: year, then the non-empty genres, joined by " · ".
     static QString yearAndGenres(const SpotBean& item);
     static bool isWorldCup(const SpotBean& item);
+    // The rows a card shows only when they have text.
+    static bool showsYearAndGenres(const SpotBean& item) { return !yearAndGenres(item).isEmpty(); }
+    static bool showsDescription(const SpotBean& item) { return !item.desc.value_or(QString()).isEmpty(); }
 
 signals:
     void countChanged();

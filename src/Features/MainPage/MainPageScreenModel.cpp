@@ -4,12 +4,12 @@
 #include "Core/Localization/L.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Networking/Config.h"
+#include "Core/Utilities/TextPrefix.h"
 #include "Features/MainPage/WebAddress.h"
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
 
 #include <QStringList>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -218,7 +218,7 @@ void MainPageScreenModel::handleRecommendClick(const SpotBean& item)
         return;
     const QString channel = item.channelCode.value_or(QString());
     m_logEvent(QStringLiteral("discovery_item_click"),
-               {{QStringLiteral("item_title"), leadingCharacters(keyword, kEventTitleLength)},
+               {{QStringLiteral("item_title"), ::leadingCharacters(keyword, kEventTitleLength)},
                 {QStringLiteral("channel"), channel}});
 
     SearchResultParams params;
@@ -278,17 +278,4 @@ QString MainPageScreenModel::getTabTitle(const QString& code)
             return L::s(key);
     }
     return capitalized(code);
-}
-
-QString MainPageScreenModel::leadingCharacters(const QString& text, int count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int n = 0; n < count; ++n) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        end = next;
-    }
-    return text.left(end);
 }

@@ -89,8 +89,6 @@ public:
 
     // The caption of a channel's tab.
     static QString getTabTitle(const QString& code);
-    // The first `count` user-perceived characters of `text`.
-    static QString leadingCharacters(const QString& text, int count);
 
 signals:
     void routerChanged();

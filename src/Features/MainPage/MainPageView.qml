@@ -86,6 +86,7 @@ Page {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: screenModel.searchHint
+                            textFormat: Text.PlainText
                             color: page.secondaryText
                             font.pixelSize: 14
                         }
@@ -123,6 +124,7 @@ Page {
                         objectName: "languageLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         text: screenModel.languagePicker.label
+                        textFormat: Text.PlainText
                         color: page.secondaryText
                         font.pixelSize: 14
                         maximumLineCount: 1
@@ -158,6 +160,7 @@ Page {
                             readonly property bool isDivider: model.isDivider
                             objectName: "languagePickerItem:" + (model.apiCode.length > 0 ? model.apiCode : "system")
                             text: model.title
+                            icon.source: model.symbol.length > 0 ? "image://symbols/" + model.symbol : ""
                             onTriggered: screenModel.languagePicker.activate(index)
                         }
                         onObjectAdded: (index, object) => {
@@ -219,6 +222,7 @@ Page {
                 anchors.centerIn: parent
                 visible: screenModel.contentState === MainPageScreenModel.Empty
                 text: "No content available"
+                textFormat: Text.PlainText
                 color: page.secondaryText
                 font.pixelSize: 14
             }
@@ -267,11 +271,12 @@ Page {
             rightMargin: page.sideMargin - page.columnSpacing / 2
             topMargin: 8
             bottomMargin: page.sideMargin - page.rowSpacing
-            cellWidth: (width - leftMargin - rightMargin) / 4
+            readonly property int columns: 4
+            cellWidth: (width - leftMargin - rightMargin) / columns
             cellHeight: cardHeight + page.rowSpacing
             clip: true
-            // Cells are built only as they come into view: that is what asks
-            // for the next page.
+            // Cells are built only around the visible area; the ones that come
+            // into view ask for the next page.
             cacheBuffer: 0
             focus: true
             activeFocusOnTab: true
@@ -306,14 +311,23 @@ Page {
                 required property string yearAndGenres
                 required property string badge
                 required property bool isWorldCup
+                required property bool showYearAndGenres
+                required property bool showDescription
 
                 width: cardGrid.cellWidth
                 height: cardGrid.cellHeight
                 // A grown card is drawn over its neighbours.
                 z: cardLoader.item && cardLoader.item.scale > 1 ? 1 : 0
 
-                // A cell that comes into view may ask for the next page.
-                Component.onCompleted: screenModel.cellAppeared(index)
+                // The grid also builds cells just below its lower edge: only a
+                // cell whose row overlaps the visible area has come into view,
+                // and that may ask for the next page. Rows start at 0 in the
+                // grid's content coordinates.
+                readonly property real rowTop: Math.floor(index / cardGrid.columns) * cardGrid.cellHeight
+                readonly property bool inView: rowTop < cardGrid.contentY + cardGrid.height
+                                               && rowTop + cardGrid.cellHeight > cardGrid.contentY
+                onInViewChanged: if (inView) screenModel.cellAppeared(index)
+                Component.onCompleted: if (inView) screenModel.cellAppeared(index)
 
                 Loader {
                     id: cardLoader
@@ -330,6 +344,8 @@ Page {
                         desc: cell.desc
                         image: cell.image
                         yearAndGenres: cell.yearAndGenres
+                        showYearAndGenres: cell.showYearAndGenres
+                        showDescription: cell.showDescription
                         badge: cell.badge
                         isFocused: cell.GridView.isCurrentItem && cardGrid.activeFocus
                         onClicked: screenModel.activateCard(cell.index)

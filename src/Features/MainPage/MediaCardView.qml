@@ -11,6 +11,8 @@ AbstractButton {
     property string desc
     property url image
     property string yearAndGenres
+    property bool showYearAndGenres
+    property bool showDescription
     property string badge
     // Keyboard focus as the grid gives it.
     property bool isFocused: false
@@ -77,8 +79,9 @@ AbstractButton {
                 source: card.image
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
-                sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-                sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+                // A size that does not follow the card: a new size is a new
+                // download and decode, at every step of a window resize.
+                sourceSize.height: 2 * card.posterHeight * Screen.devicePixelRatio
                 visible: false
             }
 
@@ -106,6 +109,7 @@ AbstractButton {
                     id: badgeText
                     anchors.centerIn: parent
                     text: card.badge
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 12
                     font.bold: true
@@ -117,6 +121,7 @@ AbstractButton {
             objectName: "cardTitle"
             width: card.width
             text: card.title
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -128,8 +133,9 @@ AbstractButton {
         Text {
             objectName: "cardYearAndGenres"
             width: card.width
-            visible: text.length > 0
+            visible: card.showYearAndGenres
             text: card.yearAndGenres
+            textFormat: Text.PlainText
             color: card.secondaryText
             font.pixelSize: 11
             maximumLineCount: 1
@@ -139,8 +145,9 @@ AbstractButton {
         Text {
             objectName: "cardDescription"
             width: card.width
-            visible: text.length > 0
+            visible: card.showDescription
             text: card.desc
+            textFormat: Text.PlainText
             color: card.secondaryText
             opacity: 0.8
             font.pixelSize: 11

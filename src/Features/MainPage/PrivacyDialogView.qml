@@ -48,6 +48,7 @@ Popup {
             objectName: "privacyTitle"
             Layout.fillWidth: true
             text: "Welcome to Pelimora"
+            textFormat: Text.PlainText
             font.pixelSize: 22
             font.bold: true
             color: "#f2f2f5"
@@ -58,6 +59,7 @@ Popup {
             objectName: "privacyIntroduction"
             Layout.fillWidth: true
             text: "Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:"
+            textFormat: Text.PlainText
             font.pixelSize: 15
             color: dialog.secondaryText
             wrapMode: Text.Wrap
@@ -89,6 +91,7 @@ Popup {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: link.modelData.caption
+                            textFormat: Text.PlainText
                             font.pixelSize: 14
                             font.underline: true
                             color: dialog.linkColour
@@ -123,6 +126,7 @@ Popup {
             contentItem: Text {
                 leftPadding: reportBox.indicator ? reportBox.indicator.width + reportBox.spacing : 0
                 text: reportBox.text
+                textFormat: Text.PlainText
                 font: reportBox.font
                 color: "#f2f2f5"
                 wrapMode: Text.Wrap

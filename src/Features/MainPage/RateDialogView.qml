@@ -61,6 +61,7 @@ Popup {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: dialog.availableWidth
                 text: dialog.dialogModel ? dialog.dialogModel.ratingTitle : ""
+                textFormat: Text.PlainText
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: "#f2f2f5"
@@ -96,6 +97,7 @@ Popup {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 text: "How would you rate us?"
+                textFormat: Text.PlainText
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: "#f2f2f5"
@@ -162,6 +164,7 @@ Popup {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Sorry to hear that"
+                textFormat: Text.PlainText
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: "#f2f2f5"
@@ -171,6 +174,7 @@ Popup {
                 objectName: "contactMessage"
                 Layout.fillWidth: true
                 text: "Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings."
+                textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: dialog.secondaryText
                 wrapMode: Text.Wrap

@@ -51,12 +51,14 @@ AbstractButton {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u25CF"
+                    textFormat: Text.PlainText
                     color: Qt.rgba(1.0, 0.23, 0.19, 1)
                     font.pixelSize: 14
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "World Cup 2026"
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
@@ -66,6 +68,7 @@ AbstractButton {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Live streaming guide"
+                textFormat: Text.PlainText
                 color: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
                 font.pixelSize: 12
             }

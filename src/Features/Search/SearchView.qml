@@ -149,6 +149,7 @@ Page {
                     objectName: "recentHeading"
                     visible: screenModel.listMode === SearchScreenModel.History
                     text: page.tr("Recent Searches")
+                    textFormat: Text.PlainText
                     color: page.secondaryText
                     font.pixelSize: 15
                     font.weight: Font.DemiBold

@@ -122,6 +122,7 @@ Page {
 
             Text {
                 text: page.tr("SafeSearch:")
+                textFormat: Text.PlainText
                 color: page.secondaryText
                 font.pixelSize: 13
             }
@@ -305,6 +306,7 @@ Page {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.tr("Previous")
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 15
                     }
@@ -315,6 +317,7 @@ Page {
             Text {
                 objectName: "pageText"
                 text: screenModel.pageText
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -332,6 +335,7 @@ Page {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.tr("Next")
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 15
                     }

@@ -347,6 +347,37 @@ TEST(UpdateAlertTest, OpensTheReleasePageAndCloses)
     EXPECT_EQ(opener.opened.size(), 1);
 }
 
+TEST(UpdateAlertTest, PageButtonAndDismissCaptionFollowThePage)
+{
+    struct Case {
+        Outcome outcome;
+        QUrl page;
+        bool hasPage;
+        QString dismiss;
+    };
+    const Case cases[] = {
+        {Outcome::updateAvailable, QUrl("https://p.example/dl"), true, "Later"},
+        {Outcome::updateAvailable, QUrl("http://p.example/dl"), true, "Later"},
+        // A feed page that is no web address is not offered.
+        {Outcome::updateAvailable, QUrl("file:///etc/passwd"), false, "OK"},
+        {Outcome::updateAvailable, QUrl(), false, "OK"},
+        {Outcome::upToDate, QUrl(), false, "OK"},
+        {Outcome::failed, QUrl(), false, "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.toString().toStdString());
+        FakeUpdater updater;
+        RecordingOpener opener;
+        UpdateAlertModel alert(&updater, "0.1.0", &opener);
+        emit updater.checkFinished({c.outcome, true, {"0.3.0", "", c.page, {}}, "x"});
+        ASSERT_TRUE(alert.isVisible());
+        EXPECT_EQ(alert.hasPage(), c.hasPage);
+        EXPECT_EQ(alert.dismissText(), c.dismiss);
+        alert.openPage();
+        EXPECT_EQ(opener.opened.size(), c.hasPage ? 1 : 0);
+    }
+}
+
 TEST(UrlOpenerTest, OnlyWebAddressesAreHandedOn)
 {
     RecordingOpener opener;

@@ -441,13 +441,29 @@ TEST_F(MainPageScreenModelTest, CardLinesAndPosterAddresses)
         {QStringLiteral("2024"), G(QList<QString>{"Action", "", "Drama"}), "2024 · Action · Drama"},
         {QString(), G(QList<QString>{"Drama"}), "Drama"},
         {std::nullopt, std::nullopt, ""},
+        {QString(), G(QList<QString>{"", ""}), ""},
         {QStringLiteral("1999"), G(QList<QString>{}), "1999"},
     };
-    for (const auto& c : lines) {
+    // The description row: only for a present, non-empty text.
+    const std::optional<QString> descriptions[] = {QStringLiteral("A story."), QString(), std::nullopt,
+                                                   QStringLiteral(" "), QStringLiteral("x")};
+    QList<SpotBean> lineItems;
+    for (size_t i = 0; i < std::size(lines); ++i) {
         SpotBean item;
-        item.year = c.year;
-        item.genres = c.genres;
-        EXPECT_EQ(MainPageCardsModel::yearAndGenres(item), c.expected);
+        item.year = lines[i].year;
+        item.genres = lines[i].genres;
+        item.desc = descriptions[i];
+        EXPECT_EQ(MainPageCardsModel::yearAndGenres(item), lines[i].expected);
+        lineItems << item;
+    }
+    MainPageCardsModel lineModel;
+    lineModel.setItems(lineItems);
+    const bool descriptionShown[] = {true, false, false, true, true};
+    for (int row = 0; row < lineModel.count(); ++row) {
+        const QModelIndex index = lineModel.index(row);
+        EXPECT_EQ(index.data(MainPageCardsModel::ShowYearAndGenresRole).toBool(), !lines[row].expected.isEmpty())
+            << row;
+        EXPECT_EQ(index.data(MainPageCardsModel::ShowDescriptionRole).toBool(), descriptionShown[row]) << row;
     }
 
     struct ImageCase {

@@ -14,6 +14,7 @@
 #include "Navigation/AppRouter.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/LogCapture.h"
 #include "support/TempSettings.h"
 
 #include <QDir>
@@ -379,6 +380,58 @@ TEST_F(MainPageDialogsViewTest, BothDueTheRateSheetWaitsForTheConsentSheet)
     click(shown(rateDialog(), "contactCancelButton"));
     ASSERT_TRUE(waitUntil([&] { return isClosed(rateDialog()); }));
     EXPECT_FALSE(isOpen(consent));
+}
+
+TEST_F(MainPageDialogsViewTest, ARebuildUnderAnotherScreenLeavesTheHomePageHidden)
+{
+    // Both sheets due on this launch: nothing stored, second launch.
+    launch(2, QJsonObject{{"ttVersion", 1}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()); }));
+    click(inside(privacyDialog(), "getStartedButton"));
+    ASSERT_TRUE(waitUntil([&] { return isOpen(rateDialog()); }));
+    click(shown(rateDialog(), "notSatisfiedButton"));
+    ASSERT_TRUE(waitUntil([&] { return shown(rateDialog(), "contactCancelButton") != nullptr; }));
+    click(shown(rateDialog(), "contactCancelButton"));
+    ASSERT_TRUE(waitUntil([&] { return isClosed(rateDialog()); }));
+    // From now on a shown home page would fetch its channels and ask again.
+    UserDefaultsStorage::setHasShownRateDialog(false);
+    PreferencesStore::standard()->remove(UserDefaultsStorage::kPrivacyInfo);
+
+    router().navigate(AppDestination::search());
+    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
+    testsupport::LogCapture log;
+    const int channelLoads = service.requestsTo(kChannelAll).size();
+    const int policyLoads = service.requestsTo(kPolicy).size();
+    auto homeShown = [&] {
+        return log.lines().filter("GA4 event: screen_view").filter("main_page").size();
+    };
+
+    // A new language rebuilds the stack: the search screen is on top again.
+    QPointer<QObject> oldStack = stack();
+    LocalizationManager::shared().selectApiCode("de");
+    ASSERT_TRUE(waitUntil([&] { return oldStack.isNull() && stack() && stack()->property("depth").toInt() == 2; }));
+    auto top = [&] { return qvariant_cast<QQuickItem*>(stack()->property("currentItem")); };
+    ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == "screen:search"; }));
+
+    // The top entry replaced: results over the same home page.
+    SearchResultParams params;
+    params.keyword = "Northern Lights";
+    router().setPath({AppDestination::searchResult(params)});
+    ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == "screen:searchResult"; }));
+    QTest::qWait(300);
+
+    EXPECT_EQ(stack()->property("depth").toInt(), 2);
+    EXPECT_EQ(service.requestsTo(kChannelAll).size(), channelLoads);
+    EXPECT_EQ(service.requestsTo(kPolicy).size(), policyLoads);
+    EXPECT_EQ(homeShown(), 0);
+    EXPECT_FALSE(isOpen(privacyDialog()));
+    EXPECT_FALSE(isOpen(rateDialog()));
+    EXPECT_FALSE(UserDefaultsStorage::hasShownRateDialog());
+
+    // Back home, the page acts as shown.
+    router().popToRoot();
+    ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kChannelAll).size() == channelLoads + 1; }));
+    EXPECT_TRUE(waitUntil([&] { return homeShown() == 1; }));
 }
 
 }  // namespace

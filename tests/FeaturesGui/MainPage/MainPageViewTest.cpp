@@ -18,8 +18,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QPainter>
 #include <QQmlApplicationEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -93,6 +95,11 @@ protected:
 
     // Four channels with drawn posters; movie has twenty cards and a further
     // page of five.
+    // What a subclass changes of the catalogue: the movie channel's size and
+    // the text of a card.
+    virtual int movieCount() const { return 20; }
+    virtual QJsonObject adjusted(QJsonObject item) const { return item; }
+
     void serveCatalogue()
     {
         QDir(root.path()).mkpath("posters");
@@ -109,16 +116,16 @@ protected:
             painter.drawText(poster.rect(), Qt::AlignCenter, QString::number(spotId));
             painter.end();
             poster.save(root.filePath(file));
-            return QJsonObject{{"channelCode", code},
+            return adjusted(QJsonObject{{"channelCode", code},
                                {"spotId", spotId},
                                {"title", QString("%1 title %2").arg(code).arg(spotId)},
                                {"desc", "A card of the test catalogue."},
                                {"image", base + file},
                                {"year", "2024"},
-                               {"genres", QJsonArray{"Drama", "Mystery"}}};
+                               {"genres", QJsonArray{"Drama", "Mystery"}}});
         };
         QJsonArray channels;
-        const QList<QPair<QString, int>> sizes = {{"movie", 20}, {"tv", 5}, {"anime", 4}, {"tvShorts", 3}};
+        const QList<QPair<QString, int>> sizes = {{"movie", movieCount()}, {"tv", 5}, {"anime", 4}, {"tvShorts", 3}};
         int next = 1;
         for (const auto& [code, count] : sizes) {
             QJsonArray list;
@@ -245,9 +252,10 @@ TEST_F(MainPageViewTest, ShowsTabsAndAFourColumnGridOfPosters)
 
 TEST_F(MainPageViewTest, ScrollingToTheEndAsksForTheNextPage)
 {
-    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
-    // The first rows are in view; the last six cells are not built yet, so
-    // nothing is asked.
+    // The first rows are in view; the last six cells are not, so nothing is
+    // asked.
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && card(7) && postersShown(8); }));
+    QTest::qWait(100);
     EXPECT_TRUE(service.requestsTo(kChannelNext).isEmpty());
 
     QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
@@ -354,6 +362,111 @@ TEST_F(MainPageViewTest, LanguageMenuListsTheLanguagesAndSwitches)
         return label && label->property("text").toString() == "German" && gridCount() == 20;
     }));
     EXPECT_EQ(find("tab:movie")->property("title").toString(), L::s("tab_movies"));
+}
+
+TEST_F(MainPageViewTest, SystemDefaultEntryCarriesTheGlobe)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
+    QObject* system = home()->findChild<QObject*>("languagePickerItem:system");
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->property("text").toString(), QString::fromUtf8("✓ System Default"));
+    EXPECT_EQ(QQmlProperty(system, "icon.source").read().toUrl(), QUrl("image://symbols/globe"));
+    QObject* german = home()->findChild<QObject*>("languagePickerItem:de");
+    ASSERT_TRUE(german);
+    EXPECT_TRUE(QQmlProperty(german, "icon.source").read().toUrl().isEmpty());
+}
+
+TEST_F(MainPageViewTest, ResizingTheWindowFetchesNoPosterAgain)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && postersShown(8); }));
+    QTest::qWait(200);
+    auto posterRequests = [&] {
+        QMap<QByteArray, int> counts;
+        for (const auto& r : service.requests())
+            if (r.target.contains("/posters/"))
+                ++counts[r.target];
+        return counts;
+    };
+    const auto before = posterRequests();
+    ASSERT_GE(before.size(), 8);
+    for (int width = 1210; width <= 1300; width += 10) {
+        window->resize(width, window->height());
+        QTest::qWait(30);
+    }
+    ASSERT_TRUE(waitUntil([&] { return postersShown(8); }));
+    QTest::qWait(300);
+    // Cells that came into view may fetch their own; none is fetched twice.
+    const auto after = posterRequests();
+    for (auto it = after.begin(); it != after.end(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    for (auto it = before.begin(); it != before.end(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+// Service text that looks like markup is shown as it stands and loads
+// nothing.
+class MainPageMarkupTest : public MainPageViewTest {
+protected:
+    QString markup(const char* file) const
+    {
+        return QString("<img src=\"%1%2\">").arg(base, file);
+    }
+    QJsonObject adjusted(QJsonObject item) const override
+    {
+        if (item["spotId"].toInt() == 1) {
+            item["title"] = markup("x.png") + " <b>bold</b>";
+            item["desc"] = markup("y.png");
+            item["year"] = markup("z.png");
+        }
+        return item;
+    }
+};
+
+TEST_F(MainPageMarkupTest, CardTextsAreShownAsPlainText)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && postersShown(4); }));
+    QTest::qWait(300);
+    for (const char* file : {"/x.png", "/y.png", "/z.png"})
+        EXPECT_TRUE(service.requestsTo(file).isEmpty()) << file;
+    QQuickItem* title = findItem(card(0), "cardTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), markup("x.png") + " <b>bold</b>");
+    // The whole source text is laid out: far wider than an image or a word.
+    EXPECT_GT(title->property("lineCount").toInt(), 1);
+    EXPECT_EQ(title->property("textFormat").toInt(), 0);  // Text.PlainText
+    for (const char* name : {"cardDescription", "cardYearAndGenres"}) {
+        QQuickItem* text = findItem(card(0), name);
+        ASSERT_TRUE(text) << name;
+        EXPECT_TRUE(text->property("text").toString().startsWith("<img")) << name;
+        EXPECT_EQ(text->property("textFormat").toInt(), 0) << name;
+    }
+}
+
+// Eight cards: two rows in view. Once the next page is appended the grid
+// also builds part of the third row, just below the edge, without showing it.
+class MainPageShortGridTest : public MainPageViewTest {
+protected:
+    int movieCount() const override { return 8; }
+};
+
+TEST_F(MainPageShortGridTest, OnlyCellsInViewAskForTheNextPage)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 13 && card(8); }));
+    QTest::qWait(400);
+    // The cells in view asked for one page after spot 8. The cells of the
+    // third row are below the edge, so they ask nothing more.
+    const auto requests = service.requestsTo(kChannelNext);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().json().object()["lastSpotId"], 8);
+    QQuickItem* view = grid();
+    for (int i = 8; i < 13; ++i) {
+        if (QQuickItem* cell = card(i))
+            EXPECT_GE(cell->y(), view->property("contentY").toReal() + view->height()) << i;
+    }
+
+    // Scrolled to the end, the last cells ask again.
+    QMetaObject::invokeMethod(view, "positionViewAtEnd");
+    EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() >= 2; }));
 }
 
 }  // namespace
