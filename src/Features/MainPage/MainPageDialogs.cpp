@@ -6,6 +6,8 @@
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
 
+#include <atomic>
+
 MainPageDialogs::MainPageDialogs(MainPageViewModel* viewModel, Clock* clock, QObject* parent)
     : QObject(parent),
       m_viewModel(viewModel),
@@ -32,6 +34,21 @@ void MainPageDialogs::setRouter(AppRouter* router)
     updateRatePresentation();
 }
 
+namespace {
+// Lives above the rebuilt screens, for the rest of the process.
+std::atomic<bool> g_rateSheetOwed{false};
+}  // namespace
+
+bool MainPageDialogs::rateSheetOwed()
+{
+    return g_rateSheetOwed.load();
+}
+
+void MainPageDialogs::forgetOwedRateSheet()
+{
+    g_rateSheetOwed.store(false);
+}
+
 bool MainPageDialogs::consentNeeded()
 {
     const std::optional<PrivacyInfo> info = UserDefaultsStorage::getPrivacyInfo();
@@ -40,6 +57,10 @@ bool MainPageDialogs::consentNeeded()
 
 void MainPageDialogs::handleRateDialogShow()
 {
+    if (rateSheetOwed()) {
+        setShowRateDialog(true);
+        return;
+    }
     if (UserDefaultsStorage::hasShownRateDialog())
         return;
     if (UserDefaultsStorage::openCount() != kRateDialogLaunch)
@@ -48,6 +69,7 @@ void MainPageDialogs::handleRateDialogShow()
         return;
     // Stored first: the sheet comes at most once ever.
     UserDefaultsStorage::setHasShownRateDialog(true);
+    g_rateSheetOwed.store(true);
     setShowRateDialog(true);
 }
 
@@ -101,6 +123,7 @@ void MainPageDialogs::pushDocument(const QString& address)
 
 void MainPageDialogs::dismissRateDialog()
 {
+    forgetOwedRateSheet();
     setShowRateDialog(false);
 }
 

@@ -56,6 +56,10 @@ public:
 
     // The rate step of the home page's appearance.
     void handleRateDialogShow();
+    // A rate sheet that was due but not yet dismissed is still owed after the
+    // home page is rebuilt (a language change): the next home page shows it.
+    static bool rateSheetOwed();
+    static void forgetOwedRateSheet();
 
     // The consent sheet's two actions and the rate sheet's dismissal.
     void confirmPrivacy(bool isAccept);

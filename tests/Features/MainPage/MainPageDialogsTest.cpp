@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         MainPageServiceTest::SetUp();
+        MainPageDialogs::forgetOwedRateSheet();
         localization = std::make_unique<LocalizationManager>();
     }
     void TearDown() override
@@ -332,6 +333,35 @@ TEST_F(MainPageDialogsTest, RateSheetWaitsUntilTheConsentSheetHasClosed)
     dialogs().rateDialog()->pressEscape();
     EXPECT_FALSE(dialogs().showRateDialog());
     EXPECT_FALSE(dialogs().rateDialogPresented());
+}
+
+TEST_F(MainPageDialogsTest, WaitingRateSheetSurvivesARebuiltHomePage)
+{
+    servePolicy(QJsonObject{{"ttVersion", 1}}, 200, ContentService::Route::BrokenBody::NeverAnswer);
+    setLaunch(2);
+    makeScreen();
+    screen->appear();
+    clock.advance(MainPageViewModel::kPrivacyTimeout);
+    ASSERT_TRUE(dialogs().showPrivacyDialog());
+    ASSERT_FALSE(dialogs().rateDialogPresented());
+
+    // A language change rebuilds the home page while the consent sheet is up.
+    makeScreen();
+    screen->appear();
+    clock.advance(MainPageViewModel::kPrivacyTimeout);
+    ASSERT_TRUE(dialogs().showPrivacyDialog());
+    EXPECT_TRUE(dialogs().showRateDialog());
+    dialogs().privacyDialog()->confirm();
+    EXPECT_TRUE(dialogs().rateDialogPresented());
+
+    // Once dismissed it is not owed any more, and the stored flag keeps it away.
+    dialogs().rateDialog()->notSatisfied();
+    dialogs().rateDialog()->pressEscape();
+    EXPECT_FALSE(MainPageDialogs::rateSheetOwed());
+    makeScreen();
+    screen->appear();
+    clock.advance(MainPageViewModel::kPrivacyTimeout);
+    EXPECT_FALSE(dialogs().showRateDialog());
 }
 
 TEST_F(MainPageDialogsTest, DueRateSheetWaitsWhileAnotherScreenCoversTheHomePage)
