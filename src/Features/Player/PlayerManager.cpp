@@ -190,13 +190,18 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
         }
         break;
     }
-    case MediaItem::Status::failed:
-        setPlayerError(item->error() ? item->error()->description : QStringLiteral("Playback failed"));
+    case MediaItem::Status::failed: {
+        // The error goes last: a screen replays from inside its change notice,
+        // and nothing of this failure may then overwrite the replay's state
+        // or follow its log lines.
+        logFailure(*item);
         setIsBuffering(false);
         // Whatever played before this item is gone: nothing is playing now.
         setIsPlaying(false);
-        logFailure(*item);
+        if (item == m_playerItem)
+            setPlayerError(item->error() ? item->error()->description : QStringLiteral("Playback failed"));
         break;
+    }
     case MediaItem::Status::unknown:
         break;
     }

@@ -100,7 +100,9 @@ QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self,
     });
     QList<SubtitleCue> cues = co_await parsing;
 
-    if (!self || self->m_activeLangCode != langCode)
+    // A load cancelled meanwhile is dropped even when the track key is the
+    // same: the next episode reloads the same language.
+    if (!self || handle->isCancelled() || self->m_loadTask != handle || self->m_activeLangCode != langCode)
         co_return;
     self->m_cues = std::move(cues);
 }

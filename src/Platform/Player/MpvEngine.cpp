@@ -12,6 +12,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <mpv/client.h>
 
 namespace {
@@ -60,8 +61,11 @@ const QRegularExpression& httpErrorPattern()
 MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     : MediaEngine(parent), m_options(std::move(options))
 {
-    // mpv refuses to start with a locale whose decimal point is not '.'.
-    std::setlocale(LC_NUMERIC, "C");
+    // mpv refuses to start unless LC_NUMERIC is "C". The application sets it
+    // at start-up; setting it again while pool threads format numbers would
+    // race with them, so it is only set when it is not "C" already.
+    if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr); !numeric || std::strcmp(numeric, "C") != 0)
+        std::setlocale(LC_NUMERIC, "C");
     mpv_handle* handle = mpv_create();
     if (!handle) {
         dlog(LogCategory::player, QStringLiteral("mpv_create failed"), LogLevel::error);
@@ -300,6 +304,21 @@ void MpvEngine::drainEvents()
             break;
         handleEvent(*event);
     }
+    // mpv hands out its queued events before the log messages written ahead
+    // of them, so the failure is reported only once the messages that
+    // explain it (the HTTP status) have been read.
+    if (m_pendingFailure) {
+        PendingFailure failure = std::move(*m_pendingFailure);
+        m_pendingFailure.reset();
+        if (failure.item && failure.item == m_current)
+            failure.item->markFailed(std::move(failure.error));
+    }
+}
+
+void MpvEngine::failCurrentAfterDrain(MediaError error)
+{
+    if (!m_pendingFailure)
+        m_pendingFailure = PendingFailure{m_current, std::move(error)};
 }
 
 void MpvEngine::handleEvent(const mpv_event& event)
@@ -322,16 +341,17 @@ void MpvEngine::handleEvent(const mpv_event& event)
         const auto* end = static_cast<mpv_event_end_file*>(event.data);
         if (end->playlist_entry_id == m_activeEntry)
             m_activeEntry = -1;
+        m_lastEndedEntry = end->playlist_entry_id;
         if (!m_current || end->playlist_entry_id != m_currentEntry)
             break;
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            m_current->markFailed(
+            failCurrentAfterDrain(
                 MediaError{QString::fromUtf8(mpv_error_string(end->error)), end->error, std::nullopt});
         } else if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
             // A playlist that points elsewhere: its entries are not ours to open.
             const char* stop[] = {"stop", nullptr};
             mpv_command_async(m_core->handle(), 0, stop);
-            m_current->markFailed(MediaError{QStringLiteral("Unsupported playlist"),
+            failCurrentAfterDrain(MediaError{QStringLiteral("Unsupported playlist"),
                                              MPV_ERROR_UNKNOWN_FORMAT, std::nullopt});
         } else if (end->reason == MPV_END_FILE_REASON_EOF && m_loaded && !m_atEnd) {
             m_atEnd = true;
@@ -363,10 +383,17 @@ void MpvEngine::handleEvent(const mpv_event& event)
         break;
     }
     case MPV_EVENT_LOG_MESSAGE: {
+        // Messages carry no entry: they belong to the entry that runs, or,
+        // between two entries, to the one that ended last (its failure's
+        // messages come after its end event).
+        const bool ofCurrent = onCurrent
+            || (m_current && m_currentEntry >= 0 && m_activeEntry < 0 && m_lastEndedEntry == m_currentEntry);
+        if (!ofCurrent)
+            break;
         const auto* message = static_cast<mpv_event_log_message*>(event.data);
         const QString text = QString::fromUtf8(message->text).trimmed();
         const auto match = httpErrorPattern().match(text);
-        if (match.hasMatch() && onCurrent)
+        if (match.hasMatch())
             m_current->appendErrorLogEvent(
                 {match.captured(1).toInt(), QString::fromUtf8(message->prefix), text});
         break;

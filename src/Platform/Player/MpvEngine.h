@@ -9,6 +9,7 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <optional>
 
 class MpvCore;
 struct mpv_event;
@@ -53,6 +54,7 @@ private:
     void handleEvent(const mpv_event& event);
     void startLoading();
     void failCurrentSoon(const QString& description, qint64 code);
+    void failCurrentAfterDrain(MediaError error);
     void setFlag(const char* name, bool value);
     bool waitsForRenderer() const;
 
@@ -62,9 +64,17 @@ private:
 
     QPointer<MediaItem> m_current;
     qint64 m_currentEntry = -1;  // mpv's playlist entry of m_current
-    qint64 m_activeEntry = -1;   // the entry mpv started last
+    qint64 m_activeEntry = -1;   // the entry mpv runs, -1 between entries
+    qint64 m_lastEndedEntry = -1;
     bool m_loaded = false;       // m_current reached file-loaded
     bool m_loadPending = false;  // waiting for a render context
     bool m_atEnd = false;
     double m_time = std::numeric_limits<double>::quiet_NaN();
+
+    // A failure noted while draining mpv's events, reported after the drain.
+    struct PendingFailure {
+        QPointer<MediaItem> item;
+        MediaError error;
+    };
+    std::optional<PendingFailure> m_pendingFailure;
 };

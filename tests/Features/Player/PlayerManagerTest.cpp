@@ -397,6 +397,44 @@ TEST_F(PlayerManagerTest, ScreenClearsTheErrorBeforeAReplay)
     EXPECT_FALSE(manager.playerError().has_value());
 }
 
+TEST_F(PlayerManagerTest, ReplayFromInsideTheErrorNoticeIsNotUndone)
+{
+    // The native player retries with fallback headers from within the
+    // playerError change notice.
+    bool retried = false;
+    QObject::connect(&manager, &PlayerManager::playerErrorChanged, &manager, [this, &retried] {
+        if (manager.playerError() && !retried) {
+            retried = true;
+            manager.setPlayerError(std::nullopt);
+            manager.play(QStringLiteral("https://a.example/v.m3u8"), 0,
+                         HeaderFields{{QStringLiteral("Referer"), QStringLiteral("https://p.example/")}});
+        }
+    });
+    manager.play(QStringLiteral("https://a.example/v.m3u8"), 0, std::nullopt);
+    MediaItem* first = item();
+    first->appendErrorLogEvent({403, QStringLiteral("http"), QStringLiteral("Forbidden")});
+    LogCapture log;
+    first->markFailed(MediaError{QStringLiteral("forbidden"), -13, std::nullopt});
+
+    ASSERT_TRUE(retried);
+    ASSERT_NE(item(), first);
+    EXPECT_TRUE(manager.isBuffering()) << "the retry is loading";
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_FALSE(manager.playerError().has_value());
+    // The failure's lines come before the retry's.
+    EXPECT_EQ(log.lines(LogCategory::player),
+              (QStringList{QStringLiteral("E 播放失败: forbidden (code=-13)"),
+                           QStringLiteral("E   errorLog: HTTP 403 domain=http Forbidden"),
+                           QStringLiteral("W   → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
+                           QStringLiteral("I play: a.example/v.m3u8"),
+                           QStringLiteral("I   startPosition=0.0s headers=[\"Referer\"]"),
+                           QStringLiteral("I   Referer=p.example/")}));
+
+    item()->markReady(30);
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_FALSE(manager.isBuffering());
+}
+
 TEST(PlayerManagerRedact, Table)
 {
     const QString hundred = QStringLiteral("not a url ") + QString(90, u'z');

@@ -6,8 +6,13 @@
 #include "support/Fixtures.h"
 #include "support/ManualClock.h"
 
+#include <QNetworkReply>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -103,6 +108,64 @@ TEST_F(SubtitleRendererTest, SameKeyReloadedDropsTheEarlierFile)
     testsupport::waitUntil([] { return false; }, 700ms);
     ASSERT_EQ(renderer.cues().size(), 1);
     EXPECT_EQ(renderer.cues()[0].text, QStringLiteral("Episode 2"));
+}
+
+// Holds the global pool's only thread until released, so work handed to the
+// pool waits.
+class PoolHold {
+public:
+    PoolHold() : m_pool(QThreadPool::globalInstance()), m_savedMax(m_pool->maxThreadCount())
+    {
+        m_pool->setMaxThreadCount(1);
+        auto started = std::make_shared<QSemaphore>();
+        m_pool->start([started, gate = m_gate] {
+            started->release();
+            gate->acquire();
+        });
+        started->acquire();
+    }
+    ~PoolHold()
+    {
+        release();
+        m_pool->setMaxThreadCount(m_savedMax);
+    }
+    void release()
+    {
+        if (!m_released) {
+            m_released = true;
+            m_gate->release();
+        }
+    }
+
+private:
+    QThreadPool* m_pool;
+    int m_savedMax;
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    bool m_released = false;
+};
+
+TEST_F(SubtitleRendererTest, LoadCancelledAfterItsDownloadInstallsNothing)
+{
+    // The next episode reloads the same key while the previous file is being
+    // parsed; the new file cannot be had, so nothing may show.
+    server.addRoute(route(QStringLiteral("/ep1.srt"), kThreeCues));
+    SubtitleRenderer renderer(&fetcher);
+    LogCapture log;
+    PoolHold hold;
+
+    renderer.load(url(QStringLiteral("/ep1.srt")), QStringLiteral("en"));
+    // The reply goes once its body is handed to the (held) parse.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetcher.findChildren<QNetworkReply*>().isEmpty(); }));
+    renderer.load(QStringLiteral("ftp://files.example/ep2.srt"), QStringLiteral("en"));
+    hold.release();
+
+    const QString parsed = QStringLiteral("I 字幕加载: 127.0.0.1/ep1.srt → 3 条");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return log.lines(LogCategory::subtitle).contains(parsed); }))
+        << "the first file was parsed";
+    testsupport::waitUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(renderer.cues().isEmpty()) << renderer.cues().size() << " cues of the cancelled load";
+    renderer.update(1.5);
+    EXPECT_EQ(renderer.currentText(), QString());
 }
 
 TEST_F(SubtitleRendererTest, ClearBeforeTheDownloadEndsInstallsNothing)

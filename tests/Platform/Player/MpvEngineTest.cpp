@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <clocale>
+
 #include <mpv/client.h>
 #include <QFile>
 #include <QSignalSpy>
@@ -178,6 +180,21 @@ TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
     ASSERT_NE(manager.player(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return firstFrames == 2; }, 15s));
     ASSERT_TRUE(waitUntil([&] { return manager.currentPosition() >= 1.0; }, 15s));
+}
+
+TEST(MpvEngineLocale, EngineStartsWhateverTheNumericLocale)
+{
+    // mpv refuses any LC_NUMERIC but "C"; an engine made before anyone set it
+    // still starts.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
+    {
+        MpvEngine engine(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+        EXPECT_TRUE(engine.isValid());
+    }
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    MpvEngine again(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+    EXPECT_TRUE(again.isValid());
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 // Addresses that would make mpv read local files.
