@@ -183,6 +183,8 @@ TEST_F(ZelturoRepositoryTest, FailuresPassThroughAndKeepTheRememberedPage)
          apiError(APIError::Case::requestFailed, "Request failed with status code: 404")},
         {"not UTF-8", "<script id=\"__NEXT_DATA__\">{\"locale\":\"gr\xfc\xdf\"}</script>", 200,
          apiError(APIError::Case::noData, "No data received")},
+        {"nested too deep", QByteArray("<div>").repeated(ZelturoRepository::kMaxNesting + 1) + pageWith(documentWith({})), 200,
+         apiError(APIError::Case::serverError, "Server error: parse error: page too deeply nested")},
     };
     int n = 0;
     for (const auto& c : cases) {
