@@ -1,6 +1,6 @@
 // Parsing a feature-length subtitle file and looking up the cue for a
 // position, as the player does every half second.
-#include "Features/Player/SubtitleRenderer.h"
+#include "Core/Playback/SubtitleRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,7 @@ void parse(benchmark::State& state, bool webVtt)
     const QString file = makeFile(webVtt);
     qsizetype cues = 0;
     for (auto _ : state) {
-        const auto parsed = SubtitleRenderer::parseSRT(file);
+        const auto parsed = SubtitleParser::parseSRT(file);
         cues = parsed.size();
         benchmark::DoNotOptimize(parsed.constData());
     }
@@ -83,7 +83,7 @@ void BM_DecodeAndParseSrtBytes(benchmark::State& state)
 {
     const QByteArray bytes = makeFile(false).toUtf8();
     for (auto _ : state) {
-        const auto parsed = SubtitleRenderer::parseSRT(SubtitleRenderer::decodeText(bytes));
+        const auto parsed = SubtitleParser::parseSRT(SubtitleParser::decodeText(bytes));
         benchmark::DoNotOptimize(parsed.constData());
     }
 }
@@ -92,7 +92,7 @@ BENCHMARK(BM_DecodeAndParseSrtBytes)->Unit(benchmark::kMillisecond);
 // One lookup at a random position; the list is scanned from the start.
 void BM_CueLookup(benchmark::State& state)
 {
-    const auto cues = SubtitleRenderer::parseSRT(makeFile(false));
+    const auto cues = SubtitleParser::parseSRT(makeFile(false));
     std::mt19937 random(7);
     std::uniform_real_distribution<double> position(0, kLength);
     std::vector<double> positions(4096);
@@ -108,7 +108,7 @@ BENCHMARK(BM_CueLookup)->Unit(benchmark::kMicrosecond);
 // The worst case: a position after the last cue.
 void BM_CueLookupPastTheEnd(benchmark::State& state)
 {
-    const auto cues = SubtitleRenderer::parseSRT(makeFile(false));
+    const auto cues = SubtitleParser::parseSRT(makeFile(false));
     for (auto _ : state)
         benchmark::DoNotOptimize(SubtitleRenderer::textAt(cues, kLength + 10));
 }

@@ -5,7 +5,7 @@
 //
 //   bench_player_first_frame [runs]
 #include "ContentService/LocalContentService.h"
-#include "Features/Player/PlayerManager.h"
+#include "Core/Playback/PlayerManager.h"
 #include "Platform/Player/MpvCore.h"
 #include "Platform/Player/MpvEngine.h"
 #include "Platform/Player/MpvVideoItem.h"

@@ -1,6 +1,6 @@
 // Stream addresses and referers come from web pages: unwrapping must never
 // crash, and no header it derives may carry a line break or control character.
-#include "Features/Player/StreamURLResolver.h"
+#include "Core/Playback/StreamURLResolver.h"
 
 #include <cstdint>
 #include <cstdlib>

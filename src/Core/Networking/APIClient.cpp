@@ -74,7 +74,7 @@ jsonc::Json APIClient::commonParams() const
 QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Json params, APIClient::Headers headers,
                                                      bool includeCommonParams)
 {
-    const QUrl url(Config::apiBase() + endpoint, QUrl::StrictMode);
+    const QUrl url = WebAddress::parse(Config::apiBase() + endpoint);
     if (!WebAddress::isWebUrl(url))
         throw APIError::invalidURL();
 
@@ -164,7 +164,7 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
 
 QCoro::Task<QString> APIClient::fetchHTML(QString address)
 {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url = WebAddress::parse(address);
     if (address.isEmpty() || !WebAddress::isWebUrl(url))
         throw APIError::invalidURL();
 

@@ -109,7 +109,7 @@ UpdateFeedParse parseUpdateFeed(const QByteArray& body)
         return out;
     }
     const QJsonValue page = o.value(QLatin1String("page"));
-    const QUrl pageUrl(page.toString(), QUrl::StrictMode);
+    const QUrl pageUrl = WebAddress::parse(page.toString());
     // The page is opened in the user's browser: web addresses only.
     if (!page.isString() || !WebAddress::isWebUrl(pageUrl)) {
         out.error = QStringLiteral("The update feed has no valid download page.");

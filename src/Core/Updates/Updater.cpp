@@ -2,6 +2,7 @@
 
 #include "Core/Debug/DebugLog.h"
 #include "Core/Utilities/Clock.h"
+#include "Core/Utilities/WebAddress.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -75,7 +76,7 @@ void Updater::setChecking(bool checking)
 void Updater::beginCheck(bool userInitiated)
 {
     setChecking(true);
-    const QUrl url(m_feedAddress, QUrl::StrictMode);
+    const QUrl url = WebAddress::parse(m_feedAddress);
     if (m_feedAddress.isEmpty()) {
         finish({UpdateCheckResult::Outcome::failed, userInitiated, {},
                 QStringLiteral("No update feed is configured.")});

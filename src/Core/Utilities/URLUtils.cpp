@@ -1,5 +1,7 @@
 #include "Core/Utilities/URLUtils.h"
 
+#include "Core/Utilities/TextUtils.h"
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
@@ -48,28 +50,11 @@ bool matchesWhole(const icu::RegexPattern& pattern, const QString& text)
     return U_SUCCESS(status) && found;
 }
 
-bool isTrimmable(QChar c)
-{
-    // White space and line breaks, as the original trimming set.
-    return c.isSpace() || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
-}
-
-QString trimmed(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isTrimmable(text.at(start)))
-        ++start;
-    while (end > start && isTrimmable(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 }  // namespace
 
 bool isUrlOrDomain(const QString& text)
 {
-    const QString t = trimmed(text);
+    const QString t = TextUtils::trimmed(text);
     if (t.isEmpty() || t.contains(u' '))
         return false;
     if (matchesWhole(urlPattern(), t))
@@ -79,7 +64,7 @@ bool isUrlOrDomain(const QString& text)
 
 QString ensureHttpsScheme(const QString& text)
 {
-    const QString t = trimmed(text);
+    const QString t = TextUtils::trimmed(text);
     // Case-insensitive: "HTTPS://X.COM" is already an address, not a host.
     if (t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
         || t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))

@@ -2,6 +2,11 @@
 
 namespace WebAddress {
 
+QUrl parse(const QString& text)
+{
+    return QUrl(text, QUrl::TolerantMode);
+}
+
 bool isWebUrl(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
@@ -10,9 +15,17 @@ bool isWebUrl(const QUrl& url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+std::optional<QUrl> webUrl(const QString& text)
+{
+    QUrl url = parse(text);
+    if (!isWebUrl(url))
+        return std::nullopt;
+    return url;
+}
+
 bool isWebAddress(const QString& text)
 {
-    return isWebUrl(QUrl(text, QUrl::StrictMode));
+    return webUrl(text).has_value();
 }
 
 bool isHeaderToken(const QString& name)

@@ -3,15 +3,24 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 // Addresses from the service, web pages or settings are opened, loaded or
 // requested only when they are absolute http or https addresses with a host:
-// anything else (file:, qrc:, javascript:, relative paths) could reach local
-// files or run scripts. And outside text goes into an HTTP header only when
-// it cannot end the field or start another.
+// anything else (file:, data:, javascript:, relative paths) could reach local
+// files or run scripts. They are read as a browser reads them: a raw blank,
+// '|', '^', braces or non-ASCII text is taken as written and percent-encoded
+// on the way out, and an internationalised host name goes out in its ASCII
+// form. And outside text goes into an HTTP header only when it cannot end the
+// field or start another.
 namespace WebAddress {
 
+// `text` read tolerantly; an invalid QUrl when even that fails (a host with
+// forbidden characters, a port that is no number).
+QUrl parse(const QString& text);
 bool isWebUrl(const QUrl& url);
-// Parses `text` strictly first.
+// The address when `text` is a web address as above.
+std::optional<QUrl> webUrl(const QString& text);
 bool isWebAddress(const QString& text);
 
 // An HTTP field name: one RFC 9110 token.

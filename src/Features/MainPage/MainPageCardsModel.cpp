@@ -1,6 +1,6 @@
 #include "Features/MainPage/MainPageCardsModel.h"
 
-#include "Features/MainPage/WebAddress.h"
+#include "Core/Utilities/WebAddress.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -38,7 +38,7 @@ QVariant MainPageCardsModel::data(const QModelIndex& index, int role) const
         return item.desc.value_or(QString());
     case ImageRole: {
         const QString address = item.image.value_or(QString());
-        return MainPage::isWebAddress(address) ? QUrl(address) : QUrl();
+        return WebAddress::webUrl(address).value_or(QUrl());
     }
     case YearAndGenresRole:
         return yearAndGenres(item);

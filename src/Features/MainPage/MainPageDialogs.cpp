@@ -2,7 +2,7 @@
 
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Utilities/Clock.h"
-#include "Features/MainPage/WebAddress.h"
+#include "Core/Utilities/WebAddress.h"
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
 
@@ -100,7 +100,7 @@ void MainPageDialogs::openPrivacyDocument(MainPageViewModel::PrivacyDocType type
 {
     const QString address = MainPageViewModel::privacyUrl(type);
     // Only web addresses are opened; the sheet stays for anything else.
-    if (!MainPage::isWebAddress(address))
+    if (!WebAddress::isWebAddress(address))
         return;
     setPendingPrivacyReshow(true);
     setShowPrivacyDialog(false);

@@ -4,8 +4,8 @@
 #include "Core/Localization/L.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Networking/Config.h"
-#include "Core/Utilities/TextPrefix.h"
-#include "Features/MainPage/WebAddress.h"
+#include "Core/Utilities/TextUtils.h"
+#include "Core/Utilities/WebAddress.h"
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
 
@@ -21,34 +21,6 @@ const QString kWorldCup = QStringLiteral("world_cup");
 bool hasCode(const ChannelBean& channel, const QString& code)
 {
     return channel.channelCode && *channel.channelCode == code;
-}
-
-bool isWordSeparator(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'
-        || c == QChar(0x0085) || c == QChar(0x2028) || c == QChar(0x2029);
-}
-
-// First letter of each word upper-case, the other letters lower-case; words
-// are separated by blanks and line breaks.
-QString capitalized(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    bool atWordStart = true;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString piece = text.mid(i, length);
-        if (length == 1 && isWordSeparator(text[i])) {
-            out += piece;
-            atWordStart = true;
-        } else {
-            out += atWordStart ? piece.toUpper() : piece.toLower();
-            atWordStart = false;
-        }
-        i += length;
-    }
-    return out;
 }
 
 }  // namespace
@@ -218,7 +190,7 @@ void MainPageScreenModel::handleRecommendClick(const SpotBean& item)
         return;
     const QString channel = item.channelCode.value_or(QString());
     m_logEvent(QStringLiteral("discovery_item_click"),
-               {{QStringLiteral("item_title"), ::leadingCharacters(keyword, kEventTitleLength)},
+               {{QStringLiteral("item_title"), TextUtils::leadingCharacters(keyword, kEventTitleLength)},
                 {QStringLiteral("channel"), channel}});
 
     SearchResultParams params;
@@ -235,7 +207,7 @@ void MainPageScreenModel::handleRecommendClick(const SpotBean& item)
 void MainPageScreenModel::openWorldCup()
 {
     const QString address = Config::worldCupUrl();
-    if (!MainPage::isWebAddress(address))
+    if (!WebAddress::isWebAddress(address))
         return;
     navigate(AppDestination::webBrowser(address, QStringLiteral("World Cup")));
 }
@@ -277,5 +249,5 @@ QString MainPageScreenModel::getTabTitle(const QString& code)
         if (code == knownCode)
             return L::s(key);
     }
-    return capitalized(code);
+    return TextUtils::capitalizedWords(code);
 }

@@ -6,7 +6,7 @@
 #include "Core/Networking/Config.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Repositories/RecommendRepository.h"
-#include "Features/MainPage/WebAddress.h"
+#include "Core/Utilities/WebAddress.h"
 
 #include <optional>
 
@@ -227,7 +227,7 @@ QString MainPageViewModel::privacyUrl(PrivacyDocType type)
         path = QStringLiteral("/policy/user-experience/en.html");
         break;
     }
-    if (stored && MainPage::isWebAddress(*stored))
+    if (stored && WebAddress::isWebAddress(*stored))
         return *stored;
     return siteRoot() + path;
 }

@@ -4,12 +4,13 @@
 #include "Core/Localization/L.h"
 #include "Core/Networking/Config.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Utilities/WebAddress.h"
 
 RateDialogModel::RateDialogModel(QObject* parent) : QObject(parent) {}
 
 QUrl RateDialogModel::siteRootPage(const QString& apiBase)
 {
-    const QUrl base(apiBase, QUrl::StrictMode);
+    const QUrl base = WebAddress::parse(apiBase);
     if (!base.isValid() || base.isRelative())
         return {};
     // The root page of the same site: path "/", no query or fragment.

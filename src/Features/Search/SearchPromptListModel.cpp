@@ -1,7 +1,7 @@
 #include "Features/Search/SearchPromptListModel.h"
 
 #include "Core/Utilities/WebAddress.h"
-#include "Features/Search/SearchText.h"
+#include "Core/Utilities/TextUtils.h"
 
 #include <QUrl>
 
@@ -22,10 +22,10 @@ QVariant SearchPromptListModel::data(const QModelIndex& index, int role) const
         return item.keyword.value_or(QString());
     case ImageUrlRole: {
         const QString address = item.imageUrl.value_or(QString());
-        return WebAddress::isWebAddress(address) ? QUrl(address) : QUrl();
+        return WebAddress::webUrl(address).value_or(QUrl());
     }
     case MediaTypeTagRole:
-        return SearchText::capitalizedWords(item.mediaType.value_or(QString()));
+        return TextUtils::capitalizedWords(item.mediaType.value_or(QString()));
     default:
         return {};
     }

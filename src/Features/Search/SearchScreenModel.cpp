@@ -3,9 +3,8 @@
 #include "Core/Analytics/Analytics.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Repositories/SearchRepository.h"
-#include "Core/Utilities/TextPrefix.h"
+#include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/URLUtils.h"
-#include "Features/Search/SearchText.h"
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
 
@@ -55,7 +54,7 @@ void SearchScreenModel::setRouter(AppRouter* router)
 
 bool SearchScreenModel::canSubmit() const
 {
-    return !SearchText::trimmed(query()).isEmpty();
+    return !TextUtils::trimmed(query()).isEmpty();
 }
 
 void SearchScreenModel::updateListMode()
@@ -96,7 +95,7 @@ void SearchScreenModel::clearQuery()
 
 void SearchScreenModel::submitSearch()
 {
-    const QString text = SearchText::trimmed(query());
+    const QString text = TextUtils::trimmed(query());
     if (text.isEmpty())
         return;
     applyQueryAndSearch(text);
@@ -104,13 +103,13 @@ void SearchScreenModel::submitSearch()
 
 void SearchScreenModel::applyQueryAndSearch(const QString& text)
 {
-    const QString keyword = SearchText::trimmed(text);
+    const QString keyword = TextUtils::trimmed(text);
     if (keyword.isEmpty())
         return;
     SearchHistoryRepository().saveHistory(keyword);
     refreshHistory();
     m_logEvent(QStringLiteral("search_submit"),
-               {{QStringLiteral("keyword"), leadingCharacters(keyword, kEventKeywordLength)},
+               {{QStringLiteral("keyword"), TextUtils::leadingCharacters(keyword, kEventKeywordLength)},
                 {QStringLiteral("source"), QStringLiteral("keyboard")}});
     if (URLUtils::isUrlOrDomain(keyword)) {
         navigate(AppDestination::webBrowser(URLUtils::ensureHttpsScheme(keyword), keyword));
@@ -130,7 +129,7 @@ void SearchScreenModel::tapPrompt(int row)
 
 void SearchScreenModel::tapPrompt(const SearchPromptBean& prompt)
 {
-    const QString keyword = SearchText::trimmed(prompt.keyword.value_or(QString()));
+    const QString keyword = TextUtils::trimmed(prompt.keyword.value_or(QString()));
     if (keyword.isEmpty())
         return;
     if (URLUtils::isUrlOrDomain(keyword)) {

@@ -1,7 +1,7 @@
 #include "Features/Search/SearchViewModel.h"
 
 #include "Core/Repositories/SearchRepository.h"
-#include "Features/Search/SearchText.h"
+#include "Core/Utilities/TextUtils.h"
 
 #include <QPointer>
 
@@ -50,7 +50,7 @@ void SearchViewModel::cancelPromptsTask()
 void SearchViewModel::debouncePrompts()
 {
     cancelPromptsTask();
-    const QString keyword = SearchText::trimmed(m_query);
+    const QString keyword = TextUtils::trimmed(m_query);
     if (keyword.isEmpty()) {
         setPrompts({});
         return;

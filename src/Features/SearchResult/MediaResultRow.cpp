@@ -14,7 +14,7 @@ QUrl posterAddress(const SearchResultItem& item)
             break;
         }
     }
-    return WebAddress::isWebAddress(address) ? QUrl(address) : QUrl();
+    return WebAddress::webUrl(address).value_or(QUrl());
 }
 
 double posterBlur(const SearchResultItem& item)

@@ -4,7 +4,7 @@
 #include "Core/App/RootViewModel.h"
 #include "Core/Localization/L.h"
 #include "Core/Utilities/WebAddress.h"
-#include "Features/Search/SearchText.h"
+#include "Core/Utilities/TextUtils.h"
 #include "Features/SearchResult/MediaResultRow.h"
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
@@ -85,7 +85,7 @@ void SearchResultScreenModel::setParams(const SearchResultParams& params)
 
 bool SearchResultScreenModel::canSearch() const
 {
-    return !SearchText::trimmed(m_searchText).isEmpty();
+    return !TextUtils::trimmed(m_searchText).isEmpty();
 }
 
 QStringList SearchResultScreenModel::filterTitles() const
@@ -182,7 +182,7 @@ void SearchResultScreenModel::setSelectedFilter(int index)
 
 void SearchResultScreenModel::triggerSearch()
 {
-    const QString keyword = SearchText::trimmed(m_searchText);
+    const QString keyword = TextUtils::trimmed(m_searchText);
     if (keyword.isEmpty())
         return;
     setSelectedFilter(0);
@@ -287,14 +287,14 @@ void SearchResultScreenModel::navigateToPlayer(const SearchResultItem& item, qin
                                                bool openEpisodePanel, qint64 focusEpisodeIndex)
 {
     // The title player fetches this page: only web addresses are followed.
-    if (!WebAddress::isWebAddress(SearchText::trimmed(item.webUrl)))
+    if (!WebAddress::isWebAddress(TextUtils::trimmed(item.webUrl)))
         return;
     navigate(AppDestination::player(playerParams(item, episodeIndex, openEpisodePanel, focusEpisodeIndex)));
 }
 
 void SearchResultScreenModel::navigateToWeb(const SearchResultItem& item)
 {
-    const QString address = SearchText::trimmed(item.webUrl);
+    const QString address = TextUtils::trimmed(item.webUrl);
     if (address.isEmpty() || !WebAddress::isWebAddress(address))
         return;
     navigate(AppDestination::webBrowser(address, item.title));

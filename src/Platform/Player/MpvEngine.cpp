@@ -3,7 +3,7 @@
 #include "Core/Utilities/WebAddress.h"
 
 #include "Core/Debug/DebugLog.h"
-#include "Core/Utilities/TextPrefix.h"
+#include "Core/Utilities/TextUtils.h"
 #include "Platform/Player/MpvCore.h"
 
 #include <QByteArrayList>
@@ -194,7 +194,7 @@ QStringList MpvEngine::headerLines(const std::optional<HeaderFields>& headers)
         return lines;
     for (auto it = headers->begin(); it != headers->end(); ++it) {
         if (!WebAddress::isHeaderToken(it.key()) || WebAddress::containsControlCharacter(it.value())) {
-            dlog(LogCategory::player, QStringLiteral("header dropped: ") + leadingCharacters(it.key(), 40),
+            dlog(LogCategory::player, QStringLiteral("header dropped: ") + TextUtils::leadingCharacters(it.key(), 40),
                  LogLevel::warn);
             continue;
         }

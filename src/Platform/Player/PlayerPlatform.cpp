@@ -1,7 +1,7 @@
 #include "Platform/Player/PlayerPlatform.h"
 
-#include "Features/Player/PlayerManager.h"
-#include "Features/Player/SubtitleRenderer.h"
+#include "Core/Playback/PlayerManager.h"
+#include "Core/Playback/SubtitleRenderer.h"
 #include "Platform/Player/MpvEngine.h"
 #include "Platform/Player/MpvVideoItem.h"
 #include "Platform/Player/ScreenSaverInhibitor.h"

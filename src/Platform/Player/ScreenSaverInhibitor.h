@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Player/SleepPrevention.h"
+#include "Core/Playback/SleepPrevention.h"
 
 #include <QDBusConnection>
 #include <QHash>

@@ -236,6 +236,8 @@ TEST_F(SearchResultScreenModelTest, RowsOpenOnlyWebAddressesInTheBrowser)
     const Case cases[] = {
         {"trimmed", "  https://example.com/p \n", AppDestination::webBrowser("https://example.com/p", "T")},
         {"plain http", "http://example.com/", AppDestination::webBrowser("http://example.com/", "T")},
+        // Browsers take these as written.
+        {"blank and bar", "https://example.com/a b|c", AppDestination::webBrowser("https://example.com/a b|c", "T")},
         {"empty", "   ", std::nullopt},
         {"local file", "file:///etc/passwd", std::nullopt},
         {"script", "javascript:alert(1)", std::nullopt},

@@ -1,6 +1,6 @@
 #include "PlayerMedia.h"
 
-#include "../../Features/Player/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/CoroutineRunner.h"
 
 #include <QDir>
@@ -122,7 +122,7 @@ TEST_F(MpvPlaybackTest, ForbiddenStreamFailsWithTheStatusInTheLog)
     manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return manager.isPlaying(); }, 15s));
 
-    LogCapture log;
+    testsupport::LogCapture log;
     manager.play(url(QStringLiteral("/denied/index.m3u8")) + QStringLiteral("?sig=secret"), 0, std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value(); }, 15s));
 

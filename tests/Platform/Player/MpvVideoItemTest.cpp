@@ -1,6 +1,6 @@
 #include "PlayerMedia.h"
 
-#include "Features/Player/SubtitleRenderer.h"
+#include "Core/Playback/SubtitleRenderer.h"
 #include "Platform/Player/MpvVideoItem.h"
 #include "Platform/Player/PlayerPlatform.h"
 #include "support/CoroutineRunner.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ContentService/LocalContentService.h"
-#include "Features/Player/PlayerManager.h"
+#include "Core/Playback/PlayerManager.h"
 #include "Platform/Player/MpvEngine.h"
 
 #include <QString>

@@ -1,4 +1,7 @@
-#include "Features/Player/UrlParts.h"
+#include "Core/Utilities/UrlParts.h"
+
+#include "Core/Utilities/TextUtils.h"
+#include "Core/Utilities/WebAddress.h"
 
 namespace {
 
@@ -160,4 +163,36 @@ QList<UrlParts::QueryItem> UrlParts::queryItems() const
             items.append({percentDecoded(piece.left(eq)), percentDecoded(piece.mid(eq + 1))});
     }
     return items;
+}
+
+std::optional<UrlParts> UrlParts::parseTolerant(const QString& text)
+{
+    if (auto parts = parse(text))
+        return parts;
+    const QUrl url = WebAddress::parse(text);
+    if (!url.isValid() || url.isEmpty())
+        return std::nullopt;
+    return parse(url.toString(QUrl::FullyEncoded));
+}
+
+QString UrlParts::redact(const QString& text)
+{
+    const auto parts = parse(text);
+    if (!parts)
+        return TextUtils::leadingCharacters(text, 80);
+    QString out = parts->host ? *parts->host : QStringLiteral("?");
+    out += parts->path;
+    const qsizetype items = parts->queryItems().size();
+    if (items > 0)
+        out += QStringLiteral("?\u2026(") + QString::number(items) + QStringLiteral(" params)");
+    return out;
+}
+
+QString UrlParts::redactWebAddress(const QString& text)
+{
+    if (parse(text))
+        return redact(text);
+    if (const auto url = WebAddress::webUrl(text))
+        return redact(url->toString(QUrl::FullyEncoded));
+    return redact(text);
 }

@@ -1,8 +1,8 @@
-#include "Features/Player/PlayerManager.h"
+#include "Core/Playback/PlayerManager.h"
 
 #include "Core/Analytics/Analytics.h"
-#include "FakeMediaEngine.h"
-#include "LogCapture.h"
+#include "support/FakeMediaEngine.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
 #include <QSignalSpy>
@@ -48,7 +48,7 @@ protected:
 TEST_F(PlayerManagerTest, ReadinessSeeksToTheStartAndPlaysAtTheChosenSpeed)
 {
     manager.setSpeed(1.25f);
-    LogCapture log;
+    testsupport::LogCapture log;
     manager.play(QStringLiteral("https://cdn.example.com/v/master.m3u8?token=abc&exp=9"), 12.34, std::nullopt);
 
     EXPECT_TRUE(manager.isBuffering());
@@ -88,7 +88,7 @@ TEST_F(PlayerManagerTest, ReadinessSeeksToTheStartAndPlaysAtTheChosenSpeed)
 
 TEST_F(PlayerManagerTest, UnknownLengthAndNoStartPosition)
 {
-    LogCapture log;
+    testsupport::LogCapture log;
     manager.play(QStringLiteral("http://live.example.com/stream.m3u8"), 0, std::nullopt);
     item()->markReady(kNaN);
 
@@ -179,12 +179,13 @@ TEST_F(PlayerManagerTest, InvalidAddressesAreRefusedWithoutTouchingThePlayingIte
         QStringLiteral("edl://%0%"),
         QStringLiteral("av://lavfi:testsrc"),
         QStringLiteral("http:///no-host"),
-        QStringLiteral("https://a.example/v id.mp4"),
+        QStringLiteral("https://bad host.example/v.mp4"),
+        QStringLiteral("javascript:alert(1)"),
     };
     for (const QString& url : cases) {
         SCOPED_TRACE(url.toStdString());
         manager.setPlayerError(std::nullopt);
-        LogCapture log;
+        testsupport::LogCapture log;
         manager.play(url, 0, HeaderFields{{QStringLiteral("Referer"), QStringLiteral("https://x/")}});
         EXPECT_EQ(manager.playerError(), QStringLiteral("Invalid media URL"));
         EXPECT_TRUE(log.lines(LogCategory::player).isEmpty());
@@ -193,6 +194,35 @@ TEST_F(PlayerManagerTest, InvalidAddressesAreRefusedWithoutTouchingThePlayingIte
         EXPECT_TRUE(manager.isPlaying());
         EXPECT_FALSE(manager.isBuffering());
         EXPECT_FALSE(manager.currentHeaders().has_value());
+    }
+}
+
+TEST_F(PlayerManagerTest, AddressesABrowserAcceptsPlayInTheirEncodedForm)
+{
+    const struct {
+        QString url;
+        QString engineUrl;
+        QString logLine;
+    } cases[] = {
+        {QStringLiteral("https://cdn.example.com/my show|ep 1.m3u8?token=s3cret&exp=9"),
+         QStringLiteral("https://cdn.example.com/my%20show%7Cep%201.m3u8?token=s3cret&exp=9"),
+         QStringLiteral("I play: cdn.example.com/my show|ep 1.m3u8?\u2026(2 params)")},
+        {QStringLiteral("https://b\u00fccher.example/p\u00e4th/{x}^.mp4"),
+         QStringLiteral("https://xn--bcher-kva.example/p%C3%A4th/%7Bx%7D%5E.mp4"),
+         QStringLiteral("I play: xn--bcher-kva.example/p\u00e4th/{x}^.mp4")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        testsupport::LogCapture log;
+        manager.play(c.url, 0, std::nullopt);
+        EXPECT_FALSE(manager.playerError().has_value());
+        ASSERT_NE(item(), nullptr);
+        EXPECT_EQ(item()->url().toString(QUrl::FullyEncoded), c.engineUrl);
+        const QStringList lines = log.lines(LogCategory::player);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), c.logLine) << "the query is counted, not copied";
+        item()->markReady(10);
+        EXPECT_TRUE(manager.isPlaying());
     }
 }
 
@@ -213,7 +243,7 @@ TEST_F(PlayerManagerTest, HeaderNamesAreLoggedSortedAndTheRefererLineNeedsTheExa
          {QStringLiteral("I   startPosition=0.0s headers=[\"referer\"]")}},
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        testsupport::LogCapture log;
         manager.play(QStringLiteral("https://a.example/v.mp4"), 0, c.headers);
         QStringList lines = log.lines(LogCategory::player);
         ASSERT_FALSE(lines.isEmpty());
@@ -257,7 +287,7 @@ TEST_P(PlayerManagerFailureTest, FailureLogEventAndState)
         item()->appendErrorLogEvent(e);
     for (const auto& e : c.accessLog)
         item()->appendAccessLogEvent(e);
-    LogCapture log;
+    testsupport::LogCapture log;
     item()->markFailed(c.error);
 
     EXPECT_EQ(manager.playerError(), c.expectedError);
@@ -413,7 +443,7 @@ TEST_F(PlayerManagerTest, ReplayFromInsideTheErrorNoticeIsNotUndone)
     manager.play(QStringLiteral("https://a.example/v.m3u8"), 0, std::nullopt);
     MediaItem* first = item();
     first->appendErrorLogEvent({403, QStringLiteral("http"), QStringLiteral("Forbidden")});
-    LogCapture log;
+    testsupport::LogCapture log;
     first->markFailed(MediaError{QStringLiteral("forbidden"), -13, std::nullopt});
 
     ASSERT_TRUE(retried);
@@ -433,30 +463,6 @@ TEST_F(PlayerManagerTest, ReplayFromInsideTheErrorNoticeIsNotUndone)
     item()->markReady(30);
     EXPECT_TRUE(manager.isPlaying());
     EXPECT_FALSE(manager.isBuffering());
-}
-
-TEST(PlayerManagerRedact, Table)
-{
-    const QString hundred = QStringLiteral("not a url ") + QString(90, u'z');
-    const struct {
-        QString input;
-        QString expected;
-    } cases[] = {
-        {QStringLiteral("https://user:pw@cdn.example.com:8443/a/b.m3u8?x=1&y=2&z=3#frag"),
-         QStringLiteral("cdn.example.com/a/b.m3u8?\u2026(3 params)")},
-        {QStringLiteral("https://cdn.example.com/a/b.m3u8"), QStringLiteral("cdn.example.com/a/b.m3u8")},
-        {QStringLiteral("https://cdn.example.com/a/b.m3u8?"), QStringLiteral("cdn.example.com/a/b.m3u8")},
-        {QStringLiteral("https://cdn.example.com"), QStringLiteral("cdn.example.com")},
-        {QStringLiteral("videos/clip.mp4?a=1&b=2"), QStringLiteral("?videos/clip.mp4?\u2026(2 params)")},
-        {QStringLiteral("https://h.example/caf%C3%A9%20bar"), QStringLiteral("h.example/caf\u00e9 bar")},
-        {QStringLiteral("https://h.example/p?a=1&&b"), QStringLiteral("h.example/p?\u2026(3 params)")},
-        {hundred, hundred.left(80)},
-        {QStringLiteral("https://h.example/%zz"), QStringLiteral("https://h.example/%zz")},
-        {QStringLiteral("https://h.example/p\u00e4th"), QStringLiteral("https://h.example/p\u00e4th")},
-        {QString(), QStringLiteral("?")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PlayerManager::redact(c.input), c.expected) << c.input.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Features/Player/SubtitleFetcher.h"
+#include "Core/Playback/SubtitleFetcher.h"
+#include "Core/Playback/SubtitleParser.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,14 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-struct SubtitleCue {
-    double start = 0;  // seconds
-    double end = 0;    // seconds; may be earlier than start
-    QString text;      // lines joined by a line feed, markup tags removed
-
-    friend bool operator==(const SubtitleCue&, const SubtitleCue&) = default;
-};
 
 // The active subtitle track of one player screen: its cues and the text to
 // show at the current position. Used on the main thread.
@@ -47,13 +40,9 @@ public:
     // The text of the first cue of `cues` (in list order) whose start and end
     // enclose `position`; empty when none does.
     static QString textAt(const QList<SubtitleCue>& cues, double position);
-    // SRT and WebVTT text to cues sorted by start (stable).
-    static QList<SubtitleCue> parseSRT(const QString& text);
-    // "h:m:s" or "m:s" with ',' or '.' before the fraction, to seconds.
-    static std::optional<double> parseTimecode(const QString& timecode);
-    // UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped), else
-    // ISO Latin-1.
-    static QString decodeText(const QByteArray& body);
+    // SRT and WebVTT text to cues sorted by start (stable); the parser's own
+    // function under the renderer's name.
+    static QList<SubtitleCue> parseSRT(const QString& text) { return SubtitleParser::parseSRT(text); }
     // The end of the cue with the latest start of the file at `url`; nothing
     // when it cannot be fetched or holds no cue.
     static QCoro::Task<std::optional<double>> probeLastCueTime(QString url,

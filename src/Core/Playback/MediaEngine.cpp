@@ -1,4 +1,4 @@
-#include "Features/Player/MediaEngine.h"
+#include "Core/Playback/MediaEngine.h"
 
 MediaItem::MediaItem(QUrl url, std::optional<HeaderFields> headers, QObject* parent)
     : QObject(parent), m_url(std::move(url)), m_headers(std::move(headers))

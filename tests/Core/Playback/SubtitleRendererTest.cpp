@@ -1,7 +1,7 @@
-#include "Features/Player/SubtitleRenderer.h"
+#include "Core/Playback/SubtitleRenderer.h"
 
 #include "ContentService/LocalContentService.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/CoroutineRunner.h"
 #include "support/Fixtures.h"
 #include "support/ManualClock.h"
@@ -150,7 +150,7 @@ TEST_F(SubtitleRendererTest, LoadCancelledAfterItsDownloadInstallsNothing)
     // parsed; the new file cannot be had, so nothing may show.
     server.addRoute(route(QStringLiteral("/ep1.srt"), kThreeCues));
     SubtitleRenderer renderer(&fetcher);
-    LogCapture log;
+    testsupport::LogCapture log;
     PoolHold hold;
 
     renderer.load(url(QStringLiteral("/ep1.srt")), QStringLiteral("en"));
@@ -172,7 +172,7 @@ TEST_F(SubtitleRendererTest, ClearBeforeTheDownloadEndsInstallsNothing)
 {
     server.addRoute(route(QStringLiteral("/a.srt"), kThreeCues, 200));
     SubtitleRenderer renderer(&fetcher);
-    LogCapture log;
+    testsupport::LogCapture log;
     renderer.load(url(QStringLiteral("/a.srt")), QStringLiteral("en"));
     ASSERT_TRUE(server.waitForRequests(1));
     renderer.clear();
@@ -197,14 +197,14 @@ TEST_F(SubtitleRendererTest, LogsTheCountAndTheStartOfAnUnreadableBody)
     SubtitleRenderer renderer(&fetcher);
 
     {
-        LogCapture log;
+        testsupport::LogCapture log;
         renderer.load(url(QStringLiteral("/ok.srt")) + QStringLiteral("?token=secret&lang=en"), QStringLiteral("en"));
         ASSERT_TRUE(waitForCues(renderer, 3));
         EXPECT_EQ(log.lines(LogCategory::subtitle),
                   QStringList{QStringLiteral("I 字幕加载: 127.0.0.1/ok.srt?\u2026(2 params) → 3 条")});
     }
     {
-        LogCapture log;
+        testsupport::LogCapture log;
         renderer.load(url(QStringLiteral("/gone.srt")), QStringLiteral("fr"));
         ASSERT_TRUE(testsupport::waitUntil([&] { return log.entries(LogCategory::subtitle).size() >= 2; }));
         EXPECT_EQ(log.lines(LogCategory::subtitle),
@@ -227,11 +227,22 @@ TEST_F(SubtitleRendererTest, Latin1BodyIsDecodedAndParsed)
     EXPECT_EQ(renderer.currentText(), QStringLiteral("Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e"));
 }
 
+TEST_F(SubtitleRendererTest, AnAddressABrowserAcceptsIsFetchedAndLoggedWithoutItsQuery)
+{
+    server.addRoute(route(QStringLiteral("/my subs|1.srt"), kThreeCues));
+    SubtitleRenderer renderer(&fetcher);
+    testsupport::LogCapture log;
+    renderer.load(url(QStringLiteral("/")) + QStringLiteral("my subs|1.srt?token=s3cret"), QStringLiteral("en"));
+    ASSERT_TRUE(waitForCues(renderer, 3));
+    EXPECT_EQ(log.lines(LogCategory::subtitle),
+              QStringList{QStringLiteral("I 字幕加载: 127.0.0.1/my subs|1.srt?\u2026(1 params) → 3 条")});
+}
+
 TEST_F(SubtitleRendererTest, OnlyWebAddressesAreFetched)
 {
     const QString fixture = testsupport::fixturePath(QStringLiteral("subtitles/sample.srt"));
     SubtitleRenderer renderer(&fetcher);
-    LogCapture log;
+    testsupport::LogCapture log;
     for (const QString& address : {QStringLiteral("file://") + fixture, fixture,
                                    QStringLiteral("ftp://127.0.0.1/sample.srt"), QStringLiteral("not a url")}) {
         renderer.load(address, QStringLiteral("en"));

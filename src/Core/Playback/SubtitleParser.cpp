@@ -1,5 +1,4 @@
-// The SRT / WebVTT parser and the timecode rules: pure functions.
-#include "Features/Player/SubtitleRenderer.h"
+#include "Core/Playback/SubtitleParser.h"
 
 #include <QRegularExpression>
 #include <QStringConverter>
@@ -65,7 +64,9 @@ const QRegularExpression& markupTag()
 
 }  // namespace
 
-std::optional<double> SubtitleRenderer::parseTimecode(const QString& timecode)
+namespace SubtitleParser {
+
+std::optional<double> parseTimecode(const QString& timecode)
 {
     QString text = trimmedLine(timecode).toString();
     text.replace(u',', u'.');
@@ -84,7 +85,7 @@ std::optional<double> SubtitleRenderer::parseTimecode(const QString& timecode)
     return (values[0] * 3600 + values[1] * 60) + values[2];
 }
 
-QList<SubtitleCue> SubtitleRenderer::parseSRT(const QString& input)
+QList<SubtitleCue> parseSRT(const QString& input)
 {
     QString text = input;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -138,7 +139,7 @@ QList<SubtitleCue> SubtitleRenderer::parseSRT(const QString& input)
     return cues;
 }
 
-QString SubtitleRenderer::decodeText(const QByteArray& body)
+QString decodeText(const QByteArray& body)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(body);
@@ -146,3 +147,5 @@ QString SubtitleRenderer::decodeText(const QByteArray& body)
         return text;
     return QString::fromLatin1(body);
 }
+
+}  // namespace SubtitleParser

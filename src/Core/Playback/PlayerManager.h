@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Utilities/Clock.h"
-#include "Features/Player/MediaEngine.h"
+#include "Core/Playback/MediaEngine.h"
 
 #include <QObject>
 #include <QPointer>
@@ -66,7 +66,7 @@ public:
     Q_INVOKABLE void cleanup();
 
     // A URL shortened for log lines: host and path, and the number of query
-    // items; never the query itself.
+    // items; never the query itself (UrlParts::redact).
     static QString redact(const QString& text);
 
     // Called once per item when it first becomes ready to play.

@@ -1,4 +1,4 @@
-#include "Features/Player/StreamURLResolver.h"
+#include "Core/Playback/StreamURLResolver.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -122,8 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                     derived(QStringLiteral("https://page.example/watch/1"), QStringLiteral("https://page.example/watch/1/"))},
         ResolveCase{"RefererWithLineBreakGivesNoHeaders", QStringLiteral("https://cdn.example/v.m3u8"),
                     QStringLiteral("https://page.example\r\nX: 1"), QStringLiteral("https://cdn.example/v.m3u8"), {}},
-        ResolveCase{"NotParsableAsUrl", QStringLiteral("https://r.example/proxy?url=https://a b"), kRef,
-                    QStringLiteral("https://r.example/proxy?url=https://a b"), derived(kRef, kRef + u'/')}),
+        // Read as a browser reads it: raw blanks, bars and JSON in the proxy
+        // address still unwrap.
+        ResolveCase{"RawBlankAndBarInTheProxyAddress",
+                    QStringLiteral("https://r.example/proxy?url=https://cdn.example/my show|1.m3u8"), kRef,
+                    QStringLiteral("https://cdn.example/my show|1.m3u8"), derived(kRef, kRef + u'/')},
+        ResolveCase{"RawJsonHeadersInTheProxyAddress",
+                    QStringLiteral(R"(https://r.example/proxy?url=https://cdn.example/v.m3u8)"
+                                   R"(&headers={"Referer":"https://o.example/"})"),
+                    kRef, QStringLiteral("https://cdn.example/v.m3u8"),
+                    {{QStringLiteral("Referer"), QStringLiteral("https://o.example/")}}},
+        ResolveCase{"NotParsableAsUrl", QStringLiteral("https://r ex/proxy?url=https://cdn.example/v"), kRef,
+                    QStringLiteral("https://r ex/proxy?url=https://cdn.example/v"), derived(kRef, kRef + u'/')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Features/Player/SleepPrevention.h"
+#include "Core/Playback/SleepPrevention.h"
 
 namespace {
 SleepPrevention* g_installed = nullptr;

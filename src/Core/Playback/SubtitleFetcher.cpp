@@ -1,6 +1,6 @@
-#include "Features/Player/SubtitleFetcher.h"
+#include "Core/Playback/SubtitleFetcher.h"
 
-#include "Features/Player/UrlParts.h"
+#include "Core/Utilities/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -13,14 +13,6 @@ namespace {
 Clock* g_sharedClock = nullptr;
 QPointer<SubtitleFetcher> g_shared;
 
-bool isWebAddress(const QString& text)
-{
-    const auto parts = UrlParts::parse(text);
-    if (!parts || !parts->scheme || !parts->host || parts->host->isEmpty())
-        return false;
-    const QString scheme = parts->scheme->toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
 // Qt reports HTTP error statuses as errors too (201-299 for 4xx, 401-499 for
 // 5xx); those answers still delivered a whole body.
 bool isTransportFailure(QNetworkReply::NetworkError error)
@@ -64,10 +56,11 @@ void SubtitleFetcher::setSharedClock(Clock* clock)
 QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url,
                                                               std::shared_ptr<Handle> handle)
 {
-    if (!isWebAddress(url) || (handle && handle->isCancelled()))
+    const auto address = WebAddress::webUrl(url);
+    if (!address || (handle && handle->isCancelled()))
         co_return std::nullopt;
 
-    QNetworkRequest request(QUrl(url, QUrl::StrictMode));
+    QNetworkRequest request(*address);
     QPointer<QNetworkReply> reply = m_network->get(request);
     if (handle)
         handle->m_reply = reply;

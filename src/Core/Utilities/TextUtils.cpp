@@ -1,15 +1,13 @@
-#include "Features/Search/SearchText.h"
+#include "Core/Utilities/TextUtils.h"
 
-namespace {
+#include <QTextBoundaryFinder>
+
+namespace TextUtils {
 
 bool isBlank(QChar c)
 {
     return c.isSpace() || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
 }
-
-}  // namespace
-
-namespace SearchText {
 
 QString trimmed(const QString& text)
 {
@@ -42,4 +40,23 @@ QString capitalizedWords(const QString& text)
     return out;
 }
 
-}  // namespace SearchText
+QString leadingCharacters(const QString& text, int count)
+{
+    if (count <= 0)
+        return {};
+    if (text.size() <= count)
+        return text;  // a cluster holds at least one code unit
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int taken = 0;
+    qsizetype position = 0;
+    while (taken < count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        position = next;
+        ++taken;
+    }
+    return text.left(position);
+}
+
+}  // namespace TextUtils

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Player/MediaEngine.h"
+#include "Core/Playback/MediaEngine.h"
 
 #include <QList>
 #include <QString>

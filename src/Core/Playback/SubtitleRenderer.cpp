@@ -1,8 +1,8 @@
-#include "Features/Player/SubtitleRenderer.h"
+#include "Core/Playback/SubtitleRenderer.h"
 
 #include "Core/Debug/DebugLog.h"
-#include "Features/Player/PlayerManager.h"
-#include "Core/Utilities/TextPrefix.h"
+#include "Core/Utilities/TextUtils.h"
+#include "Core/Utilities/UrlParts.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
@@ -64,8 +64,8 @@ struct ParsedTrack {
 ParsedTrack decodeAndParse(const QByteArray& body)
 {
     ParsedTrack out;
-    out.text = SubtitleRenderer::decodeText(body);
-    out.cues = SubtitleRenderer::parseSRT(out.text);
+    out.text = SubtitleParser::decodeText(body);
+    out.cues = SubtitleParser::parseSRT(out.text);
     return out;
 }
 
@@ -88,13 +88,13 @@ QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self,
     QFuture<QList<SubtitleCue>> parsing = QtConcurrent::run([bytes = std::move(*body), url]() {
         ParsedTrack track = decodeAndParse(bytes);
         dlog(LogCategory::subtitle,
-             QStringLiteral("字幕加载: ") + PlayerManager::redact(url) + QStringLiteral(" → ")
+             QStringLiteral("字幕加载: ") + UrlParts::redactWebAddress(url) + QStringLiteral(" → ")
                  + QString::number(track.cues.size()) + QStringLiteral(" 条"),
              LogLevel::info);
         if (track.cues.isEmpty())
             dlog(LogCategory::subtitle,
                  QStringLiteral("  字幕解析为空（格式可能不支持，前80字符: ")
-                     + leadingCharacters(track.text, 80) + QStringLiteral(")"),
+                     + TextUtils::leadingCharacters(track.text, 80) + QStringLiteral(")"),
                  LogLevel::warn);
         return track.cues;
     });

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "Features/Player/MediaEngine.h"
+#include "Core/Playback/MediaEngine.h"
 
 #include <QString>
 #include <QStringList>
 
 // Unwraps stream addresses that a page reported through a proxy: the real
 // stream is the proxy's "url" query item, and the header fields it needs may
-// ride along as a JSON object in its "headers" item.
+// ride along as a JSON object in its "headers" item. The proxy address is
+// read as a browser reads it: a raw blank or '|' in it does not hide the
+// stream.
 class StreamURLResolver {
 public:
     struct Result {

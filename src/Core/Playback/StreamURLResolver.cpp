@@ -1,9 +1,7 @@
-#include "Features/Player/StreamURLResolver.h"
+#include "Core/Playback/StreamURLResolver.h"
 
+#include "Core/Utilities/UrlParts.h"
 #include "Core/Utilities/WebAddress.h"
-
-#include "Core/Utilities/TextPrefix.h"
-#include "Features/Player/UrlParts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,7 +62,7 @@ HeaderFields headersFromJson(const QString& json)
 
 StreamURLResolver::Result StreamURLResolver::resolve(const QString& url, const QString& referer)
 {
-    const auto parts = UrlParts::parse(url);
+    const auto parts = UrlParts::parseTolerant(url);
     if (!parts || !parts->path.toLower().contains(QLatin1String("proxy")))
         return {url, defaultHeaders(referer)};
 

@@ -1,4 +1,4 @@
-#include "Features/Player/SubtitleRenderer.h"
+#include "Core/Playback/SubtitleParser.h"
 
 #include "support/Fixtures.h"
 
@@ -29,7 +29,7 @@ class ParseSRTTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseSRTTest, Parses)
 {
     const auto& c = GetParam();
-    const Cues cues = SubtitleRenderer::parseSRT(c.input);
+    const Cues cues = SubtitleParser::parseSRT(c.input);
     ASSERT_EQ(cues.size(), c.expected.size());
     for (qsizetype i = 0; i < cues.size(); ++i) {
         SCOPED_TRACE(i);
@@ -121,7 +121,7 @@ TEST(ParseSRT, NotANumberStartsNeverBreakTheSort)
         if (i % 3 == 0)
             text += QStringLiteral("nan:00 --> inf:00\nbad%1\n\n").arg(i);
     }
-    const Cues cues = SubtitleRenderer::parseSRT(text);
+    const Cues cues = SubtitleParser::parseSRT(text);
     ASSERT_EQ(cues.size(), 53);
     QList<double> ordinary;
     int nanCount = 0;
@@ -179,22 +179,22 @@ TEST(ParseTimecode, Table)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto value = SubtitleRenderer::parseTimecode(QString::fromUtf8(c.text));
+        const auto value = SubtitleParser::parseTimecode(QString::fromUtf8(c.text));
         ASSERT_EQ(value.has_value(), c.expected.has_value());
         if (value) {
             EXPECT_EQ(*value, *c.expected);
         }
     }
-    const auto nan = SubtitleRenderer::parseTimecode(QStringLiteral("nan:00"));
+    const auto nan = SubtitleParser::parseTimecode(QStringLiteral("nan:00"));
     ASSERT_TRUE(nan.has_value());
     EXPECT_TRUE(std::isnan(*nan));
 }
 
 TEST(DecodeSubtitleText, Utf8ElseLatin1AndTheByteOrderMarkDropped)
 {
-    EXPECT_EQ(SubtitleRenderer::decodeText(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9")), QStringLiteral("caf\u00e9"));
-    EXPECT_EQ(SubtitleRenderer::decodeText(QByteArray("caf\xE9 cr\xE8me")), QStringLiteral("caf\u00e9 cr\u00e8me"));
-    EXPECT_EQ(SubtitleRenderer::decodeText(QByteArray()), QString());
+    EXPECT_EQ(SubtitleParser::decodeText(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9")), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(SubtitleParser::decodeText(QByteArray("caf\xE9 cr\xE8me")), QStringLiteral("caf\u00e9 cr\u00e8me"));
+    EXPECT_EQ(SubtitleParser::decodeText(QByteArray()), QString());
 }
 
 TEST(SubtitleFiles, FixturesParse)
@@ -216,8 +216,8 @@ TEST(SubtitleFiles, FixturesParse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const Cues cues = SubtitleRenderer::parseSRT(
-            SubtitleRenderer::decodeText(testsupport::readFixture(QString::fromLatin1(c.file))));
+        const Cues cues = SubtitleParser::parseSRT(
+            SubtitleParser::decodeText(testsupport::readFixture(QString::fromLatin1(c.file))));
         ASSERT_EQ(cues.size(), c.expected.size());
         for (qsizetype i = 0; i < cues.size(); ++i) {
             EXPECT_DOUBLE_EQ(cues[i].start, c.expected[i].start);

@@ -1,9 +1,10 @@
-#include "Features/Player/PlayerManager.h"
+#include "Core/Playback/PlayerManager.h"
 
 #include "Core/Analytics/Analytics.h"
 #include "Core/Debug/DebugLog.h"
-#include "Core/Utilities/TextPrefix.h"
-#include "Features/Player/UrlParts.h"
+#include "Core/Utilities/TextUtils.h"
+#include "Core/Utilities/UrlParts.h"
+#include "Core/Utilities/WebAddress.h"
 
 #include <cmath>
 
@@ -18,22 +19,6 @@ PlayerManager::EngineFactory& defaultFactory()
 double finiteOrZero(double seconds)
 {
     return std::isfinite(seconds) ? seconds : 0.0;
-}
-
-// Only web addresses are handed to the media layer: it would also open local
-// files and its own special protocols.
-std::optional<QUrl> webMediaUrl(const QString& text)
-{
-    const auto parts = UrlParts::parse(text);
-    if (!parts || !parts->scheme || !parts->host || parts->host->isEmpty())
-        return std::nullopt;
-    const QString scheme = parts->scheme->toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return std::nullopt;
-    QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid())
-        return std::nullopt;
-    return url;
 }
 
 QString headerNameList(const std::optional<HeaderFields>& headers)
@@ -108,7 +93,9 @@ void PlayerManager::onTimeTick()
 void PlayerManager::play(const QString& url, double startPosition,
                          const std::optional<HeaderFields>& headers)
 {
-    const auto mediaUrl = webMediaUrl(url);
+    // Only web addresses, read as a browser reads them, are handed to the
+    // media layer: it would also open local files and its own protocols.
+    const auto mediaUrl = WebAddress::webUrl(url);
     if (!mediaUrl) {
         setPlayerError(QStringLiteral("Invalid media URL"));
         return;
@@ -123,7 +110,7 @@ void PlayerManager::play(const QString& url, double startPosition,
     if (!m_player)
         setupPlayer();
 
-    dlog(LogCategory::player, QStringLiteral("play: ") + redact(url), LogLevel::info);
+    dlog(LogCategory::player, QStringLiteral("play: ") + UrlParts::redactWebAddress(url), LogLevel::info);
     dlog(LogCategory::player,
          QStringLiteral("  startPosition=") + QString::asprintf("%.1f", startPosition)
              + QStringLiteral("s headers=") + headerNameList(headers),
@@ -226,7 +213,7 @@ void PlayerManager::logFailure(const MediaItem& item)
              + QString::number(error ? error->code : 0) + QStringLiteral(")"),
          LogLevel::error);
     Analytics::log(QStringLiteral("play_error"),
-                   {{QStringLiteral("reason"), leadingCharacters(description, 100)}});
+                   {{QStringLiteral("reason"), TextUtils::leadingCharacters(description, 100)}});
     if (error && error->underlying) {
         const auto& under = *error->underlying;
         dlog(LogCategory::player,
@@ -316,15 +303,7 @@ void PlayerManager::cleanup()
 
 QString PlayerManager::redact(const QString& text)
 {
-    const auto parts = UrlParts::parse(text);
-    if (!parts)
-        return leadingCharacters(text, 80);
-    QString out = parts->host ? *parts->host : QStringLiteral("?");
-    out += parts->path;
-    const qsizetype items = parts->queryItems().size();
-    if (items > 0)
-        out += QStringLiteral("?\u2026(") + QString::number(items) + QStringLiteral(" params)");
-    return out;
+    return UrlParts::redact(text);
 }
 
 void PlayerManager::setPlayerError(std::optional<QString> error)

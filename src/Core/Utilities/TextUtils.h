@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Text rules shared by the screens and the services.
+namespace TextUtils {
+
+// White space and line breaks: Unicode's separators, the ASCII controls for
+// tab, line feed, vertical tab, form feed and carriage return, and NEL.
+bool isBlank(QChar c);
+// Without blanks at both ends; inner ones stay.
+QString trimmed(const QString& text);
+// The first letter of each word upper case, the other letters lower case;
+// words are separated by blanks.
+QString capitalizedWords(const QString& text);
+// The first `count` user-perceived characters (grapheme clusters) of `text`,
+// all of it when shorter, so that no letter is cut in half.
+QString leadingCharacters(const QString& text, int count);
+
+}  // namespace TextUtils

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "Core/Utilities/WebAddress.h"
-
-namespace MainPage {
-
-using WebAddress::isWebAddress;
-
-}  // namespace MainPage
