@@ -1,7 +1,5 @@
 #include "App/AppComposition.h"
 
-#include "App/SymbolImageProvider.h"
-
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -47,8 +45,9 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
     static CachingNetworkFactory factory;
     if (!engine.networkAccessManagerFactory())
         engine.setNetworkAccessManagerFactory(&factory);
-    if (!engine.imageProvider(QStringLiteral("symbols")))
-        engine.addImageProvider(QStringLiteral("symbols"), new SymbolImageProvider);
+    // Where the modules built into the program keep their qmldir files
+    // (Pelimora.Components among them); Qt 6.4 does not look there itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pelimora/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pelimora
+import Pelimora.Components
 
 // "System Default" with its check mark, a divider, then the 69 languages.
 Menu {
@@ -10,13 +11,13 @@ Menu {
 
     Instantiator {
         model: App.languageMenu
-        delegate: MenuItem {
+        delegate: IconMenuItem {
             readonly property bool isDivider: model.isDivider
             // The separator shown in this row's place.
             property QtObject separator: null
             objectName: "languageItem:" + (model.apiCode.length > 0 ? model.apiCode : (isDivider ? "divider" : "system"))
             text: model.title
-            icon.source: model.symbol.length > 0 ? "image://symbols/" + model.symbol : ""
+            symbol: model.symbol
             onTriggered: App.languageMenu.activate(index)
         }
         // The separator gets the menu as its parent: without one the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pelimora
+import Pelimora.Components
 
 // The application's one window: the menu bar and the root view.
 ApplicationWindow {
@@ -10,29 +11,30 @@ ApplicationWindow {
     height: 810
     visible: true
     title: "Pelimora"
-    color: "#101114"
+    color: Theme.background
     locale: Qt.locale(App.rootView.localeName)
 
-    // Dark appearance, whatever the desktop's setting.
-    palette.window: "#101114"
-    palette.windowText: "#f2f2f5"
-    palette.base: "#1b1c21"
-    palette.alternateBase: "#23242a"
-    palette.text: "#f2f2f5"
-    palette.button: "#2a2b31"
-    palette.buttonText: "#f2f2f5"
-    palette.brightText: "#ffffff"
-    palette.highlight: "#e5484d"
-    palette.highlightedText: "#ffffff"
-    palette.light: "#3a3b42"
-    palette.midlight: "#303137"
-    palette.mid: "#26272d"
-    palette.dark: "#0b0b0e"
-    palette.shadow: "#000000"
-    palette.placeholderText: "#8b8d98"
-    palette.toolTipBase: "#2a2b31"
-    palette.toolTipText: "#f2f2f5"
-    palette.link: "#7aa7ff"
+    // Dark appearance, whatever the desktop's setting. The controls draw
+    // their focus frames and text selection in the highlight colour.
+    palette.window: Theme.background
+    palette.windowText: Theme.text
+    palette.base: Theme.field
+    palette.alternateBase: Theme.fieldAlternate
+    palette.text: Theme.text
+    palette.button: Theme.control
+    palette.buttonText: Theme.text
+    palette.brightText: Theme.white
+    palette.highlight: Theme.focusRing
+    palette.highlightedText: Theme.background
+    palette.light: Theme.controlRaised
+    palette.midlight: Theme.controlMidlight
+    palette.mid: Theme.controlDim
+    palette.dark: Theme.shade
+    palette.shadow: Theme.shadow
+    palette.placeholderText: Theme.placeholderText
+    palette.toolTipBase: Theme.control
+    palette.toolTipText: Theme.text
+    palette.link: Theme.accent
 
     // Linux desktops have no application menu: the first menu stands for it.
     menuBar: MenuBar {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
+import Pelimora.Components
 
 // Stands for a screen that is not built yet: named for its destination.
 Page {
@@ -31,7 +32,7 @@ Page {
     }
 
     background: Rectangle {
-        color: page.palette.window
+        color: Theme.background
     }
 
     ColumnLayout {
@@ -45,7 +46,7 @@ Page {
             visible: text.length > 0
             font.pixelSize: 44
             font.bold: true
-            color: page.palette.highlight
+            color: Theme.brand
         }
         Label {
             objectName: "placeholderTitle"
@@ -61,13 +62,13 @@ Page {
             textFormat: Text.PlainText
             visible: text.length > 0
             elide: Text.ElideMiddle
-            color: page.palette.placeholderText
+            color: Theme.placeholderText
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "This screen is coming soon."
             textFormat: Text.PlainText
-            color: page.palette.placeholderText
+            color: Theme.placeholderText
         }
         Button {
             objectName: "backButton"

@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
+import Pelimora.Components
 
 // The updater's alert: the result of a check, with the new release's page.
 Dialog {
     id: dialog
     objectName: "updateAlert"
     anchors.centerIn: Overlay.overlay
-    width: Math.min(520, Overlay.overlay ? Overlay.overlay.width - 80 : 520)
+    width: Math.min(520, Overlay.overlay ? Overlay.overlay.width - 2 * Theme.sheetMargin : 520)
     modal: true
     closePolicy: Popup.CloseOnEscape
     title: App.updateAlert.title
@@ -35,7 +36,7 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "openDownloadPage"
-            text: "Open Download Page"
+            text: Texts.tr("Open Download Page")
             visible: App.updateAlert.hasPage
             onClicked: App.updateAlert.openPage()
         }

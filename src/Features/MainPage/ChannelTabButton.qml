@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pelimora.Components
 
 // One channel tab: bold white on blue while selected, grows while it has
 // keyboard focus.
@@ -12,28 +13,28 @@ AbstractButton {
 
     focusPolicy: Qt.TabFocus
     hoverEnabled: false
-    leftPadding: 20
-    rightPadding: 20
-    topPadding: 10
-    bottomPadding: 10
+    leftPadding: Theme.spacingLarge
+    rightPadding: Theme.spacingLarge
+    topPadding: Theme.spacingCompact
+    bottomPadding: Theme.spacingCompact
 
     scale: isFocused ? 1.1 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: Theme.durationMedium; easing.type: Theme.easing }
     }
 
     contentItem: Text {
         text: tab.title
         textFormat: Text.PlainText
-        color: tab.isSelected ? "white" : "#8e8e93"
-        font.pixelSize: 15
+        color: tab.isSelected ? Theme.white : Theme.gray
+        font.pixelSize: Theme.fontBody
         font.bold: tab.isSelected
         verticalAlignment: Text.AlignVCenter
     }
 
     background: Rectangle {
-        radius: 8
-        color: tab.isSelected ? Qt.rgba(0.04, 0.52, 1.0, 0.6) : "transparent"
+        radius: Theme.radiusMedium
+        color: tab.isSelected ? Theme.tint(Theme.accent, 0.6) : Theme.clear
     }
 
     Keys.onReturnPressed: clicked()

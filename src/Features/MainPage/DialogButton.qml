@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pelimora.Components
 
 // A button of the home page's sheets: standard, or prominent (filled with the
 // accent colour) for the sheet's main action.
@@ -8,17 +9,17 @@ Button {
     property bool prominent: false
 
     focusPolicy: Qt.StrongFocus
-    leftPadding: 16
-    rightPadding: 16
-    topPadding: 7
-    bottomPadding: 7
+    leftPadding: Theme.spacingRegular
+    rightPadding: Theme.spacingRegular
+    topPadding: Theme.spacingSmall
+    bottomPadding: Theme.spacingSmall
 
     contentItem: Text {
         text: control.text
         textFormat: Text.PlainText
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontCallout
         font.weight: control.prominent ? Font.DemiBold : Font.Normal
-        color: control.prominent ? "white" : "#f2f2f5"
+        color: control.prominent ? Theme.white : Theme.text
         opacity: control.enabled ? 1 : 0.45
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -28,11 +29,11 @@ Button {
     background: Rectangle {
         implicitWidth: 72
         implicitHeight: 32
-        radius: 7
-        color: !control.prominent ? (control.down ? "#4a4b52" : "#3a3b42")
-             : !control.enabled ? "#2f3a4a"
-             : control.down ? "#0068d6" : "#0a84ff"
-        border.width: control.visualFocus ? 2 : 0
-        border.color: "#7aa7ff"
+        radius: Theme.radiusMedium
+        color: !control.prominent ? (control.down ? Theme.controlPressed : Theme.controlRaised)
+             : !control.enabled ? Theme.accentDisabled
+             : control.down ? Theme.accentPressed : Theme.accent
+        border.width: control.visualFocus ? Theme.focusRingWidth : 0
+        border.color: Theme.focusRing
     }
 }

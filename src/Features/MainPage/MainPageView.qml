@@ -2,26 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
+import Pelimora.Components
 
 // The home page: header (logo, search, language), channel tabs and the grid
 // of media cards of the selected channel. Its rules live in
 // MainPageScreenModel; this file lays it out and forwards the user's actions.
-Page {
+ScreenPage {
     id: page
     objectName: "screen:home"
 
-    property var params: ({})
-    property int pathIndex: -1
     readonly property alias screenModel: screenModel
 
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
-    readonly property int sideMargin: 60
-    readonly property int columnSpacing: 30
-    readonly property int rowSpacing: 40
-
-    background: Rectangle {
-        color: page.palette.window
-    }
+    readonly property int sideMargin: Theme.pageMargin
+    readonly property int columnSpacing: Theme.gridColumnSpacing
+    readonly property int rowSpacing: Theme.gridRowSpacing
 
     MainPageScreenModel {
         id: screenModel
@@ -40,9 +34,9 @@ Page {
             Layout.fillWidth: true
             Layout.leftMargin: page.sideMargin
             Layout.rightMargin: page.sideMargin
-            Layout.topMargin: 32
-            Layout.bottomMargin: 20
-            spacing: 24
+            Layout.topMargin: Theme.spacingXXLarge
+            Layout.bottomMargin: Theme.spacingLarge
+            spacing: Theme.spacingXLarge
 
             Image {
                 objectName: "logo"
@@ -63,10 +57,10 @@ Page {
                 Layout.preferredWidth: 420
                 Layout.maximumWidth: 420
                 focusPolicy: Qt.TabFocus
-                leftPadding: 20
-                rightPadding: 20
-                topPadding: 12
-                bottomPadding: 12
+                leftPadding: Theme.spacingLarge
+                rightPadding: Theme.spacingLarge
+                topPadding: Theme.spacingMedium
+                bottomPadding: Theme.spacingMedium
                 onClicked: screenModel.openSearch()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
@@ -76,27 +70,27 @@ Page {
                     Row {
                         id: searchRow
                         anchors.centerIn: parent
-                        spacing: 12
-                        MainPageSymbol {
+                        spacing: Theme.spacingMedium
+                        Icon {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: "magnifyingglass"
-                            size: 18
-                            color: page.secondaryText
+                            name: "search"
+                            size: Theme.fontTitle3
+                            color: Theme.secondaryText
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: screenModel.searchHint
                             textFormat: Text.PlainText
-                            color: page.secondaryText
-                            font.pixelSize: 14
+                            color: Theme.secondaryText
+                            font.pixelSize: Theme.fontCallout
                         }
                     }
                 }
                 background: Rectangle {
-                    radius: 10
-                    color: Qt.rgba(1, 1, 1, searchButton.activeFocus ? 0.14 : 0.08)
-                    border.width: 1
-                    border.color: Qt.rgba(1, 1, 1, 0.12)
+                    radius: Theme.radiusLarge
+                    color: Theme.veil(searchButton.activeFocus ? 0.14 : 0.08)
+                    border.width: Theme.outlineWidth
+                    border.color: Theme.veil(0.12)
                 }
             }
 
@@ -104,49 +98,49 @@ Page {
                 id: languageButton
                 objectName: "languagePicker"
                 focusPolicy: Qt.TabFocus
-                leftPadding: 14
-                rightPadding: 14
-                topPadding: 10
-                bottomPadding: 10
+                leftPadding: Theme.spacingSnug
+                rightPadding: Theme.spacingSnug
+                topPadding: Theme.spacingCompact
+                bottomPadding: Theme.spacingCompact
                 onClicked: languageMenu.open()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
 
                 contentItem: Row {
-                    spacing: 6
-                    MainPageSymbol {
+                    spacing: Theme.spacingXSmall
+                    Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "globe"
-                        size: 16
-                        color: page.secondaryText
+                        name: "language"
+                        size: Theme.fontHeadline
+                        color: Theme.secondaryText
                     }
                     Text {
                         objectName: "languageLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         text: screenModel.languagePicker.label
                         textFormat: Text.PlainText
-                        color: page.secondaryText
-                        font.pixelSize: 14
+                        color: Theme.secondaryText
+                        font.pixelSize: Theme.fontCallout
                         maximumLineCount: 1
                     }
-                    MainPageSymbol {
+                    Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron.down"
-                        size: 10
-                        color: page.secondaryText
+                        name: "expand_more"
+                        size: Theme.fontCallout
+                        color: Theme.secondaryText
                     }
                 }
                 background: Rectangle {
-                    radius: 10
-                    color: Qt.rgba(1, 1, 1, languageButton.activeFocus ? 0.14 : 0.08)
-                    border.width: 1
-                    border.color: Qt.rgba(1, 1, 1, 0.12)
+                    radius: Theme.radiusLarge
+                    color: Theme.veil(languageButton.activeFocus ? 0.14 : 0.08)
+                    border.width: Theme.outlineWidth
+                    border.color: Theme.veil(0.12)
                 }
 
                 Menu {
                     id: languageMenu
                     objectName: "languagePickerMenu"
-                    y: languageButton.height + 4
+                    y: languageButton.height + Theme.spacingXXSmall
 
                     // The divider row is this separator; the other rows are
                     // menu items put in place around it.
@@ -156,11 +150,11 @@ Page {
 
                     Instantiator {
                         model: screenModel.languagePicker
-                        delegate: MenuItem {
+                        delegate: IconMenuItem {
                             readonly property bool isDivider: model.isDivider
                             objectName: "languagePickerItem:" + (model.apiCode.length > 0 ? model.apiCode : "system")
                             text: model.title
-                            icon.source: model.symbol.length > 0 ? "image://symbols/" + model.symbol : ""
+                            symbol: model.symbol
                             onTriggered: screenModel.languagePicker.activate(index)
                         }
                         onObjectAdded: (index, object) => {
@@ -179,9 +173,9 @@ Page {
             objectName: "tabBar"
             Layout.fillWidth: true
             Layout.preferredHeight: 44
-            Layout.bottomMargin: 16
+            Layout.bottomMargin: Theme.spacingRegular
             orientation: ListView.Horizontal
-            spacing: 20
+            spacing: Theme.spacingLarge
             leftMargin: page.sideMargin
             rightMargin: page.sideMargin
             clip: true
@@ -221,10 +215,10 @@ Page {
                 objectName: "noContent"
                 anchors.centerIn: parent
                 visible: screenModel.contentState === MainPageScreenModel.Empty
-                text: "No content available"
+                text: Texts.tr("No content available")
                 textFormat: Text.PlainText
-                color: page.secondaryText
-                font.pixelSize: 14
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontCallout
             }
         }
     }
@@ -254,22 +248,22 @@ Page {
             // Poster, then up to two title lines, one line of year and
             // genres and two of description, 8 apart: every row is as tall
             // as its fullest card can be.
-            readonly property real cardHeight: 280 + 3 * 8 + 2 * titleMetrics.lineSpacing
+            readonly property real cardHeight: 280 + 3 * Theme.spacingSmall + 2 * titleMetrics.lineSpacing
                                                + 3 * smallMetrics.lineSpacing
 
             FontMetrics {
                 id: titleMetrics
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSubheadline
                 font.weight: Font.Medium
             }
             FontMetrics {
                 id: smallMetrics
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontCaption
             }
 
             leftMargin: page.sideMargin - page.columnSpacing / 2
             rightMargin: page.sideMargin - page.columnSpacing / 2
-            topMargin: 8
+            topMargin: Theme.spacingSmall
             bottomMargin: page.sideMargin - page.rowSpacing
             readonly property int columns: 4
             cellWidth: (width - leftMargin - rightMargin) / columns

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
+import Pelimora.Components
 
 // The poster card of one feed item: poster with its position badge, title,
 // year and genres, description. Grows and glows while focused or hovered.
@@ -21,7 +22,6 @@ AbstractButton {
     readonly property bool posterShown: poster.status === Image.Ready
 
     readonly property int posterHeight: 280
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -30,14 +30,14 @@ AbstractButton {
 
     scale: highlighted ? 1.05 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: Theme.durationSlow; easing.type: Theme.easing }
     }
 
     background: null
 
     contentItem: Column {
         id: column
-        spacing: 8
+        spacing: Theme.spacingSmall
 
         Item {
             id: posterArea
@@ -48,27 +48,27 @@ AbstractButton {
                 anchors.fill: parent
                 glowRadius: 10
                 spread: 0.1
-                cornerRadius: 12 + glowRadius
-                color: Qt.rgba(0.04, 0.52, 1.0, 0.5)
+                cornerRadius: Theme.radiusXLarge + glowRadius
+                color: Theme.tint(Theme.accent, 0.5)
                 opacity: card.highlighted ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity {
-                    NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+                    NumberAnimation { duration: Theme.durationSlow; easing.type: Theme.easing }
                 }
             }
 
             Rectangle {
                 objectName: "posterPlaceholder"
                 anchors.fill: parent
-                radius: 12
-                color: Qt.rgba(0.56, 0.56, 0.58, 0.3)
+                radius: Theme.radiusXLarge
+                color: Theme.tint(Theme.gray, 0.3)
                 visible: !card.posterShown
 
-                MainPageSymbol {
+                Icon {
                     anchors.centerIn: parent
-                    name: "film"
-                    size: 34
-                    color: "#8e8e93"
+                    name: "movie"
+                    size: Theme.iconPlaceholder
+                    color: Theme.gray
                 }
             }
 
@@ -92,26 +92,28 @@ AbstractButton {
                 maskSource: Rectangle {
                     width: posterArea.width
                     height: posterArea.height
-                    radius: 12
+                    radius: Theme.radiusXLarge
                 }
             }
 
             Rectangle {
                 objectName: "indexBadge"
-                x: 6
-                y: 6
-                width: badgeText.implicitWidth + 16
-                height: badgeText.implicitHeight + 8
-                radius: 6
-                color: Qt.rgba(0, 0, 0, 0.6)
+                // The leading corner: the right one in right-to-left layouts.
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: Theme.spacingXSmall
+                width: badgeText.implicitWidth + 2 * Theme.spacingSmall
+                height: badgeText.implicitHeight + 2 * Theme.spacingXXSmall
+                radius: Theme.radiusSmall
+                color: Theme.tint(Theme.black, 0.6)
 
                 Text {
                     id: badgeText
                     anchors.centerIn: parent
                     text: card.badge
                     textFormat: Text.PlainText
-                    color: "white"
-                    font.pixelSize: 12
+                    color: Theme.white
+                    font.pixelSize: Theme.fontFootnote
                     font.bold: true
                 }
             }
@@ -122,8 +124,8 @@ AbstractButton {
             width: card.width
             text: card.title
             textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 13
+            color: Theme.white
+            font.pixelSize: Theme.fontSubheadline
             font.weight: Font.Medium
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -136,8 +138,8 @@ AbstractButton {
             visible: card.showYearAndGenres
             text: card.yearAndGenres
             textFormat: Text.PlainText
-            color: card.secondaryText
-            font.pixelSize: 11
+            color: Theme.secondaryText
+            font.pixelSize: Theme.fontCaption
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -148,9 +150,9 @@ AbstractButton {
             visible: card.showDescription
             text: card.desc
             textFormat: Text.PlainText
-            color: card.secondaryText
+            color: Theme.secondaryText
             opacity: 0.8
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontCaption
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
+import Pelimora.Components
 
 // The consent sheet: welcome, the three policy documents, the usage-data
 // checkbox and the get-started button. Modal; neither a click outside nor a
@@ -12,30 +13,33 @@ Popup {
 
     property PrivacyDialogModel dialogModel
 
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
-    readonly property color linkColour: "#0a84ff"
+    readonly property color linkColour: Theme.accent
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: 460
-    padding: 32
+    padding: Theme.spacingXXLarge
     modal: true
     dim: true
     focus: true
     closePolicy: Popup.NoAutoClose
 
     background: Rectangle {
-        radius: 12
-        color: "#1e1f24"
-        border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.1)
+        radius: Theme.radiusXLarge
+        color: Theme.surface
+        border.width: Theme.outlineWidth
+        border.color: Theme.veil(0.1)
     }
 
     // The keyboard starts inside the sheet, whatever the page behind held.
     onOpened: contentItem.forceActiveFocus()
 
     contentItem: ColumnLayout {
-        spacing: 20
+        spacing: Theme.spacingLarge
+        // The sheet lies over the window, outside the mirrored root view: it
+        // follows the interface language's direction itself.
+        LayoutMirroring.enabled: App.rootView.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         // Return presses the default button, wherever the focus is.
         Shortcut {
@@ -47,26 +51,26 @@ Popup {
         Label {
             objectName: "privacyTitle"
             Layout.fillWidth: true
-            text: "Welcome to Pelimora"
+            text: Texts.tr("Welcome to Pelimora")
             textFormat: Text.PlainText
-            font.pixelSize: 22
+            font.pixelSize: Theme.fontTitle
             font.bold: true
-            color: "#f2f2f5"
+            color: Theme.text
             wrapMode: Text.Wrap
         }
 
         Label {
             objectName: "privacyIntroduction"
             Layout.fillWidth: true
-            text: "Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:"
+            text: Texts.tr("Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:")
             textFormat: Text.PlainText
-            font.pixelSize: 15
-            color: dialog.secondaryText
+            font.pixelSize: Theme.fontBody
+            color: Theme.secondaryText
             wrapMode: Text.Wrap
         }
 
         ColumnLayout {
-            spacing: 10
+            spacing: Theme.spacingCompact
 
             Repeater {
                 model: dialog.dialogModel ? dialog.dialogModel.documents : []
@@ -81,28 +85,28 @@ Popup {
                     Keys.onSpacePressed: clicked()
 
                     contentItem: Row {
-                        spacing: 6
-                        DialogSymbol {
+                        spacing: Theme.spacingXSmall
+                        Icon {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: link.modelData.symbol
-                            size: 13
+                            symbol: link.modelData.symbol
+                            size: Theme.fontSubheadline
                             color: dialog.linkColour
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: link.modelData.caption
                             textFormat: Text.PlainText
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontCallout
                             font.underline: true
                             color: dialog.linkColour
                             opacity: link.down ? 0.7 : 1
                         }
                     }
                     background: Rectangle {
-                        color: "transparent"
-                        radius: 3
-                        border.width: link.visualFocus ? 1 : 0
-                        border.color: dialog.linkColour
+                        color: Theme.clear
+                        radius: Theme.radiusXSmall
+                        border.width: link.visualFocus ? Theme.focusRingWidth : 0
+                        border.color: Theme.focusRing
                     }
                 }
             }
@@ -112,23 +116,24 @@ Popup {
             id: reportBox
             objectName: "reportCheckBox"
             Layout.fillWidth: true
-            text: "Help improve Pelimora by sharing anonymous usage data"
-            font.pixelSize: 14
+            text: Texts.tr("Help improve Pelimora by sharing anonymous usage data")
+            font.pixelSize: Theme.fontCallout
             checked: dialog.dialogModel ? dialog.dialogModel.isReportChecked : false
             onToggled: dialog.dialogModel.isReportChecked = checked
             // A box that shows on the dark sheet when empty.
-            palette.base: "#2a2b31"
-            palette.mid: "#8b8d98"
-            palette.highlight: dialog.linkColour
-            palette.text: "#f2f2f5"
+            palette.base: Theme.control
+            palette.mid: Theme.placeholderText
+            palette.text: Theme.text
 
             // The whole label, over as many lines as it needs.
             contentItem: Text {
-                leftPadding: reportBox.indicator ? reportBox.indicator.width + reportBox.spacing : 0
+                readonly property real indicatorSpace: reportBox.indicator ? reportBox.indicator.width + reportBox.spacing : 0
+                leftPadding: reportBox.mirrored ? 0 : indicatorSpace
+                rightPadding: reportBox.mirrored ? indicatorSpace : 0
                 text: reportBox.text
                 textFormat: Text.PlainText
                 font: reportBox.font
-                color: "#f2f2f5"
+                color: Theme.text
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignVCenter
             }

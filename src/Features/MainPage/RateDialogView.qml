@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
+import Pelimora.Components
 
 // The rate sheet: do you enjoy the application, then stars or a pointer to
 // the feedback channel. Modal; it closes only when whoever shows it hears the
@@ -12,30 +13,33 @@ Popup {
 
     property RateDialogModel dialogModel
 
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
     readonly property string step: dialogModel ? dialogModel.stepName : ""
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: 420
-    padding: 32
+    padding: Theme.spacingXXLarge
     modal: true
     dim: true
     focus: true
     closePolicy: Popup.NoAutoClose
 
     background: Rectangle {
-        radius: 12
-        color: "#1e1f24"
-        border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.1)
+        radius: Theme.radiusXLarge
+        color: Theme.surface
+        border.width: Theme.outlineWidth
+        border.color: Theme.veil(0.1)
     }
 
     // The keyboard starts inside the sheet, whatever the page behind held.
     onOpened: contentItem.forceActiveFocus()
 
     contentItem: ColumnLayout {
-        spacing: 24
+        spacing: Theme.spacingXLarge
+        // The sheet lies over the window, outside the mirrored root view: it
+        // follows the interface language's direction itself.
+        LayoutMirroring.enabled: App.rootView.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         // The default and cancel keys; the model knows on which step each
         // one does something.
@@ -55,23 +59,23 @@ Popup {
             objectName: "rateStep:enjoy"
             visible: dialog.step === "enjoy"
             Layout.alignment: Qt.AlignHCenter
-            spacing: 20
+            spacing: Theme.spacingLarge
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: dialog.availableWidth
                 text: dialog.dialogModel ? dialog.dialogModel.ratingTitle : ""
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle3
                 font.weight: Font.DemiBold
-                color: "#f2f2f5"
+                color: Theme.text
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
 
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
-                spacing: 16
+                spacing: Theme.spacingRegular
 
                 DialogButton {
                     objectName: "notSatisfiedButton"
@@ -92,21 +96,21 @@ Popup {
             objectName: "rateStep:rate"
             visible: dialog.step === "rate"
             Layout.alignment: Qt.AlignHCenter
-            spacing: 20
+            spacing: Theme.spacingLarge
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: "How would you rate us?"
+                text: Texts.tr("How would you rate us?")
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle3
                 font.weight: Font.DemiBold
-                color: "#f2f2f5"
+                color: Theme.text
             }
 
             Row {
                 objectName: "starRow"
                 Layout.alignment: Qt.AlignHCenter
-                spacing: 8
+                spacing: Theme.spacingSmall
 
                 Repeater {
                     model: dialog.dialogModel ? dialog.dialogModel.starSymbols : []
@@ -119,16 +123,16 @@ Popup {
                         onClicked: dialog.dialogModel.selectStar(index + 1)
                         Keys.onSpacePressed: clicked()
 
-                        contentItem: DialogSymbol {
-                            name: starButton.modelData
-                            size: 28
-                            color: "#ffd60a"
+                        contentItem: Icon {
+                            symbol: starButton.modelData
+                            size: Theme.fontLargeTitle
+                            color: Theme.yellow
                         }
                         background: Rectangle {
-                            color: "transparent"
-                            radius: 4
-                            border.width: starButton.visualFocus ? 1 : 0
-                            border.color: "#7aa7ff"
+                            color: Theme.clear
+                            radius: Theme.radiusXSmall
+                            border.width: starButton.visualFocus ? Theme.focusRingWidth : 0
+                            border.color: Theme.focusRing
                         }
                     }
                 }
@@ -136,7 +140,7 @@ Popup {
 
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
-                spacing: 16
+                spacing: Theme.spacingRegular
 
                 DialogButton {
                     objectName: "rateCancelButton"
@@ -159,24 +163,24 @@ Popup {
             visible: dialog.step === "contact"
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
-            spacing: 20
+            spacing: Theme.spacingLarge
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: "Sorry to hear that"
+                text: Texts.tr("Sorry to hear that")
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle3
                 font.weight: Font.DemiBold
-                color: "#f2f2f5"
+                color: Theme.text
             }
 
             Label {
                 objectName: "contactMessage"
                 Layout.fillWidth: true
-                text: "Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings."
+                text: Texts.tr("Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.")
                 textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: dialog.secondaryText
+                font.pixelSize: Theme.fontCallout
+                color: Theme.secondaryText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
+import Pelimora.Components
 
 // The fixed card that opens the World Cup streaming guide.
 AbstractButton {
@@ -15,7 +16,7 @@ AbstractButton {
 
     scale: isHovering ? 1.05 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: Theme.durationSlow; easing.type: Theme.easing }
     }
 
     background: LinearGradient {
@@ -24,53 +25,53 @@ AbstractButton {
         source: Rectangle {
             width: card.width
             height: card.height
-            radius: 12
+            radius: Theme.radiusXLarge
         }
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0.1, 0.3, 0.15, 1) }
-            GradientStop { position: 1.0; color: Qt.rgba(0.05, 0.15, 0.3, 1) }
+            GradientStop { position: 0.0; color: Theme.pitchGreen }
+            GradientStop { position: 1.0; color: Theme.pitchBlue }
         }
     }
 
     contentItem: Item {
         Column {
             anchors.centerIn: parent
-            spacing: 12
+            spacing: Theme.spacingMedium
 
-            MainPageSymbol {
+            Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: "soccerball"
-                size: 64
-                color: "white"
+                name: "sports_soccer"
+                size: Theme.iconHero
+                color: Theme.white
             }
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 6
+                spacing: Theme.spacingXSmall
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u25CF"
                     textFormat: Text.PlainText
-                    color: Qt.rgba(1.0, 0.23, 0.19, 1)
-                    font.pixelSize: 14
+                    color: Theme.red
+                    font.pixelSize: Theme.fontCallout
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "World Cup 2026"
+                    text: Texts.tr("World Cup 2026")
                     textFormat: Text.PlainText
-                    color: "white"
-                    font.pixelSize: 15
+                    color: Theme.white
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.DemiBold
                 }
             }
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Live streaming guide"
+                text: Texts.tr("Live streaming guide")
                 textFormat: Text.PlainText
-                color: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
-                font.pixelSize: 12
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontFootnote
             }
         }
     }

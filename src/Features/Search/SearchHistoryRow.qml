@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pelimora.Components
 
 // One recent search: the entry button and its delete button.
 Item {
@@ -8,7 +9,6 @@ Item {
     // Given by the list as its model role.
     required property string keyword
     readonly property bool isFocused: entryButton.activeFocus
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
 
     signal tapped()
     signal deleted()
@@ -20,38 +20,39 @@ Item {
         objectName: "historyEntry"
         anchors.left: parent.left
         anchors.right: deleteButton.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: Theme.spacingSmall
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
-        topPadding: 12
-        bottomPadding: 12
-        leftPadding: 16
-        rightPadding: 16
+        topPadding: Theme.spacingMedium
+        bottomPadding: Theme.spacingMedium
+        leftPadding: Theme.spacingRegular
+        rightPadding: Theme.spacingRegular
         onClicked: row.tapped()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
 
         contentItem: Row {
-            spacing: 12
-            SearchSymbol {
+            spacing: Theme.spacingMedium
+            Icon {
+                id: historyIcon
                 anchors.verticalCenter: parent.verticalCenter
-                name: "clock.arrow.circlepath"
-                size: 16
-                color: row.secondaryText
+                name: "history"
+                size: Theme.fontHeadline
+                color: Theme.secondaryText
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.keyword
                 textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 15
+                color: Theme.white
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, entryButton.availableWidth - 28)
+                width: Math.min(implicitWidth, entryButton.availableWidth - historyIcon.width - parent.spacing)
             }
         }
         background: Rectangle {
-            radius: 8
-            color: entryButton.activeFocus || entryButton.hovered ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+            radius: Theme.radiusMedium
+            color: entryButton.activeFocus || entryButton.hovered ? Theme.veil(0.15) : Theme.clear
         }
     }
 
@@ -61,12 +62,12 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: entryButton.verticalCenter
         focusPolicy: Qt.StrongFocus
-        padding: 6
+        padding: Theme.spacingXSmall
         onClicked: row.deleted()
-        contentItem: SearchSymbol {
-            name: "trash"
-            size: 16
-            color: Qt.rgba(1, 0.23, 0.19, 0.7)
+        contentItem: Icon {
+            name: "delete_outline"
+            size: Theme.fontHeadline
+            color: Theme.tint(Theme.red, 0.7)
         }
         background: null
     }

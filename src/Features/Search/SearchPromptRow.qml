@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pelimora.Components
 
 // One keyword suggestion: icon, optional picture, keyword and media type.
 AbstractButton {
@@ -10,14 +11,13 @@ AbstractButton {
     required property url imageUrl
     required property string mediaTypeTag
     readonly property bool isFocused: activeFocus
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    topPadding: 12
-    bottomPadding: 12
-    leftPadding: 16
-    rightPadding: 16
+    topPadding: Theme.spacingMedium
+    bottomPadding: Theme.spacingMedium
+    leftPadding: Theme.spacingRegular
+    rightPadding: Theme.spacingRegular
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -27,13 +27,13 @@ AbstractButton {
         Row {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 12
+            spacing: Theme.spacingMedium
 
-            SearchSymbol {
+            Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "magnifyingglass"
-                size: 16
-                color: row.secondaryText
+                name: "search"
+                size: Theme.fontHeadline
+                color: Theme.secondaryText
             }
             Item {
                 id: picture
@@ -57,8 +57,8 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.keyword
                 textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 15
+                color: Theme.white
+                font.pixelSize: Theme.fontBody
             }
         }
 
@@ -67,22 +67,22 @@ AbstractButton {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: row.mediaTypeTag.length > 0
-            width: tag.implicitWidth + 16
-            height: tag.implicitHeight + 8
-            radius: 4
-            color: Qt.rgba(1, 1, 1, 0.1)
+            width: tag.implicitWidth + 2 * Theme.spacingSmall
+            height: tag.implicitHeight + 2 * Theme.spacingXXSmall
+            radius: Theme.radiusXSmall
+            color: Theme.veil(0.1)
             Text {
                 id: tag
                 anchors.centerIn: parent
                 text: row.mediaTypeTag
                 textFormat: Text.PlainText
-                color: row.secondaryText
-                font.pixelSize: 11
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontCaption
             }
         }
     }
     background: Rectangle {
-        radius: 8
-        color: row.activeFocus || row.hovered ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+        radius: Theme.radiusMedium
+        color: row.activeFocus || row.hovered ? Theme.veil(0.15) : Theme.clear
     }
 }

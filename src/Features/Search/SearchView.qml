@@ -2,28 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
+import Pelimora.Components
 
 // The search screen: the input bar, then the suggestions for the typed text
 // or the recent searches. Its rules live in SearchScreenModel; this file lays
 // it out and forwards the user's actions.
-Page {
+ScreenPage {
     id: page
     objectName: "screen:search"
 
-    property var params: ({})
-    property int pathIndex: -1
     readonly property alias screenModel: screenModel
     readonly property bool isSearchFieldFocused: searchField.activeFocus
-
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
-
-    function tr(text) {
-        return App.rootView.localized(text, App.rootView.languageKey)
-    }
-
-    background: Rectangle {
-        color: page.palette.window
-    }
 
     SearchScreenModel {
         id: screenModel
@@ -35,63 +24,42 @@ Page {
     StackView.onDeactivated: screenModel.disappear()
     StackView.onRemoved: screenModel.disappear()
 
-    // The navigation stack's back control.
-    AbstractButton {
-        objectName: "backButton"
-        x: 16
-        y: 14
-        z: 1
-        visible: page.pathIndex >= 0
-        focusPolicy: Qt.TabFocus
-        padding: 6
-        onClicked: App.router.pop()
-        contentItem: SearchSymbol {
-            name: "chevron.left"
-            size: 18
-            color: page.secondaryText
-        }
-        background: Rectangle {
-            radius: 8
-            color: Qt.rgba(1, 1, 1, parent.hovered ? 0.12 : 0)
-        }
-    }
-
     ColumnLayout {
         anchors.fill: parent
-        anchors.leftMargin: 80
-        anchors.rightMargin: 80
-        anchors.topMargin: 60
-        spacing: 32
+        anchors.leftMargin: Theme.pageMarginWide
+        anchors.rightMargin: Theme.pageMarginWide
+        anchors.topMargin: Theme.pageMargin
+        spacing: Theme.spacingXXLarge
 
         // The input bar.
         Rectangle {
             objectName: "searchBar"
             Layout.fillWidth: true
-            implicitHeight: inputRow.implicitHeight + 32
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.1)
+            implicitHeight: inputRow.implicitHeight + 2 * Theme.spacingRegular
+            radius: Theme.radiusXLarge
+            color: Theme.veil(0.1)
 
             RowLayout {
                 id: inputRow
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.topMargin: 16
-                anchors.bottomMargin: 16
-                spacing: 16
+                anchors.leftMargin: Theme.spacingXLarge
+                anchors.rightMargin: Theme.spacingXLarge
+                anchors.topMargin: Theme.spacingRegular
+                anchors.bottomMargin: Theme.spacingRegular
+                spacing: Theme.spacingRegular
 
-                SearchSymbol {
-                    name: "magnifyingglass"
-                    size: 22
-                    color: page.secondaryText
+                Icon {
+                    name: "search"
+                    size: Theme.fontTitle
+                    color: Theme.secondaryText
                 }
 
                 TextField {
                     id: searchField
                     objectName: "searchField"
                     Layout.fillWidth: true
-                    placeholderText: page.tr("Search movies, series...")
-                    font.pixelSize: 20
+                    placeholderText: Texts.tr("Search movies, series...")
+                    font.pixelSize: Theme.fontTitle2
                     text: screenModel.query
                     onTextEdited: screenModel.editQuery(text)
                     onAccepted: screenModel.submitSearch()
@@ -102,19 +70,19 @@ Page {
                     objectName: "clearButton"
                     visible: screenModel.showsClearButton
                     focusPolicy: Qt.NoFocus
-                    padding: 2
+                    padding: Theme.spacingHair
                     onClicked: screenModel.clearQuery()
-                    contentItem: SearchSymbol {
-                        name: "xmark.circle.fill"
-                        size: 20
-                        color: page.secondaryText
+                    contentItem: Icon {
+                        name: "cancel"
+                        size: Theme.fontTitle2
+                        color: Theme.secondaryText
                     }
                     background: null
                 }
 
                 Button {
                     objectName: "searchButton"
-                    text: page.tr("Search")
+                    text: Texts.tr("Search")
                     enabled: screenModel.canSubmit
                     onClicked: screenModel.submitSearch()
                 }
@@ -148,12 +116,12 @@ Page {
                 Text {
                     objectName: "recentHeading"
                     visible: screenModel.listMode === SearchScreenModel.History
-                    text: page.tr("Recent Searches")
+                    text: Texts.tr("Recent Searches")
                     textFormat: Text.PlainText
-                    color: page.secondaryText
-                    font.pixelSize: 15
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.DemiBold
-                    bottomPadding: 12
+                    bottomPadding: Theme.spacingMedium
                 }
 
                 Repeater {

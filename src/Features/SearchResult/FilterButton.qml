@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pelimora.Components
 
 // One chip of the safe-search filter bar.
 AbstractButton {
@@ -11,37 +12,37 @@ AbstractButton {
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    leftPadding: 14
-    rightPadding: 14
-    topPadding: 8
-    bottomPadding: 8
+    leftPadding: Theme.spacingSnug
+    rightPadding: Theme.spacingSnug
+    topPadding: Theme.spacingSmall
+    bottomPadding: Theme.spacingSmall
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
     scale: activeFocus ? 1.05 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 100; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: Theme.durationFast; easing.type: Theme.easing }
     }
 
     contentItem: Row {
-        spacing: 6
-        SearchSymbol {
+        spacing: Theme.spacingXSmall
+        Icon {
             anchors.verticalCenter: parent.verticalCenter
             visible: chip.isSelected
-            name: "checkmark"
-            size: 11
-            color: "white"
+            name: "check"
+            size: Theme.fontCaption
+            color: Theme.white
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.title
             textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 13
+            color: Theme.white
+            font.pixelSize: Theme.fontSubheadline
         }
     }
     background: Rectangle {
-        radius: 6
-        color: chip.isSelected ? Qt.rgba(0.04, 0.52, 1.0, 0.5) : Qt.rgba(1, 1, 1, chip.hovered ? 0.16 : 0.1)
+        radius: Theme.radiusSmall
+        color: chip.isSelected ? Theme.tint(Theme.accent, 0.5) : Theme.veil(chip.hovered ? 0.16 : 0.1)
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
-import Pelimora
+import Pelimora.Components
 
 // A film or series hit: poster, year and type, tags, description, the
 // watch-now button and, for playable series, a strip of episode chips.
@@ -17,7 +17,6 @@ AbstractButton {
     property real posterBlur: 0
     property var episodeChips: []
     readonly property bool isFocused: activeFocus
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
     readonly property bool posterShown: posterImage.status === Image.Ready
 
     signal watchNowClicked()
@@ -25,13 +24,13 @@ AbstractButton {
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    padding: 20
+    padding: Theme.spacingLarge
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
     scale: activeFocus ? 1.02 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: Theme.durationMedium; easing.type: Theme.easing }
     }
 
     contentItem: Item {
@@ -39,20 +38,22 @@ AbstractButton {
 
         Item {
             id: posterArea
+            // Anchored, so that right-to-left layouts put it at the right.
+            anchors.left: parent.left
             width: 120
             height: 180
 
             Rectangle {
                 objectName: "posterPlaceholder"
                 anchors.fill: parent
-                radius: 8
-                color: Qt.rgba(0.56, 0.56, 0.58, 0.3)
+                radius: Theme.radiusMedium
+                color: Theme.tint(Theme.gray, 0.3)
                 visible: !row.posterShown
-                SearchSymbol {
+                Icon {
                     anchors.centerIn: parent
-                    name: "film"
-                    size: 26
-                    color: "#8e8e93"
+                    name: "movie"
+                    size: Theme.iconPlaceholderSmall
+                    color: Theme.gray
                 }
             }
 
@@ -85,7 +86,7 @@ AbstractButton {
                 maskSource: Rectangle {
                     width: posterArea.width
                     height: posterArea.height
-                    radius: 8
+                    radius: Theme.radiusMedium
                 }
             }
         }
@@ -93,17 +94,17 @@ AbstractButton {
         Column {
             id: details
             anchors.left: posterArea.right
-            anchors.leftMargin: 20
+            anchors.leftMargin: Theme.spacingLarge
             anchors.right: parent.right
-            spacing: 8
+            spacing: Theme.spacingSmall
 
             Text {
                 objectName: "mediaTitle"
                 width: parent.width
                 text: row.title
                 textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 16
+                color: Theme.white
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -111,54 +112,54 @@ AbstractButton {
             }
 
             Row {
-                spacing: 12
+                spacing: Theme.spacingMedium
                 visible: row.year.length > 0 || row.mediaTypeTag.length > 0
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.year.length > 0
                     text: row.year
                     textFormat: Text.PlainText
-                    color: row.secondaryText
-                    font.pixelSize: 13
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.fontSubheadline
                 }
                 Rectangle {
                     objectName: "mediaTypeChip"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: row.mediaTypeTag.length > 0
-                    width: typeText.implicitWidth + 16
-                    height: typeText.implicitHeight + 4
-                    radius: 4
-                    color: Qt.rgba(0.04, 0.52, 1.0, 0.2)
+                    width: typeText.implicitWidth + 2 * Theme.spacingSmall
+                    height: typeText.implicitHeight + 2 * Theme.spacingHair
+                    radius: Theme.radiusXSmall
+                    color: Theme.tint(Theme.accent, 0.2)
                     Text {
                         id: typeText
                         anchors.centerIn: parent
                         text: row.mediaTypeTag
                         textFormat: Text.PlainText
-                        color: "#0a84ff"
-                        font.pixelSize: 11
+                        color: Theme.accent
+                        font.pixelSize: Theme.fontCaption
                         font.weight: Font.Medium
                     }
                 }
             }
 
             Row {
-                spacing: 8
+                spacing: Theme.spacingSmall
                 visible: row.tags.length > 0
                 Repeater {
                     model: row.tags
                     delegate: Rectangle {
                         required property string modelData
-                        width: tagText.implicitWidth + 12
-                        height: tagText.implicitHeight + 4
-                        radius: 4
-                        color: Qt.rgba(1, 1, 1, 0.1)
+                        width: tagText.implicitWidth + 2 * Theme.spacingXSmall
+                        height: tagText.implicitHeight + 2 * Theme.spacingHair
+                        radius: Theme.radiusXSmall
+                        color: Theme.veil(0.1)
                         Text {
                             id: tagText
                             anchors.centerIn: parent
                             text: modelData
                             textFormat: Text.PlainText
-                            color: row.secondaryText
-                            font.pixelSize: 11
+                            color: Theme.secondaryText
+                            font.pixelSize: Theme.fontCaption
                         }
                     }
                 }
@@ -169,8 +170,8 @@ AbstractButton {
                 visible: row.desc.length > 0
                 text: row.desc
                 textFormat: Text.PlainText
-                color: row.secondaryText
-                font.pixelSize: 13
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontSubheadline
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -178,32 +179,32 @@ AbstractButton {
 
             Item {
                 width: 1
-                height: 2
+                height: Theme.spacingHair
             }
 
             AbstractButton {
                 id: watchNow
                 objectName: "watchNowButton"
                 focusPolicy: Qt.StrongFocus
-                leftPadding: 18
-                rightPadding: 18
-                topPadding: 9
-                bottomPadding: 9
+                leftPadding: Theme.spacingRoomy
+                rightPadding: Theme.spacingRoomy
+                topPadding: Theme.spacingSmall
+                bottomPadding: Theme.spacingSmall
                 onClicked: row.watchNowClicked()
                 contentItem: Row {
-                    spacing: 8
-                    SearchSymbol {
+                    spacing: Theme.spacingSmall
+                    Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "play.fill"
-                        size: 11
-                        color: "black"
+                        name: "play_arrow"
+                        size: Theme.fontSubheadline
+                        color: Theme.black
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: App.rootView.localized("watch_now", App.rootView.languageKey)
+                        text: Texts.tr("watch_now")
                         textFormat: Text.PlainText
-                        color: "black"
-                        font.pixelSize: 13
+                        color: Theme.black
+                        font.pixelSize: Theme.fontSubheadline
                         font.weight: Font.DemiBold
                     }
                 }
@@ -211,8 +212,8 @@ AbstractButton {
                     radius: height / 2
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#ff9f0a" }
-                        GradientStop { position: 1; color: Qt.rgba(1.0, 0.62, 0.16, 1.0) }
+                        GradientStop { position: 0; color: Theme.orange }
+                        GradientStop { position: 1; color: Theme.orangeLight }
                     }
                 }
             }
@@ -229,7 +230,7 @@ AbstractButton {
 
                 Row {
                     id: chips
-                    spacing: 8
+                    spacing: Theme.spacingSmall
                     Repeater {
                         model: row.episodeChips
                         delegate: AbstractButton {
@@ -237,21 +238,21 @@ AbstractButton {
                             required property var modelData
                             objectName: "episodeChip:" + index
                             focusPolicy: Qt.StrongFocus
-                            leftPadding: 10
-                            rightPadding: 10
-                            topPadding: 6
-                            bottomPadding: 6
+                            leftPadding: Theme.spacingCompact
+                            rightPadding: Theme.spacingCompact
+                            topPadding: Theme.spacingXSmall
+                            bottomPadding: Theme.spacingXSmall
                             onClicked: row.episodeChipClicked(index)
                             contentItem: Text {
                                 text: modelData.label
                                 textFormat: Text.PlainText
-                                color: modelData.isEllipsis ? row.secondaryText : "white"
-                                font.pixelSize: 11
+                                color: modelData.isEllipsis ? Theme.secondaryText : Theme.white
+                                font.pixelSize: Theme.fontCaption
                                 font.weight: Font.Medium
                             }
                             background: Rectangle {
-                                radius: 6
-                                color: modelData.isEllipsis ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0.04, 0.52, 1.0, 0.5)
+                                radius: Theme.radiusSmall
+                                color: modelData.isEllipsis ? Theme.veil(0.1) : Theme.tint(Theme.accent, 0.5)
                             }
                         }
                     }
@@ -260,7 +261,7 @@ AbstractButton {
         }
     }
     background: Rectangle {
-        radius: 12
-        color: Qt.rgba(1, 1, 1, row.activeFocus || row.hovered ? 0.15 : 0.05)
+        radius: Theme.radiusXLarge
+        color: Theme.veil(row.activeFocus || row.hovered ? 0.15 : 0.05)
     }
 }

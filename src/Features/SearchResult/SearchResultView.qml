@@ -2,29 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
+import Pelimora.Components
 
 // The results screen: its own search bar, the safe-search filter bar, the
 // page of results and the paging controls. Its rules live in
 // SearchResultScreenModel; this file lays it out and forwards the user's
 // actions.
-Page {
+ScreenPage {
     id: page
     objectName: "screen:searchResult"
 
-    property var params: ({})
-    property int pathIndex: -1
     readonly property alias screenModel: screenModel
     readonly property bool isSearchFieldFocused: searchField.activeFocus
-
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
-
-    function tr(text) {
-        return App.rootView.localized(text, App.rootView.languageKey)
-    }
-
-    background: Rectangle {
-        color: page.palette.window
-    }
 
     SearchResultScreenModel {
         id: screenModel
@@ -35,27 +24,6 @@ Page {
 
     StackView.onActivated: screenModel.appear()
 
-    // The navigation stack's back control.
-    AbstractButton {
-        objectName: "backButton"
-        x: 16
-        y: 14
-        z: 1
-        visible: page.pathIndex >= 0
-        focusPolicy: Qt.TabFocus
-        padding: 6
-        onClicked: App.router.pop()
-        contentItem: SearchSymbol {
-            name: "chevron.left"
-            size: 18
-            color: page.secondaryText
-        }
-        background: Rectangle {
-            radius: 8
-            color: Qt.rgba(1, 1, 1, parent.hovered ? 0.12 : 0)
-        }
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -64,29 +32,29 @@ Page {
         Rectangle {
             objectName: "searchBar"
             Layout.fillWidth: true
-            Layout.leftMargin: 60
-            Layout.rightMargin: 60
-            Layout.topMargin: 30
-            Layout.bottomMargin: 16
-            implicitHeight: barRow.implicitHeight + 28
-            radius: 10
-            color: Qt.rgba(1, 1, 1, 0.1)
+            Layout.leftMargin: Theme.pageMargin
+            Layout.rightMargin: Theme.pageMargin
+            Layout.topMargin: Theme.pageTopMargin
+            Layout.bottomMargin: Theme.spacingRegular
+            implicitHeight: barRow.implicitHeight + 2 * Theme.spacingSnug
+            radius: Theme.radiusLarge
+            color: Theme.veil(0.1)
 
             RowLayout {
                 id: barRow
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.topMargin: 14
-                anchors.bottomMargin: 14
-                spacing: 16
+                anchors.leftMargin: Theme.spacingXLarge
+                anchors.rightMargin: Theme.spacingXLarge
+                anchors.topMargin: Theme.spacingSnug
+                anchors.bottomMargin: Theme.spacingSnug
+                spacing: Theme.spacingRegular
 
                 TextField {
                     id: searchField
                     objectName: "searchField"
                     Layout.fillWidth: true
-                    placeholderText: page.tr("Search")
-                    font.pixelSize: 20
+                    placeholderText: Texts.tr("Search")
+                    font.pixelSize: Theme.fontTitle2
                     text: screenModel.searchText
                     onTextEdited: screenModel.editSearchText(text)
                     onAccepted: screenModel.triggerSearch()
@@ -98,12 +66,12 @@ Page {
                     enabled: screenModel.canSearch
                     opacity: enabled ? 1.0 : 0.4
                     focusPolicy: Qt.StrongFocus
-                    padding: 4
+                    padding: Theme.spacingXXSmall
                     onClicked: screenModel.triggerSearch()
-                    contentItem: SearchSymbol {
-                        name: "magnifyingglass"
-                        size: 22
-                        color: "white"
+                    contentItem: Icon {
+                        name: "search"
+                        size: Theme.fontTitle
+                        color: Theme.white
                     }
                     background: null
                 }
@@ -115,16 +83,16 @@ Page {
             objectName: "filterBar"
             visible: screenModel.showFilterBar
             Layout.fillWidth: true
-            Layout.leftMargin: 60
-            Layout.rightMargin: 60
-            Layout.bottomMargin: 12
-            spacing: 16
+            Layout.leftMargin: Theme.pageMargin
+            Layout.rightMargin: Theme.pageMargin
+            Layout.bottomMargin: Theme.spacingMedium
+            spacing: Theme.spacingRegular
 
             Text {
-                text: page.tr("SafeSearch:")
+                text: Texts.tr("SafeSearch:")
                 textFormat: Text.PlainText
-                color: page.secondaryText
-                font.pixelSize: 13
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontSubheadline
             }
             Repeater {
                 model: screenModel.filterTitles
@@ -158,14 +126,14 @@ Page {
             Column {
                 objectName: "errorState"
                 anchors.centerIn: parent
-                width: parent.width - 120
-                spacing: 12
+                width: parent.width - 2 * Theme.pageMargin
+                spacing: Theme.spacingMedium
                 visible: screenModel.contentState === SearchResultScreenModel.Error
-                SearchSymbol {
+                Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    name: "exclamationmark.triangle"
-                    size: 48
-                    color: "#ff9f0a"
+                    name: "warning_amber"
+                    size: Theme.iconState
+                    color: Theme.orange
                 }
                 Text {
                     objectName: "errorMessage"
@@ -173,8 +141,8 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     text: screenModel.errorMessage
                     textFormat: Text.PlainText
-                    color: page.secondaryText
-                    font.pixelSize: 15
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.fontBody
                     wrapMode: Text.Wrap
                 }
             }
@@ -182,14 +150,14 @@ Page {
             Column {
                 objectName: "noMatchState"
                 anchors.centerIn: parent
-                width: parent.width - 120
-                spacing: 12
+                width: parent.width - 2 * Theme.pageMargin
+                spacing: Theme.spacingMedium
                 visible: screenModel.contentState === SearchResultScreenModel.NoMatch
-                SearchSymbol {
+                Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    name: "magnifyingglass"
-                    size: 48
-                    color: page.secondaryText
+                    name: "search"
+                    size: Theme.iconState
+                    color: Theme.secondaryText
                 }
                 Text {
                     objectName: "noMatchText"
@@ -197,8 +165,8 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     text: screenModel.noMatchText
                     textFormat: Text.PlainText
-                    color: page.secondaryText
-                    font.pixelSize: 20
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.fontTitle2
                     wrapMode: Text.Wrap
                 }
             }
@@ -209,9 +177,9 @@ Page {
                 anchors.fill: parent
                 visible: screenModel.contentState === SearchResultScreenModel.Results
                 clip: true
-                spacing: 16
-                topMargin: 16
-                bottomMargin: 16
+                spacing: Theme.spacingRegular
+                topMargin: Theme.spacingRegular
+                bottomMargin: Theme.spacingRegular
                 boundsBehavior: Flickable.StopAtBounds
                 model: screenModel.rows
                 ScrollBar.vertical: ScrollBar {
@@ -234,8 +202,8 @@ Page {
                     required property var episodeChips
 
                     objectName: "row:" + index
-                    x: 60
-                    width: resultList.width - 120
+                    x: Theme.pageMargin
+                    width: resultList.width - 2 * Theme.pageMargin
                     height: rowLoader.item ? rowLoader.item.implicitHeight : 0
                     z: rowLoader.item && rowLoader.item.scale > 1 ? 1 : 0
 
@@ -284,31 +252,32 @@ Page {
             objectName: "pagination"
             visible: screenModel.showsPaging
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 20
-            Layout.bottomMargin: 20
-            spacing: 24
+            Layout.topMargin: Theme.spacingLarge
+            Layout.bottomMargin: Theme.spacingLarge
+            spacing: Theme.spacingXLarge
 
             AbstractButton {
                 objectName: "previousButton"
                 enabled: screenModel.canGoPrevious
                 opacity: enabled ? 1.0 : 0.3
                 focusPolicy: Qt.StrongFocus
-                padding: 6
+                padding: Theme.spacingXSmall
                 onClicked: screenModel.loadPreviousPage()
                 contentItem: Row {
-                    spacing: 6
-                    SearchSymbol {
+                    spacing: Theme.spacingXSmall
+                    Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron.left"
-                        size: 14
-                        color: "white"
+                        name: "chevron_left"
+                        mirror: true
+                        size: Theme.fontHeadline
+                        color: Theme.white
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: page.tr("Previous")
+                        text: Texts.tr("Previous")
                         textFormat: Text.PlainText
-                        color: "white"
-                        font.pixelSize: 15
+                        color: Theme.white
+                        font.pixelSize: Theme.fontBody
                     }
                 }
                 background: null
@@ -318,8 +287,8 @@ Page {
                 objectName: "pageText"
                 text: screenModel.pageText
                 textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 16
+                color: Theme.white
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.DemiBold
             }
 
@@ -328,22 +297,23 @@ Page {
                 enabled: screenModel.canGoNext
                 opacity: enabled ? 1.0 : 0.3
                 focusPolicy: Qt.StrongFocus
-                padding: 6
+                padding: Theme.spacingXSmall
                 onClicked: screenModel.loadNextPage()
                 contentItem: Row {
-                    spacing: 6
+                    spacing: Theme.spacingXSmall
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: page.tr("Next")
+                        text: Texts.tr("Next")
                         textFormat: Text.PlainText
-                        color: "white"
-                        font.pixelSize: 15
+                        color: Theme.white
+                        font.pixelSize: Theme.fontBody
                     }
-                    SearchSymbol {
+                    Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron.right"
-                        size: 14
-                        color: "white"
+                        name: "chevron_right"
+                        mirror: true
+                        size: Theme.fontHeadline
+                        color: Theme.white
                     }
                 }
                 background: null

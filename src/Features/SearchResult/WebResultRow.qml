@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pelimora.Components
 
 // A plain web-page hit: globe, title, domain, description.
 AbstractButton {
@@ -9,49 +10,50 @@ AbstractButton {
     property string domain
     property string desc
     readonly property bool isFocused: activeFocus
-    readonly property color secondaryText: Qt.rgba(235 / 255, 235 / 255, 245 / 255, 0.6)
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    padding: 16
+    padding: Theme.spacingRegular
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
     scale: activeFocus ? 1.02 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: Theme.durationMedium; easing.type: Theme.easing }
     }
 
     contentItem: Item {
-        implicitHeight: Math.max(texts.implicitHeight, 24)
+        implicitHeight: Math.max(texts.implicitHeight, Theme.iconLarge)
 
         Item {
             id: icon
+            // Anchored, so that right-to-left layouts put it at the right.
+            anchors.left: parent.left
             width: 40
-            height: 24
-            SearchSymbol {
+            height: Theme.iconLarge
+            Icon {
                 anchors.centerIn: parent
-                name: "globe"
-                size: 24
-                color: "#0a84ff"
+                name: "language"
+                size: Theme.iconLarge
+                color: Theme.accent
             }
         }
 
         Column {
             id: texts
             anchors.left: icon.right
-            anchors.leftMargin: 16
+            anchors.leftMargin: Theme.spacingRegular
             anchors.right: arrow.left
-            anchors.rightMargin: 16
-            spacing: 6
+            anchors.rightMargin: Theme.spacingRegular
+            spacing: Theme.spacingXSmall
 
             Text {
                 objectName: "webTitle"
                 width: parent.width
                 text: row.title
                 textFormat: Text.PlainText
-                color: "white"
-                font.pixelSize: 16
+                color: Theme.white
+                font.pixelSize: Theme.fontHeadline
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -62,8 +64,8 @@ AbstractButton {
                 visible: row.domain.length > 0
                 text: row.domain
                 textFormat: Text.PlainText
-                color: Qt.rgba(0.04, 0.52, 1.0, 0.8)
-                font.pixelSize: 11
+                color: Theme.tint(Theme.accent, 0.8)
+                font.pixelSize: Theme.fontCaption
                 elide: Text.ElideRight
             }
             Text {
@@ -71,24 +73,24 @@ AbstractButton {
                 visible: row.desc.length > 0
                 text: row.desc
                 textFormat: Text.PlainText
-                color: row.secondaryText
-                font.pixelSize: 13
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontSubheadline
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
             }
         }
 
-        SearchSymbol {
+        Icon {
             id: arrow
             anchors.right: parent.right
-            name: "arrow.up.right.square"
-            size: 18
-            color: row.secondaryText
+            name: "open_in_new"
+            size: Theme.fontTitle3
+            color: Theme.secondaryText
         }
     }
     background: Rectangle {
-        radius: 10
-        color: Qt.rgba(1, 1, 1, row.activeFocus || row.hovered ? 0.12 : 0.04)
+        radius: Theme.radiusLarge
+        color: Theme.veil(row.activeFocus || row.hovered ? 0.12 : 0.04)
     }
 }

@@ -10,6 +10,7 @@
 #include "ContentService/LocalContentService.h"
 #include "Navigation/AppRouter.h"
 
+#include "FeaturesGui/IconChecks.h"
 #include "support/CoroutineRunner.h"
 #include "support/TempSettings.h"
 
@@ -21,7 +22,6 @@
 #include <QMap>
 #include <QPainter>
 #include <QQmlApplicationEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -228,6 +228,12 @@ TEST_F(MainPageViewTest, ShowsTabsAndAFourColumnGridOfPosters)
     }
     EXPECT_EQ(find("languageLabel")->property("text").toString(), "English");
     EXPECT_FALSE(find("noContent")->isVisible());
+    // The header's icons (search, globe, menu arrow) and the cards' drawn ones.
+    const QList<QQuickItem*> headerIcons = guitest::shownIcons(find("searchButton"))
+                                           + guitest::shownIcons(find("languagePicker"));
+    EXPECT_EQ(headerIcons.size(), 3);
+    for (const QQuickItem* icon : headerIcons)
+        EXPECT_TRUE(guitest::drawsGlyph(icon));
 
     for (const QSize size : {QSize(1200, 810), QSize(960, 648)}) {
         window->resize(size);
@@ -367,13 +373,26 @@ TEST_F(MainPageViewTest, LanguageMenuListsTheLanguagesAndSwitches)
 TEST_F(MainPageViewTest, SystemDefaultEntryCarriesTheGlobe)
 {
     ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
+    click(find("languagePicker"));
+    QObject* menu = home()->findChild<QObject*>("languagePickerMenu");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+
     QObject* system = home()->findChild<QObject*>("languagePickerItem:system");
     ASSERT_TRUE(system);
     EXPECT_EQ(system->property("text").toString(), QString::fromUtf8("✓ System Default"));
-    EXPECT_EQ(QQmlProperty(system, "icon.source").read().toUrl(), QUrl("image://symbols/globe"));
+    auto* globe = system->findChild<QQuickItem*>("menuIcon");
+    ASSERT_TRUE(globe);
+    EXPECT_TRUE(globe->isVisible());
+    EXPECT_EQ(globe->property("name").toString(), "language");
+    EXPECT_TRUE(guitest::drawsGlyph(globe));
+
     QObject* german = home()->findChild<QObject*>("languagePickerItem:de");
     ASSERT_TRUE(german);
-    EXPECT_TRUE(QQmlProperty(german, "icon.source").read().toUrl().isEmpty());
+    auto* none = german->findChild<QQuickItem*>("menuIcon");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->isVisible());
+    saveShot("mainpage-language-menu.png");
 }
 
 TEST_F(MainPageViewTest, ResizingTheWindowFetchesNoPosterAgain)

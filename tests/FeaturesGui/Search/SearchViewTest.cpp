@@ -10,6 +10,7 @@
 #include "ContentService/LocalContentService.h"
 #include "Navigation/AppRouter.h"
 
+#include "FeaturesGui/IconChecks.h"
 #include "support/CoroutineRunner.h"
 #include "support/TempSettings.h"
 
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -269,6 +271,12 @@ TEST_F(SearchViewTest, ResultsShowRowsFilterBarAndPaging)
         QQuickItem* p = findItem(findItem(results, "row:0"), "poster");
         return p && p->property("status").toInt() == 1;
     })) << "poster did not load";
+    // Back, search, the chosen filter's check, watch-now, the web row's globe
+    // and arrow, the pager's chevrons: each drawn from the icon font.
+    const QList<QQuickItem*> icons = guitest::shownIcons(results);
+    EXPECT_GE(icons.size(), 9);
+    for (const QQuickItem* icon : icons)
+        EXPECT_TRUE(guitest::drawsGlyph(icon));
     QTest::qWait(200);
     saveShot("search-results.png");
 
@@ -303,6 +311,47 @@ TEST_F(SearchViewTest, FailedSearchShowsTheError)
     EXPECT_EQ(findItem(results, "errorMessage")->property("text").toString(), "Request failed with status code: 502");
     EXPECT_FALSE(visibleOnScreen(findItem(results, "pagination")));
     saveShot("search-results-error.png");
+}
+
+TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
+{
+    SearchResultParams params;
+    params.keyword = "Northern";
+    params.skipHistory = true;
+    router().navigate(AppDestination::search());
+    router().navigate(AppDestination::searchResult(params));
+    ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
+
+    for (const auto& [apiCode, rightToLeft] : {std::pair{"en", false}, {"ar", true}}) {
+        SCOPED_TRACE(apiCode);
+        QPointer<QQuickItem> before = screen("searchResult");
+        LocalizationManager::shared().selectApiCode(apiCode);
+        // Another writing direction builds the screens anew.
+        if (rightToLeft)
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
+        QQuickItem* results = screen("searchResult");
+        ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "pagination")); }));
+
+        // The back control stands at the start of the line and points back.
+        QQuickItem* back = findItem(results, "backButton");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->mapToScene({back->width() / 2, 0}).x() > window->width() / 2, rightToLeft);
+        // Previous comes first in reading order.
+        QQuickItem* previous = findItem(results, "previousButton");
+        QQuickItem* next = findItem(results, "nextButton");
+        ASSERT_TRUE(previous && next);
+        EXPECT_EQ(previous->mapToScene({0, 0}).x() > next->mapToScene({0, 0}).x(), rightToLeft);
+        for (QQuickItem* control : {back, previous, next}) {
+            const QList<QQuickItem*> icons = guitest::shownIcons(control);
+            ASSERT_EQ(icons.size(), 1) << control->objectName().toStdString();
+            EXPECT_EQ(icons[0]->property("mirrored").toBool(), rightToLeft) << control->objectName().toStdString();
+            EXPECT_TRUE(guitest::drawsGlyph(icons[0]));
+        }
+        if (rightToLeft) {
+            QTest::qWait(200);
+            saveShot("search-results-rtl.png");
+        }
+    }
 }
 
 }  // namespace

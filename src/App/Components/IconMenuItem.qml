@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+
+// A menu entry with an icon of the icon set before its text. `symbol` is the
+// view model's name for the icon; empty for an entry without one.
+MenuItem {
+    id: item
+
+    property string symbol
+
+    contentItem: Row {
+        spacing: item.spacing
+
+        Icon {
+            objectName: "menuIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: item.symbol.length > 0
+            symbol: item.symbol
+            size: Theme.fontTitle3
+            color: item.palette.windowText
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: item.text
+            textFormat: Text.PlainText
+            font: item.font
+            color: item.palette.windowText
+            opacity: item.enabled ? 1 : 0.3
+        }
+    }
+}
