@@ -1,32 +1,11 @@
 #include "App/AppComposition.h"
 
+#include "Platform/Desktop/ImageNetworkAccess.h"
+
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QQmlApplicationEngine>
-#include <QQmlNetworkAccessManagerFactory>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QStandardPaths>
-
-namespace {
-
-// Images from the content service are kept on disk between launches.
-class CachingNetworkFactory final : public QQmlNetworkAccessManagerFactory {
-public:
-    QNetworkAccessManager* create(QObject* parent) override
-    {
-        auto* manager = new QNetworkAccessManager(parent);
-        auto* cache = new QNetworkDiskCache(manager);
-        cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                                 + QStringLiteral("/images"));
-        cache->setMaximumCacheSize(200LL * 1024 * 1024);
-        manager->setCache(cache);
-        return manager;
-    }
-};
-
-}  // namespace
 
 AppComposition::AppComposition(const StartupServices& services) : m_app(services), m_context(m_app)
 {
@@ -42,7 +21,7 @@ AppComposition::~AppComposition()
 QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
 {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    static CachingNetworkFactory factory;
+    static ImageNetworkAccessFactory factory;
     if (!engine.networkAccessManagerFactory())
         engine.setNetworkAccessManagerFactory(&factory);
     // Where the modules built into the program keep their qmldir files

@@ -265,24 +265,25 @@ private:
     Json m_value = Json::object();
 };
 
-// Parses JSON text; malformed text is a DecodingError at "$".
-inline Json parse(const char* begin, const char* end)
+// What a parse accepts. Beyond the nesting depth, or when the text holds more
+// values than its size can account for (a text of nothing but empty
+// containers would take twenty and more times its size as a tree), the text
+// is a DecodingError at "$" before the tree grows.
+struct ParseLimits {
+    std::size_t maxDepth = 128;
+};
+
+// Parses JSON text within `limits`; malformed text is a DecodingError at "$".
+Json parse(const char* begin, const char* end, const ParseLimits& limits = {});
+
+inline Json parse(const std::string& text, const ParseLimits& limits = {})
 {
-    try {
-        return Json::parse(begin, end);
-    } catch (const Json::exception& e) {
-        throw DecodingError("$", std::string("malformed JSON: ") + e.what());
-    }
+    return parse(text.data(), text.data() + text.size(), limits);
 }
 
-inline Json parse(const std::string& text)
+inline Json parse(const QByteArray& text, const ParseLimits& limits = {})
 {
-    return parse(text.data(), text.data() + text.size());
-}
-
-inline Json parse(const QByteArray& text)
-{
-    return parse(text.constData(), text.constData() + text.size());
+    return parse(text.constData(), text.constData() + text.size(), limits);
 }
 
 }  // namespace jsonc

@@ -1,19 +1,33 @@
 #include "Core/Persistence/PreferencesStore.h"
 
+#include "Core/Debug/DebugLog.h"
+#include "Core/Models/JsonCoding.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using nlohmann::json;
 
 namespace {
 std::mutex g_standardMutex;
 std::shared_ptr<PreferencesStore> g_standard;
+
+// How long a write waits for another running copy of the application to
+// finish its own.
+constexpr int kLockWaitMs = 3000;
 
 std::string key8(const QString& key)
 {
@@ -30,30 +44,78 @@ qint64 clampToInt64(double d)
         return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(d);
 }
+
+// Whether `value` nests arrays and objects more than `limit` levels deep.
+bool nestedDeeperThan(const json& value, std::size_t limit)
+{
+    std::vector<std::pair<const json*, std::size_t>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (!node->is_structured())
+            continue;
+        if (depth > limit)
+            return true;
+        for (const auto& child : *node)
+            pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+// Writes the buffered bytes and asks the system to put them on disk; false
+// when either fails (a full disk shows here, or only at the flush).
+bool flushToDisk(QSaveFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0)
+        return false;
+#endif
+    return true;
+}
+
+void logWarning(const QString& message)
+{
+    dlog(LogCategory::app, message, LogLevel::warn);
+}
 }  // namespace
 
 PreferencesStore::PreferencesStore(QString filePath)
     : m_path(std::move(filePath))
 {
-    load();
+    m_loadFailed = readFile(m_values) == FileState::unreadable;
 }
 
-void PreferencesStore::load()
+PreferencesStore::FileState PreferencesStore::readFile(json& out) const
 {
     QFile file(m_path);
     if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_loadFailed = true;
-        return;
-    }
+        return FileState::missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileState::unreadable;
     const QByteArray bytes = file.readAll();
-    json parsed = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        m_loadFailed = true;
-        return;
+    try {
+        json parsed = jsonc::parse(bytes, jsonc::ParseLimits{kMaxDepth});
+        if (!parsed.is_object())
+            return FileState::unreadable;
+        out = std::move(parsed);
+        return FileState::read;
+    } catch (const jsonc::DecodingError&) {
+        return FileState::unreadable;
     }
-    m_values = std::move(parsed);
+}
+
+void PreferencesStore::moveAside() const
+{
+    // Only the newest unreadable copy is kept.
+    const QString aside = m_path + QStringLiteral(".corrupt");
+    QFile::remove(aside);
+    if (QFile::rename(m_path, aside))
+        logWarning(QStringLiteral("Settings could not be read; the file was kept as ")
+                   + QFileInfo(aside).fileName());
+    else
+        logWarning(QStringLiteral("Settings could not be read; the file is replaced"));
 }
 
 bool PreferencesStore::loadFailed() const
@@ -73,28 +135,92 @@ std::optional<json> PreferencesStore::value(const QString& key) const
 
 void PreferencesStore::setValue(const QString& key, json value)
 {
+    // The file itself is one level.
+    if (nestedDeeperThan(value, kMaxDepth - 1)) {
+        logWarning(QStringLiteral("Setting ") + key + QStringLiteral(" is nested too deeply; not stored"));
+        return;
+    }
     std::lock_guard lock(m_mutex);
-    m_values[key8(key)] = std::move(value);
+    const std::string k = key8(key);
+    m_values[k] = value;
+    m_unsaved[k] = std::move(value);
     writeLocked();
 }
 
 void PreferencesStore::remove(const QString& key)
 {
     std::lock_guard lock(m_mutex);
-    if (m_values.erase(key8(key)) > 0)
+    const std::string k = key8(key);
+    if (m_values.erase(k) > 0) {
+        m_unsaved[k] = std::nullopt;
         writeLocked();
+    }
 }
 
 void PreferencesStore::writeLocked()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs)) {
+        writeFailed(QStringLiteral("the settings are locked by another process"));
         return;
-    const std::string text = m_values.dump(2, ' ', false, json::error_handler_t::replace);
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    if (file.commit())
-        m_loadFailed = false;
+    }
+
+    // What another running copy saved meanwhile, with this store's changes on
+    // top. Without a readable file, this store's own view is the best there is.
+    json merged;
+    switch (readFile(merged)) {
+    case FileState::read:
+        break;
+    case FileState::unreadable:
+        moveAside();
+        [[fallthrough]];
+    case FileState::missing:
+        merged = m_values;
+        break;
+    }
+    for (const auto& [k, v] : m_unsaved) {
+        if (v)
+            merged[k] = *v;
+        else
+            merged.erase(k);
+    }
+
+    const std::string text = merged.dump(-1, ' ', false, json::error_handler_t::replace);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        writeFailed(file.errorString());
+        return;
+    }
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
+        || !flushToDisk(file)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();  // drops the temporary file
+        writeFailed(reason);
+        return;
+    }
+    if (!file.commit()) {
+        writeFailed(file.errorString());
+        return;
+    }
+
+    m_values = std::move(merged);
+    m_unsaved.clear();
+    m_loadFailed = false;
+    m_writeFailing = false;
+}
+
+void PreferencesStore::writeFailed(const QString& reason)
+{
+    // Once per run of failures: every later change tries again, and a full
+    // disk would otherwise log each one.
+    if (m_writeFailing)
+        return;
+    m_writeFailing = true;
+    dlog(LogCategory::app,
+         QStringLiteral("Settings could not be saved (") + reason + QStringLiteral("); the previous file is kept"),
+         LogLevel::error);
 }
 
 std::optional<QString> PreferencesStore::string(const QString& key) const

@@ -4,16 +4,26 @@
 #include <QStringList>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 // The per-user key-value store behind the persisted settings: one JSON object
-// in one file, values kept as JSON types, every write atomic. A corrupt or
-// unreadable file reads as empty and is left alone until the next write
-// replaces it.
+// in one file, values kept as JSON types.
+//
+// Every write is atomic and takes a lock file beside the settings, re-reads
+// them and applies only the keys this store changed, so two running copies of
+// the application never undo each other's answers. A write that fails (a full
+// disk) leaves the previous file in place and is tried again with the next
+// write. A file that does not parse reads as empty; before the next write it
+// is moved aside to "<file>.corrupt" rather than lost.
 class PreferencesStore {
 public:
+    // Deeper files are refused as corrupt; deeper values are not stored.
+    static constexpr std::size_t kMaxDepth = 64;
+
     explicit PreferencesStore(QString filePath);
 
     const QString& filePath() const { return m_path; }
@@ -43,11 +53,17 @@ public:
     static void resetStandard();
 
 private:
-    void load();
+    enum class FileState { missing, read, unreadable };
+    FileState readFile(nlohmann::json& out) const;
+    void moveAside() const;
     void writeLocked();
+    void writeFailed(const QString& reason);
 
     QString m_path;
     mutable std::mutex m_mutex;
     nlohmann::json m_values = nlohmann::json::object();
+    // Keys set (a value) or removed (none) here and not yet saved.
+    std::map<std::string, std::optional<nlohmann::json>> m_unsaved;
     bool m_loadFailed = false;
+    bool m_writeFailing = false;
 };

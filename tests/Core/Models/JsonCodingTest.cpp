@@ -1,6 +1,7 @@
 #include "Core/Models/ChannelBean.h"
 #include "Core/Models/JsonCoding.h"
 #include "Core/Models/SearchResultItem.h"
+#include "Core/Networking/Entity.h"
 
 #include <gtest/gtest.h>
 
@@ -203,4 +204,112 @@ TEST(JsonCodingTest, ErrorsNameTheFailingPath)
             EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos);
         }
     }
+}
+
+namespace {
+
+std::string repeated(const std::string& part, std::size_t times)
+{
+    std::string out;
+    out.reserve(part.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+
+std::string nestedArrays(std::size_t levels)
+{
+    return repeated("[", levels) + repeated("]", levels);
+}
+
+// `element` times `count`, separated by `separator`, in one array.
+std::string arrayOf(const std::string& element, std::size_t count, const std::string& separator = ",")
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            out += separator;
+        out += element;
+    }
+    return out + "]";
+}
+
+// A home-page answer of `cards` cards; above a megabyte from about 4,500.
+std::string channelAnswer(int cards, int indent)
+{
+    Json list = Json::array();
+    for (int i = 0; i < cards; ++i) {
+        list.push_back({{"channelCode", "movie"},
+                        {"spotId", 100000 + i},
+                        {"title", "Title number " + std::to_string(i)},
+                        {"desc", "A short description of the card that the grid shows."},
+                        {"image", "https://img.example.test/posters/" + std::to_string(i) + ".jpg"},
+                        {"year", "2019"},
+                        {"genres", {"Drama", "Thriller"}},
+                        {"tmdbId", 500000 + i}});
+    }
+    const Json envelope{{"code", 0}, {"msg", "success"},
+                        {"data", Json::array({{{"channelCode", "movie"}, {"list", list}}})}};
+    return envelope.dump(indent);
+}
+
+enum class Outcome { Decodes, TooDeep, OutOfProportion, Malformed };
+
+}  // namespace
+
+TEST(JsonCodingTest, TextsOutOfProportionAreRefusedBeforeTheTreeGrows)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        Outcome outcome;
+        std::size_t maxDepth = jsonc::ParseLimits{}.maxDepth;
+    };
+    const std::string channels = channelAnswer(6'000, -1);
+    const Case cases[] = {
+        {"128 nested arrays", nestedArrays(128), Outcome::Decodes},
+        {"129 nested arrays", nestedArrays(129), Outcome::TooDeep},
+        {"64 levels within a limit of 64", nestedArrays(64), Outcome::Decodes, 64},
+        {"65 levels within a limit of 64", nestedArrays(65), Outcome::TooDeep, 64},
+        {"two megabytes of open brackets", std::string(2 << 20, '['), Outcome::TooDeep},
+        {"nested objects", repeated(R"({"a":)", 200) + "1" + repeated("}", 200), Outcome::TooDeep},
+        {"100,000 empty objects", arrayOf("{}", 100'000), Outcome::OutOfProportion},
+        {"400,000 empty arrays spaced out", arrayOf("[]", 400'000, " , "), Outcome::OutOfProportion},
+        {"500,000 empty texts", arrayOf(R"("")", 500'000), Outcome::OutOfProportion},
+        {"a million zeros", arrayOf("0", 1'000'000), Outcome::OutOfProportion},
+        {"a million one-member objects", arrayOf(R"({"a":1})", 1'000'000), Outcome::OutOfProportion},
+        {"small answer of empty containers", R"({"data":{"list":[],"more":{}},"tags":[[],[{}]]})",
+         Outcome::Decodes},
+        {"channel answer over a megabyte", channels, Outcome::Decodes},
+        {"the same answer indented", channelAnswer(6'000, 4), Outcome::Decodes},
+        {"one text of two megabytes", "[\"" + std::string(2 << 20, 'x') + "\"]", Outcome::Decodes},
+        {"cut off", channels.substr(0, channels.size() / 2), Outcome::Malformed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome got = Outcome::Decodes;
+        Json root;
+        try {
+            root = jsonc::parse(c.text, jsonc::ParseLimits{c.maxDepth});
+        } catch (const jsonc::DecodingError& e) {
+            EXPECT_EQ(e.path(), "$");
+            const std::string& reason = e.reason();
+            got = reason.starts_with("nested deeper") ? Outcome::TooDeep
+                : reason.starts_with("too many values") ? Outcome::OutOfProportion
+                : reason.starts_with("malformed") ? Outcome::Malformed
+                : Outcome::Decodes;
+            EXPECT_NE(got, Outcome::Decodes) << reason;
+        }
+        EXPECT_EQ(got, c.outcome);
+        if (got == Outcome::Decodes) {
+            EXPECT_EQ(root, Json::parse(c.text));
+        }
+    }
+
+    // An accepted answer still decodes as its records.
+    const auto answer = jsonc::decode<Entity<QList<ChannelBean>>>(jsonc::parse(channels));
+    ASSERT_TRUE(answer.data.has_value());
+    ASSERT_EQ(answer.data->size(), 1);
+    ASSERT_TRUE(answer.data->constFirst().list.has_value());
+    EXPECT_EQ(answer.data->constFirst().list->size(), 6'000);
 }
