@@ -2,7 +2,7 @@
 
 #include "Core/Analytics/Analytics.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
-#include "Core/Repositories/SearchRepository.h"
+#include "Core/Repositories/SearchHistoryRepository.h"
 #include "Core/Utilities/TextPrefix.h"
 #include "Core/Utilities/URLUtils.h"
 #include "Features/Search/SearchText.h"
