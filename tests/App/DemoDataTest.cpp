@@ -3,6 +3,7 @@
 #include "ContentService/LocalContentService.h"
 #include "Core/Models/PrivacyConfig.h"
 #include "Core/Networking/APIClient.h"
+#include "Core/Repositories/MoreLikeRepository.h"
 #include "Core/Repositories/RecommendRepository.h"
 #include "Core/Repositories/SearchRepository.h"
 #include "Core/Updates/UpdateFeed.h"

@@ -167,9 +167,11 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
             route.brokenBody = Route::BrokenBody::NeverAnswer;
         else if (mode == QLatin1String("closeWithoutReply"))
             route.brokenBody = Route::BrokenBody::CloseWithoutReply;
+        else if (mode == QLatin1String("badStatusLine"))
+            route.brokenBody = Route::BrokenBody::BadStatusLine;
         else
             return wrongType("brokenBody",
-                             "one of none, truncateAfterHeaders, neverAnswer, closeWithoutReply");
+                             "one of none, truncateAfterHeaders, neverAnswer, closeWithoutReply, badStatusLine");
     }
 
     const bool hasBody = object.contains(QStringLiteral("body"));
@@ -386,6 +388,11 @@ QList<RecordedRequest> LocalContentService::requestsTo(const QString &path) cons
 void LocalContentService::clearRequests()
 {
     m_state->clearRequests();
+}
+
+bool LocalContentService::isConnectionOpen(quint64 connectionId) const
+{
+    return m_state->isConnectionOpen(connectionId);
 }
 
 bool LocalContentService::waitForRequests(int count, int timeoutMs)

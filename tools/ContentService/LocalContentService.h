@@ -30,6 +30,7 @@ struct Route {
         TruncateAfterHeaders,  // announce the whole body, send part of it, close
         NeverAnswer,           // keep the request open until stop()
         CloseWithoutReply,     // close the connection as soon as the request is read
+        BadStatusLine,         // answer with a malformed status line, then close
     };
 
     QString method;       // empty: any method; "GET" also answers HEAD
@@ -106,6 +107,9 @@ public:
     void clearRequests();
     // Runs the caller's event loop until `count` requests are recorded.
     bool waitForRequests(int count, int timeoutMs = 5000);
+    // Whether the connection with this id (RecordedRequest::connectionId) is
+    // still open: false once either side closed it.
+    bool isConnectionOpen(quint64 connectionId) const;
 
 signals:
     // Emitted on the server thread; connect queued or with a context object.

@@ -119,6 +119,21 @@ void ServiceState::clearRequests()
     m_requests.clear();
 }
 
+void ServiceState::setConnectionOpen(quint64 id, bool open)
+{
+    QMutexLocker lock(&m_mutex);
+    if (open)
+        m_openConnections.insert(id);
+    else
+        m_openConnections.remove(id);
+}
+
+bool ServiceState::isConnectionOpen(quint64 id) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_openConnections.contains(id);
+}
+
 // -------------------------------------------------------------- HttpConnection
 
 HttpConnection::HttpConnection(QTcpSocket *socket, quint64 id, std::shared_ptr<ServiceState> state, QObject *parent)
@@ -367,6 +382,10 @@ void HttpConnection::send(Response response)
     case Route::BrokenBody::CloseWithoutReply:
         closeConnection();
         return;
+    case Route::BrokenBody::BadStatusLine:
+        m_socket->write("HTTP/1.1 2OO OK\r\n\r\n");
+        closeConnection();
+        return;
     case Route::BrokenBody::TruncateAfterHeaders: {
         // Announce the whole body (or some bytes when there is none), send half.
         const qint64 announced = response.body.isEmpty() ? 1024 : response.body.size();
@@ -512,6 +531,7 @@ void ServerWorker::shutdown()
     const QSet<HttpConnection *> connections = m_connections;
     m_connections.clear();
     for (HttpConnection *connection : connections) {
+        m_state->setConnectionOpen(connection->id(), false);
         connection->disconnect(this);
         connection->abort();
         delete connection;
@@ -523,7 +543,9 @@ void ServerWorker::onNewConnection()
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         auto *connection = new HttpConnection(socket, m_nextId++, m_state, this);
         m_connections.insert(connection);
+        m_state->setConnectionOpen(connection->id(), true);
         connect(connection, &HttpConnection::finished, this, [this](HttpConnection *finished) {
+            m_state->setConnectionOpen(finished->id(), false);
             m_connections.remove(finished);
             finished->deleteLater();
         });

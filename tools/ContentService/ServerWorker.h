@@ -38,6 +38,10 @@ public:
     qsizetype requestCount() const;
     void clearRequests();
 
+    // Connections the server holds open, by id.
+    void setConnectionOpen(quint64 id, bool open);
+    bool isConnectionOpen(quint64 id) const;
+
     // Set once before the server starts; called without the lock held.
     std::function<void(const RecordedRequest &)> onRecorded;
 
@@ -50,6 +54,7 @@ private:
     QString m_root;
     QList<Entry> m_routes;
     QList<RecordedRequest> m_requests;
+    QSet<quint64> m_openConnections;
 };
 
 // One accepted connection: reads requests one after another and answers them
@@ -62,6 +67,7 @@ public:
 
     // Drops the connection at once, without emitting finished().
     void abort();
+    quint64 id() const { return m_id; }
 
 signals:
     void finished(HttpConnection *connection);

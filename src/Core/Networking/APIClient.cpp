@@ -72,7 +72,7 @@ jsonc::Json APIClient::commonParams() const
 }
 
 QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Json params, APIClient::Headers headers,
-                                                     bool includeCommonParams)
+                                                     bool includeCommonParams, CancelToken cancel)
 {
     const QUrl url = WebAddress::parse(Config::apiBase() + endpoint);
     if (!WebAddress::isWebUrl(url))
@@ -95,9 +95,21 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
     }
 
     const std::string json = body.dump(-1, ' ', false, jsonc::Json::error_handler_t::replace);
-    const HttpResponse response = co_await send(request, "POST", QByteArray::fromStdString(json));
-    if (response.status == 0)
-        throw APIError::networkError(QStringLiteral("bad server response"));
+    HttpResponse response;
+    try {
+        QCoro::Task<HttpResponse> exchange = send(request, "POST", QByteArray::fromStdString(json), cancel);
+        response = co_await std::move(exchange);
+    } catch (const RequestCancelled&) {
+        throw;
+    } catch (const TransportError& e) {
+        logTransportFailure(endpoint, e.description());
+        throw;
+    }
+    if (response.status == 0) {
+        const QString description = QStringLiteral("bad server response");
+        logTransportFailure(endpoint, description);
+        throw APIError::networkError(description);
+    }
     if (response.status < 200 || response.status > 299) {
         dlog(LogCategory::network, QStringLiteral("POST ") + endpoint + QStringLiteral(" → HTTP ")
                  + QString::number(response.status),
@@ -107,8 +119,11 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
     co_return response;
 }
 
-QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QByteArray verb, QByteArray body)
+QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QByteArray verb, QByteArray body,
+                                                     CancelToken cancel)
 {
+    if (cancel.isCancelled())
+        throw RequestCancelled();
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
         verb == "GET" ? m_network.get(request) : m_network.sendCustomRequest(request, verb, body));
 
@@ -120,8 +135,17 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
     whole.setSingleShot(true);
     QNetworkReply* r = reply.get();
     // Aborts are queued: finishing the reply resumes this coroutine, which
-    // must not tear down the timer or reply that is still emitting.
-    auto abortLater = [r] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); };
+    // must not tear down the timer or reply that is still emitting. A reply
+    // that failed meanwhile is already on its way to finishing.
+    auto abortLater = [r] {
+        QMetaObject::invokeMethod(
+            r,
+            [r] {
+                if (r->isRunning() && r->error() == QNetworkReply::NoError)
+                    r->abort();
+            },
+            Qt::QueuedConnection);
+    };
     QObject::connect(&idle, &QTimer::timeout, r, [&timedOut, abortLater] {
         timedOut = true;
         abortLater();
@@ -140,11 +164,29 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
                          }
                      });
     QObject::connect(r, &QNetworkReply::uploadProgress, &idle, [&idle](qint64, qint64) { idle.start(); });
+    // The scope's signals reach this exchange only while it runs.
+    bool cancelled = false;
+    QObject watch;
+    if (RequestScope* scope = cancel.scope()) {
+        auto stop = [&cancelled, abortLater] {
+            if (!cancelled) {
+                cancelled = true;
+                abortLater();
+            }
+        };
+        QObject::connect(scope, &RequestScope::cancelled, &watch, [cancel, stop] {
+            if (cancel.isCancelled())
+                stop();
+        });
+        QObject::connect(scope, &QObject::destroyed, &watch, stop);
+    }
     idle.start(m_idleTimeout);
     whole.start(m_wholeTimeout);
 
     co_await qCoro(r).waitForFinished(std::chrono::milliseconds(-1));
 
+    if (cancelled || cancel.isCancelled())
+        throw RequestCancelled();
     if (tooLarge)
         throw TransportError(QNetworkReply::UnknownContentError, QStringLiteral("The response is too large."));
     if (timedOut)
@@ -162,7 +204,7 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
     co_return HttpResponse{0, r->readAll()};
 }
 
-QCoro::Task<QString> APIClient::fetchHTML(QString address)
+QCoro::Task<QString> APIClient::fetchHTML(QString address, CancelToken cancel)
 {
     const QUrl url = WebAddress::parse(address);
     if (address.isEmpty() || !WebAddress::isWebUrl(url))
@@ -170,7 +212,7 @@ QCoro::Task<QString> APIClient::fetchHTML(QString address)
 
     QNetworkRequest request(url);
     request.setRawHeader("User-Agent", kDesktopUserAgent);
-    const HttpResponse response = co_await send(request, "GET", {});
+    const HttpResponse response = co_await send(request, "GET", {}, std::move(cancel));
     if (response.status < 200 || response.status > 299)
         throw APIError::requestFailed(response.status);
 
@@ -184,6 +226,12 @@ QCoro::Task<QString> APIClient::fetchHTML(QString address)
 QString APIClient::shortDescription(const QString& description)
 {
     return capped(description);
+}
+
+void APIClient::logTransportFailure(const QString& endpoint, const QString& description) const
+{
+    dlog(LogCategory::network, QStringLiteral("POST ") + endpoint + QStringLiteral(" → ") + capped(description),
+         LogLevel::error);
 }
 
 void APIClient::logDecodingFailure(const QString& endpoint, const QString& description) const

@@ -3,6 +3,7 @@
 #include "Core/Debug/DebugLog.h"
 #include "Core/Models/JsonCoding.h"
 #include "Core/Networking/APIError.h"
+#include "Core/Networking/Cancellation.h"
 #include "Core/Networking/Entity.h"
 
 #include <QByteArray>
@@ -36,16 +37,20 @@ public:
     static APIClient& shared();
 
     // POSTs `params` (over the common parameters when asked) as compact JSON
-    // to the API base + endpoint and decodes the whole body as T.
+    // to the API base + endpoint and decodes the whole body as T. When
+    // `cancel` fires the exchange is aborted and RequestCancelled thrown,
+    // with no log line.
     template <typename T>
-    QCoro::Task<T> request(QString endpoint, jsonc::Json params, Headers headers, bool includeCommonParams);
+    QCoro::Task<T> request(QString endpoint, jsonc::Json params, Headers headers, bool includeCommonParams,
+                           CancelToken cancel = {});
 
     // request() with Entity<X>, giving the envelope's data or serverError.
     template <typename X>
-    QCoro::Task<X> requestEntity(QString endpoint, jsonc::Json params, Headers headers, bool includeCommonParams);
+    QCoro::Task<X> requestEntity(QString endpoint, jsonc::Json params, Headers headers, bool includeCommonParams,
+                                 CancelToken cancel = {});
 
     // GETs a web page as UTF-8 text with a desktop browser's identification.
-    QCoro::Task<QString> fetchHTML(QString address);
+    QCoro::Task<QString> fetchHTML(QString address, CancelToken cancel = {});
 
     jsonc::Json commonParams() const;
 
@@ -68,9 +73,10 @@ private:
     APIClient();
 
     QCoro::Task<HttpResponse> post(QString endpoint, jsonc::Json params, Headers headers,
-                                   bool includeCommonParams);
-    QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb, QByteArray body);
+                                   bool includeCommonParams, CancelToken cancel);
+    QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb, QByteArray body, CancelToken cancel);
     static QString shortDescription(const QString& description);
+    void logTransportFailure(const QString& endpoint, const QString& description) const;
     void logDecodingFailure(const QString& endpoint, const QString& description) const;
     void logSuccess(const QString& endpoint, int status, qint64 bytes) const;
 
@@ -82,9 +88,10 @@ private:
 
 template <typename T>
 QCoro::Task<T> APIClient::request(QString endpoint, jsonc::Json params, APIClient::Headers headers,
-                                  bool includeCommonParams)
+                                  bool includeCommonParams, CancelToken cancel)
 {
-    const HttpResponse response = co_await post(endpoint, std::move(params), std::move(headers), includeCommonParams);
+    const HttpResponse response =
+        co_await post(endpoint, std::move(params), std::move(headers), includeCommonParams, cancel);
 
     // Big answers decode off the main thread.
     // (The future is a named variable: GCC 12 destroys temporaries of a
@@ -97,6 +104,9 @@ QCoro::Task<T> APIClient::request(QString endpoint, jsonc::Json params, APIClien
         }
     });
     Decoded<T> decoded = co_await decoding;
+    // Given up while the body was decoded: no outcome and no log line.
+    if (cancel.isCancelled())
+        throw RequestCancelled();
     if (!decoded.value) {
         const QString description = shortDescription(decoded.error);
         logDecodingFailure(endpoint, description);
@@ -108,10 +118,10 @@ QCoro::Task<T> APIClient::request(QString endpoint, jsonc::Json params, APIClien
 
 template <typename X>
 QCoro::Task<X> APIClient::requestEntity(QString endpoint, jsonc::Json params, APIClient::Headers headers,
-                                        bool includeCommonParams)
+                                        bool includeCommonParams, CancelToken cancel)
 {
     Entity<X> entity = co_await request<Entity<X>>(std::move(endpoint), std::move(params), std::move(headers),
-                                                   includeCommonParams);
+                                                   includeCommonParams, std::move(cancel));
     if (entity.data)
         co_return std::move(*entity.data);
     throw APIError::serverError(entity.msg ? *entity.msg : QStringLiteral("Unknown server error"));

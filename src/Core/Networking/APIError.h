@@ -52,6 +52,13 @@ private:
     QString m_description;
 };
 
+// The end of a request that its scope cancelled (Cancellation.h): nobody
+// waits for the answer any more, so it is neither shown nor logged.
+class RequestCancelled : public TransportError {
+public:
+    RequestCancelled() : TransportError(QNetworkReply::OperationCanceledError, QStringLiteral("Request cancelled")) {}
+};
+
 // A header value built from outside data held a control character.
 class InvalidHeaderError : public std::invalid_argument {
 public:

@@ -5,7 +5,6 @@
 namespace {
 constexpr auto kChannelAll = "api/v4/vexorama/metaSearch/android/channelAll";
 constexpr auto kChannelNext = "api/v4/vexorama/metaSearch/android/channelNext";
-constexpr auto kMoreLike = "api/v4/vexorama/moreLike/recommend/imdb";
 }  // namespace
 
 RecommendRepository& RecommendRepository::shared()
@@ -14,14 +13,14 @@ RecommendRepository& RecommendRepository::shared()
     return repository;
 }
 
-QCoro::Task<QList<ChannelBean>> RecommendRepository::getAllChannels()
+QCoro::Task<QList<ChannelBean>> RecommendRepository::getAllChannels(CancelToken cancel)
 {
     co_return co_await APIClient::shared().requestEntity<QList<ChannelBean>>(
-        QString::fromLatin1(kChannelAll), jsonc::Json::object(), {}, true);
+        QString::fromLatin1(kChannelAll), jsonc::Json::object(), {}, true, std::move(cancel));
 }
 
 QCoro::Task<ChannelBean> RecommendRepository::getChannelRecommend(QString channelCode, qint64 lastSpotId,
-                                                                  qint64 pageSize)
+                                                                  qint64 pageSize, CancelToken cancel)
 {
     jsonc::Json params = {
         {"channelCode", channelCode.toStdString()},
@@ -29,19 +28,6 @@ QCoro::Task<ChannelBean> RecommendRepository::getChannelRecommend(QString channe
         {"pageSize", pageSize},
     };
     co_return co_await APIClient::shared().requestEntity<ChannelBean>(QString::fromLatin1(kChannelNext),
-                                                                      std::move(params), {}, true);
-}
-
-MoreLikeRepository& MoreLikeRepository::shared()
-{
-    static MoreLikeRepository repository;
-    return repository;
-}
-
-QCoro::Task<QList<MoreLikeItem>> MoreLikeRepository::getMoreLikeRecommendation(QString imdbId)
-{
-    jsonc::Json params = {{"imdbId", imdbId.toStdString()}};
-    MoreLikeResponse response = co_await APIClient::shared().requestEntity<MoreLikeResponse>(
-        QString::fromLatin1(kMoreLike), std::move(params), {}, true);
-    co_return response.list.value_or(QList<MoreLikeItem>{});
+                                                                      std::move(params), {}, true,
+                                                                      std::move(cancel));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Models/ChannelBean.h"
-#include "Core/Models/MoreLikeItem.h"
+#include "Core/Networking/Cancellation.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -11,21 +11,10 @@ class RecommendRepository {
 public:
     static RecommendRepository& shared();
 
-    QCoro::Task<QList<ChannelBean>> getAllChannels();
-    QCoro::Task<ChannelBean> getChannelRecommend(QString channelCode, qint64 lastSpotId, qint64 pageSize);
+    QCoro::Task<QList<ChannelBean>> getAllChannels(CancelToken cancel = {});
+    QCoro::Task<ChannelBean> getChannelRecommend(QString channelCode, qint64 lastSpotId, qint64 pageSize,
+                                                 CancelToken cancel = {});
 
 private:
     RecommendRepository() = default;
-};
-
-// Titles similar to one, for the title player's recommendations.
-class MoreLikeRepository {
-public:
-    static MoreLikeRepository& shared();
-
-    // The payload's list, empty when the service sends none.
-    QCoro::Task<QList<MoreLikeItem>> getMoreLikeRecommendation(QString imdbId);
-
-private:
-    MoreLikeRepository() = default;
 };

@@ -4,7 +4,6 @@
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
 #include "Core/Networking/Config.h"
-#include "Core/Persistence/UserDefaultsStorage.h"
 
 #include <QDateTime>
 
@@ -32,11 +31,12 @@ SearchRepository& SearchRepository::shared()
     return repository;
 }
 
-QCoro::Task<SearchPrompts> SearchRepository::getSearchPrompts(QString keyword)
+QCoro::Task<SearchPrompts> SearchRepository::getSearchPrompts(QString keyword, CancelToken cancel)
 {
     jsonc::Json params = {{"keyword", keyword.toStdString()}};
     co_return co_await APIClient::shared().requestEntity<SearchPrompts>(QString::fromLatin1(kSuggest),
-                                                                        std::move(params), {}, true);
+                                                                        std::move(params), {}, true,
+                                                                        std::move(cancel));
 }
 
 QString SearchRepository::systemLanguageCode()
@@ -77,7 +77,7 @@ QList<SearchResultItem> SearchRepository::dropZelturoItems(const std::optional<Q
 
 QCoro::Task<SearchResults> SearchRepository::getSearchResults(QString keyword, qint64 pageNum, qint64 safe,
                                                               QString, QString, QString, QString, QString,
-                                                              qint64, QString, QString, qint64)
+                                                              qint64, QString, QString, qint64, CancelToken cancel)
 {
     const QString language = systemLanguageCode();
     const QString zone = AppInfo::zone();
@@ -101,7 +101,7 @@ QCoro::Task<SearchResults> SearchRepository::getSearchResults(QString keyword, q
     };
 
     Entity<SearchResults> entity = co_await APIClient::shared().request<Entity<SearchResults>>(
-        QString::fromLatin1(kSearch), std::move(body), std::move(headers), false);
+        QString::fromLatin1(kSearch), std::move(body), std::move(headers), false, std::move(cancel));
 
     if (entity.code && *entity.code != kLogicSuccess)
         throw APIError::serverError(QStringLiteral("API Logic Error: ") + QString::number(*entity.code)
@@ -109,20 +109,4 @@ QCoro::Task<SearchResults> SearchRepository::getSearchResults(QString keyword, q
     if (!entity.data)
         throw APIError::serverError(entity.msg.value_or(QStringLiteral("no data")));
     co_return std::move(*entity.data);
-}
-
-QList<SearchPromptBean> SearchHistoryRepository::getHistory() const
-{
-    QList<SearchPromptBean> out;
-    for (const auto& keyword : UserDefaultsStorage::getSearchHistory())
-        out.append(SearchPromptBean::fromKeyword(keyword));
-    return out;
-}
-
-void SearchHistoryRepository::saveHistory(const QString& keyword) const
-{
-    const QString trimmed = keyword.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    UserDefaultsStorage::saveSearchHistory(trimmed);
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Models/SearchPromptBean.h"
 #include "Core/Models/SearchResultItem.h"
+#include "Core/Networking/Cancellation.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -14,14 +15,14 @@ class SearchRepository {
 public:
     static SearchRepository& shared();
 
-    QCoro::Task<SearchPrompts> getSearchPrompts(QString keyword);
+    QCoro::Task<SearchPrompts> getSearchPrompts(QString keyword, CancelToken cancel = {});
 
     // Only keyword, pageNum and safe reach the request; the rest are taken
     // for the caller's convenience and not sent.
     QCoro::Task<SearchResults> getSearchResults(QString keyword, qint64 pageNum, qint64 safe, QString imdbId,
                                                 QString enTitle, QString originalTitle, QString channelCode,
                                                 QString spotMediaType, qint64 tmdbId, QString matchSource,
-                                                QString matchMediaId, qint64 matchNo);
+                                                QString matchMediaId, qint64 matchNo, CancelToken cancel = {});
 
     // The system locale's language code ("en", "de"), "en" when it has
     // none: the system's language, not the interface language.
@@ -34,12 +35,4 @@ public:
 
 private:
     SearchRepository() = default;
-};
-
-// The recent searches, newest first, kept in the settings.
-class SearchHistoryRepository {
-public:
-    QList<SearchPromptBean> getHistory() const;
-    // Trims the keyword; blank ones are not stored.
-    void saveHistory(const QString& keyword) const;
 };

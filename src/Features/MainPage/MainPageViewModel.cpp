@@ -54,27 +54,15 @@ MainPageViewModel::~MainPageViewModel() = default;
 void MainPageViewModel::getAllChannels()
 {
     setAllChannelsState(Resource<QList<ChannelBean>>::loading());
-    fetchAllChannels();
-}
-
-QCoro::Task<> MainPageViewModel::fetchAllChannels()
-{
-    QPointer<MainPageViewModel> self(this);
-    std::optional<QList<ChannelBean>> channels;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<QList<ChannelBean>> request = RecommendRepository::shared().getAllChannels();
-        channels = co_await std::move(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // The screen may have gone while the request ran.
-    if (!self)
-        co_return;
-    if (channels)
-        setAllChannelsState(Resource<QList<ChannelBean>>::success(injectWorldCupChannel(std::move(*channels))));
-    else
-        setAllChannelsState(Resource<QList<ChannelBean>>::error(describeError(failure), failure));
+    // Only the newest list may land.
+    m_channelRequests->cancel();
+    const CancelToken cancel = m_channelRequests->token();
+    loadInto(
+        this, RecommendRepository::shared().getAllChannels(cancel),
+        [this](Resource<QList<ChannelBean>> channels) {
+            setAllChannelsState(std::move(channels).map(&MainPageViewModel::injectWorldCupChannel));
+        },
+        cancel);
 }
 
 QList<ChannelBean> MainPageViewModel::injectWorldCupChannel(QList<ChannelBean> channels)
@@ -94,32 +82,25 @@ QList<ChannelBean> MainPageViewModel::injectWorldCupChannel(QList<ChannelBean> c
 
 void MainPageViewModel::loadPageData(const QString& channelCode, qint64 lastSpotId)
 {
-    if (m_isLoadingMore)
-        return;
-    m_isLoadingMore = true;
-    setPageDataState(Resource<PageData>::loading());
-    fetchPage(channelCode, lastSpotId);
-}
-
-QCoro::Task<> MainPageViewModel::fetchPage(QString channelCode, qint64 lastSpotId)
-{
-    QPointer<MainPageViewModel> self(this);
-    std::optional<ChannelBean> page;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<ChannelBean> request =
-            RecommendRepository::shared().getChannelRecommend(channelCode, lastSpotId, kPageSize);
-        page = co_await std::move(request);
-    } catch (...) {
-        failure = std::current_exception();
+    if (m_isLoadingMore) {
+        if (channelCode == m_loadingChannel)
+            return;
+        // The screen sets a page of a tab it has left aside anyway.
+        m_pageRequests->cancel();
     }
-    if (!self)
-        co_return;
-    if (page)
-        setPageDataState(Resource<PageData>::success(PageData{channelCode, page->list.value_or(QList<SpotBean>{})}));
-    else
-        setPageDataState(Resource<PageData>::error(describeError(failure), failure));
-    m_isLoadingMore = false;
+    m_isLoadingMore = true;
+    m_loadingChannel = channelCode;
+    setPageDataState(Resource<PageData>::loading());
+    const CancelToken cancel = m_pageRequests->token();
+    loadInto(
+        this, RecommendRepository::shared().getChannelRecommend(channelCode, lastSpotId, kPageSize, cancel),
+        [this, channelCode](Resource<ChannelBean> page) {
+            setPageDataState(std::move(page).map([&channelCode](ChannelBean answer) {
+                return PageData{channelCode, answer.list.value_or(QList<SpotBean>{})};
+            }));
+            m_isLoadingMore = false;
+        },
+        cancel);
 }
 
 void MainPageViewModel::requestPrivacyConfig()
@@ -136,30 +117,23 @@ void MainPageViewModel::requestPrivacyConfig()
         race->decided = true;
         applyPrivacyFailure(std::make_exception_ptr(APIError::requestFailed(-1)));
     });
-    fetchPrivacyConfig(race);
-}
-
-QCoro::Task<> MainPageViewModel::fetchPrivacyConfig(std::shared_ptr<PolicyRace> race)
-{
-    QPointer<MainPageViewModel> self(this);
-    std::optional<PrivacyConfig> config;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<PrivacyConfig> request = APIClient::shared().requestEntity<PrivacyConfig>(
-            QString::fromLatin1(kPolicyEndpoint), jsonc::Json::object(), APIClient::Headers{}, true);
-        config = co_await std::move(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A request that lost the race is discarded.
-    if (!self || race->decided)
-        co_return;
-    race->decided = true;
-    delete race->timer.data();
-    if (config)
-        applyPrivacyConfig(*config);
-    else
-        applyPrivacyFailure(failure);
+    const CancelToken cancel = m_policyRequests->token();
+    loadInto(
+        this,
+        APIClient::shared().requestEntity<PrivacyConfig>(QString::fromLatin1(kPolicyEndpoint), jsonc::Json::object(),
+                                                         APIClient::Headers{}, true, cancel),
+        [this, race](Resource<PrivacyConfig> outcome) {
+            // A request that lost the race is discarded.
+            if (race->decided)
+                return;
+            race->decided = true;
+            delete race->timer.data();
+            if (const PrivacyConfig* config = outcome.valueIf())
+                applyPrivacyConfig(*config);
+            else
+                applyPrivacyFailure(outcome.underlyingError());
+        },
+        cancel);
 }
 
 void MainPageViewModel::applyPrivacyConfig(const PrivacyConfig& config)
@@ -167,6 +141,8 @@ void MainPageViewModel::applyPrivacyConfig(const PrivacyConfig& config)
     if (m_hasHandledPrivacyState)
         return;
     m_hasHandledPrivacyState = true;
+    // Decided: every policy request still on its way has lost.
+    m_policyRequests->cancel();
     setConfig(config);
     setPrivacyForceRefused(false);
     setPrivacyState(Resource<PrivacyConfig>::success(config));
@@ -177,6 +153,7 @@ void MainPageViewModel::applyPrivacyFailure(std::exception_ptr error)
     if (m_hasHandledPrivacyState)
         return;
     m_hasHandledPrivacyState = true;
+    m_policyRequests->cancel();
     setPrivacyForceRefused(true);
     setPrivacyState(Resource<PrivacyConfig>::error(describeError(error), error));
 }

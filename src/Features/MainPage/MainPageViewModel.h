@@ -2,6 +2,7 @@
 
 #include "Core/Models/ChannelBean.h"
 #include "Core/Models/PrivacyConfig.h"
+#include "Core/Networking/Cancellation.h"
 #include "Core/Utilities/Clock.h"
 #include "Core/Utilities/Resource.h"
 
@@ -44,8 +45,10 @@ public:
     const Resource<PrivacyConfig>& privacyState() const { return m_privacyState; }
     bool privacyForceRefused() const { return m_privacyForceRefused; }
 
+    // Supersedes a channel list still on its way.
     void getAllChannels();
-    // Dropped while a page request is in flight.
+    // Dropped while a page of the same channel is on its way; a page of
+    // another channel on its way is given up for it.
     void loadPageData(const QString& channelCode, qint64 lastSpotId);
     // Does nothing once an outcome has been applied.
     void requestPrivacyConfig();
@@ -68,10 +71,6 @@ signals:
 private:
     struct PolicyRace;
 
-    QCoro::Task<> fetchAllChannels();
-    QCoro::Task<> fetchPage(QString channelCode, qint64 lastSpotId);
-    QCoro::Task<> fetchPrivacyConfig(std::shared_ptr<PolicyRace> race);
-
     void applyPrivacyConfig(const PrivacyConfig& config);
     void applyPrivacyFailure(std::exception_ptr error);
     void setConfig(const PrivacyConfig& config);
@@ -87,5 +86,10 @@ private:
     Resource<PrivacyConfig> m_privacyState = Resource<PrivacyConfig>::empty();
     bool m_privacyForceRefused = false;
     bool m_isLoadingMore = false;
+    QString m_loadingChannel;
     bool m_hasHandledPrivacyState = false;
+    // Requests in flight, given up when superseded, decided or with the model.
+    RequestScope* m_channelRequests = new RequestScope(this);
+    RequestScope* m_pageRequests = new RequestScope(this);
+    RequestScope* m_policyRequests = new RequestScope(this);
 };

@@ -2,6 +2,7 @@
 
 #include "Core/Analytics/Analytics.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Repositories/SearchHistoryRepository.h"
 #include "Core/Repositories/SearchRepository.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/URLUtils.h"

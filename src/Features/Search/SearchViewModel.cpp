@@ -1,11 +1,9 @@
 #include "Features/Search/SearchViewModel.h"
 
+#include "Core/Repositories/SearchHistoryRepository.h"
 #include "Core/Repositories/SearchRepository.h"
+#include "Core/Utilities/Resource.h"
 #include "Core/Utilities/TextUtils.h"
-
-#include <QPointer>
-
-#include <optional>
 
 SearchViewModel::SearchViewModel(Clock* clock, QObject* parent)
     : QObject(parent), m_clock(clock ? clock : Clock::system())
@@ -42,9 +40,11 @@ void SearchViewModel::setPrompts(const QList<SearchPromptBean>& prompts)
 void SearchViewModel::cancelPromptsTask()
 {
     // A task whose number is no longer the current one counts as cancelled;
-    // one still in its pause simply never wakes.
+    // one still in its pause simply never wakes, one waiting for its answer
+    // has its request aborted.
     m_promptsTask = 0;
     delete m_pauseTimer;
+    m_promptRequests->cancel();
 }
 
 void SearchViewModel::debouncePrompts()
@@ -66,18 +66,18 @@ void SearchViewModel::debouncePrompts()
     });
 }
 
-QCoro::Task<> SearchViewModel::fetchPrompts(QString keyword, quint64 task)
+void SearchViewModel::fetchPrompts(const QString& keyword, quint64 task)
 {
-    QPointer<SearchViewModel> self(this);
-    std::optional<SearchPrompts> answer;
-    try {
-        QCoro::Task<SearchPrompts> request = SearchRepository::shared().getSearchPrompts(keyword);
-        answer = co_await std::move(request);
-    } catch (...) {
-        // Any failure empties the list; nothing is shown or logged.
-    }
-    if (!self || self->m_promptsTask != task)
-        co_return;
-    self->m_promptsTask = 0;
-    self->setPrompts(answer ? answer->list.value_or(QList<SearchPromptBean>{}) : QList<SearchPromptBean>{});
+    const CancelToken cancel = m_promptRequests->token();
+    loadInto(
+        this, SearchRepository::shared().getSearchPrompts(keyword, cancel),
+        [this, task](Resource<SearchPrompts> answer) {
+            if (m_promptsTask != task)
+                return;
+            m_promptsTask = 0;
+            // Any failure empties the list; nothing is shown or logged.
+            const SearchPrompts* prompts = answer.valueIf();
+            setPrompts(prompts ? prompts->list.value_or(QList<SearchPromptBean>{}) : QList<SearchPromptBean>{});
+        },
+        cancel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Models/SearchPromptBean.h"
+#include "Core/Networking/Cancellation.h"
 #include "Core/Utilities/Clock.h"
 
 #include <QList>
@@ -37,7 +38,8 @@ public:
     // After every change of the query: drops the pending suggestion task and,
     // for a non-blank text, starts a new one.
     Q_INVOKABLE void debouncePrompts();
-    // The screen went out of view: the pending task ends without effect.
+    // The screen went out of view: the pending task ends without effect and
+    // its request, if sent, is aborted.
     void cancelPromptsTask();
     bool hasPromptsTask() const { return m_promptsTask != 0; }
 
@@ -47,16 +49,16 @@ signals:
     void promptsChanged();
 
 private:
-    QCoro::Task<> fetchPrompts(QString keyword, quint64 task);
+    void fetchPrompts(const QString& keyword, quint64 task);
 
     Clock* m_clock;
     QString m_query;
     QList<SearchPromptBean> m_history;
     QList<SearchPromptBean> m_prompts;
-    // Handle of the pending task (0: none); a task whose handle is no longer
+    // Number of the pending task (0: none); a task whose number is no longer
     // current counts as cancelled.
-    // Number of the pending task (0: none).
     quint64 m_promptsTask = 0;
     QPointer<ClockTimer> m_pauseTimer;
     quint64 m_lastTask = 0;
+    RequestScope* m_promptRequests = new RequestScope(this);
 };

@@ -1,12 +1,7 @@
 #include "Features/SearchResult/SearchResultViewModel.h"
 
-#include "Core/Networking/APIError.h"
+#include "Core/Repositories/SearchHistoryRepository.h"
 #include "Core/Repositories/SearchRepository.h"
-
-#include <QPointer>
-
-#include <exception>
-#include <optional>
 
 SearchResultViewModel::SearchResultViewModel(QObject* parent) : QObject(parent) {}
 
@@ -120,37 +115,31 @@ void SearchResultViewModel::loadPreviousPage()
 void SearchResultViewModel::doSearch(qint64 pageNum)
 {
     m_currentTask = 0;  // cancels the running search
+    m_searchRequests->cancel();
     setSearchResultState(Resource<SearchResultData>::loading());
-    m_currentTask = ++m_lastTask;
-    runSearch(pageNum, m_currentTask);
-}
-
-QCoro::Task<> SearchResultViewModel::runSearch(qint64 pageNum, quint64 task)
-{
-    QPointer<SearchResultViewModel> self(this);
-    std::optional<SearchResults> page;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<SearchResults> request = SearchRepository::shared().getSearchResults(
-            m_keyword, pageNum, m_safeMode, m_imdbId, m_enTitle, m_originalTitle, m_fromChannelCode,
-            m_fromSpotMediaType, m_tmdbId, m_matchSource, m_matchMediaId, 0);
-        page = co_await std::move(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || self->m_currentTask != task)
-        co_return;
-    self->m_currentTask = 0;
-    if (!page) {
-        self->setSearchResultState(Resource<SearchResultData>::error(describeError(failure), failure));
-        co_return;
-    }
-    SearchResultData data;
-    data.items = SearchRepository::dropZelturoItems(page->list);
-    data.pageNum = pageNum;
-    data.totalPage = page->totalPage.value_or(std::numeric_limits<qint64>::max());
-    data.querySafeHit = page->querySafeHit.value_or(0);
-    if (self->m_shouldRefreshFilterBar)
-        self->setShowFilterBar(data.querySafeHit == 1);
-    self->setSearchResultState(Resource<SearchResultData>::success(std::move(data)));
+    const quint64 task = ++m_lastTask;
+    m_currentTask = task;
+    const CancelToken cancel = m_searchRequests->token();
+    loadInto(
+        this,
+        SearchRepository::shared().getSearchResults(m_keyword, pageNum, m_safeMode, m_imdbId, m_enTitle,
+                                                    m_originalTitle, m_fromChannelCode, m_fromSpotMediaType,
+                                                    m_tmdbId, m_matchSource, m_matchMediaId, 0, cancel),
+        [this, pageNum, task](Resource<SearchResults> outcome) {
+            if (m_currentTask != task)
+                return;
+            m_currentTask = 0;
+            Resource<SearchResultData> state = std::move(outcome).map([pageNum](SearchResults page) {
+                SearchResultData data;
+                data.items = SearchRepository::dropZelturoItems(page.list);
+                data.pageNum = pageNum;
+                data.totalPage = page.totalPage.value_or(std::numeric_limits<qint64>::max());
+                data.querySafeHit = page.querySafeHit.value_or(0);
+                return data;
+            });
+            if (const SearchResultData* data = state.valueIf(); data && m_shouldRefreshFilterBar)
+                setShowFilterBar(data->querySafeHit == 1);
+            setSearchResultState(std::move(state));
+        },
+        cancel);
 }

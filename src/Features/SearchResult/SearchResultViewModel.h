@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Core/Models/SearchResultItem.h"
+#include "Core/Networking/Cancellation.h"
 #include "Core/Utilities/Resource.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QCoro/QCoroTask>
 
 #include <limits>
 
@@ -89,7 +89,6 @@ private:
     void setSearchResultState(Resource<SearchResultData> state);
     void setContext(QString& field, const QString& value);
     void doSearch(qint64 pageNum);
-    QCoro::Task<> runSearch(qint64 pageNum, quint64 task);
 
     QString m_keyword;
     Resource<SearchResultData> m_searchResultState = Resource<SearchResultData>::empty();
@@ -106,7 +105,8 @@ private:
     QString m_matchSource;
     QString m_matchMediaId;
     // Number of the running search (0: none); a search whose number is no
-    // longer current counts as cancelled.
+    // longer current counts as cancelled, and its request is aborted.
     quint64 m_currentTask = 0;
     quint64 m_lastTask = 0;
+    RequestScope* m_searchRequests = new RequestScope(this);
 };

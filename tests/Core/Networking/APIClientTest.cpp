@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 namespace {
 
 using ContentService::Route;
@@ -152,47 +154,155 @@ TEST_F(APIClientTest, EnvelopeRuleOfRequestEntity)
     EXPECT_FALSE(testsupport::runTask(probe()).data.has_value());
 }
 
-TEST_F(APIClientTest, RefusedPortIsATransportErrorWithoutLogLine)
+TEST_F(APIClientTest, TransportFailuresAreLoggedLikeStatusFailures)
 {
-    LocalContentService closed;
-    ASSERT_TRUE(closed.start(0));
-    const QByteArray base = closed.baseUrl().toString().toUtf8();
-    closed.stop();
-    qputenv("PELIMORA_API_BASE", base);
-    const auto e = expectThrows<TransportError>(probe());
-    EXPECT_EQ(e.code(), QNetworkReply::ConnectionRefusedError);
-    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+    const QString path = QString("/") + kEndpoint;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QNetworkReply::NetworkError code;
+        QString logged;                    // after "POST <endpoint> → "
+    };
+    auto route = [&](Route r) {
+        r.path = path;
+        service.addRoute(r);
+    };
+    const QByteArray big = "{\"data\":{\"name\":\"" + QByteArray(20000, 'a') + "\"}}";
+    const Case cases[] = {
+        {"refused connection",
+         [&] {
+             LocalContentService closed;
+             ASSERT_TRUE(closed.start(0));
+             qputenv("PELIMORA_API_BASE", closed.baseUrl().toString().toUtf8());
+         },
+         QNetworkReply::ConnectionRefusedError, "Connection refused"},
+        {"no data for the idle limit",
+         [&] {
+             route(Route{.brokenBody = Route::BrokenBody::NeverAnswer});
+             APIClient::shared().setTimeouts(std::chrono::milliseconds(200), std::chrono::seconds(5));
+         },
+         QNetworkReply::TimeoutError, "The request timed out."},
+        {"exchange longer than the whole limit",
+         [&] {
+             route(Route{.brokenBody = Route::BrokenBody::NeverAnswer});
+             APIClient::shared().setTimeouts(std::chrono::seconds(5), std::chrono::milliseconds(300));
+         },
+         QNetworkReply::TimeoutError, "The request timed out."},
+        {"body over the limit",
+         [&] {
+             APIClient::shared().setMaxBodyBytes(1024);
+             route(Route{.body = big});
+         },
+         QNetworkReply::UnknownContentError, "The response is too large."},
+        {"transfer broken after the status line",
+         [&] { route(Route{.body = big, .brokenBody = Route::BrokenBody::TruncateAfterHeaders}); },
+         QNetworkReply::RemoteHostClosedError, "Connection closed"},
+        {"closed before any answer",
+         [&] { route(Route{.brokenBody = Route::BrokenBody::CloseWithoutReply}); },
+         QNetworkReply::RemoteHostClosedError, "Connection closed"},
+        {"broken status line",
+         [&] { route(Route{.brokenBody = Route::BrokenBody::BadStatusLine}); },
+         QNetworkReply::RemoteHostClosedError, "Connection closed"},
+        {"redirect to another scheme",
+         [&] { route(Route{.status = 302, .headers = {{"Location", "ftp://127.0.0.1/file"}}}); },
+         QNetworkReply::ProtocolUnknownError, "Unknown protocol specified"},
+        {"endless redirects",
+         [&] { route(Route{.status = 302, .headers = {{"Location", service.url(path).toString().toUtf8()}}}); },
+         QNetworkReply::TooManyRedirectsError, "Too many redirects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRoutes();
+        qputenv("PELIMORA_API_BASE", service.baseUrl().toString().toUtf8());
+        APIClient::shared().setTimeouts(std::chrono::seconds(30), std::chrono::seconds(60));
+        APIClient::shared().setMaxBodyBytes(APIClient::kDefaultMaxBodyBytes);
+        c.arrange();
+        log.clear();
+        EXPECT_EQ(expectThrows<TransportError>(probe()).code(), c.code);
+        const QStringList lines = log.linesStartingWith("[Pelimora]");
+        EXPECT_EQ(lines, QStringList{QString("[Pelimora][E][NET] POST %1 → %2").arg(kEndpoint, c.logged)})
+            << lines.join('\n').toStdString();
+    }
 }
 
-TEST_F(APIClientTest, ServerThatNeverAnswersTimesOut)
-{
-    Route never;
-    never.path = QString("/") + kEndpoint;
-    never.brokenBody = Route::BrokenBody::NeverAnswer;
-    service.addRoute(never);
-    APIClient::shared().setTimeouts(std::chrono::milliseconds(200), std::chrono::seconds(5));
-    EXPECT_EQ(expectThrows<TransportError>(probe()).code(), QNetworkReply::TimeoutError);
-
-    // The whole-request limit ends it as well.
-    APIClient::shared().setTimeouts(std::chrono::seconds(5), std::chrono::milliseconds(300));
-    EXPECT_EQ(expectThrows<TransportError>(probe()).code(), QNetworkReply::TimeoutError);
-    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
-}
-
-TEST_F(APIClientTest, TransferBrokenAfterTheStatusLineIsATransportError)
+TEST_F(APIClientTest, FetchHtmlLogsNoTransportFailure)
 {
     Route cut;
-    cut.path = QString("/") + kEndpoint;
-    cut.body = "{\"data\":{\"name\":\"" + QByteArray(20000, 'a') + "\"}}";
-    cut.brokenBody = Route::BrokenBody::TruncateAfterHeaders;
-    service.addRoute(cut);
-    expectThrows<TransportError>(probe());
-    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
-
     cut.path = "/page";
     cut.headers = {{"Content-Type", "text/html"}};
+    cut.body = QByteArray(20000, 'a');
+    cut.brokenBody = Route::BrokenBody::TruncateAfterHeaders;
     service.addRoute(cut);
     expectThrows<TransportError>(APIClient::shared().fetchHTML(service.url("/page").toString()));
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+}
+
+TEST_F(APIClientTest, GivingUpAbortsTheExchangeWithoutOutcomeOrLogLine)
+{
+    Route hang;
+    hang.path = QString("/") + kEndpoint;
+    hang.brokenBody = Route::BrokenBody::NeverAnswer;
+    service.addRoute(hang);
+
+    struct Case {
+        const char* name;
+        std::function<void(QObject*& owner, RequestScope* scope)> giveUp;
+    };
+    const Case cases[] = {
+        {"scope cancelled", [](QObject*&, RequestScope* scope) { scope->cancel(); }},
+        {"owner destroyed",
+         [](QObject*& owner, RequestScope*) {
+             delete owner;
+             owner = nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRequests();
+        log.clear();
+        QObject* owner = new QObject;
+        auto* scope = new RequestScope(owner);
+        auto task = APIClient::shared().request<Entity<Probe>>(kEndpoint, jsonc::Json::object(), {}, true,
+                                                               scope->token());
+        ASSERT_TRUE(service.waitForRequests(1));
+        const quint64 connection = connectionOfLast(QString("/") + kEndpoint);
+        ASSERT_TRUE(service.isConnectionOpen(connection));
+
+        c.giveUp(owner, scope);
+        const auto e = expectThrows<RequestCancelled>(std::move(task));
+        EXPECT_EQ(e.code(), QNetworkReply::OperationCanceledError);
+        EXPECT_TRUE(waitUntilClosed(connection));
+        EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+        delete owner;
+    }
+}
+
+TEST_F(APIClientTest, CancellingEndsOnlyTheRequestsStartedBeforeIt)
+{
+    answer(R"({"data":{"name":"fresh"}})");
+    QObject owner;
+    auto* scope = new RequestScope(&owner);
+
+    // A token taken before cancel() sends nothing afterwards.
+    const CancelToken stale = scope->token();
+    scope->cancel();
+    EXPECT_TRUE(stale.isCancelled());
+    expectThrows<RequestCancelled>(
+        APIClient::shared().request<Entity<Probe>>(kEndpoint, jsonc::Json::object(), {}, true, stale));
+    expectThrows<RequestCancelled>(APIClient::shared().fetchHTML(service.url("/page").toString(), stale));
+    EXPECT_TRUE(service.requests().isEmpty());
+
+    // One taken afterwards runs as usual.
+    const CancelToken fresh = scope->token();
+    EXPECT_FALSE(fresh.isCancelled());
+    const auto entity = testsupport::runTask(
+        APIClient::shared().request<Entity<Probe>>(kEndpoint, jsonc::Json::object(), {}, true, fresh));
+    EXPECT_EQ(entity.data->name, std::optional<QString>("fresh"));
+
+    // Without a scope nothing ever cancels; without its scope a token has.
+    EXPECT_FALSE(CancelToken().isCancelled());
+    delete scope;
+    EXPECT_TRUE(fresh.isCancelled());
 }
 
 TEST_F(APIClientTest, DecodingErrorTextStaysShort)
@@ -205,11 +315,9 @@ TEST_F(APIClientTest, DecodingErrorTextStaysShort)
     EXPECT_LT(lines[0].size(), 500);
 }
 
-TEST_F(APIClientTest, OversizedBodyIsRefused)
+TEST_F(APIClientTest, BodyUnderTheLimitIsAccepted)
 {
     APIClient::shared().setMaxBodyBytes(1024);
-    answer("{\"data\":{\"name\":\"" + QByteArray(4096, 'a') + "\"}}");
-    EXPECT_EQ(expectThrows<TransportError>(probe()).code(), QNetworkReply::UnknownContentError);
     answer(R"({"data":{"name":"small"}})");
     EXPECT_NO_THROW(testsupport::runTask(probe()));
 }

@@ -32,6 +32,19 @@ protected:
         return s;
     }
 
+    // The connection that carried the newest request to `path` (0: none).
+    quint64 connectionOfLast(const QString& path) const
+    {
+        const auto sent = service.requestsTo(path);
+        return sent.isEmpty() ? 0 : sent.last().connectionId;
+    }
+    // Waits until `connection` is closed. The client closes a connection
+    // whose answer is still due only when it gives the request up.
+    bool waitUntilClosed(quint64 connection)
+    {
+        return connection != 0 && testsupport::waitUntil([&] { return !service.isConnectionOpen(connection); });
+    }
+
     // Runs `task`, expecting it to throw E; gives the exception.
     template <typename E, typename T>
     E expectThrows(QCoro::Task<T> task)

@@ -5,7 +5,9 @@
 #include "Core/Networking/AppInfo.h"
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Repositories/MoreLikeRepository.h"
 #include "Core/Repositories/RecommendRepository.h"
+#include "Core/Repositories/SearchHistoryRepository.h"
 #include "Core/Repositories/SearchRepository.h"
 
 #include <QDateTime>
@@ -91,6 +93,21 @@ TEST_F(RepositoriesTest, EnvelopeWithoutDataIsAServerErrorForEveryOperation)
     EXPECT_EQ(expectThrows<APIError>(MoreLikeRepository::shared().getMoreLikeRecommendation("x")).errorDescription(),
               expected);
     EXPECT_EQ(expectThrows<APIError>(SearchRepository::shared().getSearchPrompts("x")).errorDescription(), expected);
+}
+
+TEST_F(RepositoriesTest, EveryOperationPassesItsCancellationOn)
+{
+    QObject owner;
+    auto* scope = new RequestScope(&owner);
+    const CancelToken cancel = scope->token();
+    scope->cancel();
+    expectThrows<RequestCancelled>(RecommendRepository::shared().getAllChannels(cancel));
+    expectThrows<RequestCancelled>(RecommendRepository::shared().getChannelRecommend("a", 1, 10, cancel));
+    expectThrows<RequestCancelled>(MoreLikeRepository::shared().getMoreLikeRecommendation("x", cancel));
+    expectThrows<RequestCancelled>(SearchRepository::shared().getSearchPrompts("x", cancel));
+    expectThrows<RequestCancelled>(
+        SearchRepository::shared().getSearchResults("k", 1, 0, "", "", "", "", "", 0, "", "", 0, cancel));
+    EXPECT_TRUE(service.requests().isEmpty());
 }
 
 TEST_F(RepositoriesTest, MoreLikeListRules)

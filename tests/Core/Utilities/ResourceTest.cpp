@@ -6,6 +6,8 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -48,6 +50,86 @@ TEST(ResourceTest, ErrorKeepsItsUnderlyingValue)
     EXPECT_THROW(std::rethrow_exception(r.underlyingError()), std::runtime_error);
     EXPECT_EQ(R::success({3}).valueIf()->first(), 3);
     EXPECT_EQ(R::loading().valueIf(), nullptr);
+}
+
+TEST(ResourceTest, MapChangesOnlyASuccessValue)
+{
+    const auto size = [](QList<int> list) { return list.size(); };
+    EXPECT_EQ(R::success({4, 5, 6}).map(size), Resource<qsizetype>::success(3));
+    EXPECT_TRUE(R::loading().map(size).isLoading());
+    EXPECT_TRUE(R::empty().map(size).isEmpty());
+    const auto mapped = R::error("failed", std::make_exception_ptr(std::runtime_error("cause"))).map(size);
+    EXPECT_EQ(mapped.message(), "failed");
+    EXPECT_THROW(std::rethrow_exception(mapped.underlyingError()), std::runtime_error);
+}
+
+// A request that ends with `outcome` once the clock has moved 100 ms.
+QCoro::Task<QList<int>> finishLater(Clock* clock, std::function<QList<int>()> outcome)
+{
+    co_await clock->sleep(std::chrono::milliseconds(100));
+    co_return outcome();
+}
+
+TEST(ResourceTest, LoadIntoHandsOverOnlyWhatSomebodyStillWaitsFor)
+{
+    enum class GiveUp { no, ownerGone, cancelled };
+    struct Case {
+        const char* name;
+        std::function<QList<int>()> outcome;
+        bool emptyListIsEmpty;
+        GiveUp giveUp;
+        std::optional<R> expected;  // nullopt: nothing handed over
+    };
+    const auto value = [] { return QList<int>{1, 2}; };
+    const auto none = [] { return QList<int>{}; };
+    const Case cases[] = {
+        {"value", value, false, GiveUp::no, R::success({1, 2})},
+        {"empty value counted as empty", none, true, GiveUp::no, R::empty()},
+        {"empty value that counts", none, false, GiveUp::no, R::success({})},
+        {"service failure", [] () -> QList<int> { throw APIError::requestFailed(503); }, false, GiveUp::no,
+         R::error("Request failed with status code: 503")},
+        {"transport failure",
+         [] () -> QList<int> { throw TransportError(QNetworkReply::TimeoutError, "The request timed out."); }, false,
+         GiveUp::no, R::error("The request timed out.")},
+        {"other exception", [] () -> QList<int> { throw std::runtime_error("boom"); }, false, GiveUp::no,
+         R::error("boom")},
+        {"not an exception", [] () -> QList<int> { throw 42; }, false, GiveUp::no, R::error("Unknown error")},
+        {"request cancelled", [] () -> QList<int> { throw RequestCancelled(); }, false, GiveUp::no, std::nullopt},
+        {"owner gone, value", value, false, GiveUp::ownerGone, std::nullopt},
+        {"owner gone, failure", [] () -> QList<int> { throw std::runtime_error("boom"); }, false,
+         GiveUp::ownerGone, std::nullopt},
+        {"cancelled, yet answered", value, false, GiveUp::cancelled, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualClock clock;
+        auto owner = std::make_unique<QObject>();
+        QObject scopeHolder;
+        auto* scope = new RequestScope(&scopeHolder);
+        int calls = 0;
+        std::optional<R> handed;
+        std::function<bool(const QList<int>&)> isEmpty = [&c](const QList<int>& list) {
+            return c.emptyListIsEmpty && list.isEmpty();
+        };
+        loadInto(
+            owner.get(), finishLater(&clock, c.outcome),
+            [&](R state) {
+                ++calls;
+                handed = std::move(state);
+            },
+            scope->token(), isEmpty);
+        if (c.giveUp == GiveUp::ownerGone)
+            owner.reset();
+        if (c.giveUp == GiveUp::cancelled)
+            scope->cancel();
+        EXPECT_EQ(calls, 0);
+        clock.advance(std::chrono::milliseconds(100));
+
+        EXPECT_EQ(calls, c.expected ? 1 : 0);
+        EXPECT_EQ(handed, c.expected);
+        if (handed && handed->isError())
+            EXPECT_TRUE(handed->underlyingError());
+    }
 }
 
 QCoro::Task<int> sleepThenReturn(Clock* clock, int ms, QList<int>* order)

@@ -81,19 +81,6 @@ protected:
         PreferencesStore::standard()->setValue(UserDefaultsStorage::kChannelWorldCup, on);
     }
 
-    // Waits until the client has logged the end of a request to `endpoint`
-    // (answered, failed or undecodable) `count` times in all.
-    bool waitForExchanges(const QString& endpoint, int count = 1)
-    {
-        const QString needle = QStringLiteral("POST ") + endpoint;
-        return testsupport::waitUntil([&] {
-            int n = 0;
-            for (const QString& line : log.lines())
-                n += line.contains(needle) ? 1 : 0;
-            return n >= count;
-        });
-    }
-
     ManualClock clock;
 };
 

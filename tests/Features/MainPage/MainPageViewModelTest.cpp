@@ -13,9 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kPolicyEndpoint = "api/v4/vexorama/metaSearch/android/policy";
-constexpr auto kChannelNextEndpoint = "api/v4/vexorama/metaSearch/android/channelNext";
-
 using Channels = QList<ChannelBean>;
 using PageData = MainPageViewModel::PageData;
 
@@ -133,6 +130,27 @@ TEST_F(MainPageViewModelTest, EveryChannelLoadPassesThroughLoading)
     EXPECT_TRUE(vm.privacyState().isEmpty());
 }
 
+TEST_F(MainPageViewModelTest, NewerChannelListSupersedesTheOneOnItsWay)
+{
+    ContentService::Route slow;
+    slow.path = kChannelAll;
+    slow.body = envelope(QJsonArray{channel("movie", 1)});
+    slow.delayMs = 400;
+    ASSERT_TRUE(service.addRoute(slow));
+    MainPageViewModel vm(&clock);
+    QSignalSpy changes(&vm, &MainPageViewModel::allChannelsStateChanged);
+
+    vm.getAllChannels();
+    ASSERT_TRUE(service.waitForRequests(1));
+    const quint64 first = connectionOfLast(kChannelAll);
+    vm.getAllChannels();
+    EXPECT_TRUE(waitUntilClosed(first));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return vm.allChannelsState().isSuccess(); }));
+    EXPECT_EQ(service.requestsTo(kChannelAll).size(), 2);
+    EXPECT_EQ(changes.count(), 2);  // loading, then the newer list
+    EXPECT_EQ(log.linesStartingWith("[Pelimora]").size(), 1);
+}
+
 TEST_F(MainPageViewModelTest, ChannelLoadFailureCarriesTheClientsDescription)
 {
     struct Case {
@@ -203,11 +221,21 @@ TEST_F(MainPageViewModelTest, PageRequestsNeverOverlap)
     QSignalSpy changes(&vm, &MainPageViewModel::pageDataStateChanged);
     vm.loadPageData("movie", 8);
     vm.loadPageData("movie", 8);
-    vm.loadPageData("tv", 3);
+    ASSERT_TRUE(service.waitForRequests(1));
+    vm.loadPageData("movie", 9);
     EXPECT_EQ(changes.count(), 1);  // loading, once
-    ASSERT_TRUE(testsupport::waitUntil([&] { return vm.pageDataState().isSuccess(); }));
-    EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(service.requestsTo(kChannelNext).size(), 1);
+
+    // Another tab's page replaces the one on its way, which is aborted.
+    const quint64 movie = connectionOfLast(kChannelNext);
+    vm.loadPageData("tv", 3);
+    EXPECT_TRUE(waitUntilClosed(movie));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return vm.pageDataState().isSuccess(); }));
+    EXPECT_EQ(vm.pageDataState().value().channelCode, "tv");
+    EXPECT_EQ(changes.count(), 2);
+    const auto sent = service.requestsTo(kChannelNext);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1].json().object()["channelCode"], "tv");
 
     // Once the answer is in, the next call is accepted.
     vm.loadPageData("tv", 3);
@@ -260,6 +288,7 @@ TEST_F(MainPageViewModelTest, PolicyTimeoutWinsAndTheLateAnswerIsDiscarded)
     QObject::connect(&vm, &MainPageViewModel::privacyStateChanged,
                      [&] { refusedBeforeState = vm.privacyForceRefused(); });
     vm.requestPrivacyConfig();
+    ASSERT_TRUE(service.waitForRequests(1));
 
     clock.advance(1499ms);
     EXPECT_TRUE(vm.privacyState().isEmpty());
@@ -269,9 +298,11 @@ TEST_F(MainPageViewModelTest, PolicyTimeoutWinsAndTheLateAnswerIsDiscarded)
     EXPECT_TRUE(vm.privacyForceRefused());
     EXPECT_TRUE(refusedBeforeState);
 
-    // The answer that comes afterwards changes nothing and stores nothing.
-    ASSERT_TRUE(waitForExchanges(kPolicyEndpoint));
+    // The losing request is aborted: its answer is never read or logged,
+    // and nothing changes or is stored.
+    EXPECT_TRUE(waitUntilClosed(connectionOfLast(kPolicy)));
     QCoreApplication::processEvents();
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
     EXPECT_TRUE(vm.privacyState().isError());
     EXPECT_TRUE(vm.privacyForceRefused());
     EXPECT_EQ(stateChanges.count(), 1);
@@ -316,16 +347,29 @@ TEST_F(MainPageViewModelTest, EarlyPolicyFailureKeepsItsOwnMessage)
 
 TEST_F(MainPageViewModelTest, PolicyIsAskedUntilTheFirstOutcomeIsApplied)
 {
-    addPolicy(QJsonObject{{"ppVersion", 3}}, 150);
+    // One request is answered at once, the other only after a while.
+    addPolicy(QJsonObject{{"ppVersion", 3}}, 800);
+    ContentService::Route fast;
+    fast.path = kPolicy;
+    fast.body = envelope(QJsonObject{{"ppVersion", 3}});
+    fast.times = 1;
+    ASSERT_TRUE(service.addRoute(fast));
+
     MainPageViewModel vm(&clock);
     QSignalSpy stateChanges(&vm, &MainPageViewModel::privacyStateChanged);
     vm.requestPrivacyConfig();
     vm.requestPrivacyConfig();
+    ASSERT_TRUE(service.waitForRequests(2));
     ASSERT_TRUE(testsupport::waitUntil([&] { return vm.privacyState().isSuccess(); }));
-    ASSERT_TRUE(waitForExchanges(kPolicyEndpoint, 2));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(service.requestsTo(kPolicy).size(), 2);
     EXPECT_EQ(stateChanges.count(), 1);
+
+    // The slower request has lost: it is aborted without a log line.
+    const auto sent = service.requestsTo(kPolicy);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return !service.isConnectionOpen(sent[0].connectionId) || !service.isConnectionOpen(sent[1].connectionId);
+    }));
+    EXPECT_EQ(log.linesStartingWith("[Pelimora]").size(), 1);
 
     vm.requestPrivacyConfig();
     clock.advance(3s);
@@ -489,12 +533,14 @@ TEST_F(MainPageViewModelTest, ViewModelMayGoWhileItsRequestsRun)
     vm->getAllChannels();
     vm->loadPageData("movie", 1);
     vm->requestPrivacyConfig();
+    ASSERT_TRUE(service.waitForRequests(3));
     vm.reset();
     clock.advance(2s);
-    EXPECT_TRUE(waitForExchanges(kPolicyEndpoint));
-    EXPECT_TRUE(waitForExchanges(kChannelNextEndpoint));
-    EXPECT_TRUE(waitForExchanges("api/v4/vexorama/metaSearch/android/channelAll"));
+    // Its requests are aborted with it.
+    for (const char* path : {kChannelAll, kChannelNext, kPolicy})
+        EXPECT_TRUE(waitUntilClosed(connectionOfLast(path))) << path;
     QCoreApplication::processEvents();
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
     EXPECT_FALSE(UserDefaultsStorage::getPrivacyInfo().has_value());
 }
 

@@ -251,7 +251,7 @@ TEST_F(SearchScreenModelTest, LeavingDropsThePendingSuggestionsAndComingBackKeep
     ASSERT_TRUE(service.waitForRequests(2));
     screen->disappear();
     EXPECT_FALSE(screen->viewModel()->hasPromptsTask());
-    ASSERT_TRUE(waitForExchanges(kSuggest, 2));
+    ASSERT_TRUE(waitUntilClosed(connectionOfLast(kSuggest)));
     QCoreApplication::processEvents();
     screen->appear();
     EXPECT_EQ(screen->query(), "bef");

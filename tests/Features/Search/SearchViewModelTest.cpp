@@ -65,7 +65,7 @@ TEST_F(SearchViewModelTest, OnlyTheTextThatRestedFor250msIsSentTrimmed)
     EXPECT_EQ(model.query(), "  wor ");
 }
 
-TEST_F(SearchViewModelTest, AnswerForAnOutdatedTextIsDropped)
+TEST_F(SearchViewModelTest, RequestForAnOutdatedTextIsAborted)
 {
     service.addJson(kSuggest, suggestions({"for ab"}));
     serveOnce(kSuggest, suggestions({"for a"}), 300);
@@ -74,13 +74,15 @@ TEST_F(SearchViewModelTest, AnswerForAnOutdatedTextIsDropped)
     ASSERT_TRUE(service.waitForRequests(1));
     // The second letter arrives while the first request is in flight.
     type("ab");
-    ASSERT_TRUE(waitForExchanges(kSuggest, 1));
+    ASSERT_TRUE(waitUntilClosed(connectionOfLast(kSuggest)));
     QCoreApplication::processEvents();
     EXPECT_TRUE(model.prompts().isEmpty()) << "the late answer for 'a' was applied";
     clock.advance(250ms);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !model.prompts().isEmpty(); }));
     EXPECT_EQ(keywordsOf(model.prompts()), QStringList{"for ab"});
     EXPECT_EQ(sentKeywords(kSuggest), QStringList({"a", "ab"}));
+    // Only the answer that was read is logged.
+    EXPECT_EQ(log.linesStartingWith("[Pelimora]").size(), 1);
 }
 
 TEST_F(SearchViewModelTest, ClearingWhileInFlightEmptiesAndDropsTheLateAnswer)
@@ -96,7 +98,7 @@ TEST_F(SearchViewModelTest, ClearingWhileInFlightEmptiesAndDropsTheLateAnswer)
     ASSERT_TRUE(service.waitForRequests(2));
     type("");
     EXPECT_TRUE(model.prompts().isEmpty());
-    ASSERT_TRUE(waitForExchanges(kSuggest, 2));
+    ASSERT_TRUE(waitUntilClosed(connectionOfLast(kSuggest)));
     QCoreApplication::processEvents();
     EXPECT_TRUE(model.prompts().isEmpty());
 }
@@ -147,7 +149,7 @@ TEST_F(SearchViewModelTest, CancelledTaskLeavesTheListAsItWas)
     clock.advance(250ms);
     ASSERT_TRUE(service.waitForRequests(2));
     model.cancelPromptsTask();
-    ASSERT_TRUE(waitForExchanges(kSuggest, 2));
+    ASSERT_TRUE(waitUntilClosed(connectionOfLast(kSuggest)));
     QCoreApplication::processEvents();
     EXPECT_EQ(keywordsOf(model.prompts()), QStringList{"kept"});
 

@@ -135,15 +135,15 @@ TEST_F(SearchResultViewModelTest, OnlyTheLastSearchPublishes)
     QSignalSpy states(&model, &SearchResultViewModel::searchResultStateChanged);
     model.resetSearch("one", 1, false);
     ASSERT_TRUE(service.waitForRequests(1));
+    const quint64 first = connectionOfLast(kSearch);
     model.resetSearch("two", 1, false);
     EXPECT_TRUE(model.searchResultState().isLoading());
+    // The superseded search is aborted: its answer is never read.
+    EXPECT_TRUE(waitUntilClosed(first));
     ASSERT_TRUE(settle());
     EXPECT_EQ(shownIds(), QStringList{"second"});
-    // The first answer arrives later and changes nothing.
-    const QString answered = "[Pelimora][I][NET] POST api/v4/vexorama/metaSearch/search";
-    ASSERT_TRUE(testsupport::waitUntil([&] { return log.linesStartingWith(answered).size() == 2; }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(shownIds(), QStringList{"second"});
+    EXPECT_EQ(log.linesStartingWith("[Pelimora]").size(), 1);
     // loading, loading, success.
     EXPECT_EQ(states.count(), 3);
 }
@@ -200,18 +200,16 @@ TEST_F(SearchResultViewModelTest, ResetSearchClearsTheContextOnlyWhenAsked)
     EXPECT_TRUE(UserDefaultsStorage::getSearchHistory().isEmpty());
 }
 
-TEST_F(SearchResultViewModelTest, ModelGoneBeforeTheAnswerIsSafe)
+TEST_F(SearchResultViewModelTest, ModelGoneAbortsItsSearch)
 {
-    serveOnce(page({webHit("a")}), 100);
+    serveOnce(page({webHit("a")}), 300);
     auto doomed = std::make_unique<SearchResultViewModel>();
     doomed->loadFirstPage("k", true);
     ASSERT_TRUE(service.waitForRequests(1));
     doomed.reset();
-    // The answer comes back to a task whose model is gone.
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return !log.linesStartingWith("[Pelimora][I][NET] POST api/v4/vexorama/metaSearch/search").isEmpty();
-    }));
+    EXPECT_TRUE(waitUntilClosed(connectionOfLast(kSearch)));
     QCoreApplication::processEvents();
+    EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
 }
 
 }  // namespace

@@ -527,6 +527,41 @@ TEST_F(LocalContentServiceTest, CloseWithoutReplyIsAClientError)
     EXPECT_EQ(got.status, 0);
 }
 
+TEST_F(LocalContentServiceTest, BadStatusLineIsSentThenTheConnectionCloses)
+{
+    Route route;
+    route.path = QStringLiteral("/garbled");
+    route.brokenBody = Route::BrokenBody::BadStatusLine;
+    ASSERT_TRUE(service.addRoute(route));
+    EXPECT_EQ(rawExchange(service.port(), "GET /garbled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+              QByteArray("HTTP/1.1 2OO OK\r\n\r\n"));
+    EXPECT_NE(fetch(nam, request(QStringLiteral("garbled"))).error, QNetworkReply::NoError);
+}
+
+TEST_F(LocalContentServiceTest, ConnectionStaysOpenUntilTheClientCloses)
+{
+    Route route;
+    route.path = QStringLiteral("/hang");
+    route.brokenBody = Route::BrokenBody::NeverAnswer;
+    ASSERT_TRUE(service.addRoute(route));
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, service.port());
+    ASSERT_TRUE(socket.waitForConnected(3000));
+    socket.write("GET /hang HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(service.waitForRequests(1));
+    const quint64 id = service.requests().first().connectionId;
+    EXPECT_TRUE(service.isConnectionOpen(id));
+    EXPECT_FALSE(service.isConnectionOpen(id + 1));
+
+    socket.abort();
+    QElapsedTimer waited;
+    waited.start();
+    while (service.isConnectionOpen(id) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(service.isConnectionOpen(id));
+}
+
 TEST_F(LocalContentServiceTest, LimitedRoutesFallThroughToOlderRoutesThenFiles)
 {
     Route older;
