@@ -169,9 +169,11 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
             route.brokenBody = Route::BrokenBody::CloseWithoutReply;
         else if (mode == QLatin1String("badStatusLine"))
             route.brokenBody = Route::BrokenBody::BadStatusLine;
+        else if (mode == QLatin1String("trickle"))
+            route.brokenBody = Route::BrokenBody::Trickle;
         else
-            return wrongType("brokenBody",
-                             "one of none, truncateAfterHeaders, neverAnswer, closeWithoutReply, badStatusLine");
+            return wrongType("brokenBody", "one of none, truncateAfterHeaders, neverAnswer, closeWithoutReply, "
+                                           "badStatusLine, trickle");
     }
 
     const bool hasBody = object.contains(QStringLiteral("body"));

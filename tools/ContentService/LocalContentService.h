@@ -31,6 +31,7 @@ struct Route {
         NeverAnswer,           // keep the request open until stop()
         CloseWithoutReply,     // close the connection as soon as the request is read
         BadStatusLine,         // answer with a malformed status line, then close
+        Trickle,               // send the announced body one byte every 100 ms
     };
 
     QString method;       // empty: any method; "GET" also answers HEAD

@@ -396,6 +396,27 @@ void HttpConnection::send(Response response)
         closeConnection();
         return;
     }
+    case Route::BrokenBody::Trickle: {
+        // Never idle long enough for an inactivity limit, yet slow as a whole.
+        const QByteArray body = response.body.isEmpty() ? QByteArray(64, 'x') : response.body;
+        writeHead(response, body.size(), true);
+        m_phase = Phase::Stalled;
+        auto *timer = new QTimer(this);
+        timer->setInterval(100);
+        connect(timer, &QTimer::timeout, this, [this, timer, body, sent = qsizetype(0)]() mutable {
+            if (m_phase != Phase::Stalled || m_socket->state() != QAbstractSocket::ConnectedState) {
+                timer->deleteLater();
+                return;
+            }
+            m_socket->write(body.mid(sent, 1));
+            if (++sent >= body.size()) {
+                timer->deleteLater();
+                finishResponse();
+            }
+        });
+        timer->start();
+        return;
+    }
     case Route::BrokenBody::None:
         break;
     }

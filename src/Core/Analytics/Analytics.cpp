@@ -23,6 +23,8 @@
 #include <QSslSocket>
 #endif
 
+#include <QTimer>
+
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -31,6 +33,7 @@ namespace Analytics {
 namespace {
 
 constexpr int kTimeoutMs = 60'000;
+std::atomic<int> g_requestTimeLimitMs{kTimeoutMs};
 
 std::atomic<int> g_pending{0};
 std::mutex g_clientIdMutex;
@@ -118,6 +121,15 @@ private:
         if (!m_manager)
             m_manager = new QNetworkAccessManager(this);
         QNetworkReply* reply = m_manager->post(request, body);
+        // A limit on the whole exchange: a collector that answers a byte at a
+        // time never trips the transfer's inactivity limit.
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, reply, [reply] {
+            if (reply->isRunning())
+                reply->abort();
+        });
+        deadline->start(g_requestTimeLimitMs.load());
         const QUrl url = request.url();
         connect(reply, &QNetworkReply::finished, reply, [reply, url, secret] {
             reply->deleteLater();
@@ -223,6 +235,11 @@ namespace detail {
 int pendingRequests()
 {
     return g_pending.load();
+}
+
+void setRequestTimeLimit(std::chrono::milliseconds limit)
+{
+    g_requestTimeLimitMs = static_cast<int>(limit.count());
 }
 
 QString describe(const QVariantMap& params)

@@ -115,9 +115,9 @@ void PlayerManager::play(const QString& url, double startPosition,
          QStringLiteral("  startPosition=") + QString::asprintf("%.1f", startPosition)
              + QStringLiteral("s headers=") + headerNameList(headers),
          LogLevel::info);
+    // A referer names the page the stream came from: written as it is.
     if (headers && headers->contains(QStringLiteral("Referer")))
-        dlog(LogCategory::player,
-             QStringLiteral("  Referer=") + redact(headers->value(QStringLiteral("Referer"))),
+        dlog(LogCategory::player, QStringLiteral("  Referer=") + headers->value(QStringLiteral("Referer")),
              LogLevel::info);
 
     if (m_player) {

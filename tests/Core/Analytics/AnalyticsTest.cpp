@@ -325,4 +325,23 @@ TEST_F(AnalyticsTest, TransportFailureIsLoggedWithoutTheSecret)
     EXPECT_TRUE(linesContaining("GA4 上报 HTTP").isEmpty());
 }
 
+TEST_F(AnalyticsTest, ACollectorThatNeverPausesLongStillHitsTheWholeRequestLimit)
+{
+    // One byte every 100 ms for 6.4 s: no pause reaches an inactivity limit.
+    service.clearRoutes();
+    LocalContentService::Route route;
+    route.method = QStringLiteral("POST");
+    route.path = QStringLiteral("/mp/collect");
+    route.body = QByteArray(64, '.');
+    route.brokenBody = LocalContentService::Route::BrokenBody::Trickle;
+    ASSERT_TRUE(service.addRoute(route));
+    Analytics::detail::setRequestTimeLimit(std::chrono::milliseconds(400));
+
+    Analytics::log("app_open");
+    const bool ended = testsupport::waitUntil([] { return Analytics::detail::pendingRequests() == 0; }, std::chrono::seconds(3));
+    Analytics::detail::setRequestTimeLimit(std::chrono::seconds(60));
+    ASSERT_TRUE(ended) << "the request ran past its whole-request limit";
+    ASSERT_EQ(linesContaining("GA4 上报失败: ").size(), 1) << lines().join('\n').toStdString();
+}
+
 }  // namespace

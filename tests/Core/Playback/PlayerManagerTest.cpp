@@ -238,7 +238,7 @@ TEST_F(PlayerManagerTest, HeaderNamesAreLoggedSortedAndTheRefererLineNeedsTheExa
                       {QStringLiteral("Origin"), QStringLiteral("https://page.example")},
                       {QStringLiteral("Referer"), QStringLiteral("https://page.example/watch?id=7&t=1")}},
          {QStringLiteral("I   startPosition=0.0s headers=[\"Origin\", \"Referer\", \"User-Agent\"]"),
-          QStringLiteral("I   Referer=page.example/watch?\u2026(2 params)")}},
+          QStringLiteral("I   Referer=https://page.example/watch?id=7&t=1")}},
         {HeaderFields{{QStringLiteral("referer"), QStringLiteral("https://page.example/")}},
          {QStringLiteral("I   startPosition=0.0s headers=[\"referer\"]")}},
     };
@@ -458,7 +458,7 @@ TEST_F(PlayerManagerTest, ReplayFromInsideTheErrorNoticeIsNotUndone)
                            QStringLiteral("W   → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
                            QStringLiteral("I play: a.example/v.m3u8"),
                            QStringLiteral("I   startPosition=0.0s headers=[\"Referer\"]"),
-                           QStringLiteral("I   Referer=p.example/")}));
+                           QStringLiteral("I   Referer=https://p.example/")}));
 
     item()->markReady(30);
     EXPECT_TRUE(manager.isPlaying());
