@@ -1,6 +1,8 @@
 #include "App/AppComposition.h"
 
 #include "App/SymbolImageProvider.h"
+#include "Core/Analytics/Analytics.h"
+#include "Core/Localization/LocalizationManager.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -33,6 +35,12 @@ public:
 AppComposition::AppComposition(const StartupServices& services) : m_app(services), m_context(m_app)
 {
     UrlOpener::setShared(&m_opener);
+    // Every new interface language is reported, once it is stored and logged.
+    QObject::connect(&LocalizationManager::shared(), &LocalizationManager::choiceApplied, &m_context,
+                     [](const QString& apiLanguage) {
+                         Analytics::log(QStringLiteral("language_change"),
+                                        {{QStringLiteral("language"), apiLanguage}});
+                     });
 }
 
 AppComposition::~AppComposition()

@@ -29,7 +29,6 @@ Page {
     SearchResultScreenModel {
         id: screenModel
         router: App.router
-        rootView: App.rootView
         pathIndex: page.pathIndex
     }
 
