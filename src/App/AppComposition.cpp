@@ -1,5 +1,7 @@
 #include "App/AppComposition.h"
 
+#include "Core/Analytics/Analytics.h"
+#include "Core/Localization/LocalizationManager.h"
 #include "Platform/Desktop/ImageNetworkAccess.h"
 
 #include <QDir>
@@ -10,6 +12,12 @@
 AppComposition::AppComposition(const StartupServices& services) : m_app(services), m_context(m_app)
 {
     UrlOpener::setShared(&m_opener);
+    // Every new interface language is reported, once it is stored and logged.
+    QObject::connect(&LocalizationManager::shared(), &LocalizationManager::choiceApplied, &m_context,
+                     [](const QString& apiLanguage) {
+                         Analytics::log(QStringLiteral("language_change"),
+                                        {{QStringLiteral("language"), apiLanguage}});
+                     });
 }
 
 AppComposition::~AppComposition()

@@ -3,12 +3,15 @@
 #include "App/AppContext.h"
 #include "Core/App/PelimoratvOSApp.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
+#include "Platform/Player/PlayerPlatform.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;
 
-// The composition root: runs the start-up sequence over the given services,
-// puts the real platform services in place and loads the root view.
+// The composition root: puts every real platform service in place, runs the
+// start-up sequence over the given services, wires the services to each other
+// and loads the root view. Made once the application object exists; the
+// services it installs are taken back when it goes.
 class AppComposition {
 public:
     explicit AppComposition(const StartupServices& services);
@@ -23,6 +26,7 @@ public:
 
 private:
     DesktopUrlOpener m_opener;
+    PlayerPlatform m_player;
     PelimoratvOSApp m_app;
     AppContext m_context;
 };

@@ -1,5 +1,6 @@
 #include "App/AppContext.h"
 
+#include "App/Screens.h"
 #include "Core/App/PelimoratvOSApp.h"
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
@@ -20,7 +21,7 @@ EffectiveLanguage effectiveLanguage()
 AppContext::AppContext(PelimoratvOSApp& app, QObject* parent)
     : QObject(parent),
       m_router(app.router.get()),
-      m_rootView(std::make_unique<RootViewModel>(app.router.get(), &effectiveLanguage)),
+      m_rootView(std::make_unique<RootViewModel>(app.router.get(), Screens::screenFiles(), &effectiveLanguage)),
       m_languageMenu(std::make_unique<LanguageMenuModel>(&LocalizationManager::shared())),
       m_updates(std::make_unique<CheckForUpdatesViewModel>(app.updaterController.get())),
       m_updateAlert(std::make_unique<UpdateAlertModel>(app.updaterController.get(), Config::shortVersion()))

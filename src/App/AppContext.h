@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/App/LanguageMenuModel.h"
 #include "Core/App/RootViewModel.h"
+#include "Core/Localization/LanguageMenuModel.h"
 #include "Core/Updates/CheckForUpdatesViewModel.h"
 #include "Core/Updates/UpdateAlertModel.h"
 #include "Navigation/AppRouter.h"

@@ -4,32 +4,15 @@ import QtQuick.Layouts
 import Pelimora
 import Pelimora.Components
 
-// Stands for a screen that is not built yet: named for its destination.
+// Stands for a screen that is not built yet (player, native player, web
+// browser): named for its destination, with the destination's title.
 Page {
     id: page
-    property string destination: "home"
-    property var params: ({})
+    property string destination: ""
     property int pathIndex: -1
+    // `title` (the page's own) is the destination's title.
 
     objectName: "screen:" + destination
-
-    readonly property var names: ({
-        home: "Home",
-        search: "Search",
-        searchResult: "Search Results",
-        player: "Player",
-        webBrowser: "Web Browser",
-        nativePlayer: "Native Player"
-    })
-
-    function summary() {
-        const parts = []
-        for (const key of ["keyword", "videoTitle", "title", "url", "webUrl"]) {
-            if (params && params[key])
-                parts.push(params[key])
-        }
-        return parts.join(" · ")
-    }
 
     background: Rectangle {
         color: Theme.background
@@ -40,28 +23,14 @@ Page {
         spacing: 14
 
         Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: page.destination === "home" ? "Pelimora" : ""
-            textFormat: Text.PlainText
-            visible: text.length > 0
-            font.pixelSize: 44
-            font.bold: true
-            color: Theme.brand
-        }
-        Label {
             objectName: "placeholderTitle"
             Layout.alignment: Qt.AlignHCenter
-            text: page.names[page.destination] || page.destination
-            textFormat: Text.PlainText
-            font.pixelSize: 28
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: page.width - 80
-            text: page.summary()
+            text: page.title
             textFormat: Text.PlainText
             visible: text.length > 0
             elide: Text.ElideMiddle
+            font.pixelSize: 28
             color: Theme.placeholderText
         }
         Label {

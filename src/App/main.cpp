@@ -1,10 +1,9 @@
-// Pelimora: program entry and composition of the running application.
+// Pelimora: program entry. What runs is put together by AppComposition.
 #include "App/AppComposition.h"
 #include "App/CommandLine.h"
 #include "App/ScreenshotTaker.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Networking/Config.h"
-#include "Platform/Player/PlayerPlatform.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -12,7 +11,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
-#include <clocale>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
@@ -62,9 +60,6 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelimora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelimora"));
-    // The media library reads numbers in the C locale.
-    std::setlocale(LC_NUMERIC, "C");
-    PlayerPlatform::install();
 
     AppComposition composition(liveStartupServices());
     QQmlApplicationEngine engine;

@@ -7,7 +7,7 @@
 
 // The navigation stack as a path of destinations above the home page. Used on
 // the main thread only.
-class AppRouter final : public QObject {
+class AppRouter : public QObject {
     Q_OBJECT
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:

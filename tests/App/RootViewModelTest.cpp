@@ -72,28 +72,35 @@ TEST(RootViewRulesTest, StackFollowsThePath)
     }
 }
 
-TEST(RootViewRulesTest, PayloadsReachTheScreensByFieldName)
+TEST(RootViewRulesTest, PlaceholdersNameTheirDestinationsTitle)
 {
+    SearchResultParams results;
+    results.keyword = "Northern Lights";
     PlayerParams player;
+    player.videoTitle = "Episode 3";
     player.webUrl = "https://z.example/t/1";
-    player.videoTitle = "T";
-    player.seasonNo = 2;
-    const QVariantMap p = RootViewRules::destinationParams(AppDestination::player(player));
-    EXPECT_EQ(p.value("webUrl").toString(), "https://z.example/t/1");
-    EXPECT_EQ(p.value("seasonNo").toLongLong(), 2);
-    EXPECT_TRUE(p.contains("seasonDetail"));
-    EXPECT_FALSE(p.value("seasonDetail").isValid());
-
-    const QVariantMap w = RootViewRules::destinationParams(AppDestination::webBrowser("https://a.example/", "A"));
-    EXPECT_EQ(w, (QVariantMap{{"url", "https://a.example/"}, {"title", "A"}}));
-
-    NativePlayerParams native("https://v.example/a.m3u8", "V", 12.5, true, "https://a.example",
-                              {{"https://a.example/en.vtt", "English"}});
-    const QVariantMap n = RootViewRules::destinationParams(AppDestination::nativePlayer(native));
-    EXPECT_DOUBLE_EQ(n.value("startAt").toDouble(), 12.5);
-    ASSERT_EQ(n.value("subtitles").toList().size(), 1);
-    EXPECT_EQ(n.value("subtitles").toList()[0].toMap().value("label").toString(), "English");
+    NativePlayerParams native("https://v.example/a.m3u8", "Trailer", 0, false, {}, {});
+    struct Case {
+        const char* name;
+        AppDestination destination;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"search", AppDestination::search(), ""},
+        {"searchResult", AppDestination::searchResult(results), "Northern Lights"},
+        {"player", AppDestination::player(player), "Episode 3"},
+        {"webBrowser", AppDestination::webBrowser("https://a.example/", "A"), "A"},
+        {"nativePlayer", AppDestination::nativePlayer(native), "Trailer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RootViewRules::destinationTitle(c.destination), c.title);
+    }
 }
+
+const RootViewRules::ScreenFiles kScreens{
+    {{"home", "qrc:/Home.qml"}, {"search", "qrc:/Search.qml"}, {"searchResult", "qrc:/Results.qml"}},
+    "qrc:/Placeholder.qml"};
 
 TEST(RootViewRulesTest, EachDestinationGetsItsScreenOrThePlaceholder)
 {
@@ -102,27 +109,27 @@ TEST(RootViewRulesTest, EachDestinationGetsItsScreenOrThePlaceholder)
         const char* file;
     };
     const Case cases[] = {
-        {"home", "MainPageView.qml"},
-        {"search", "SearchView.qml"},
-        {"searchResult", "SearchResultView.qml"},
-        {"player", "PlaceholderPage.qml"},
-        {"webBrowser", "PlaceholderPage.qml"},
-        {"nativePlayer", "PlaceholderPage.qml"},
-        {"", "PlaceholderPage.qml"},
+        {"home", "qrc:/Home.qml"},
+        {"search", "qrc:/Search.qml"},
+        {"searchResult", "qrc:/Results.qml"},
+        {"player", "qrc:/Placeholder.qml"},
+        {"webBrowser", "qrc:/Placeholder.qml"},
+        {"nativePlayer", "qrc:/Placeholder.qml"},
+        {"", "qrc:/Placeholder.qml"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caseName);
-        const QVariantMap params{{"url", "https://a.example/"}};
-        const QVariantMap entry = RootViewRules::stackEntry(c.caseName, params, 3);
+        const QVariantMap entry = RootViewRules::stackEntry(kScreens, c.caseName, 3, "T");
+        EXPECT_EQ(entry.value("screen").toString(), c.caseName);
+        EXPECT_EQ(entry.value("pathIndex").toInt(), 3);
         EXPECT_EQ(entry.value("file").toString(), c.file);
-        const QVariantMap properties = entry.value("properties").toMap();
-        EXPECT_EQ(properties.value("params").toMap(), params);
-        EXPECT_EQ(properties.value("pathIndex").toInt(), 3);
-        // Only the placeholder is told which destination it stands for.
-        const bool placeholder = QString(c.file) == "PlaceholderPage.qml";
-        EXPECT_EQ(properties.contains("destination"), placeholder);
-        if (placeholder)
-            EXPECT_EQ(properties.value("destination").toString(), c.caseName);
+        // A screen reads its destination through its place in the path; only
+        // the placeholder is told which destination it stands for.
+        const bool placeholder = QString(c.file) == "qrc:/Placeholder.qml";
+        const QVariantMap expected = placeholder
+            ? QVariantMap{{"pathIndex", 3}, {"destination", c.caseName}, {"title", "T"}}
+            : QVariantMap{{"pathIndex", 3}};
+        EXPECT_EQ(entry.value("properties").toMap(), expected);
     }
 }
 
@@ -140,7 +147,7 @@ protected:
     testsupport::TempSettings settings;
     LocalizationManager manager;
     AppRouter router;
-    RootViewModel root{&router, &RootViewModelTest::effective};
+    RootViewModel root{&router, kScreens, &RootViewModelTest::effective};
     QSignalSpy stackChanges{&root, &RootViewModel::stackChangeRequested};
     QSignalSpy rebuilds{&root, &RootViewModel::rebuildRequested};
 
@@ -160,11 +167,10 @@ TEST_F(RootViewModelTest, StackRequestsFollowTheRouter)
     ASSERT_EQ(pushed.size(), 1);
     EXPECT_EQ(pushed[0].toMap().value("screen").toString(), "searchResult");
     EXPECT_EQ(pushed[0].toMap().value("pathIndex").toInt(), 1);
-    EXPECT_EQ(pushed[0].toMap().value("params").toMap().value("keyword").toString(), "x");
+    EXPECT_EQ(pushed[0].toMap().value("file").toString(), "qrc:/Results.qml");
     EXPECT_EQ(root.depth(), 2);
-    ASSERT_TRUE(root.destinationAt(1));
-    EXPECT_EQ(*root.destinationAt(1), results("x"));
-    EXPECT_EQ(root.destinationAt(2), nullptr);
+    EXPECT_EQ(root.homeEntry().value("file").toString(), "qrc:/Home.qml");
+    EXPECT_EQ(root.homeEntry().value("pathIndex").toInt(), -1);
 
     // The stack's own back control writes the shorter path to the router.
     root.goBack();

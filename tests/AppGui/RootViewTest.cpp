@@ -4,6 +4,10 @@
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Localization/SystemLocale.h"
+#include "Core/Playback/SleepPrevention.h"
+#include "Features/SearchResult/SearchResultScreenModel.h"
+#include "Platform/Player/MpvEngine.h"
+#include "Platform/Player/ScreenSaverInhibitor.h"
 #include "ContentService/LocalContentService.h"
 
 #include "support/CoroutineRunner.h"
@@ -11,6 +15,7 @@
 #include "support/TempSettings.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQmlProperty>
@@ -163,7 +168,10 @@ TEST_F(RootViewTest, StackFollowsTheRouter)
     EXPECT_EQ(search->objectName(), "screen:search");
     EXPECT_EQ(top()->objectName(), "screen:searchResult");
     EXPECT_EQ(top()->property("pathIndex").toInt(), 1);
-    EXPECT_EQ(top()->property("params").toMap().value("keyword").toString(), "Northern Lights");
+    // The screen's model reads its destination from the router's path.
+    auto* results = top()->findChild<SearchResultScreenModel*>();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->params().keyword, "Northern Lights");
 
     // The page's own back button pops through the router; the screen below
     // is the same one as before.
@@ -178,6 +186,60 @@ TEST_F(RootViewTest, StackFollowsTheRouter)
     router().popToRoot();
     ASSERT_TRUE(waitUntil([&] { return depth() == 1; }));
     EXPECT_EQ(top()->objectName(), "screen:home");
+}
+
+TEST_F(RootViewTest, EveryDestinationShowsItsScreenOrThePlaceholder)
+{
+    SearchResultParams results;
+    results.keyword = "Northern Lights";
+    PlayerParams player;
+    player.videoTitle = "Episode 3";
+    struct Case {
+        AppDestination destination;
+        const char* screen;
+        bool placeholder;
+    };
+    const Case cases[] = {
+        {AppDestination::search(), "screen:search", false},
+        {AppDestination::searchResult(results), "screen:searchResult", false},
+        {AppDestination::player(player), "screen:player", true},
+        {AppDestination::webBrowser("https://a.example/", "A"), "screen:webBrowser", true},
+        {AppDestination::nativePlayer({"https://v.example/a.m3u8", "Trailer", 0, false, {}, {}}),
+         "screen:nativePlayer", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        router().setPath({c.destination});
+        ASSERT_TRUE(waitUntil([&] { return depth() == 2 && top()->objectName() == c.screen; }));
+        EXPECT_EQ(top()->property("pathIndex").toInt(), 0);
+        // Only the placeholder shows a title of its own.
+        QObject* title = top()->findChild<QObject*>("placeholderTitle");
+        EXPECT_EQ(title != nullptr, c.placeholder);
+        if (title) {
+            EXPECT_EQ(title->property("text").toString(), RootViewRules::destinationTitle(c.destination));
+        }
+    }
+}
+
+TEST_F(RootViewTest, EveryPlatformServiceIsInPlace)
+{
+    // The player: its QML types, mpv as the engine of a new manager, and the
+    // screen-saver inhibit.
+    QQmlComponent player(engine.get());
+    player.setData("import Pelimora.Platform\nPlayerManager {}", QUrl());
+    std::unique_ptr<QObject> manager(player.create());
+    ASSERT_TRUE(manager) << player.errorString().toStdString();
+    EXPECT_TRUE(qobject_cast<MpvEngine*>(qvariant_cast<QObject*>(manager->property("player"))));
+    EXPECT_TRUE(dynamic_cast<ScreenSaverInhibitor*>(&SleepPrevention::shared()));
+
+    // A new interface language is reported once it is stored and logged.
+    testsupport::LogCapture log;
+    LocalizationManager::shared().selectApiCode("de");
+    const QStringList lines = log.lines();
+    const auto switched = lines.indexOf("[Pelimora][I][APP] 语言切换 → German (API language=de)");
+    const auto reported = lines.indexOf("[Pelimora][I][NET] GA4 event: language_change [\"language\": \"de\"]");
+    ASSERT_GE(switched, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(reported, switched + 1) << lines.join('\n').toStdString();
 }
 
 TEST_F(RootViewTest, ANewLanguageRebuildsTheScreensAndKeepsThePath)
@@ -202,7 +264,7 @@ TEST_F(RootViewTest, ANewLanguageRebuildsTheScreensAndKeepsThePath)
     ASSERT_TRUE(waitUntil([&] { return web.isNull() && home.isNull() && stack() && depth() == 3; }));
     EXPECT_EQ(router().depth(), 2);
     EXPECT_EQ(top()->objectName(), "screen:webBrowser");
-    EXPECT_EQ(top()->property("params").toMap().value("url").toString(), "https://a.example/");
+    EXPECT_EQ(top()->property("title").toString(), "A");
     EXPECT_TRUE(mirrored.read().toBool());
     EXPECT_EQ(window->property("locale").value<QLocale>().language(), QLocale::Hebrew);
 
@@ -244,7 +306,7 @@ TEST_F(RootViewTest, MenusCarryTheirItems)
             german = item;
     ASSERT_TRUE(german);
     QMetaObject::invokeMethod(german, "triggered");
-    ASSERT_TRUE(LocalizationManager::shared().selected());
+    ASSERT_TRUE(waitUntil([] { return LocalizationManager::shared().selected().has_value(); }));
     EXPECT_EQ(LocalizationManager::shared().selected()->apiCode, "de");
     QStringList checked;
     for (QQuickItem* item : menuItems(languageMenu))

@@ -112,8 +112,9 @@ TEST(DestinationEquality, EveryFieldCounts)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.name;
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(qHash(c.a, 7), qHash(c.b, 7)) << c.name;
+        }
     }
 }
 

@@ -37,6 +37,7 @@ struct StartupServices {
 
 // The application itself: runs the one-time start-up sequence and keeps the
 // router and the updater for the life of the process.
+// Name kept: the rest of the program is composed around it by this name.
 class PelimoratvOSApp {
 public:
     static constexpr int kSupportedLanguageCount = 69;

@@ -3,8 +3,6 @@
 #include "Core/Localization/L.h"
 #include "Navigation/AppRouter.h"
 
-#include <QHash>
-
 namespace RootViewRules {
 
 QString localeName(const QString& lproj)
@@ -32,102 +30,45 @@ StackPlan planStack(const QList<AppDestination>& shown, const QList<AppDestinati
     return {keep, keep, static_cast<int>(path.size()) - keep};
 }
 
-namespace {
-QVariantList subtitleList(const QList<WebSubtitle>& subtitles)
-{
-    QVariantList out;
-    for (const auto& s : subtitles)
-        out.append(QVariantMap{{QStringLiteral("url"), s.url}, {QStringLiteral("label"), s.label}});
-    return out;
-}
-}  // namespace
-
-QString screenFile(const QString& caseName)
-{
-    static const QHash<QString, QString> files = {
-        {QStringLiteral("home"), QStringLiteral("MainPageView.qml")},
-        {QStringLiteral("search"), QStringLiteral("SearchView.qml")},
-        {QStringLiteral("searchResult"), QStringLiteral("SearchResultView.qml")},
-    };
-    return files.value(caseName, QString::fromLatin1(kPlaceholderFile));
-}
-
-bool isPlaceholder(const QString& caseName)
-{
-    return screenFile(caseName) == QLatin1String(kPlaceholderFile);
-}
-
-QVariantMap stackEntry(const QString& caseName, const QVariantMap& params, int pathIndex)
-{
-    QVariantMap properties{{QStringLiteral("params"), params}, {QStringLiteral("pathIndex"), pathIndex}};
-    if (isPlaceholder(caseName))
-        properties.insert(QStringLiteral("destination"), caseName);
-    return {{QStringLiteral("screen"), caseName},
-            {QStringLiteral("pathIndex"), pathIndex},
-            {QStringLiteral("params"), params},
-            {QStringLiteral("file"), screenFile(caseName)},
-            {QStringLiteral("properties"), properties}};
-}
-
-QVariantMap destinationParams(const AppDestination& destination)
+QString destinationTitle(const AppDestination& destination)
 {
     switch (destination.kind()) {
     case AppDestination::Case::search:
         return {};
-    case AppDestination::Case::searchResult: {
-        const SearchResultParams& p = *destination.searchResultParams();
-        return {{QStringLiteral("keyword"), p.keyword},
-                {QStringLiteral("imdbId"), p.imdbId},
-                {QStringLiteral("enTitle"), p.enTitle},
-                {QStringLiteral("originalTitle"), p.originalTitle},
-                {QStringLiteral("channelCode"), p.channelCode},
-                {QStringLiteral("spotMediaType"), p.spotMediaType},
-                {QStringLiteral("tmdbId"), p.tmdbId},
-                {QStringLiteral("matchSource"), p.matchSource},
-                {QStringLiteral("matchMediaId"), p.matchMediaId},
-                {QStringLiteral("skipHistory"), p.skipHistory}};
-    }
-    case AppDestination::Case::player: {
-        const PlayerParams& p = *destination.playerParams();
-        QVariantMap m{{QStringLiteral("source"), p.source},
-                      {QStringLiteral("webUrl"), p.webUrl},
-                      {QStringLiteral("videoTitle"), p.videoTitle},
-                      {QStringLiteral("videoType"), p.videoType},
-                      {QStringLiteral("episodeIndex"), p.episodeIndex},
-                      {QStringLiteral("seasonNo"), p.seasonNo},
-                      {QStringLiteral("episodeTotal"), p.episodeTotal},
-                      {QStringLiteral("contentId"), p.contentId},
-                      {QStringLiteral("searchSource"), p.searchSource},
-                      {QStringLiteral("coverVerticalUrl"), p.coverVerticalUrl},
-                      {QStringLiteral("coverHorizontalUrl"), p.coverHorizontalUrl},
-                      {QStringLiteral("openEpisodePanelOnStart"), p.openEpisodePanelOnStart},
-                      {QStringLiteral("focusEpisodeIndexOnStart"), p.focusEpisodeIndexOnStart},
-                      {QStringLiteral("isShortsType"), p.isShortsType},
-                      {QStringLiteral("imdbId"), p.imdbId}};
-        m.insert(QStringLiteral("seasonDetail"), p.seasonDetail ? QVariant(*p.seasonDetail) : QVariant());
-        return m;
-    }
+    case AppDestination::Case::searchResult:
+        return destination.searchResultParams()->keyword;
+    case AppDestination::Case::player:
+        return destination.playerParams()->videoTitle;
     case AppDestination::Case::webBrowser:
-        return {{QStringLiteral("url"), destination.webBrowserParams()->url},
-                {QStringLiteral("title"), destination.webBrowserParams()->title}};
-    case AppDestination::Case::nativePlayer: {
-        const NativePlayerParams& p = *destination.nativePlayerParams();
-        return {{QStringLiteral("url"), p.url},
-                {QStringLiteral("title"), p.title},
-                {QStringLiteral("startAt"), p.startAt()},
-                {QStringLiteral("autoFullscreen"), p.autoFullscreen},
-                {QStringLiteral("referer"), p.referer},
-                {QStringLiteral("subtitles"), subtitleList(p.subtitles)}};
-    }
+        return destination.webBrowserParams()->title;
+    case AppDestination::Case::nativePlayer:
+        return destination.nativePlayerParams()->title;
     }
     return {};
 }
 
+QVariantMap stackEntry(const ScreenFiles& files, const QString& caseName, int pathIndex, const QString& title)
+{
+    const auto screen = files.screens.constFind(caseName);
+    QVariantMap properties{{QStringLiteral("pathIndex"), pathIndex}};
+    if (screen == files.screens.constEnd()) {
+        properties.insert(QStringLiteral("destination"), caseName);
+        properties.insert(QStringLiteral("title"), title);
+    }
+    return {{QStringLiteral("screen"), caseName},
+            {QStringLiteral("pathIndex"), pathIndex},
+            {QStringLiteral("file"), screen == files.screens.constEnd() ? files.placeholder : *screen},
+            {QStringLiteral("properties"), properties}};
+}
+
 }  // namespace RootViewRules
 
-RootViewModel::RootViewModel(AppRouter* router, std::function<EffectiveLanguage()> effectiveLanguage,
-                             QObject* parent)
-    : QObject(parent), m_router(router), m_effectiveLanguage(std::move(effectiveLanguage))
+RootViewModel::RootViewModel(AppRouter* router, RootViewRules::ScreenFiles screens,
+                             std::function<EffectiveLanguage()> effectiveLanguage, QObject* parent)
+    : QObject(parent),
+      m_router(router),
+      m_screens(std::move(screens)),
+      m_effectiveLanguage(std::move(effectiveLanguage))
 {
     m_language = m_effectiveLanguage();
     if (router) {
@@ -139,12 +80,12 @@ RootViewModel::RootViewModel(AppRouter* router, std::function<EffectiveLanguage(
 QVariantMap RootViewModel::entry(int pathIndex) const
 {
     const AppDestination& d = m_shown[pathIndex];
-    return RootViewRules::stackEntry(d.caseName(), RootViewRules::destinationParams(d), pathIndex);
+    return RootViewRules::stackEntry(m_screens, d.caseName(), pathIndex, RootViewRules::destinationTitle(d));
 }
 
 QVariantMap RootViewModel::homeEntry() const
 {
-    return RootViewRules::stackEntry(QStringLiteral("home"), {}, -1);
+    return RootViewRules::stackEntry(m_screens, QStringLiteral("home"), -1);
 }
 
 QVariantList RootViewModel::entries() const
@@ -153,13 +94,6 @@ QVariantList RootViewModel::entries() const
     for (int i = 0; i < m_shown.size(); ++i)
         out.append(entry(i));
     return out;
-}
-
-const AppDestination* RootViewModel::destinationAt(int pathIndex) const
-{
-    if (!m_router || pathIndex < 0 || pathIndex >= m_router->path().size())
-        return nullptr;
-    return &m_router->path()[pathIndex];
 }
 
 void RootViewModel::goBack()

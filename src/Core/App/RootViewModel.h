@@ -3,6 +3,7 @@
 #include "Core/App/PelimoratvOSApp.h"
 #include "Navigation/AppDestination.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -31,21 +32,23 @@ struct StackPlan {
 };
 StackPlan planStack(const QList<AppDestination>& shown, const QList<AppDestination>& path);
 
-// The payload of a destination as a map keyed by field names (webBrowser:
-// "url" and "title"; search: empty).
-QVariantMap destinationParams(const AppDestination& destination);
+// The QML file of each screen by destination case name ("home" is the
+// root). A destination without a screen of its own shows the placeholder.
+struct ScreenFiles {
+    QHash<QString, QString> screens;
+    QString placeholder;
+};
 
-// The QML file of each screen, by destination case name ("home" is the
-// root); a destination without a screen of its own shows the placeholder
-// page, which is told which destination it stands for.
-QString screenFile(const QString& caseName);
-bool isPlaceholder(const QString& caseName);
-inline constexpr auto kPlaceholderFile = "PlaceholderPage.qml";
+// What a placeholder names its destination by: the page's or the video's
+// title, or the searched text; empty for the search screen.
+QString destinationTitle(const AppDestination& destination);
 
-// What the stack builds for one entry: {"file", "properties"}, the
-// properties being "params", "pathIndex" (-1 for the root) and, for the
-// placeholder, "destination".
-QVariantMap stackEntry(const QString& caseName, const QVariantMap& params, int pathIndex);
+// What the stack builds for one entry: {"screen", "pathIndex", "file",
+// "properties"}. Every screen gets "pathIndex" (-1 for the root), which
+// gives its model the destination; the placeholder also gets "destination"
+// (the case name) and "title".
+QVariantMap stackEntry(const ScreenFiles& files, const QString& caseName, int pathIndex,
+                       const QString& title = {});
 
 }  // namespace RootViewRules
 
@@ -60,8 +63,8 @@ class RootViewModel final : public QObject {
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:
-    RootViewModel(AppRouter* router, std::function<EffectiveLanguage()> effectiveLanguage,
-                  QObject* parent = nullptr);
+    RootViewModel(AppRouter* router, RootViewRules::ScreenFiles screens,
+                  std::function<EffectiveLanguage()> effectiveLanguage, QObject* parent = nullptr);
 
     QString languageKey() const { return m_language.apiCode; }
     QString localeName() const { return RootViewRules::localeName(m_language.lproj); }
@@ -70,15 +73,11 @@ public:
 
     AppRouter* router() const { return m_router; }
 
-    // Every entry of the path, oldest first, as the stack builds it:
-    // {"screen": caseName, "pathIndex": n, "params": {...}, "file": qmlFile,
-    // "properties": {...}} (see RootViewRules::stackEntry).
+    // Every entry of the path, oldest first, as the stack builds it (see
+    // RootViewRules::stackEntry).
     Q_INVOKABLE QVariantList entries() const;
     // The root of the stack, the home page, in the same form.
     Q_INVOKABLE QVariantMap homeEntry() const;
-    // The typed destination at a place of the path, for a screen's own model;
-    // null outside the path.
-    const AppDestination* destinationAt(int pathIndex) const;
 
     // The stack's own back control: writes the path without its last entry
     // back to the router.
@@ -107,6 +106,7 @@ private:
     QVariantMap entry(int pathIndex) const;
 
     QPointer<AppRouter> m_router;
+    RootViewRules::ScreenFiles m_screens;
     std::function<EffectiveLanguage()> m_effectiveLanguage;
     EffectiveLanguage m_language;
     QList<AppDestination> m_shown;

@@ -1,6 +1,5 @@
 #include "Core/Localization/LocalizationManager.h"
 
-#include "Core/Analytics/Analytics.h"
 #include "Core/Debug/DebugLog.h"
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Persistence/PreferencesStore.h"
@@ -62,7 +61,7 @@ void LocalizationManager::select(const std::optional<SupportedLanguage>& languag
     dlog(LogCategory::app,
          QStringLiteral("语言切换 → ") + name + QStringLiteral(" (API language=") + apiLanguage
              + QStringLiteral(")"));
-    Analytics::log(QStringLiteral("language_change"), {{QStringLiteral("language"), apiLanguage}});
+    emit choiceApplied(apiLanguage);
 }
 
 void LocalizationManager::selectApiCode(const QString& apiCode)

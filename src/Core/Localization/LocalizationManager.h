@@ -41,6 +41,9 @@ public:
 
 signals:
     void selectedChanged();
+    // After a new choice is stored and logged, with the API language now in
+    // force: the application reports it to analytics.
+    void choiceApplied(const QString& apiLanguage);
 
 private:
     std::optional<SupportedLanguage> m_selected;

@@ -9,6 +9,7 @@
 
 // Typed access to the persisted settings. Every member is callable from any
 // thread; setters write at once.
+// Name kept: every part of the program knows the stored settings by it.
 namespace UserDefaultsStorage {
 
 inline constexpr auto kOpenCount = "pelimora_open_count";
@@ -23,6 +24,7 @@ inline constexpr auto kPlaybackRecord = "pelimora_playback_record";
 inline constexpr auto kSelectedLanguage = "pelimora_selected_language";
 inline constexpr auto kCountryCode = "pelimora_country_code";
 inline constexpr auto kGaClientId = "pelimora_ga_client_id";
+// Name kept: stored settings carry the language override under this key.
 inline constexpr auto kAppleLanguages = "AppleLanguages";
 
 inline constexpr int kSearchHistoryLimit = 5;

@@ -7,7 +7,6 @@
 #include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/WebAddress.h"
 #include "Navigation/AppDestination.h"
-#include "Navigation/AppRouter.h"
 
 #include <QStringList>
 
@@ -28,15 +27,16 @@ bool hasCode(const ChannelBean& channel, const QString& code)
 MainPageScreenModel::MainPageScreenModel(QObject* parent) : MainPageScreenModel(Dependencies{}, parent) {}
 
 MainPageScreenModel::MainPageScreenModel(Dependencies dependencies, QObject* parent)
-    : QObject(parent),
+    : ScreenModel(parent),
       m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log)),
       m_localization(dependencies.localization ? dependencies.localization : &LocalizationManager::shared()),
       m_viewModel(new MainPageViewModel(dependencies.clock, this)),
       m_cards(new MainPageCardsModel(this)),
       m_tabs(new MainPageTabsModel(this)),
-      m_languagePicker(new MainPageLanguagePicker(m_localization, this)),
+      m_languagePicker(new LanguageMenuModel(m_localization, this)),
       m_dialogs(new MainPageDialogs(m_viewModel, dependencies.clock, this))
 {
+    connect(this, &ScreenModel::routerChanged, this, [this] { m_dialogs->setRouter(router()); });
     connect(this, &MainPageScreenModel::rateDialogCheckRequested, m_dialogs, &MainPageDialogs::handleRateDialogShow);
     m_tabs->setSelected(m_selectedTab);
     connect(m_viewModel, &MainPageViewModel::allChannelsStateChanged, this,
@@ -52,25 +52,6 @@ MainPageScreenModel::MainPageScreenModel(Dependencies dependencies, QObject* par
 }
 
 MainPageScreenModel::~MainPageScreenModel() = default;
-
-QObject* MainPageScreenModel::routerObject() const
-{
-    return m_router;
-}
-
-void MainPageScreenModel::setRouterObject(QObject* router)
-{
-    setRouter(qobject_cast<AppRouter*>(router));
-}
-
-void MainPageScreenModel::setRouter(AppRouter* router)
-{
-    if (m_router == router)
-        return;
-    m_router = router;
-    m_dialogs->setRouter(router);
-    emit routerChanged();
-}
 
 QString MainPageScreenModel::searchHint() const
 {
@@ -215,12 +196,6 @@ void MainPageScreenModel::openWorldCup()
 void MainPageScreenModel::openSearch()
 {
     navigate(AppDestination::search());
-}
-
-void MainPageScreenModel::navigate(const AppDestination& destination)
-{
-    if (m_router)
-        m_router->navigate(destination);
 }
 
 void MainPageScreenModel::updateContentState()

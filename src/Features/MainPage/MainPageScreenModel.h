@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Core/App/ScreenModel.h"
+#include "Core/Localization/LanguageMenuModel.h"
 #include "Core/Models/ChannelBean.h"
 #include "Features/MainPage/MainPageCardsModel.h"
 #include "Features/MainPage/MainPageDialogs.h"
-#include "Features/MainPage/MainPageLanguagePicker.h"
 #include "Features/MainPage/MainPageTabsModel.h"
 #include "Features/MainPage/MainPageViewModel.h"
 
@@ -15,8 +16,6 @@
 
 #include <functional>
 
-class AppDestination;
-class AppRouter;
 class Clock;
 class LocalizationManager;
 
@@ -25,14 +24,13 @@ class LocalizationManager;
 // grid scrolls, the card and World Cup actions and the appearance sequence.
 // The QML screen creates one, hands it the router and forwards user actions.
 // Main thread only.
-class MainPageScreenModel : public QObject {
+class MainPageScreenModel : public ScreenModel {
     Q_OBJECT
-    Q_PROPERTY(QObject* router READ routerObject WRITE setRouterObject NOTIFY routerChanged)
     Q_PROPERTY(QString selectedTab READ selectedTab NOTIFY selectedTabChanged)
     Q_PROPERTY(ContentState contentState READ contentState NOTIFY contentStateChanged)
     Q_PROPERTY(MainPageCardsModel* cards READ cards CONSTANT)
     Q_PROPERTY(MainPageTabsModel* tabs READ tabs CONSTANT)
-    Q_PROPERTY(MainPageLanguagePicker* languagePicker READ languagePicker CONSTANT)
+    Q_PROPERTY(LanguageMenuModel* languagePicker READ languagePicker CONSTANT)
     Q_PROPERTY(MainPageViewModel* viewModel READ viewModel CONSTANT)
     Q_PROPERTY(MainPageDialogs* dialogs READ dialogs CONSTANT)
     Q_PROPERTY(QString searchHint READ searchHint NOTIFY languageChanged)
@@ -56,15 +54,11 @@ public:
     MainPageScreenModel(Dependencies dependencies, QObject* parent = nullptr);
     ~MainPageScreenModel() override;
 
-    QObject* routerObject() const;
-    void setRouterObject(QObject* router);
-    void setRouter(AppRouter* router);
-
     const QString& selectedTab() const { return m_selectedTab; }
     ContentState contentState() const { return m_contentState; }
     MainPageCardsModel* cards() const { return m_cards; }
     MainPageTabsModel* tabs() const { return m_tabs; }
-    MainPageLanguagePicker* languagePicker() const { return m_languagePicker; }
+    LanguageMenuModel* languagePicker() const { return m_languagePicker; }
     MainPageViewModel* viewModel() const { return m_viewModel; }
     MainPageDialogs* dialogs() const { return m_dialogs; }
     QString searchHint() const;
@@ -91,7 +85,6 @@ public:
     static QString getTabTitle(const QString& code);
 
 signals:
-    void routerChanged();
     void selectedTabChanged();
     void contentStateChanged();
     void languageChanged();
@@ -105,15 +98,13 @@ private:
     void allChannelsStateChanged();
     void pageDataStateChanged();
     void updateContentState();
-    void navigate(const AppDestination& destination);
 
     EventLogger m_logEvent;
     QPointer<LocalizationManager> m_localization;
-    QPointer<AppRouter> m_router;
     MainPageViewModel* m_viewModel;
     MainPageCardsModel* m_cards;
     MainPageTabsModel* m_tabs;
-    MainPageLanguagePicker* m_languagePicker;
+    LanguageMenuModel* m_languagePicker;
     MainPageDialogs* m_dialogs;
     QString m_selectedTab = QStringLiteral("movie");
     QList<ChannelBean> m_allChannels;

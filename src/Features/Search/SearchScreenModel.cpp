@@ -7,12 +7,11 @@
 #include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/URLUtils.h"
 #include "Navigation/AppDestination.h"
-#include "Navigation/AppRouter.h"
 
 SearchScreenModel::SearchScreenModel(QObject* parent) : SearchScreenModel(Dependencies{}, parent) {}
 
 SearchScreenModel::SearchScreenModel(Dependencies dependencies, QObject* parent)
-    : QObject(parent),
+    : ScreenModel(parent),
       m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log)),
       m_viewModel(new SearchViewModel(dependencies.clock, this)),
       m_promptRows(new SearchPromptListModel(this)),
@@ -34,24 +33,6 @@ SearchScreenModel::SearchScreenModel(Dependencies dependencies, QObject* parent)
 }
 
 SearchScreenModel::~SearchScreenModel() = default;
-
-QObject* SearchScreenModel::routerObject() const
-{
-    return m_router;
-}
-
-void SearchScreenModel::setRouterObject(QObject* router)
-{
-    setRouter(qobject_cast<AppRouter*>(router));
-}
-
-void SearchScreenModel::setRouter(AppRouter* router)
-{
-    if (m_router == router)
-        return;
-    m_router = router;
-    emit routerChanged();
-}
 
 bool SearchScreenModel::canSubmit() const
 {
@@ -168,10 +149,4 @@ void SearchScreenModel::deleteHistory(int row)
 void SearchScreenModel::refreshHistory()
 {
     m_viewModel->setHistory(SearchHistoryRepository().getHistory());
-}
-
-void SearchScreenModel::navigate(const AppDestination& destination)
-{
-    if (m_router)
-        m_router->navigate(destination);
 }

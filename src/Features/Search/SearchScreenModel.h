@@ -1,18 +1,16 @@
 #pragma once
 
+#include "Core/App/ScreenModel.h"
 #include "Core/Models/SearchPromptBean.h"
 #include "Features/Search/SearchPromptListModel.h"
 #include "Features/Search/SearchViewModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
 
-class AppDestination;
-class AppRouter;
 class Clock;
 
 // The search screen's rules: what the list area shows, when the buttons
@@ -20,9 +18,8 @@ class Clock;
 // for a web address or bare domain, the results screen otherwise). The QML
 // screen creates one, hands it the router and forwards the user's actions.
 // Main thread only.
-class SearchScreenModel : public QObject {
+class SearchScreenModel : public ScreenModel {
     Q_OBJECT
-    Q_PROPERTY(QObject* router READ routerObject WRITE setRouterObject NOTIFY routerChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
     Q_PROPERTY(bool showsClearButton READ showsClearButton NOTIFY queryChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY queryChanged)
@@ -47,10 +44,6 @@ public:
     explicit SearchScreenModel(QObject* parent = nullptr);
     SearchScreenModel(Dependencies dependencies, QObject* parent = nullptr);
     ~SearchScreenModel() override;
-
-    QObject* routerObject() const;
-    void setRouterObject(QObject* router);
-    void setRouter(AppRouter* router);
 
     SearchViewModel* viewModel() const { return m_viewModel; }
     QObject* viewModelObject() const { return m_viewModel; }
@@ -81,7 +74,6 @@ public:
     void tapPrompt(const SearchPromptBean& prompt);
 
 signals:
-    void routerChanged();
     void queryChanged();
     void listModeChanged();
     // The input field should take keyboard focus.
@@ -90,10 +82,8 @@ signals:
 private:
     void refreshHistory();
     void updateListMode();
-    void navigate(const AppDestination& destination);
 
     EventLogger m_logEvent;
-    QPointer<AppRouter> m_router;
     SearchViewModel* m_viewModel;
     SearchPromptListModel* m_promptRows;
     SearchPromptListModel* m_historyRows;

@@ -1,22 +1,21 @@
 #include "Features/SearchResult/SearchResultScreenModel.h"
 
 #include "Core/Analytics/Analytics.h"
-#include "Core/App/RootViewModel.h"
 #include "Core/Localization/L.h"
 #include "Core/Utilities/WebAddress.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Features/SearchResult/MediaResultRow.h"
 #include "Navigation/AppDestination.h"
-#include "Navigation/AppRouter.h"
 
 SearchResultScreenModel::SearchResultScreenModel(QObject* parent) : SearchResultScreenModel(EventLogger{}, parent) {}
 
 SearchResultScreenModel::SearchResultScreenModel(EventLogger logEvent, QObject* parent)
-    : QObject(parent),
+    : ScreenModel(parent),
       m_logEvent(logEvent ? std::move(logEvent) : EventLogger(&Analytics::log)),
       m_viewModel(new SearchResultViewModel(this)),
       m_rows(new SearchResultRowsModel(this))
 {
+    connect(this, &ScreenModel::destinationChanged, this, &SearchResultScreenModel::readParamsFromPath);
     connect(m_viewModel, &SearchResultViewModel::searchResultStateChanged, this, &SearchResultScreenModel::stateChanged);
     connect(m_viewModel, &SearchResultViewModel::pageNumChanged, this, &SearchResultScreenModel::pageChanged);
     connect(m_viewModel, &SearchResultViewModel::keywordChanged, this, &SearchResultScreenModel::pageChanged);
@@ -26,55 +25,13 @@ SearchResultScreenModel::SearchResultScreenModel(EventLogger logEvent, QObject* 
 
 SearchResultScreenModel::~SearchResultScreenModel() = default;
 
-QObject* SearchResultScreenModel::routerObject() const
-{
-    return m_router;
-}
-
-void SearchResultScreenModel::setRouterObject(QObject* router)
-{
-    setRouter(qobject_cast<AppRouter*>(router));
-}
-
-void SearchResultScreenModel::setRouter(AppRouter* router)
-{
-    if (m_router == router)
-        return;
-    m_router = router;
-    emit routerChanged();
-}
-
-QObject* SearchResultScreenModel::rootViewObject() const
-{
-    return m_rootView;
-}
-
-void SearchResultScreenModel::setRootViewObject(QObject* rootView)
-{
-    auto* model = qobject_cast<RootViewModel*>(rootView);
-    if (m_rootView == model)
-        return;
-    m_rootView = model;
-    readParamsFromPath();
-    emit paramsChanged();
-}
-
-void SearchResultScreenModel::setPathIndex(int index)
-{
-    if (m_pathIndex == index)
-        return;
-    m_pathIndex = index;
-    readParamsFromPath();
-    emit paramsChanged();
-}
-
 void SearchResultScreenModel::readParamsFromPath()
 {
-    if (!m_rootView)
+    const AppDestination* opened = destination();
+    if (!opened || !opened->searchResultParams())
         return;
-    const AppDestination* destination = m_rootView->destinationAt(m_pathIndex);
-    if (destination && destination->searchResultParams())
-        m_params = *destination->searchResultParams();
+    m_params = *opened->searchResultParams();
+    emit paramsChanged();
 }
 
 void SearchResultScreenModel::setParams(const SearchResultParams& params)
@@ -298,10 +255,4 @@ void SearchResultScreenModel::navigateToWeb(const SearchResultItem& item)
     if (address.isEmpty() || !WebAddress::isWebAddress(address))
         return;
     navigate(AppDestination::webBrowser(address, item.title));
-}
-
-void SearchResultScreenModel::navigate(const AppDestination& destination)
-{
-    if (m_router)
-        m_router->navigate(destination);
 }

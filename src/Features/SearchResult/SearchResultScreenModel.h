@@ -1,32 +1,27 @@
 #pragma once
 
+#include "Core/App/ScreenModel.h"
 #include "Features/SearchResult/EpisodeClickAction.h"
 #include "Features/SearchResult/SearchResultRowsModel.h"
 #include "Features/SearchResult/SearchResultViewModel.h"
 #include "Navigation/NavigationParams.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
 
-class AppDestination;
-class AppRouter;
-class RootViewModel;
 
 // The results screen's rules: its search bar and safe-search filter, what the
 // content area shows, the paging controls, and where a row leads (the
 // browser, or the title player for a playable row). The QML screen creates
-// one, hands it the router and its place in the path, and forwards the
-// user's actions. Main thread only.
-class SearchResultScreenModel : public QObject {
+// one, hands it the router and its place in the path, whose destination
+// brings the opening parameters, and forwards the user's actions. Main
+// thread only.
+class SearchResultScreenModel : public ScreenModel {
     Q_OBJECT
-    Q_PROPERTY(QObject* router READ routerObject WRITE setRouterObject NOTIFY routerChanged)
-    Q_PROPERTY(QObject* rootView READ rootViewObject WRITE setRootViewObject NOTIFY paramsChanged)
-    Q_PROPERTY(int pathIndex READ pathIndex WRITE setPathIndex NOTIFY paramsChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool canSearch READ canSearch NOTIFY searchTextChanged)
     Q_PROPERTY(int selectedFilter READ selectedFilter NOTIFY selectedFilterChanged)
@@ -51,16 +46,8 @@ public:
     SearchResultScreenModel(EventLogger logEvent, QObject* parent = nullptr);
     ~SearchResultScreenModel() override;
 
-    QObject* routerObject() const;
-    void setRouterObject(QObject* router);
-    void setRouter(AppRouter* router);
-
-    // The opening parameters come from the root view's path entry...
-    QObject* rootViewObject() const;
-    void setRootViewObject(QObject* rootView);
-    int pathIndex() const { return m_pathIndex; }
-    void setPathIndex(int index);
-    // ...or are given directly.
+    // The opening parameters come from the screen's destination or are
+    // given directly.
     void setParams(const SearchResultParams& params);
     const SearchResultParams& params() const { return m_params; }
 
@@ -105,7 +92,6 @@ public:
                                      qint64 focusEpisodeIndex);
 
 signals:
-    void routerChanged();
     void paramsChanged();
     void searchTextChanged();
     void selectedFilterChanged();
@@ -118,13 +104,9 @@ private:
     void setSearchText(const QString& text);
     void setSelectedFilter(int index);
     void stateChanged();
-    void navigate(const AppDestination& destination);
     const SearchResultItem* itemAt(int row) const;
 
     EventLogger m_logEvent;
-    QPointer<AppRouter> m_router;
-    QPointer<RootViewModel> m_rootView;
-    int m_pathIndex = -1;
     SearchResultParams m_params;
     SearchResultViewModel* m_viewModel;
     SearchResultRowsModel* m_rows;

@@ -18,7 +18,6 @@ ScreenPage {
     SearchResultScreenModel {
         id: screenModel
         router: App.router
-        rootView: App.rootView
         pathIndex: page.pathIndex
     }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickFramebufferObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -13,6 +14,7 @@ class MpvEngine;
 // engine the item is black.
 class MpvVideoItem : public QQuickFramebufferObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QObject* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(int framesRendered READ framesRendered NOTIFY framesRenderedChanged)
 public:

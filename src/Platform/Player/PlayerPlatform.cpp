@@ -3,29 +3,21 @@
 #include "Core/Playback/PlayerManager.h"
 #include "Core/Playback/SubtitleRenderer.h"
 #include "Platform/Player/MpvEngine.h"
-#include "Platform/Player/MpvVideoItem.h"
 #include "Platform/Player/ScreenSaverInhibitor.h"
 
-#include <QCoreApplication>
-#include <QQmlEngine>
+#include <clocale>
 
-namespace PlayerPlatform {
-
-void install()
+PlayerPlatform::PlayerPlatform() : m_inhibitor(std::make_unique<ScreenSaverInhibitor>())
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-
+    // The application object sets the locale from the environment; mpv
+    // reads numbers in the C locale only.
+    std::setlocale(LC_NUMERIC, "C");
     PlayerManager::setDefaultEngineFactory([] { return std::make_unique<MpvEngine>(); });
-    auto* inhibitor = new ScreenSaverInhibitor(QCoreApplication::instance());
-    SleepPrevention::setShared(inhibitor);
-    QObject::connect(inhibitor, &QObject::destroyed, [] { SleepPrevention::setShared(nullptr); });
-
-    qmlRegisterType<MpvVideoItem>("Pelimora.Player", 1, 0, "MpvVideoItem");
-    qmlRegisterType<PlayerManager>("Pelimora.Player", 1, 0, "PlayerManager");
-    qmlRegisterType<SubtitleRenderer>("Pelimora.Player", 1, 0, "SubtitleRenderer");
+    SleepPrevention::setShared(m_inhibitor.get());
 }
 
-}  // namespace PlayerPlatform
+PlayerPlatform::~PlayerPlatform()
+{
+    SleepPrevention::setShared(nullptr);
+    PlayerManager::setDefaultEngineFactory(nullptr);
+}

@@ -1,9 +1,21 @@
 #pragma once
 
-// Wires the player to this desktop: mpv becomes the engine of every new
-// PlayerManager, MpvVideoItem is registered for QML as
-// `import Pelimora.Player 1.0`, and the screen-saver inhibit becomes the
-// sleep prevention. Call once, after the application object exists.
-namespace PlayerPlatform {
-void install();
-}
+#include <memory>
+
+class ScreenSaverInhibitor;
+
+// Wires the player to this desktop for the life of the object: mpv becomes
+// the engine of every new PlayerManager, the screen-saver inhibit becomes the
+// sleep prevention, and numbers are read in the C locale, as mpv requires.
+// Made by the composition root once the application object exists. The QML
+// types come from the module `Pelimora.Platform`.
+class PlayerPlatform {
+public:
+    PlayerPlatform();
+    ~PlayerPlatform();
+    PlayerPlatform(const PlayerPlatform&) = delete;
+    PlayerPlatform& operator=(const PlayerPlatform&) = delete;
+
+private:
+    std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
+};

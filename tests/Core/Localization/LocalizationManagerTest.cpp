@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,10 +53,6 @@ class LocalizationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Events are only logged here, never sent.
-        m_secret = qgetenv("PELIMORA_GA4_API_SECRET");
-        m_hadSecret = qEnvironmentVariableIsSet("PELIMORA_GA4_API_SECRET");
-        qputenv("PELIMORA_GA4_API_SECRET", "");
         SystemLocale::setPreferredLanguagesForTesting(QStringList{"fr-FR", "en-US"});
         {
             QMutexLocker lock(&g_linesMutex);
@@ -67,10 +64,6 @@ protected:
     {
         qInstallMessageHandler(m_previous);
         SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
-        if (m_hadSecret)
-            qputenv("PELIMORA_GA4_API_SECRET", m_secret);
-        else
-            qunsetenv("PELIMORA_GA4_API_SECRET");
     }
 
     static QStringList lines()
@@ -81,8 +74,6 @@ protected:
 
     testsupport::TempSettings settings;
     QtMessageHandler m_previous = nullptr;
-    QByteArray m_secret;
-    bool m_hadSecret = false;
 };
 
 TEST_F(LocalizationManagerTest, StartsWithTheStoredChoice)
@@ -103,6 +94,12 @@ TEST_F(LocalizationManagerTest, SelectingALanguageStoresLogsAndReports)
 {
     LocalizationManager manager;
     SignalCount changed(manager);
+    QStringList applied;
+    QObject::connect(&manager, &LocalizationManager::choiceApplied, [&](const QString& apiLanguage) {
+        applied << apiLanguage;
+        // Reported once its line is logged.
+        EXPECT_EQ(lines().size(), applied.size());
+    });
 
     manager.select(row("de"));
 
@@ -111,10 +108,8 @@ TEST_F(LocalizationManagerTest, SelectingALanguageStoresLogsAndReports)
     EXPECT_EQ(manager.selected()->apiCode, "de");
     EXPECT_EQ(store()->string(UserDefaultsStorage::kSelectedLanguage), QStringLiteral("de"));
     EXPECT_EQ(store()->stringList(UserDefaultsStorage::kAppleLanguages), QStringList{"de"});
-    EXPECT_EQ(lines(), (QStringList{
-                           "[Pelimora][I][APP] 语言切换 → German (API language=de)",
-                           "[Pelimora][I][NET] GA4 event: language_change [\"language\": \"de\"]",
-                       }));
+    EXPECT_EQ(lines(), QStringList{"[Pelimora][I][APP] 语言切换 → German (API language=de)"});
+    EXPECT_EQ(applied, QStringList{"de"});
 
     // The stored folder list is the folder, not the apiCode.
     manager.select(row("iw"));
@@ -143,6 +138,7 @@ TEST_F(LocalizationManagerTest, ChoosingWhatIsChosenChangesNothing)
             store()->remove(UserDefaultsStorage::kSelectedLanguage);
         LocalizationManager manager;
         SignalCount changed(manager);
+        QSignalSpy applied(&manager, &LocalizationManager::choiceApplied);
         {
             QMutexLocker lock(&g_linesMutex);
             g_lines.clear();
@@ -152,6 +148,7 @@ TEST_F(LocalizationManagerTest, ChoosingWhatIsChosenChangesNothing)
         manager.select(c.chosen ? std::optional(row(*c.chosen)) : std::nullopt);
 
         EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(applied.count(), 0);
         EXPECT_TRUE(lines().isEmpty()) << lines().join('\n').toStdString();
         EXPECT_FALSE(store()->value(UserDefaultsStorage::kAppleLanguages).has_value());
     }
@@ -162,6 +159,7 @@ TEST_F(LocalizationManagerTest, BackToTheSystemRemovesBothKeysAndReportsTheSyste
     LocalizationManager manager;
     manager.select(row("ko"));
     SignalCount changed(manager);
+    QSignalSpy applied(&manager, &LocalizationManager::choiceApplied);
     {
         QMutexLocker lock(&g_linesMutex);
         g_lines.clear();
@@ -173,10 +171,9 @@ TEST_F(LocalizationManagerTest, BackToTheSystemRemovesBothKeysAndReportsTheSyste
     EXPECT_FALSE(manager.selected());
     EXPECT_FALSE(store()->value(UserDefaultsStorage::kSelectedLanguage).has_value());
     EXPECT_FALSE(store()->value(UserDefaultsStorage::kAppleLanguages).has_value());
-    EXPECT_EQ(lines(), (QStringList{
-                           "[Pelimora][I][APP] 语言切换 → 跟随系统 (API language=fr)",
-                           "[Pelimora][I][NET] GA4 event: language_change [\"language\": \"fr\"]",
-                       }));
+    EXPECT_EQ(lines(), QStringList{"[Pelimora][I][APP] 语言切换 → 跟随系统 (API language=fr)"});
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied[0][0].toString(), "fr");
 }
 
 TEST_F(LocalizationManagerTest, MenuSelectionByApiCode)

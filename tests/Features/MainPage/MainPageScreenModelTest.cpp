@@ -494,21 +494,21 @@ TEST_F(MainPageScreenModelTest, CardLinesAndPosterAddresses)
 
 TEST_F(MainPageScreenModelTest, LanguagePickerFollowsTheChoice)
 {
-    MainPageLanguagePicker* picker = screen->languagePicker();
+    LanguageMenuModel* picker = screen->languagePicker();
     QSignalSpy languageChanges(screen.get(), &MainPageScreenModel::languageChanged);
     auto rowOf = [&](const QString& apiCode) {
         for (int row = 0; row < picker->rowCount(); ++row)
-            if (picker->index(row).data(MainPageLanguagePicker::ApiCodeRole).toString() == apiCode)
+            if (picker->index(row).data(LanguageMenuModel::ApiCodeRole).toString() == apiCode)
                 return row;
         return -1;
     };
     const int german = rowOf("de");
-    ASSERT_GE(german, MainPageLanguagePicker::kFirstLanguageRow);
+    ASSERT_GE(german, LanguageMenuModel::kFirstLanguageRow);
 
     EXPECT_EQ(picker->label(), LanguageMapper::current().displayName);
     EXPECT_EQ(picker->titleAt(0), "✓ System Default");
     EXPECT_EQ(picker->titleAt(german), "German");
-    EXPECT_TRUE(picker->index(1).data(MainPageLanguagePicker::DividerRole).toBool());
+    EXPECT_TRUE(picker->index(1).data(LanguageMenuModel::DividerRole).toBool());
 
     picker->activate(german);
     QCoreApplication::processEvents();
@@ -519,7 +519,7 @@ TEST_F(MainPageScreenModelTest, LanguagePickerFollowsTheChoice)
     EXPECT_EQ(languageChanges.count(), 1);
     EXPECT_EQ(screen->searchHint(), L::s("search_hint"));
 
-    picker->activate(MainPageLanguagePicker::kDividerRow);
+    picker->activate(LanguageMenuModel::kDividerRow);
     QCoreApplication::processEvents();
     EXPECT_EQ(localization->selected()->apiCode, "de");
     picker->activate(0);

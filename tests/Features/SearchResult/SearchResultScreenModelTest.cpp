@@ -95,6 +95,22 @@ TEST_F(SearchResultScreenModelTest, AppearingRestartsTheOpeningSearchEachTime)
     EXPECT_EQ(UserDefaultsStorage::getSearchHistory(), QStringList({"Dune", "newer"}));
 }
 
+TEST_F(SearchResultScreenModelTest, OpeningParametersComeFromTheDestinationAtItsPlace)
+{
+    SearchResultParams other;
+    other.keyword = "other";
+    router.navigate(AppDestination::search());
+    router.navigate(AppDestination::searchResult(fromHomeCard()));
+    router.navigate(AppDestination::searchResult(other));
+
+    screen->setPathIndex(1);
+    EXPECT_EQ(screen->params(), fromHomeCard());
+    screen->setPathIndex(0);  // not a results destination: kept
+    EXPECT_EQ(screen->params(), fromHomeCard());
+    screen->setPathIndex(2);
+    EXPECT_EQ(screen->params().keyword, "other");
+}
+
 TEST_F(SearchResultScreenModelTest, BarSearchResetsFilterAndContextWithoutHistory)
 {
     service.addJson(kSearch, page({webHit("a")}, 5, 1));

@@ -2,7 +2,6 @@
 
 #include "Core/Playback/SubtitleRenderer.h"
 #include "Platform/Player/MpvVideoItem.h"
-#include "Platform/Player/PlayerPlatform.h"
 #include "support/CoroutineRunner.h"
 #include "support/Fixtures.h"
 
@@ -25,7 +24,7 @@ namespace {
 const char kScene[] = R"(
 import QtQuick
 import QtQuick.Window
-import Pelimora.Player 1.0
+import Pelimora.Platform
 
 Window {
     width: 640; height: 400; visible: true; color: "black"
@@ -87,7 +86,6 @@ protected:
     void SetUp() override
     {
         PlayerMediaTest::SetUp();
-        PlayerPlatform::install();
         // No sound card here: the rest is the application's engine.
         PlayerManager::setDefaultEngineFactory([] {
             return std::make_unique<MpvEngine>(MpvEngineOptions{QStringLiteral("libmpv"), QStringLiteral("null")});

@@ -1,10 +1,11 @@
-#include "Core/App/LanguageMenuModel.h"
+#include "Core/Localization/LanguageMenuModel.h"
 
 #include "Core/Localization/L.h"
+#include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
 
 namespace {
-const QString kCheck = QStringLiteral("✓ ");
+const QString kCheck = QStringLiteral("\u2713 ");
 }
 
 LanguageMenuModel::LanguageMenuModel(LocalizationManager* manager, QObject* parent)
@@ -24,18 +25,30 @@ QString LanguageMenuModel::menuTitle() const
     return L::s(QStringLiteral("Language"));
 }
 
-QString LanguageMenuModel::titleAt(int row) const
+QString LanguageMenuModel::label() const
+{
+    if (m_manager && m_manager->selected())
+        return m_manager->selected()->displayName;
+    return LanguageMapper::current().displayName;
+}
+
+bool LanguageMenuModel::isChecked(int row) const
 {
     const auto& selected = m_manager ? m_manager->selected() : std::optional<SupportedLanguage>();
     if (row == 0)
-        return L::s(selected ? QStringLiteral("System Default") : QStringLiteral("✓ System Default"));
+        return !selected.has_value();
+    return row >= kFirstLanguageRow && row < rowCount() && selected
+        && selected->apiCode == m_items[row - kFirstLanguageRow].apiCode;
+}
+
+QString LanguageMenuModel::titleAt(int row) const
+{
+    if (row == 0)
+        return L::s(isChecked(0) ? QStringLiteral("\u2713 System Default") : QStringLiteral("System Default"));
     if (row < kFirstLanguageRow || row >= rowCount())
         return {};
-    const SupportedLanguage& language = m_items[row - kFirstLanguageRow];
-    // Language names are shown as they are, never translated.
-    if (selected && selected->apiCode == language.apiCode)
-        return kCheck + language.displayName;
-    return language.displayName;
+    const QString& name = m_items[row - kFirstLanguageRow].displayName;
+    return isChecked(row) ? kCheck + name : name;
 }
 
 QVariant LanguageMenuModel::data(const QModelIndex& index, int role) const
@@ -43,7 +56,6 @@ QVariant LanguageMenuModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const int row = index.row();
-    const auto& selected = m_manager ? m_manager->selected() : std::optional<SupportedLanguage>();
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole:
@@ -53,10 +65,7 @@ QVariant LanguageMenuModel::data(const QModelIndex& index, int role) const
     case DividerRole:
         return row == kDividerRow;
     case CheckedRole:
-        if (row == 0)
-            return !selected.has_value();
-        return row >= kFirstLanguageRow && selected
-            && selected->apiCode == m_items[row - kFirstLanguageRow].apiCode;
+        return isChecked(row);
     case ApiCodeRole:
         return row >= kFirstLanguageRow ? m_items[row - kFirstLanguageRow].apiCode : QString();
     default:
@@ -77,10 +86,15 @@ void LanguageMenuModel::activate(int row)
 {
     if (!m_manager || row < 0 || row >= rowCount() || row == kDividerRow)
         return;
-    if (row == 0)
-        m_manager->select(std::nullopt);
-    else
-        m_manager->select(m_items[row - kFirstLanguageRow]);
+    const std::optional<SupportedLanguage> choice =
+        row == 0 ? std::nullopt : std::optional<SupportedLanguage>(m_items[row - kFirstLanguageRow]);
+    QPointer<LocalizationManager> manager = m_manager;
+    QMetaObject::invokeMethod(
+        manager, [manager, choice] {
+            if (manager)
+                manager->select(choice);
+        },
+        Qt::QueuedConnection);
 }
 
 void LanguageMenuModel::selectionChanged()
@@ -88,5 +102,5 @@ void LanguageMenuModel::selectionChanged()
     // Titles are read from the selection, and the menu's own texts from the
     // language in force.
     emit dataChanged(index(0), index(rowCount() - 1));
-    emit menuTitleChanged();
+    emit textsChanged();
 }

@@ -1,9 +1,11 @@
-#include "Core/App/LanguageMenuModel.h"
+#include "Core/Localization/LanguageMenuModel.h"
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
+#include "Core/Localization/SystemLocale.h"
 
 #include "support/TempSettings.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,9 @@ namespace {
 
 class LanguageMenuModelTest : public ::testing::Test {
 protected:
+    void SetUp() override { SystemLocale::setPreferredLanguagesForTesting(QStringList{"fr-FR"}); }
+    void TearDown() override { SystemLocale::setPreferredLanguagesForTesting(std::nullopt); }
+
     QString title(int row) const { return model.data(model.index(row), LanguageMenuModel::TitleRole).toString(); }
     QList<int> checkedRows() const
     {
@@ -35,6 +40,12 @@ protected:
                 return r;
         return -1;
     }
+    // The menu's handler returns, then the choice applies.
+    void choose(int row)
+    {
+        model.activate(row);
+        QCoreApplication::processEvents();
+    }
 
     testsupport::TempSettings settings;
     LocalizationManager manager;
@@ -47,6 +58,8 @@ TEST_F(LanguageMenuModelTest, SystemDefaultDividerAndSixtyNineLanguages)
     EXPECT_EQ(title(0), QString::fromUtf8("✓ System Default"));
     EXPECT_EQ(model.data(model.index(0), LanguageMenuModel::SymbolRole).toString(), "globe");
     EXPECT_TRUE(model.data(model.index(1), LanguageMenuModel::DividerRole).toBool());
+    EXPECT_EQ(model.menuTitle(), "Language");
+    EXPECT_EQ(model.label(), "French");  // the system's language while none is chosen
 
     // 70 entries besides the divider, sorted by display name, shown verbatim.
     QStringList languages;
@@ -70,38 +83,58 @@ TEST_F(LanguageMenuModelTest, SystemDefaultDividerAndSixtyNineLanguages)
 TEST_F(LanguageMenuModelTest, ExactlyOneCheckMarkFollowsTheChoice)
 {
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy texts(&model, &LanguageMenuModel::textsChanged);
     const int german = rowOf("de");
-    ASSERT_GE(german, 2);
+    ASSERT_GE(german, LanguageMenuModel::kFirstLanguageRow);
+
     model.activate(german);
+    // Not while the menu's handler runs: the new language rebuilds the
+    // screen the menu may sit in.
+    EXPECT_FALSE(manager.selected());
+    QCoreApplication::processEvents();
     ASSERT_TRUE(manager.selected());
     EXPECT_EQ(manager.selected()->apiCode, "de");
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(texts.count(), 1);
     EXPECT_EQ(title(0), "System Default");
     EXPECT_EQ(title(german), QString::fromUtf8("✓ German"));
+    EXPECT_EQ(model.label(), "German");
     EXPECT_EQ(checkedRows(), QList<int>{german});
     EXPECT_EQ(titlesWithCheckMark(), QStringList{QString::fromUtf8("✓ German")});
     EXPECT_EQ(LanguageMapper::userSelected()->apiCode, "de");
 
-    model.activate(0);
+    choose(0);
     EXPECT_FALSE(manager.selected());
     EXPECT_EQ(checkedRows(), QList<int>{0});
+    EXPECT_EQ(model.label(), "French");
     EXPECT_FALSE(LanguageMapper::userSelected());
 }
 
 TEST_F(LanguageMenuModelTest, ChoosingTheCheckedItemOrTheDividerChangesNothing)
 {
     QSignalSpy selected(&manager, &LocalizationManager::selectedChanged);
-    model.activate(0);                                 // already following the system
-    model.activate(LanguageMenuModel::kDividerRow);    // the divider has no action
-    model.activate(-1);
-    model.activate(model.rowCount());
+    choose(0);                                 // already following the system
+    choose(LanguageMenuModel::kDividerRow);    // the divider has no action
+    choose(-1);
+    choose(model.rowCount());
     EXPECT_EQ(selected.count(), 0);
 
     const int hebrew = rowOf("iw");
-    model.activate(hebrew);
-    model.activate(hebrew);
+    choose(hebrew);
+    choose(hebrew);
     EXPECT_EQ(selected.count(), 1);
     EXPECT_EQ(title(hebrew), QString::fromUtf8("✓ Hebrew"));
+}
+
+TEST_F(LanguageMenuModelTest, ChoiceOutlivingItsManagerIsDropped)
+{
+    auto owned = std::make_unique<LocalizationManager>();
+    LanguageMenuModel menu(owned.get());
+    menu.activate(LanguageMenuModel::kFirstLanguageRow);
+    owned.reset();
+    QCoreApplication::processEvents();  // nothing left to apply it to
+    EXPECT_FALSE(LanguageMapper::userSelected());
+    EXPECT_EQ(menu.label(), "French");
 }
 
 TEST(LanguageMenuModelStoredTest, StoredChoiceIsCheckedAtStart)
@@ -115,6 +148,7 @@ TEST(LanguageMenuModelStoredTest, StoredChoiceIsCheckedAtStart)
         if (model.data(model.index(r), LanguageMenuModel::CheckedRole).toBool())
             checked << model.titleAt(r);
     EXPECT_EQ(checked, QStringList{QString::fromUtf8("✓ Chinese (Traditional)")});
+    EXPECT_EQ(model.label(), "Chinese (Traditional)");
 }
 
 }  // namespace
