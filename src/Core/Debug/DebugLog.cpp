@@ -85,7 +85,7 @@ QString DebugLog::appVersion()
 
 QString DebugLog::launchText()
 {
-    // The running system's own name stands where the original named macOS.
+    // Names the running system, so a log from a user says where it came from.
     return QStringLiteral("Pelimora ") + appVersion() + QStringLiteral(" 启动 · ")
         + QSysInfo::prettyProductName();
 }
