@@ -1,7 +1,10 @@
 #include "NetworkTestSupport.h"
 
 #include "Core/Localization/LanguageMapper.h"
+#include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
+#include "Core/Persistence/PreferencesStore.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,11 +72,33 @@ TEST_F(APIClientTest, PostsCommonParametersUnderCallerParameters)
     EXPECT_EQ(body["lastSpotId"].toInteger(), -3);
 }
 
-TEST_F(APIClientTest, CommonParametersFollowTheEffectiveLanguage)
+TEST_F(APIClientTest, CommonParametersCarryTheStoredLanguageAndZone)
 {
+    // A system that prefers French in Canada, with a stored choice of Japanese
+    // and a stored zone of Germany: the choice and the zone win.
+    testsupport::TempSettings settings;
+    SystemLocale::setPreferredLanguagesForTesting(QStringList{"fr-CA"});
+    SystemLocale::setRegionCodeForTesting(QStringLiteral("CA"));
+    PreferencesStore::standard()->setValue(QString::fromLatin1(UserDefaultsStorage::kSelectedLanguage), "ja");
+    PreferencesStore::standard()->setValue(QString::fromLatin1(UserDefaultsStorage::kCountryCode), "DE");
+    AppInfo::resetCachedZoneForTesting();
+
     answer(R"({"data":{}})");
     testsupport::runTask(probe());
-    EXPECT_EQ(lastBody()["language"].toString(), LanguageMapper::effective().apiCode);
+    EXPECT_EQ(lastBody()["language"].toString(), "ja");
+    EXPECT_EQ(lastBody()["zone"].toString(), "DE");
+
+    // Without them, the system's language and region.
+    PreferencesStore::standard()->remove(QString::fromLatin1(UserDefaultsStorage::kSelectedLanguage));
+    PreferencesStore::standard()->remove(QString::fromLatin1(UserDefaultsStorage::kCountryCode));
+    AppInfo::resetCachedZoneForTesting();
+    testsupport::runTask(probe());
+    EXPECT_EQ(lastBody()["language"].toString(), "fr");
+    EXPECT_EQ(lastBody()["zone"].toString(), "CA");
+
+    SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
+    SystemLocale::setRegionCodeForTesting(std::nullopt);
+    AppInfo::resetCachedZoneForTesting();
 }
 
 TEST_F(APIClientTest, NoCommonParametersGivesEmptyObjectAndCallerContentTypeWins)
