@@ -48,7 +48,6 @@ CommandLine CommandLine::parse(const QStringList& rawArguments)
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save a picture of the window to FILE once it is drawn, then quit."),
                                   QStringLiteral("FILE"));
-    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(screenshot);
 
     CommandLine out;

@@ -1,6 +1,7 @@
 #include "App/WindowConfigurator.h"
 
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -36,6 +37,16 @@ void WindowConfigurator::applyWhenReady()
         });
 }
 
+QSizeF WindowConfigurator::availableSize(QQuickWindow* window)
+{
+    // The desktop's room for windows on the window's screen, less its frame.
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return {};
+    const QMargins frame = window->frameMargins();
+    return QSizeF(screen->availableGeometry().size().shrunkBy(frame));
+}
+
 bool WindowConfigurator::isFullScreen(QQuickWindow* window)
 {
     return window->windowStates().testFlag(Qt::WindowFullScreen);
@@ -63,8 +74,10 @@ void WindowConfigurator::configure(QQuickWindow* window)
         window->setMinimumSize(changes.minimumContentSize->toSize());
     // A full-screen or maximised window is sized by the desktop; resizing it
     // here would take it out of that state.
-    if (changes.contentSize && !isSizedByTheSystem(window))
-        window->resize(QSize(qRound(changes.contentSize->width()), qRound(changes.contentSize->height())));
+    if (changes.contentSize && !isSizedByTheSystem(window)) {
+        const QSizeF fitted = WindowRules::fitWithin(*changes.contentSize, availableSize(window), m_chromeHeight);
+        window->resize(QSize(qRound(fitted.width()), qRound(fitted.height())));
+    }
     m_lastSize = window->size();
 
     connect(window, &QWindow::widthChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
@@ -111,7 +124,9 @@ void WindowConfigurator::enforceAspect()
             m_lastSize = now;
             return;
         }
-        const QSizeF target = WindowRules::keepWindowAspect(QSizeF(m_lastSize), QSizeF(now), m_chromeHeight);
+        const QSizeF target = WindowRules::fitWithin(
+            WindowRules::keepWindowAspect(QSizeF(m_lastSize), QSizeF(now), m_chromeHeight), availableSize(m_window),
+            m_chromeHeight);
         const QSize rounded(qRound(target.width()), qRound(target.height()));
         m_lastSize = rounded;
         if (rounded != now)

@@ -46,6 +46,7 @@ private:
     void enforceAspect();
     WindowRules::WindowState stateOf(QQuickWindow* window) const;
     static bool isFullScreen(QQuickWindow* window);
+    static QSizeF availableSize(QQuickWindow* window);
     static bool isSizedByTheSystem(QQuickWindow* window);
 
     QPointer<QQuickWindow> m_window;

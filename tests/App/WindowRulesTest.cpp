@@ -153,4 +153,29 @@ TEST(WindowRulesTest, TheMenuBarIsNotPartOfTheContent)
     EXPECT_EQ(describe(keepWindowAspect({1200, 810}, {1400, 810}, 0)), describe(QSizeF(1400, 945)));
 }
 
+TEST(WindowRulesTest, TheWindowNeverOutgrowsTheScreen)
+{
+    struct Case {
+        const char* name;
+        QSizeF window;
+        QSizeF available;
+        double bar;
+        QSizeF expected;
+    };
+    const Case cases[] = {
+        // A 1590 wide drag keeps the ratio at 1590 x 1113 with the bar:
+        // too tall for 1000, so both sides shrink.
+        {"too tall", {1590, 1113}, {1920, 1000}, 40, {1422, 999}},
+        {"too wide", {2000, 1350}, {1800, 1400}, 0, {1800, 1215}},
+        {"fits", {1200, 850}, {1920, 1000}, 40, {1200, 850}},
+        {"exactly the screen", {1920, 1000}, {1920, 1000}, 0, {1920, 1000}},
+        {"screen below the minimum", {1200, 850}, {800, 600}, 40, {960, 688}},
+        {"no screen known", {1590, 1113}, {0, 0}, 40, {1590, 1113}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(describe(fitWithin(c.window, c.available, c.bar)), describe(c.expected));
+    }
+}
+
 }  // namespace

@@ -56,7 +56,7 @@ TEST(ExecutableTest, HelpAndVersionNeedNoDisplay)
     const QString text = help.out.join('\n');
     EXPECT_TRUE(text.contains("--version"));
     EXPECT_TRUE(text.contains("--help"));
-    EXPECT_FALSE(text.contains("--screenshot"));  // a switch for automated checks only
+    EXPECT_TRUE(text.contains("--screenshot <FILE>"));
 
     const AppRun wrong = runApp({"--no-such-option"}, env, 20'000);
     EXPECT_EQ(wrong.exitCode, 2);

@@ -20,6 +20,9 @@
 #include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QScreen>
+
+#include <cmath>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,9 +150,16 @@ TEST_F(RootViewTest, WindowTakesItsProportions)
     window->resize(1400, window->height());
     EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1400, 945); }))
         << contentSize().width() << "x" << contentSize().height();
-    window->resize(1400, 1080 + bar);
-    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1600, 1080); }))
+    window->resize(1400, 1026 + bar);
+    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1520, 1026); }))
         << contentSize().width() << "x" << contentSize().height();
+
+    // A height the screen cannot hold: the window shrinks to fit it, in ratio.
+    const QSize room = window->screen()->availableGeometry().size();
+    window->resize(1400, room.height() + 300);
+    EXPECT_TRUE(waitUntil([&] { return window->height() <= room.height() && window->height() > 1026 + bar; }))
+        << window->width() << "x" << window->height() << " on " << room.width() << "x" << room.height();
+    EXPECT_NEAR(content->height(), std::floor(content->width() * 0.675), 1.0);
 }
 
 TEST_F(RootViewTest, StackFollowsTheRouter)

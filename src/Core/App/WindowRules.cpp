@@ -104,4 +104,22 @@ QSizeF keepWindowAspect(const QSizeF& previousWindow, const QSizeF& requestedWin
                          chromeHeight);
 }
 
+QSizeF fitWithin(const QSizeF& window, const QSizeF& available, double chromeHeight)
+{
+    if (available.isEmpty() || (window.width() <= available.width() && window.height() <= available.height()))
+        return window;
+    const QSizeF content = contentSizeOf(window, chromeHeight);
+    const QSizeF room = contentSizeOf(available, chromeHeight);
+    if (content.width() <= 0 || content.height() <= 0)
+        return window;
+    const double scale = std::min(room.width() / content.width(), room.height() / content.height());
+    double width = std::floor(content.width() * scale);
+    double height = std::floor(width * kAspectHeight / kAspectWidth);
+    if (width < kMinimumWidth || height < kMinimumHeight) {
+        width = kMinimumWidth;
+        height = kMinimumHeight;
+    }
+    return windowSizeFor({width, height}, chromeHeight);
+}
+
 }  // namespace WindowRules

@@ -70,4 +70,9 @@ WindowChanges inWindowTerms(WindowChanges contentChanges, double chromeHeight);
 // keepAspect() for the window as a whole.
 QSizeF keepWindowAspect(const QSizeF& previousWindow, const QSizeF& requestedWindow, double chromeHeight);
 
+// A window size never larger than the screen's available area: a size in
+// ratio that would not fit shrinks, keeping the ratio, until it does (but
+// not below the minimum). Sizes that fit are returned as they are.
+QSizeF fitWithin(const QSizeF& window, const QSizeF& available, double chromeHeight);
+
 }  // namespace WindowRules
