@@ -38,5 +38,9 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pelimora/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;
-    return qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    // Placed before the first frame, so the window does not jump.
+    if (window)
+        m_placement = std::make_unique<WindowPlacementKeeper>(window);
+    return window;
 }

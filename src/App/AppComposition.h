@@ -1,9 +1,12 @@
 #pragma once
 
 #include "App/AppContext.h"
+#include "App/WindowPlacementKeeper.h"
 #include "Core/App/PelimoratvOSApp.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
 #include "Platform/Player/PlayerPlatform.h"
+
+#include <memory>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -21,7 +24,7 @@ public:
     AppContext& context() { return m_context; }
 
     // Loads Main.qml into `engine`; returns its window, or null when it did
-    // not load.
+    // not load. The window opens where it was at the last close.
     QQuickWindow* load(QQmlApplicationEngine& engine);
 
 private:
@@ -29,4 +32,5 @@ private:
     PlayerPlatform m_player;
     PelimoratvOSApp m_app;
     AppContext m_context;
+    std::unique_ptr<WindowPlacementKeeper> m_placement;
 };

@@ -56,7 +56,8 @@ qt_add_qml_module(pelimora_app
     App/QmlCoreTypes.h
     App/Screens.h
     App/ScreenshotTaker.h App/ScreenshotTaker.cpp
-    App/WindowConfigurator.h App/WindowConfigurator.cpp)
+    App/WindowConfigurator.h App/WindowConfigurator.cpp
+    App/WindowPlacementKeeper.h App/WindowPlacementKeeper.cpp)
 target_include_directories(pelimora_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # The generated type registration names each header by its file name alone.
 target_include_directories(pelimora_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/App)
