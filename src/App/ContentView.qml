@@ -32,6 +32,15 @@ Item {
         return items
     }
 
+    // The mouse's back button goes back, wherever the pointer is.
+    MouseArea {
+        objectName: "backButtonArea"
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.BackButton
+        onClicked: App.rootView.goBack()
+    }
+
     Loader {
         id: stackLoader
         anchors.fill: parent

@@ -198,6 +198,30 @@ TEST_F(RootViewTest, StackFollowsTheRouter)
     EXPECT_EQ(top()->objectName(), "screen:home");
 }
 
+TEST_F(RootViewTest, EscapeAndTheMouseBackButtonGoBack)
+{
+    SearchResultParams params;
+    params.keyword = "Northern Lights";
+    router().navigate(AppDestination::search());
+    router().navigate(AppDestination::searchResult(params));
+    ASSERT_TRUE(waitUntil([&] { return depth() == 3; }));
+
+    QTest::mouseClick(window, Qt::BackButton, Qt::NoModifier, QPoint(window->width() / 2, window->height() / 2));
+    EXPECT_TRUE(waitUntil([&] { return router().depth() == 1 && depth() == 2; })) << router().depth();
+
+    // Escape reaches the screen when nothing inside takes it.
+    top()->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return router().depth() == 0 && depth() == 1; })) << router().depth();
+
+    // On the home page there is nowhere to go back to.
+    top()->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::mouseClick(window, Qt::BackButton, Qt::NoModifier, QPoint(window->width() / 2, window->height() / 2));
+    EXPECT_EQ(router().depth(), 0);
+    EXPECT_EQ(top()->objectName(), "screen:home");
+}
+
 TEST_F(RootViewTest, EveryDestinationShowsItsScreenOrThePlaceholder)
 {
     SearchResultParams results;

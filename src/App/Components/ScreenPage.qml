@@ -17,6 +17,14 @@ Page {
         color: Theme.background
     }
 
+    // Escape that nothing inside the screen took goes back, as the back
+    // control does.
+    Keys.onEscapePressed: event => {
+        event.accepted = screen.pathIndex >= 0
+        if (event.accepted)
+            App.router.pop()
+    }
+
     AbstractButton {
         id: backButton
         objectName: "backButton"
