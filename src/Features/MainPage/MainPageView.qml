@@ -197,10 +197,9 @@ ScreenPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            BusyIndicator {
+            LoadingIndicator {
                 objectName: "loadingIndicator"
                 anchors.centerIn: parent
-                running: visible
                 visible: screenModel.contentState === MainPageScreenModel.Loading
             }
 

@@ -114,12 +114,11 @@ ScreenPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            BusyIndicator {
+            LoadingIndicator {
                 objectName: "loadingIndicator"
                 anchors.centerIn: parent
                 scale: 1.5
                 visible: screenModel.contentState === SearchResultScreenModel.Loading
-                running: visible
             }
 
             Column {
