@@ -12,6 +12,8 @@ Dialog {
     width: Math.min(520, Overlay.overlay ? Overlay.overlay.width - 2 * Theme.sheetMargin : 520)
     modal: true
     closePolicy: Popup.CloseOnEscape
+    // Takes the keyboard while open: Return presses the default button.
+    focus: true
     title: App.updateAlert.title
 
     Connections {
@@ -24,6 +26,8 @@ Dialog {
         }
     }
     onClosed: App.updateAlert.dismiss()
+    // The newest sheet takes the keyboard, also over another one.
+    onOpened: contentItem.forceActiveFocus()
 
     Label {
         objectName: "updateMessage"
@@ -31,6 +35,9 @@ Dialog {
         text: App.updateAlert.message
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
+        focus: true
+        Keys.onReturnPressed: App.updateAlert.pressDefault()
+        Keys.onEnterPressed: App.updateAlert.pressDefault()
     }
 
     footer: DialogButtonBox {
@@ -38,10 +45,12 @@ Dialog {
             objectName: "openDownloadPage"
             text: Texts.tr("Open Download Page")
             visible: App.updateAlert.hasPage
+            highlighted: true
             onClicked: App.updateAlert.openPage()
         }
         Button {
             text: App.updateAlert.dismissText
+            highlighted: !App.updateAlert.hasPage
             onClicked: App.updateAlert.dismiss()
         }
     }

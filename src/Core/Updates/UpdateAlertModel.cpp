@@ -76,3 +76,13 @@ void UpdateAlertModel::dismiss()
     m_visible = false;
     emit changed();
 }
+
+void UpdateAlertModel::pressDefault()
+{
+    if (!m_visible)
+        return;
+    if (hasPage())
+        openPage();
+    else
+        dismiss();
+}

@@ -48,6 +48,8 @@ public:
     // Opens the release page (web addresses only) and closes the alert.
     Q_INVOKABLE void openPage();
     Q_INVOKABLE void dismiss();
+    // Return in the alert: its default button, the page when one is offered.
+    Q_INVOKABLE void pressDefault();
 
 signals:
     void changed();

@@ -375,6 +375,16 @@ TEST(UpdateAlertTest, PageButtonAndDismissCaptionFollowThePage)
         EXPECT_EQ(alert.dismissText(), c.dismiss);
         alert.openPage();
         EXPECT_EQ(opener.opened.size(), c.hasPage ? 1 : 0);
+
+        // Return presses the default button: the page when offered, else the
+        // dismissal; either way the alert closes.
+        emit updater.checkFinished({c.outcome, true, {"0.3.0", "", c.page, {}}, "x"});
+        ASSERT_TRUE(alert.isVisible());
+        alert.pressDefault();
+        EXPECT_FALSE(alert.isVisible());
+        EXPECT_EQ(opener.opened.size(), c.hasPage ? 2 : 0);
+        alert.pressDefault();  // closed: nothing more
+        EXPECT_EQ(opener.opened.size(), c.hasPage ? 2 : 0);
     }
 }
 
