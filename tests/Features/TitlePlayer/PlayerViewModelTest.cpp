@@ -247,6 +247,13 @@ TEST_F(PlayerViewModelTest, SelectionLists)
     model.setCurrentMediaInfo(info);
     ASSERT_EQ(model.getDefinitionList().size(), 1);
     EXPECT_TRUE(model.getDefinitionList()[0].isSelected);
+    DubbingBean noCode;
+    noCode.label = "?";
+    info.dubbingList = QList<DubbingBean>{noCode};
+    info.dubbing = std::nullopt;
+    model.setCurrentMediaInfo(info);
+    ASSERT_EQ(model.getDubbingList().size(), 1);
+    EXPECT_TRUE(model.getDubbingList()[0].isSelected);
 }
 
 TEST_F(PlayerViewModelTest, Recommendations)

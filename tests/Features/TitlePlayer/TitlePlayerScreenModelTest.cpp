@@ -114,6 +114,9 @@ TEST_F(TitleScreenTest, EndOfItem)
         const auto left = UserDefaultsStorage::getLatestPlaybackRecord();
         ASSERT_TRUE(left);
         EXPECT_EQ(left->webUrl, kShow);
+        // A next item not ready yet has no times of its own: the last saved
+        // record stays.
+        EXPECT_EQ(left->episodeIndex, c.nextFetch.isEmpty() ? c.episode : c.params.episodeIndex);
         EXPECT_EQ(left->currentPosition == left->totalDuration, c.finishedMark || c.nextFetch.isEmpty());
     }
 }
