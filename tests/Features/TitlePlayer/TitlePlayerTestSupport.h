@@ -34,7 +34,8 @@ using namespace std::chrono_literals;
 inline constexpr auto kSite = "https://z.test/";
 
 // A "__NEXT_DATA__" document of a series page: its season, its episodes
-// (each with an English and a Spanish subtitle), the title's seasons, a 720P
+// (each with an English and a Spanish subtitle, at addresses the fetcher
+// refuses without going to the network), the title's seasons, a 720P
 // and a 540P stream and two dubbings.
 struct SeriesPage {
     QString websiteParam = QStringLiteral("show-s1");
@@ -59,10 +60,10 @@ struct SeriesPage {
             QJsonArray subs{
                 QJsonObject{{"language", "English"},
                             {"languageAbbr", "en"},
-                            {"subtitlingUrl", QStringLiteral("http://127.0.0.1:9/%1/%2/en.srt").arg(websiteParam).arg(n)}},
+                            {"subtitlingUrl", QStringLiteral("ftp://sub.test/%1/%2/en.srt").arg(websiteParam).arg(n)}},
                 QJsonObject{{"language", "Spanish"},
                             {"languageAbbr", "es"},
-                            {"subtitlingUrl", QStringLiteral("http://127.0.0.1:9/%1/%2/es.srt").arg(websiteParam).arg(n)}}};
+                            {"subtitlingUrl", QStringLiteral("ftp://sub.test/%1/%2/es.srt").arg(websiteParam).arg(n)}}};
             eps.append(QJsonObject{{"seriesNo", n}, {"name", QStringLiteral("Ep %1").arg(n)}, {"subtitlingList", subs}});
         }
         QJsonObject props{{"category", category},
