@@ -1,0 +1,440 @@
+#include "Features/TitlePlayer/TitlePlayerScreenModel.h"
+
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/SubtitleRenderer.h"
+#include "Core/Utilities/Clock.h"
+#include "Features/TitlePlayer/PlayerViewModel.h"
+#include "Features/TitlePlayer/TitleSources.h"
+#include "Navigation/AppDestination.h"
+
+#include <cmath>
+
+namespace {
+const QString kTv = QStringLiteral("tv");
+const QString kMovie = QStringLiteral("movie");
+}  // namespace
+
+TitlePlayerScreenModel::TitlePlayerScreenModel(QObject* parent) : TitlePlayerScreenModel(Dependencies{}, parent) {}
+
+TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObject* parent)
+    : ScreenModel(parent),
+      m_clock(dependencies.clock ? dependencies.clock : Clock::system()),
+      m_sleepPrevention(dependencies.sleepPrevention ? dependencies.sleepPrevention : &SleepPrevention::shared()),
+      m_pages(dependencies.pages ? dependencies.pages : &TitlePageSource::shared()),
+      m_viewModel(new PlayerViewModel(m_pages, dependencies.recommendations, this)),
+      m_playerManager(dependencies.engineFactory
+                          ? new PlayerManager(std::move(dependencies.engineFactory), m_clock, this)
+                          : new PlayerManager(this)),
+      m_subtitleRenderer(new SubtitleRenderer(dependencies.subtitleFetcher, this)),
+      m_mediaScope(new RequestScope(this))
+{
+    connect(m_playerManager, &PlayerManager::currentPositionChanged, this,
+            [this] { m_subtitleRenderer->update(m_playerManager->currentPosition()); });
+    connect(m_viewModel, &PlayerViewModel::moreLikeResultStateChanged, this,
+            &TitlePlayerScreenModel::onMoreLikeStateChanged);
+}
+
+TitlePlayerScreenModel::~TitlePlayerScreenModel()
+{
+    // The engine outlives nothing of the screen: its callbacks point here.
+    m_playerManager->onFirstFrameRendered = nullptr;
+    m_playerManager->onPlaybackEnded = nullptr;
+    endSleepPrevention();
+}
+
+QObject* TitlePlayerScreenModel::viewModelObject() const
+{
+    return m_viewModel;
+}
+
+QObject* TitlePlayerScreenModel::subtitleRendererObject() const
+{
+    return m_subtitleRenderer;
+}
+
+void TitlePlayerScreenModel::setShowEpisodePanel(bool value)
+{
+    if (m_showEpisodePanel == value)
+        return;
+    m_showEpisodePanel = value;
+    emit showEpisodePanelChanged();
+}
+
+void TitlePlayerScreenModel::setShowMoreLikeView(bool value)
+{
+    if (m_showMoreLikeView == value)
+        return;
+    m_showMoreLikeView = value;
+    emit showMoreLikeViewChanged();
+}
+
+void TitlePlayerScreenModel::setIsSeasonLoading(bool value)
+{
+    if (m_isSeasonLoading == value)
+        return;
+    m_isSeasonLoading = value;
+    emit isSeasonLoadingChanged();
+}
+
+void TitlePlayerScreenModel::setShowControls(bool value)
+{
+    if (m_showControls == value)
+        return;
+    m_showControls = value;
+    emit showControlsChanged();
+}
+
+void TitlePlayerScreenModel::appear()
+{
+    if (const AppDestination* destination = this->destination()) {
+        if (const PlayerParams* p = destination->playerParams())
+            m_params = *p;
+    }
+    m_visible = true;
+    // A token still held would otherwise keep the system awake for good.
+    endSleepPrevention();
+    m_sleepToken = m_sleepPrevention->begin(kSleepReason);
+    setupPlayer();
+}
+
+void TitlePlayerScreenModel::disappear()
+{
+    savePlaybackRecord();
+    endSleepPrevention();
+    m_visible = false;
+    // A page still loading must not start playing behind another screen.
+    m_mediaScope->cancel();
+    m_playerManager->cleanup();
+    cancelAutoHide();
+}
+
+void TitlePlayerScreenModel::setupPlayer()
+{
+    m_viewModel->setTitle(m_params.videoTitle);
+    m_viewModel->setVideoType(m_params.videoType);
+    m_viewModel->setPlaybackUrl(m_params.webUrl);
+    m_viewModel->setCurrentEpisodeIndex(m_params.episodeIndex);
+    m_viewModel->setSeasonNo(m_params.seasonNo);
+    m_viewModel->setBrowsingSeasonNo(m_params.seasonNo);
+    m_viewModel->setEpisodeTotal(m_params.episodeTotal);
+
+    m_autoPlayNextEnabled = m_params.isShortsType || m_params.videoType == kTv;
+
+    double startPosition = 0;
+    const std::optional<PlaybackRecord> record = UserDefaultsStorage::getLatestPlaybackRecord();
+    const bool isTv = m_params.videoType == kTv;
+    // A series record of another season than the one this page opens would
+    // put its episode number on the wrong season's page: not resumed.
+    if (record && record->webUrl == m_params.webUrl && record->currentPosition >= 1
+        && record->currentPosition < record->totalDuration && (!isTv || record->seasonIndex == m_params.seasonNo)) {
+        startPosition = static_cast<double>(record->currentPosition) / 1000.0;
+        if (isTv) {
+            m_viewModel->setSeasonNo(record->seasonIndex);
+            m_viewModel->setBrowsingSeasonNo(record->seasonIndex);
+            m_viewModel->setCurrentEpisodeIndex(record->episodeIndex);
+        }
+    }
+
+    m_playerManager->onFirstFrameRendered = [this] { onFirstFrame(); };
+    m_playerManager->onPlaybackEnded = [this] { onPlaybackEnded(); };
+
+    fetchMediaSource(startPosition);
+}
+
+void TitlePlayerScreenModel::onFirstFrame()
+{
+    resetAutoHideTimer();
+    if (!m_moreLikeTriggered && m_viewModel->videoType() == kMovie && !m_params.imdbId.isEmpty()) {
+        m_moreLikeTriggered = true;
+        m_viewModel->fetchMoreLikeRecommendation(m_params.imdbId);
+    }
+    if (m_params.openEpisodePanelOnStart && !m_hasAutoOpenedEpisodePanel) {
+        m_hasAutoOpenedEpisodePanel = true;
+        setShowEpisodePanel(true);
+    }
+}
+
+void TitlePlayerScreenModel::onPlaybackEnded()
+{
+    m_itemEnded = true;
+    if (m_viewModel->videoType() != kMovie) {
+        tryAutoPlayNext();
+        return;
+    }
+    const auto* list = m_viewModel->moreLikeResultState().valueIf();
+    if (list && !list->isEmpty()) {
+        m_playerManager->pause();
+        setShowMoreLikeView(true);
+    } else if (!m_params.imdbId.isEmpty()) {
+        m_moreLikePendingShow = true;
+        m_viewModel->fetchMoreLikeRecommendation(m_params.imdbId);
+    }
+    markFinished();
+}
+
+void TitlePlayerScreenModel::onMoreLikeStateChanged()
+{
+    if (!m_viewModel->moreLikeResultState().isSuccess() || !m_moreLikePendingShow)
+        return;
+    m_moreLikePendingShow = false;
+    m_playerManager->pause();
+    setShowMoreLikeView(true);
+}
+
+void TitlePlayerScreenModel::tryAutoPlayNext()
+{
+    if (!m_autoPlayNextEnabled)
+        return;
+    const auto next = m_viewModel->getNextEpisodeInfo();
+    if (!next) {
+        markFinished();
+        return;
+    }
+    m_viewModel->setSeasonNo(next->seasonNo);
+    m_viewModel->setBrowsingSeasonNo(next->seasonNo);
+    m_viewModel->setCurrentEpisodeIndex(next->episodeIndex);
+    if (!next->websiteParam)
+        return;
+    playPageOf(m_pages->constructUrl(*next->websiteParam), 0);
+}
+
+void TitlePlayerScreenModel::markFinished()
+{
+    std::optional<PlaybackRecord> record = UserDefaultsStorage::getLatestPlaybackRecord();
+    // Another title's record is not this screen's to mark.
+    if (!record || record->webUrl != m_params.webUrl)
+        return;
+    record->currentPosition = record->totalDuration;
+    UserDefaultsStorage::savePlaybackRecord(*record);
+}
+
+void TitlePlayerScreenModel::playPageOf(const std::optional<QString>& address, double startPosition)
+{
+    if (!address)
+        return;
+    m_viewModel->setPlaybackUrl(*address);
+    fetchMediaSource(startPosition);
+}
+
+void TitlePlayerScreenModel::fetchMediaSource(double startPosition)
+{
+    QString url = m_viewModel->playbackUrl();
+    if (m_viewModel->videoType() == kTv)
+        url += QLatin1Char('/') + QString::number(m_viewModel->currentEpisodeIndex());
+    // The newest request wins: an older page still loading plays nothing.
+    m_mediaScope->cancel();
+    runFetch(this, url, startPosition, m_mediaScope->token());
+}
+
+QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> self, QString url,
+                                               double startPosition, CancelToken token)
+{
+    const std::optional<MediaInfo> info = co_await self->m_viewModel->loadMedia(std::move(url), token);
+    if (!self || !info || token.isCancelled() || !self->m_visible)
+        co_return;
+    PlayerViewModel* model = self->m_viewModel;
+    std::optional<QString> chosen;
+    if (const auto& saved = model->savedDefinitionLabel(); saved && info->definitionList) {
+        for (const DefinitionBean& d : *info->definitionList) {
+            if (d.label && *d.label == *saved) {
+                if (d.mediaUrl) {
+                    model->setCurrentDefinition(saved, d.mediaUrl);
+                    chosen = d.mediaUrl;
+                }
+                break;
+            }
+        }
+    }
+    if (!chosen)
+        chosen = info->mediaUrl;
+    if (!chosen)
+        co_return;
+    self->playItem(*chosen, startPosition, std::nullopt);
+    self->applyDefaultSubtitle(*info);
+}
+
+void TitlePlayerScreenModel::playItem(const QString& url, double startPosition,
+                                      const std::optional<HeaderFields>& headers)
+{
+    m_itemEnded = false;
+    m_playerManager->play(url, startPosition, headers);
+}
+
+void TitlePlayerScreenModel::applyDefaultSubtitle(const MediaInfo& info)
+{
+    if (!info.subtitleList || info.subtitleList->isEmpty()) {
+        m_subtitleRenderer->clear();
+        return;
+    }
+    const std::optional<QString>& saved = m_viewModel->savedSubtitleLangCode();
+    const QString wanted = saved ? *saved : info.locale;
+    for (const SubtitleBean& track : *info.subtitleList) {
+        if (track.langCode == wanted) {
+            if (track.subtitleUrl)
+                m_subtitleRenderer->load(*track.subtitleUrl, wanted);
+            else
+                m_subtitleRenderer->clear();
+            return;
+        }
+    }
+    m_subtitleRenderer->clear();
+}
+
+std::optional<std::int64_t> TitlePlayerScreenModel::toMilliseconds(double seconds)
+{
+    if (!std::isfinite(seconds))
+        return std::nullopt;
+    const double ms = std::trunc(seconds * 1000.0);
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(ms > -kLimit && ms < kLimit))
+        return std::nullopt;
+    return static_cast<std::int64_t>(ms);
+}
+
+void TitlePlayerScreenModel::savePlaybackRecord()
+{
+    // Until the current item is ready, the engine's times are those of the
+    // item before it, which may be another episode.
+    if (!m_playerManager->hasRenderedFirstFrame())
+        return;
+    const double duration = m_playerManager->duration();
+    if (!(duration > 0))
+        return;
+    // An item played to its end is stored as finished, so that the title
+    // opens at its start next time rather than a moment before its end.
+    const auto total = toMilliseconds(duration);
+    const auto position = toMilliseconds(m_itemEnded ? duration : m_playerManager->currentPosition());
+    if (!total || !position)
+        return;
+    const std::optional<MediaInfo>& info = m_viewModel->currentMediaInfo();
+    PlaybackRecord record;
+    record.mediaSource = m_params.source;
+    record.webUrl = m_params.webUrl;
+    record.videoTitle = m_params.videoTitle;
+    record.videoType = m_params.videoType;
+    record.videoUrl = info && info->mediaUrl ? *info->mediaUrl : QString();
+    record.seasonIndex = m_viewModel->seasonNo();
+    record.episodeIndex = m_viewModel->currentEpisodeIndex();
+    record.currentPosition = *position;
+    record.totalDuration = *total;
+    record.verticalPosterUrl = m_params.coverVerticalUrl;
+    record.isShortsType = m_params.isShortsType;
+    record.timestamp = m_clock->nowMs();
+    UserDefaultsStorage::savePlaybackRecord(record);
+}
+
+void TitlePlayerScreenModel::endSleepPrevention()
+{
+    if (!m_sleepToken)
+        return;
+    m_sleepPrevention->end(*m_sleepToken);
+    m_sleepToken.reset();
+}
+
+void TitlePlayerScreenModel::resetAutoHideTimer()
+{
+    cancelAutoHide();
+    m_hideControlsTimer = m_clock->startTimer(kAutoHideDelay, this);
+    ClockTimer* timer = m_hideControlsTimer;
+    connect(timer, &ClockTimer::fired, this, [this, timer] {
+        if (m_hideControlsTimer != timer)
+            return;
+        m_hideControlsTimer = nullptr;
+        timer->deleteLater();
+        setShowControls(false);
+    });
+}
+
+void TitlePlayerScreenModel::cancelAutoHide()
+{
+    delete m_hideControlsTimer.data();
+    m_hideControlsTimer = nullptr;
+}
+
+void TitlePlayerScreenModel::selectSubtitle(const std::optional<SubtitleBean>& subtitle)
+{
+    if (subtitle && subtitle->langCode && subtitle->subtitleUrl) {
+        m_viewModel->setSavedSubtitleLangCode(subtitle->langCode);
+        m_subtitleRenderer->load(*subtitle->subtitleUrl, *subtitle->langCode);
+        return;
+    }
+    m_viewModel->setSavedSubtitleLangCode(std::nullopt);
+    m_subtitleRenderer->clear();
+}
+
+void TitlePlayerScreenModel::selectDefinition(const DefinitionBean& definition)
+{
+    if (definition.isSelected || !definition.mediaUrl)
+        return;
+    m_viewModel->setSavedDefinitionLabel(definition.label);
+    m_viewModel->setCurrentDefinition(definition.label, definition.mediaUrl);
+    playItem(*definition.mediaUrl, m_playerManager->currentPosition(), m_playerManager->currentHeaders());
+}
+
+void TitlePlayerScreenModel::selectAudioTrack(const DubbingBean& dubbing)
+{
+    if (dubbing.isSelected)
+        return;
+    const double position = m_playerManager->currentPosition();
+    playPageOf(m_pages->constructWebUrlForDubbing(dubbing.langCode), position);
+}
+
+void TitlePlayerScreenModel::selectSeason(const SeasonBean& season)
+{
+    m_viewModel->setBrowsingSeasonNo(season.seasonIndex);
+    if (season.episodeList && !season.episodeList->isEmpty())
+        return;
+    if (!season.websiteParam)
+        return;
+    const quint64 generation = ++m_seasonGeneration;
+    const std::optional<QString> url = m_pages->constructUrl(*season.websiteParam);
+    if (!url) {
+        setIsSeasonLoading(false);
+        return;
+    }
+    setIsSeasonLoading(true);
+    runSeasonLoad(this, *url, generation);
+}
+
+QCoro::Task<> TitlePlayerScreenModel::runSeasonLoad(QPointer<TitlePlayerScreenModel> self, QString url,
+                                                    quint64 generation)
+{
+    co_await self->m_viewModel->loadSeasonEpisodes(std::move(url));
+    // Only the newest season asked for ends the loading state.
+    if (self && generation == self->m_seasonGeneration)
+        self->setIsSeasonLoading(false);
+}
+
+void TitlePlayerScreenModel::selectEpisode(const EpisodeItem& episode)
+{
+    savePlaybackRecord();
+    m_viewModel->setSeasonNo(m_viewModel->browsingSeasonNo());
+    m_viewModel->setCurrentEpisodeIndex(episode.episodeIndex);
+    setShowEpisodePanel(false);
+    const auto& seasons = m_viewModel->seasonList();
+    if (!seasons)
+        return;
+    for (const SeasonBean& s : *seasons) {
+        if (s.seasonIndex != m_viewModel->seasonNo())
+            continue;
+        if (s.websiteParam)
+            playPageOf(m_pages->constructUrl(*s.websiteParam), 0);
+        return;
+    }
+}
+
+void TitlePlayerScreenModel::retry()
+{
+    m_playerManager->setPlayerError(std::nullopt);
+    fetchMediaSource(m_playerManager->currentPosition());
+}
+
+void TitlePlayerScreenModel::openRecommendation(const MoreLikeItem& item)
+{
+    setShowMoreLikeView(false);
+    SearchResultParams params;
+    params.keyword = item.title.value_or(QString());
+    params.skipHistory = true;
+    navigate(AppDestination::searchResult(std::move(params)));
+}
