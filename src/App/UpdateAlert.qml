@@ -36,7 +36,7 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "openDownloadPage"
-            text: Texts.tr("Open Download Page")
+            text: Texts.tr("open_download_page")
             visible: App.updateAlert.hasPage
             onClicked: App.updateAlert.openPage()
         }
