@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Jy sal dalk ook hou van</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Soek na opdaterings…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Stelselverstek</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Stelselverstek</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Geen inhoud beskikbaar nie</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Wêreldbeker 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Gids vir regstreekse uitsendings</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Welkom by Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Lees asseblief ons bepalings en stem daartoe in voordat jy begin. Deur voort te gaan, bevestig jy dat jy die volgende gelees en aanvaar het:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Help om Pelimora te verbeter deur anonieme gebruiksdata te deel</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Hoe sal jy ons gradeer?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Jammer om dit te hoor</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Vertel ons wat verkeerd geloop het sodat ons Pelimora kan verbeter. Jy kan ons bereik deur die terugvoerkanaal in Instellings.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Plaas</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Gradeer ons in die App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Veilige soektog:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Soek flieks, reekse...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Soek</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Onlangse soektogte</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Bladsy %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>EP %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Open aflaaibladsy</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Oor Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Verlaat Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Hierdie skerm kom binnekort.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>'n Nuwe weergawe van Pelimora is beskikbaar</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 is beskikbaar; jy het %2. Open die aflaaibladsy om dit te kry.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Jy is op datum!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 is tans die nuutste weergawe beskikbaar.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Opdateringsfout</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora kon nie na opdaterings soek nie. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Weergawe %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>ሊወዷቸው የሚችሉ</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>ዝማኔዎችን ፈልግ…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ቋንቋ</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>የስርዓት ነባሪ</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ የስርዓት ነባሪ</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>ምንም ይዘት የለም</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>የዓለም ዋንጫ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>የቀጥታ ስርጭት መመሪያ</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>ወደ Pelimora እንኳን በደህና መጡ</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ከመጀመርዎ በፊት እባክዎ ውሎቻችንን ይገምግሙ እና ይስማሙ። በመቀጠል የሚከተሉትን እንዳነበቡ እና እንደተቀበሉ ያረጋግጣሉ፦</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>ስም-አልባ የአጠቃቀም ውሂብ በማጋራት Pelimoraን ለማሻሻል ያግዙ</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>እንዴት ይገመግሙናል?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>ይህን በመስማታችን እናዝናለን</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimoraን እንድናሻሽል ምን እንደተበላሸ ይንገሩን። በቅንብሮች ውስጥ ባለው የግብረመልስ መስመር ሊያገኙን ይችላሉ።</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>ላክ</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>በApp Store ላይ ይገምግሙን</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>ደህንነቱ የተጠበቀ ፍለጋ፦</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ፊልሞችን፣ ተከታታዮችን ይፈልጉ...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ፈልግ</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>የቅርብ ጊዜ ፍለጋዎች</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>ቀዳሚ</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>ቀጣይ</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>ገጽ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>ክፍል %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>የማውረጃ ገጹን ክፈት</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>ስለ Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>ከPelimora ውጣ</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ይህ ማያ በቅርቡ ይመጣል።</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>ተመለስ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>አዲስ የPelimora ስሪት አለ</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ቀርቧል፤ ያለዎት %2 ነው። ለማግኘት የማውረጃ ገጹን ይክፈቱ።</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>የቅርብ ጊዜውን ስሪት እየተጠቀሙ ነው!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 በአሁኑ ጊዜ የቀረበው አዲሱ ስሪት ነው።</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>የዝማኔ ስህተት</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ዝማኔዎችን መፈለግ አልቻለም። %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>በኋላ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>እሺ</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>ስሪት %1 (%2)</translation>
+    </message>
 </context>
 </TS>

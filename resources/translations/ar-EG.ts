@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>ممكن يعجبك كمان</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>شوف فيه تحديثات…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>زي إعدادات الجهاز</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ زي إعدادات الجهاز</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>مفيش محتوى متاح</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>كاس العالم 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>دليل البث المباشر</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>أهلًا بيك في Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>قبل ما تبدأ، راجع شروطنا ووافق عليها. لما تكمّل، بتأكد إنك قريت وقبلت اللي جاي:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>ساعدنا نحسّن Pelimora بمشاركة بيانات استخدام من غير اسم</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>تقيّمنا إزاي؟</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>آسفين إننا سمعنا كده</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>قولنا إيه اللي حصل غلط عشان نخلّي Pelimora أحسن. تقدر توصلنا من قناة الملاحظات في الإعدادات.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>ابعت</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>قيّمنا على App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>البحث الآمن:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>دوّر على أفلام ومسلسلات...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>دوّر</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>آخر عمليات البحث</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>اللي قبله</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>اللي بعده</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>صفحة %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>حلقة %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>افتح صفحة التحميل</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>عن Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>اقفل Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>الشاشة دي جاية قريب.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>فيه نسخة جديدة من Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 نزلت؛ وانت عندك %2. افتح صفحة التحميل عشان تنزّلها.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>انت عندك آخر نسخة!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 هي أحدث نسخة موجودة دلوقتي.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>غلط في التحديث</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ماقدرش يشوف التحديثات. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>بعدين</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>تمام</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>النسخة %1 (%2)</translation>
+    </message>
 </context>
 </TS>

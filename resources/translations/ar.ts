@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>قد يعجبك أيضًا</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>التحقق من وجود تحديثات…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>إعدادات النظام الافتراضية</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ إعدادات النظام الافتراضية</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>لا يوجد محتوى متاح</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>كأس العالم 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>دليل البث المباشر</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>مرحبًا بك في Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>قبل أن تبدأ، يُرجى مراجعة شروطنا والموافقة عليها. بالمتابعة، فإنك تؤكد أنك قرأت ما يلي وقبلته:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>ساعد في تحسين Pelimora بمشاركة بيانات استخدام مجهولة الهوية</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>كيف تقيّمنا؟</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>يؤسفنا سماع ذلك</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>أخبرنا بما حدث من خطأ لنجعل Pelimora أفضل. يمكنك التواصل معنا عبر قناة الملاحظات في الإعدادات.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>نشر</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>قيّمنا في App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>البحث الآمن:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ابحث عن أفلام ومسلسلات...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>عمليات البحث الأخيرة</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>الصفحة %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>الحلقة %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>فتح صفحة التنزيل</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>حول Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>إنهاء Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>هذه الشاشة قادمة قريبًا.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>يتوفر إصدار جديد من Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>يتوفر Pelimora %1؛ لديك %2. افتح صفحة التنزيل للحصول عليه.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>أنت تستخدم أحدث إصدار!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 هو أحدث إصدار متاح حاليًا.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>خطأ في التحديث</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>تعذّر على Pelimora التحقق من وجود تحديثات. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>الإصدار %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Bunlar da xoşunuza gələ bilər</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Yeniləmələri yoxla…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Sistem standartı</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Sistem standartı</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Məzmun yoxdur</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Dünya Kuboku 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Canlı yayım bələdçisi</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora-ya xoş gəlmisiniz</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Başlamazdan əvvəl şərtlərimizlə tanış olun və razılaşın. Davam etməklə aşağıdakıları oxuduğunuzu və qəbul etdiyinizi təsdiqləyirsiniz:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Anonim istifadə məlumatlarını paylaşaraq Pelimora-nı təkmilləşdirməyə kömək edin</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Bizi necə qiymətləndirərdiniz?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Bunu eşitdiyimizə təəssüf edirik</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora-nı daha yaxşı etməyimiz üçün nəyin səhv getdiyini bizə bildirin. Ayarlardakı rəy kanalı ilə bizimlə əlaqə saxlaya bilərsiniz.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Göndər</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store-da bizi qiymətləndirin</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Təhlükəsiz axtarış:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Filmlər, seriallar axtarın...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Axtar</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Son axtarışlar</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Əvvəlki</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Növbəti</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Səhifə %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Bölüm %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Yükləmə səhifəsini aç</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora haqqında</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora-dan çıx</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Bu ekran tezliklə gəlir.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora-nın yeni versiyası mövcuddur</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 mövcuddur; sizdə %2 var. Onu əldə etmək üçün yükləmə səhifəsini açın.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Ən son versiyadasınız!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 hazırda mövcud olan ən yeni versiyadır.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Yeniləmə xətası</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora yeniləmələri yoxlaya bilmədi. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Sonra</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versiya %1 (%2)</translation>
+    </message>
 </context>
 </TS>

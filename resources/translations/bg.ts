@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Може също да харесате</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Проверка за актуализации…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Език</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>По подразбиране за системата</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ По подразбиране за системата</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Няма налично съдържание</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Световно първенство 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Ръководство за предавания на живо</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Добре дошли в Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Преди да започнете, моля, прегледайте и приемете нашите условия. Продължавайки, потвърждавате, че сте прочели и приели следното:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Помогнете за подобряването на Pelimora, като споделяте анонимни данни за използването</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Как бихте ни оценили?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Съжаляваме да чуем това</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Кажете ни какво се обърка, за да направим Pelimora по-добро. Можете да се свържете с нас чрез канала за обратна връзка в Настройки.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Публикувай</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Оценете ни в App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Безопасно търсене:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Търсете филми, сериали...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Търсене</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Скорошни търсения</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Предишна</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Следваща</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Еп. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Отвори страницата за изтегляне</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>За Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Изход от Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Този екран идва скоро.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Налична е нова версия на Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 е налична; вие имате %2. Отворете страницата за изтегляне, за да я получите.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Имате най-новата версия!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 е най-новата налична версия в момента.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Грешка при актуализиране</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora не успя да провери за актуализации. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>По-късно</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Версия %1 (%2)</translation>
+    </message>
 </context>
 </TS>

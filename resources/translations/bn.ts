@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>আপনার এগুলোও ভালো লাগতে পারে</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>আপডেট আছে কিনা দেখুন…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ভাষা</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>সিস্টেম ডিফল্ট</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ সিস্টেম ডিফল্ট</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>কোনো কনটেন্ট উপলভ্য নেই</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>বিশ্বকাপ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>লাইভ স্ট্রিমিং গাইড</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora-তে স্বাগতম</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>শুরু করার আগে অনুগ্রহ করে আমাদের শর্তাবলি পর্যালোচনা করে সম্মত হন। চালিয়ে গেলে আপনি নিশ্চিত করছেন যে আপনি নিম্নলিখিতগুলি পড়েছেন ও গ্রহণ করেছেন:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>বেনামী ব্যবহারের ডেটা শেয়ার করে Pelimora উন্নত করতে সাহায্য করুন</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>আপনি আমাদের কীভাবে রেট করবেন?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>শুনে দুঃখিত</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>কী ভুল হয়েছে আমাদের জানান যাতে আমরা Pelimora আরও ভালো করতে পারি। সেটিংসের ফিডব্যাক চ্যানেলের মাধ্যমে আমাদের সাথে যোগাযোগ করতে পারেন।</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>পোস্ট করুন</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store-এ আমাদের রেট দিন</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>নিরাপদ অনুসন্ধান:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>মুভি, সিরিজ খুঁজুন...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>খুঁজুন</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>সাম্প্রতিক অনুসন্ধান</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>আগের</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>পরের</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>পৃষ্ঠা %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>পর্ব %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ডাউনলোড পৃষ্ঠা খুলুন</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora সম্পর্কে</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora বন্ধ করুন</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>এই স্ক্রিনটি শীঘ্রই আসছে।</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>পিছনে</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora-এর নতুন সংস্করণ উপলভ্য</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 উপলভ্য; আপনার কাছে আছে %2। এটি পেতে ডাউনলোড পৃষ্ঠা খুলুন।</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>আপনি সর্বশেষ সংস্করণে আছেন!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 বর্তমানে উপলভ্য সর্বশেষ সংস্করণ।</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>আপডেট ত্রুটি</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora আপডেট পরীক্ষা করতে পারেনি। %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>পরে</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ঠিক আছে</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>সংস্করণ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

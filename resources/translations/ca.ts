@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>També et pot agradar</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Cerca actualitzacions…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Opció predeterminada del sistema</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Opció predeterminada del sistema</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>No hi ha contingut disponible</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Copa del Món 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guia de retransmissions en directe</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Et donem la benvinguda a Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Abans de començar, revisa i accepta les nostres condicions. Si continues, confirmes que has llegit i acceptat el següent:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Ajuda a millorar Pelimora compartint dades d'ús anònimes</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Com ens valoraries?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Ens sap greu</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Explica'ns què ha anat malament perquè puguem millorar Pelimora. Pots contactar-nos a través del canal de comentaris de Configuració.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Publica</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Valora'ns a l'App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Cerca segura:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Cerca pel·lícules, sèries...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Cerques recents</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Següent</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Pàgina %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Obre la pàgina de baixada</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Quant a Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Surt de Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Aquesta pantalla arribarà aviat.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Hi ha una nova versió de Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ja està disponible; tens la %2. Obre la pàgina de baixada per obtenir-la.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Estàs al dia!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 és la versió més recent disponible.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Error d'actualització</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora no ha pogut cercar actualitzacions. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Més tard</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>D'acord</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versió %1 (%2)</translation>
+    </message>
 </context>
 </TS>

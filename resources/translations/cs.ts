@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Mohlo by se vám líbit</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Vyhledat aktualizace…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Podle systému</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Podle systému</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Žádný obsah není k dispozici</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Mistrovství světa 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Průvodce živým vysíláním</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Vítejte v Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Než začnete, přečtěte si naše podmínky a souhlaste s nimi. Pokračováním potvrzujete, že jste si přečetli a přijali následující:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Pomozte vylepšit Pelimora sdílením anonymních údajů o používání</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Jak byste nás ohodnotili?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>To nás mrzí</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Řekněte nám, co se pokazilo, abychom mohli Pelimora vylepšit. Kontaktovat nás můžete přes kanál zpětné vazby v Nastavení.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Ohodnoťte nás v App Storu</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Bezpečné hledání:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Hledat filmy, seriály...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Nedávná hledání</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Předchozí</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Strana %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Díl %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Otevřít stránku ke stažení</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>O aplikaci Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Ukončit Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Tato obrazovka brzy přibude.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Je k dispozici nová verze Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 je k dispozici; máte %2. Otevřete stránku ke stažení a získejte ji.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Máte nejnovější verzi!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 je momentálně nejnovější dostupná verze.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Chyba aktualizace</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nemohla vyhledat aktualizace. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Později</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Verze %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Du vil måske også kunne lide</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Søg efter opdateringer…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Systemstandard</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Intet indhold tilgængeligt</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>VM 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guide til livestreaming</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Velkommen til Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Før du starter, bedes du læse og acceptere vores vilkår. Ved at fortsætte bekræfter du, at du har læst og accepteret følgende:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Hjælp med at forbedre Pelimora ved at dele anonyme brugsdata</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Hvordan vil du bedømme os?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Det er vi kede af at høre</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Fortæl os, hvad der gik galt, så vi kan gøre Pelimora bedre. Du kan kontakte os via feedbackkanalen i Indstillinger.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Send</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Bedøm os i App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Sikker søgning:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Søg efter film, serier...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Søg</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Seneste søgninger</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Forrige</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Næste</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Side %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Afsn. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Åbn downloadsiden</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Om Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Afslut Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Denne skærm kommer snart.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>En ny version af Pelimora er tilgængelig</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 er tilgængelig; du har %2. Åbn downloadsiden for at hente den.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Du har den nyeste version!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 er i øjeblikket den nyeste tilgængelige version.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Opdateringsfejl</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora kunne ikke søge efter opdateringer. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
 </context>
 </TS>

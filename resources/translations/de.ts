@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Das könnte dir auch gefallen</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Systemstandard</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Keine Inhalte verfügbar</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Fußball-WM 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Livestream-Guide</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Willkommen bei Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Bevor du beginnst, lies bitte unsere Bedingungen und stimme ihnen zu. Indem du fortfährst, bestätigst du, dass du Folgendes gelesen und akzeptiert hast:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Hilf mit, Pelimora zu verbessern, indem du anonyme Nutzungsdaten teilst</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Wie würdest du uns bewerten?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Das tut uns leid</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Sag uns, was schiefgelaufen ist, damit wir Pelimora verbessern können. Du erreichst uns über den Feedback-Kanal in den Einstellungen.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Senden</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Bewerte uns im App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>SafeSearch-Filter:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Filme, Serien suchen...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Letzte Suchanfragen</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Folge %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Downloadseite öffnen</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Über Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora beenden</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Dieser Bildschirm kommt bald.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Eine neue Version von Pelimora ist verfügbar</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ist verfügbar; du hast %2. Öffne die Downloadseite, um sie zu laden.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Du bist auf dem neuesten Stand!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ist derzeit die neueste verfügbare Version.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Update-Fehler</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora konnte nicht nach Updates suchen. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Μπορεί επίσης να σας αρέσει</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Έλεγχος για ενημερώσεις…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Προεπιλογή συστήματος</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Προεπιλογή συστήματος</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Δεν υπάρχει διαθέσιμο περιεχόμενο</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Παγκόσμιο Κύπελλο 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Οδηγός ζωντανής μετάδοσης</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Καλώς ήρθατε στο Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Πριν ξεκινήσετε, διαβάστε και αποδεχτείτε τους όρους μας. Συνεχίζοντας, επιβεβαιώνετε ότι έχετε διαβάσει και αποδεχτεί τα εξής:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Βοηθήστε να βελτιωθεί το Pelimora κοινοποιώντας ανώνυμα δεδομένα χρήσης</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Πώς θα μας βαθμολογούσατε;</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Λυπούμαστε που το ακούμε</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Πείτε μας τι πήγε στραβά για να κάνουμε το Pelimora καλύτερο. Μπορείτε να επικοινωνήσετε μαζί μας μέσω του καναλιού σχολίων στις Ρυθμίσεις.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Δημοσίευση</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Βαθμολογήστε μας στο App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Ασφαλής αναζήτηση:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Αναζήτηση ταινιών, σειρών...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Πρόσφατες αναζητήσεις</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Προηγούμενη</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Επόμενη</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Σελίδα %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Επ. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Άνοιγμα σελίδας λήψης</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Σχετικά με το Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Έξοδος από το Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Αυτή η οθόνη έρχεται σύντομα.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Είναι διαθέσιμη νέα έκδοση του Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Το Pelimora %1 είναι διαθέσιμο· έχετε την %2. Ανοίξτε τη σελίδα λήψης για να το αποκτήσετε.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Έχετε την πιο πρόσφατη έκδοση!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Το Pelimora %1 είναι αυτή τη στιγμή η νεότερη διαθέσιμη έκδοση.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Σφάλμα ενημέρωσης</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Το Pelimora δεν μπόρεσε να ελέγξει για ενημερώσεις. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Αργότερα</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Έκδοση %1 (%2)</translation>
+    </message>
 </context>
 </TS>

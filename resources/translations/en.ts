@@ -107,6 +107,90 @@
         <source>You May Also Like</source>
         <translation>You May Also Like</translation>
     </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Search movies, series...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Recent Searches</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>EP %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Open Download Page</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>About Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Quit Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>This screen is coming soon.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>A new version of Pelimora is available</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 is available; you have %2. Open the download page to get it.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>You're up to date!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 is currently the newest version available.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Update Error</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora could not check for updates. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
     <message id="Check for Updates…">
         <source>Check for Updates…</source>
         <translation>Check for Updates…</translation>

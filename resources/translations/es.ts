@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>También te puede gustar</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Predeterminado del sistema</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>No hay contenido disponible</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Mundial 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guía de transmisiones en directo</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Te damos la bienvenida a Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Antes de empezar, revisa y acepta nuestras condiciones. Al continuar, confirmas que has leído y aceptado lo siguiente:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Ayuda a mejorar Pelimora compartiendo datos de uso anónimos</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>¿Cómo nos valorarías?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Lamentamos oír eso</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Cuéntanos qué salió mal para que podamos mejorar Pelimora. Puedes contactarnos a través del canal de comentarios en Ajustes.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Publicar</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Valóranos en la App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Búsqueda segura:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Busca películas, series...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Búsquedas recientes</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Abrir página de descarga</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Acerca de Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Salir de Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Esta pantalla llegará pronto.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Hay una nueva versión de Pelimora disponible</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 está disponible; tienes la %2. Abre la página de descarga para obtenerla.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>¡Estás al día!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 es actualmente la versión más reciente disponible.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora no pudo buscar actualizaciones. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
 </context>
 </TS>

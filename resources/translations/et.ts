@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Sulle võib meeldida ka</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Otsi värskendusi…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Süsteemi vaikeväärtus</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Süsteemi vaikeväärtus</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Sisu pole saadaval</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Jalgpalli MM 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Otseülekannete juhend</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Tere tulemast Pelimorasse</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Enne alustamist vaata palun üle meie tingimused ja nõustu nendega. Jätkates kinnitad, et oled järgmist lugenud ja selle vastu võtnud:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Aita Pelimorat paremaks muuta, jagades anonüümseid kasutusandmeid</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Kuidas sa meid hindaksid?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Kahju seda kuulda</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Räägi meile, mis läks valesti, et saaksime Pelimorat paremaks muuta. Meiega saab ühendust seadete tagasiside kanali kaudu.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Postita</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Hinda meid App Store'is</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Turvaline otsing:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Otsi filme, sarju...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Otsi</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Hiljutised otsingud</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Eelmine</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Järgmine</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Lehekülg %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Osa %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Ava allalaadimisleht</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora teave</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Sulge Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>See ekraan tuleb peagi.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Tagasi</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora uus versioon on saadaval</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 on saadaval; sinul on %2. Selle hankimiseks ava allalaadimisleht.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Sul on uusim versioon!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 on praegu uusim saadaolev versioon.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Värskendamise viga</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ei saanud värskendusi otsida. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Hiljem</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versioon %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Hauek ere gustatuko zaizkizu</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Bilatu eguneratzeak…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Hizkuntza</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Sistemaren lehenetsia</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Sistemaren lehenetsia</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Ez dago edukirik erabilgarri</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Munduko Kopa 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Zuzeneko emankizunen gida</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Ongi etorri Pelimora-ra</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Hasi aurretik, berrikusi eta onartu gure baldintzak. Jarraituz gero, honako hau irakurri eta onartu duzula baieztatzen duzu:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Lagundu Pelimora hobetzen erabilera-datu anonimoak partekatuz</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Nola baloratuko gintuzke?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Sentitzen dugu hori entzutea</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Esaiguzu zer joan den gaizki Pelimora hobetu dezagun. Ezarpenetako iritzi-kanalaren bidez jar zaitezke gurekin harremanetan.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Argitaratu</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Baloratu gaitzazu App Store-n</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Bilaketa segurua:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Bilatu filmak, telesailak...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Bilatu</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Azken bilaketak</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Aurrekoa</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Hurrengoa</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1. orria</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1. atala</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Ireki deskargatzeko orria</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora-ri buruz</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Irten Pelimora-tik</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Pantaila hau laster iritsiko da.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atzera</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora-ren bertsio berri bat dago</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 erabilgarri dago; zuk %2 duzu. Ireki deskargatzeko orria lortzeko.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Egunean zaude!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 da une honetan dagoen bertsio berriena.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Eguneratze-errorea</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora-k ezin izan ditu eguneratzeak bilatu. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Geroago</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Ados</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>%1 bertsioa (%2)</translation>
+    </message>
 </context>
 </TS>

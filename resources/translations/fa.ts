@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>شاید این‌ها را هم دوست داشته باشید</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>بررسی به‌روزرسانی‌ها…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>پیش‌فرض سیستم</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ پیش‌فرض سیستم</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>محتوایی موجود نیست</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>جام جهانی ۲۰۲۶</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>راهنمای پخش زنده</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>به Pelimora خوش آمدید</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>پیش از شروع، لطفاً شرایط ما را مرور کنید و با آن موافقت کنید. با ادامه دادن، تأیید می‌کنید که موارد زیر را خوانده و پذیرفته‌اید:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>با اشتراک‌گذاری داده‌های استفادهٔ ناشناس به بهبود Pelimora کمک کنید</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>به ما چه امتیازی می‌دهید؟</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>از شنیدن این موضوع متأسفیم</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>به ما بگویید چه مشکلی پیش آمد تا Pelimora را بهتر کنیم. می‌توانید از طریق کانال بازخورد در تنظیمات با ما در تماس باشید.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>ارسال</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>در App Store به ما امتیاز دهید</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>جستجوی امن:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>جستجوی فیلم، سریال...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>جستجو</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>جستجوهای اخیر</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>قبلی</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>بعدی</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>صفحهٔ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>قسمت %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>باز کردن صفحهٔ دانلود</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>دربارهٔ Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>خروج از Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>این صفحه به‌زودی می‌آید.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>بازگشت</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>نسخهٔ جدیدی از Pelimora موجود است</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 موجود است؛ نسخهٔ شما %2 است. برای دریافت آن صفحهٔ دانلود را باز کنید.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>نسخهٔ شما به‌روز است!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 در حال حاضر جدیدترین نسخهٔ موجود است.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>خطای به‌روزرسانی</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora نتوانست به‌روزرسانی‌ها را بررسی کند. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>بعداً</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>نسخهٔ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Saatat pitää myös näistä</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Tarkista päivitykset…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Järjestelmän oletus</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Järjestelmän oletus</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Sisältöä ei ole saatavilla</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Jalkapallon MM 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Suoratoisto-opas</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Tervetuloa Pelimoraan</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Lue ja hyväksy ehtomme ennen aloittamista. Jatkamalla vahvistat, että olet lukenut ja hyväksynyt seuraavat:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Auta parantamaan Pelimoraa jakamalla nimettömiä käyttötietoja</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Minkä arvosanan antaisit meille?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Ikävä kuulla</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Kerro, mikä meni vikaan, jotta voimme parantaa Pelimoraa. Tavoitat meidät Asetusten palautekanavan kautta.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Lähetä</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Arvioi meidät App Storessa</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Turvahaku:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Hae elokuvia, sarjoja...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Hae</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Viimeisimmät haut</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Edellinen</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Seuraava</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Sivu %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Jakso %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Avaa lataussivu</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Tietoja Pelimorasta</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Lopeta Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Tämä näkymä tulee pian.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimorasta on saatavilla uusi versio</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 on saatavilla; sinulla on %2. Avaa lataussivu saadaksesi sen.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Käytössäsi on uusin versio!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 on tällä hetkellä uusin saatavilla oleva versio.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Päivitysvirhe</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ei voinut tarkistaa päivityksiä. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Myöhemmin</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versio %1 (%2)</translation>
+    </message>
 </context>
 </TS>

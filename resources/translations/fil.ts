@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Baka Magustuhan Mo Rin</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Tingnan kung may update…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Wika</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Default ng system</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Default ng system</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Walang available na content</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>World Cup 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Gabay sa live streaming</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Maligayang pagdating sa Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Bago ka magsimula, pakisuri at sang-ayunan ang aming mga tuntunin. Sa pagpapatuloy, kinukumpirma mong nabasa at tinanggap mo ang sumusunod:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Tumulong na pagandahin ang Pelimora sa pamamagitan ng pagbabahagi ng anonymous na data ng paggamit</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Paano mo kami ire-rate?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Ikinalulungkot naming marinig iyan</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Sabihin sa amin kung ano ang nagkaproblema para mapaganda namin ang Pelimora. Maaabot mo kami sa feedback channel sa Mga Setting.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>I-post</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>I-rate kami sa App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Ligtas na paghahanap:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Maghanap ng mga pelikula, serye...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Maghanap</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Mga kamakailang paghahanap</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Nakaraan</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Susunod</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Pahina %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Buksan ang pahina ng download</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Tungkol sa Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Isara ang Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Malapit nang dumating ang screen na ito.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Bumalik</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>May bagong bersyon ng Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Available na ang Pelimora %1; ang nasa iyo ay %2. Buksan ang pahina ng download para makuha ito.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Updated ka na!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Ang Pelimora %1 ang pinakabagong bersyong available ngayon.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Error sa pag-update</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Hindi makapag-check ng mga update ang Pelimora. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Mamaya</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Bersyon %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Vous aimerez aussi</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Langue du système</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Aucun contenu disponible</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Coupe du monde 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guide des directs</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Bienvenue sur Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Avant de commencer, veuillez lire et accepter nos conditions. En continuant, vous confirmez avoir lu et accepté ce qui suit :</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Aidez à améliorer Pelimora en partageant des données d'utilisation anonymes</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Quelle note nous donneriez-vous ?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Nous sommes désolés de l'apprendre</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Dites-nous ce qui n'a pas fonctionné afin que nous puissions améliorer Pelimora. Vous pouvez nous joindre via le canal de commentaires dans les Réglages.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Publier</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Notez-nous sur l'App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Recherche sécurisée :</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Rechercher des films, des séries...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Recherches récentes</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ép. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Ouvrir la page de téléchargement</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>À propos de Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Quitter Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Cet écran arrive bientôt.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Une nouvelle version de Pelimora est disponible</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 est disponible ; vous avez la %2. Ouvrez la page de téléchargement pour l'obtenir.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Vous êtes à jour !</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 est actuellement la version la plus récente.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora n'a pas pu rechercher de mises à jour. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
 </context>
 </TS>

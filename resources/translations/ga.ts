@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>B'fhéidir go dtaitneodh seo leat freisin</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Seiceáil le haghaidh nuashonruithe…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Teanga</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Réamhshocrú an chórais</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Réamhshocrú an chórais</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Níl aon ábhar ar fáil</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Corn an Domhain 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Treoir craoltaí beo</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Fáilte go Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Sula dtosaíonn tú, léigh agus aontaigh lenár dtéarmaí. Trí leanúint ar aghaidh, deimhníonn tú gur léigh tú agus gur ghlac tú leis an méid seo a leanas:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Cabhraigh le Pelimora a fheabhsú trí shonraí úsáide gan ainm a roinnt</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Conas a rátálfá sinn?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Is oth linn é sin a chloisteáil</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Inis dúinn cad a chuaigh mícheart ionas go bhfeabhsóimid Pelimora. Is féidir leat teagmháil a dhéanamh linn trí chainéal an aiseolais sna Socruithe.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Postáil</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Rátáil sinn ar an App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Cuardach sábháilte:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Cuardaigh scannáin, sraitheanna...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cuardaigh</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Cuardaigh le déanaí</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Roimhe seo</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Ar aghaidh</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Leathanach %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Eip. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Oscail an leathanach íoslódála</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Maidir le Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Scoir de Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Tá an scáileán seo ag teacht go luath.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Siar</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Tá leagan nua de Pelimora ar fáil</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Tá Pelimora %1 ar fáil; tá %2 agat. Oscail an leathanach íoslódála chun é a fháil.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Tá tú cothrom le dáta!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Is é Pelimora %1 an leagan is nuaí atá ar fáil faoi láthair.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Earráid nuashonraithe</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Níorbh fhéidir le Pelimora seiceáil le haghaidh nuashonruithe. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Ar ball</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Leagan %1 (%2)</translation>
+    </message>
 </context>
 </TS>

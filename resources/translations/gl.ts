@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Tamén che pode gustar</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizacións…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Predeterminado do sistema</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Predeterminado do sistema</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Non hai contido dispoñible</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Mundial 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guía de emisións en directo</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Dámosche a benvida a Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Antes de comezar, revisa e acepta as nosas condicións. Ao continuar, confirmas que liches e aceptaches o seguinte:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Axuda a mellorar Pelimora compartindo datos de uso anónimos</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Como nos valorarías?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Sentimos oír iso</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Cóntanos que saíu mal para que poidamos mellorar Pelimora. Podes contactar connosco a través da canle de comentarios en Axustes.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Publicar</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Valóranos na App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Busca segura:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Busca filmes, series...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Buscas recentes</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Páxina %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Abrir a páxina de descarga</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Acerca de Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Saír de Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Esta pantalla chegará pronto.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Hai unha nova versión de Pelimora dispoñible</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 está dispoñible; tes a %2. Abre a páxina de descarga para obtela.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Estás ao día!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 é a versión máis recente dispoñible.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Erro de actualización</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora non puido buscar actualizacións. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Máis tarde</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>તમને આ પણ ગમી શકે</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>અપડેટ માટે તપાસો…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ભાષા</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>સિસ્ટમ ડિફૉલ્ટ</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ સિસ્ટમ ડિફૉલ્ટ</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>કોઈ સામગ્રી ઉપલબ્ધ નથી</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>વર્લ્ડ કપ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>લાઇવ સ્ટ્રીમિંગ માર્ગદર્શિકા</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora માં આપનું સ્વાગત છે</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>શરૂ કરતા પહેલાં, કૃપા કરીને અમારી શરતો તપાસો અને સંમત થાઓ. આગળ વધીને, તમે પુષ્ટિ કરો છો કે તમે નીચેનું વાંચ્યું છે અને સ્વીકાર્યું છે:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>અનામી ઉપયોગ ડેટા શેર કરીને Pelimora ને બહેતર બનાવવામાં મદદ કરો</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>તમે અમને કેવું રેટિંગ આપશો?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>આ સાંભળીને દુઃખ થયું</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>શું ખોટું થયું તે અમને જણાવો જેથી અમે Pelimora ને વધુ સારું બનાવી શકીએ. તમે સેટિંગ્સમાં પ્રતિસાદ ચેનલ દ્વારા અમારો સંપર્ક કરી શકો છો.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>પોસ્ટ કરો</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store પર અમને રેટ કરો</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>સુરક્ષિત શોધ:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ફિલ્મો, સિરીઝ શોધો...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>શોધો</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>તાજેતરની શોધો</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>પાછલું</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>આગલું</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>પૃષ્ઠ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>એપિ. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ડાઉનલોડ પૃષ્ઠ ખોલો</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora વિશે</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora બંધ કરો</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>આ સ્ક્રીન ટૂંક સમયમાં આવી રહી છે.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>પાછળ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora નું નવું સંસ્કરણ ઉપલબ્ધ છે</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ઉપલબ્ધ છે; તમારી પાસે %2 છે. તે મેળવવા માટે ડાઉનલોડ પૃષ્ઠ ખોલો.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>તમે અપ ટુ ડેટ છો!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 હાલમાં ઉપલબ્ધ સૌથી નવું સંસ્કરણ છે.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>અપડેટ ભૂલ</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora અપડેટ માટે તપાસી શક્યું નહીં. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>પછીથી</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ઠીક છે</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>સંસ્કરણ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

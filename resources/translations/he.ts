@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>אולי תאהבו גם</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>חיפוש עדכונים…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>שפה</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>ברירת המחדל של המערכת</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ ברירת המחדל של המערכת</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>אין תוכן זמין</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>המונדיאל 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>מדריך שידורים חיים</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>ברוכים הבאים ל-Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>לפני שמתחילים, יש לעיין בתנאים שלנו ולהסכים להם. בהמשך השימוש אתם מאשרים שקראתם וקיבלתם את הדברים הבאים:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>עזרו לשפר את Pelimora באמצעות שיתוף נתוני שימוש אנונימיים</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>איך הייתם מדרגים אותנו?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>צר לנו לשמוע</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>ספרו לנו מה השתבש כדי שנוכל לשפר את Pelimora. אפשר לפנות אלינו דרך ערוץ המשוב בהגדרות.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>פרסום</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>דרגו אותנו ב-App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>חיפוש בטוח:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>חיפוש סרטים, סדרות...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>חיפושים אחרונים</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>הקודם</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>הבא</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>עמוד %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>פרק %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>פתיחת דף ההורדה</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>אודות Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>יציאה מ-Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>המסך הזה יגיע בקרוב.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>גרסה חדשה של Pelimora זמינה</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 זמינה; אצלך מותקנת %2. יש לפתוח את דף ההורדה כדי לקבל אותה.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>הגרסה שלך עדכנית!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 היא כרגע הגרסה החדשה ביותר.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>שגיאת עדכון</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>ל-Pelimora לא הייתה אפשרות לחפש עדכונים. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>מאוחר יותר</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>גרסה %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>आपको ये भी पसंद आ सकते हैं</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>अपडेट की जांच करें…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>सिस्टम डिफ़ॉल्ट</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ सिस्टम डिफ़ॉल्ट</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>कोई सामग्री उपलब्ध नहीं है</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>विश्व कप 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>लाइव स्ट्रीमिंग गाइड</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora में आपका स्वागत है</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>शुरू करने से पहले, कृपया हमारी शर्तें पढ़ें और उनसे सहमत हों। जारी रखकर आप पुष्टि करते हैं कि आपने निम्नलिखित को पढ़ और स्वीकार कर लिया है:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>गुमनाम उपयोग डेटा साझा करके Pelimora को बेहतर बनाने में मदद करें</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>आप हमें कैसी रेटिंग देंगे?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>यह सुनकर खेद है</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>हमें बताएं कि क्या गलत हुआ ताकि हम Pelimora को बेहतर बना सकें। आप सेटिंग्स में फ़ीडबैक चैनल के ज़रिए हमसे संपर्क कर सकते हैं।</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>पोस्ट करें</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store पर हमें रेट करें</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>सुरक्षित खोज:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>फ़िल्में, सीरीज़ खोजें...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>हाल की खोजें</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>पेज %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>एपिसोड %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>डाउनलोड पेज खोलें</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora के बारे में</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora बंद करें</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>यह स्क्रीन जल्द आ रही है।</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora का नया संस्करण उपलब्ध है</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 उपलब्ध है; आपके पास %2 है। इसे पाने के लिए डाउनलोड पेज खोलें।</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>आप अप टू डेट हैं!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 इस समय उपलब्ध सबसे नया संस्करण है।</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>अपडेट त्रुटि</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora अपडेट की जांच नहीं कर सका। %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>संस्करण %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Možda će vam se svidjeti i</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Provjeri ažuriranja…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Zadano sustavom</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Zadano sustavom</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Nema dostupnog sadržaja</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Svjetsko prvenstvo 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Vodič za prijenose uživo</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Dobro došli u Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Prije početka pregledajte i prihvatite naše uvjete. Nastavkom potvrđujete da ste pročitali i prihvatili sljedeće:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Pomozite poboljšati Pelimora dijeljenjem anonimnih podataka o upotrebi</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Kako biste nas ocijenili?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Žao nam je što to čujemo</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Recite nam što je pošlo po zlu kako bismo Pelimora učinili boljim. Možete nam se obratiti putem kanala za povratne informacije u Postavkama.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Objavi</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Ocijenite nas u App Storeu</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Sigurno pretraživanje:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Pretražite filmove, serije...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Pretraži</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Nedavna pretraživanja</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Prethodna</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Sljedeća</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Stranica %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Otvori stranicu za preuzimanje</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>O aplikaciji Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Zatvori Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Ovaj zaslon uskoro stiže.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Natrag</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Dostupna je nova verzija aplikacije Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 je dostupna; vi imate %2. Otvorite stranicu za preuzimanje da biste je nabavili.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Imate najnoviju verziju!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 trenutačno je najnovija dostupna verzija.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Pogreška ažuriranja</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nije mogla provjeriti ažuriranja. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Kasnije</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Verzija %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Ezek is tetszhetnek</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Frissítések keresése…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Rendszer alapértelmezése</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Rendszer alapértelmezése</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Nincs elérhető tartalom</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Labdarúgó-világbajnokság 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Élő közvetítések kalauza</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Üdvözlünk a Pelimorában</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Mielőtt elkezded, tekintsd át és fogadd el a feltételeinket. A folytatással megerősíted, hogy elolvastad és elfogadtad a következőket:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Segíts a Pelimora fejlesztésében névtelen használati adatok megosztásával</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Hogyan értékelnél minket?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Sajnáljuk, hogy ezt halljuk</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Mondd el, mi volt a gond, hogy jobbá tehessük a Pelimorát. A Beállítások visszajelzési csatornáján keresztül érhetsz el minket.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Küldés</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Értékelj minket az App Store-ban</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Biztonságos keresés:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Filmek, sorozatok keresése...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Keresés</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Legutóbbi keresések</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Előző</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1. oldal</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1. rész</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Letöltési oldal megnyitása</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>A Pelimora névjegye</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Kilépés a Pelimorából</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Ez a képernyő hamarosan érkezik.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Elérhető a Pelimora új verziója</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Elérhető a Pelimora %1; neked a %2 van meg. Nyisd meg a letöltési oldalt a beszerzéséhez.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Naprakész vagy!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>A Pelimora %1 jelenleg a legújabb elérhető verzió.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Frissítési hiba</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>A Pelimora nem tudott frissítéseket keresni. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Később</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Verzió: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Ձեզ կարող է դուր գալ նաև</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Ստուգել թարմացումները…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Լեզու</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Համակարգի լռելյայն</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Համակարգի լռելյայն</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Բովանդակություն չկա</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Աշխարհի գավաթ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Ուղիղ հեռարձակումների ուղեցույց</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Բարի գալուստ Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Սկսելուց առաջ խնդրում ենք ծանոթանալ մեր պայմաններին և համաձայնել դրանց։ Շարունակելով՝ հաստատում եք, որ կարդացել և ընդունել եք հետևյալը․</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Օգնեք բարելավել Pelimora-ն՝ կիսվելով անանուն օգտագործման տվյալներով</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Ինչպե՞ս կգնահատեք մեզ</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Ցավում ենք դա լսելու համար</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Պատմեք, թե ինչն է սխալ գնացել, որպեսզի Pelimora-ն ավելի լավը դարձնենք։ Կարող եք կապվել մեզ հետ Կարգավորումների արձագանքի ալիքով։</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Հրապարակել</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Գնահատեք մեզ App Store-ում</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Անվտանգ որոնում․</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Որոնել ֆիլմեր, սերիալներ...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Որոնել</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Վերջին որոնումներ</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Նախորդ</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Հաջորդ</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Էջ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Սերիա %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Բացել ներբեռնման էջը</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora-ի մասին</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Փակել Pelimora-ն</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Այս էկրանը շուտով կհայտնվի։</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Հետ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Հասանելի է Pelimora-ի նոր տարբերակը</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1-ը հասանելի է, իսկ դուք ունեք %2։ Բացեք ներբեռնման էջը՝ այն ստանալու համար։</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Դուք ունեք վերջին տարբերակը</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1-ը ներկայումս ամենանոր հասանելի տարբերակն է։</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Թարմացման սխալ</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora-ն չկարողացավ ստուգել թարմացումները։ %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Ավելի ուշ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Լավ</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Տարբերակ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

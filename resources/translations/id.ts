@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Mungkin Anda Juga Suka</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Periksa Pembaruan…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Default Sistem</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Default Sistem</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Tidak ada konten yang tersedia</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Piala Dunia 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Panduan siaran langsung</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Selamat datang di Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Sebelum memulai, tinjau dan setujui ketentuan kami. Dengan melanjutkan, Anda mengonfirmasi bahwa Anda telah membaca dan menerima hal berikut:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Bantu tingkatkan Pelimora dengan membagikan data penggunaan anonim</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Berapa nilai yang Anda berikan untuk kami?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Kami turut menyesal mendengarnya</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Beri tahu kami apa yang salah agar kami dapat membuat Pelimora lebih baik. Anda dapat menghubungi kami melalui saluran masukan di Pengaturan.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Kirim</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Beri nilai di App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Penelusuran aman:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Cari film, serial...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Pencarian Terbaru</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Berikutnya</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Halaman %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Buka Halaman Unduhan</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Tentang Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Keluar dari Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Layar ini segera hadir.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Versi baru Pelimora tersedia</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 tersedia; Anda memiliki %2. Buka halaman unduhan untuk mendapatkannya.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Anda sudah menggunakan versi terbaru!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 saat ini adalah versi terbaru yang tersedia.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Kesalahan Pembaruan</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora tidak dapat memeriksa pembaruan. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Oke</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versi %1 (%2)</translation>
+    </message>
 </context>
 </TS>

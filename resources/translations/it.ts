@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Potrebbe piacerti anche</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Predefinita di sistema</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Predefinita di sistema</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Nessun contenuto disponibile</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Mondiali 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guida alle dirette</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Benvenuto in Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Prima di iniziare, leggi e accetta i nostri termini. Continuando, confermi di aver letto e accettato quanto segue:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Aiutaci a migliorare Pelimora condividendo dati di utilizzo anonimi</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Come ci valuteresti?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Ci dispiace</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Dicci cosa non ha funzionato così potremo migliorare Pelimora. Puoi contattarci tramite il canale di feedback nelle Impostazioni.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Pubblica</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Valutaci sull'App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Ricerca sicura:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Cerca film, serie...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Ricerche recenti</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Successiva</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Apri la pagina di download</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Informazioni su Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Esci da Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Questa schermata arriverà presto.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>È disponibile una nuova versione di Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 è disponibile; tu hai la %2. Apri la pagina di download per ottenerla.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Sei aggiornato!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 è attualmente la versione più recente disponibile.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Errore di aggiornamento</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora non è riuscita a cercare aggiornamenti. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versione %1 (%2)</translation>
+    </message>
 </context>
 </TS>

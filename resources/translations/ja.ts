@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>こちらもおすすめ</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>システムのデフォルト</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ システムのデフォルト</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>コンテンツがありません</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ワールドカップ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>ライブ配信ガイド</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimoraへようこそ</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ご利用の前に、利用規約をご確認のうえ同意してください。続行すると、以下の内容を読んで同意したものとみなされます：</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>匿名の利用データを共有して Pelimora の改善にご協力ください</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>評価をお聞かせください</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>申し訳ありません</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora をより良くするため、問題点をお聞かせください。設定のフィードバック窓口からご連絡いただけます。</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>投稿</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Storeで評価する</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>セーフサーチ：</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>映画、シリーズを検索...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>最近の検索</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>第%1話</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ダウンロードページを開く</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimoraについて</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimoraを終了</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>この画面は近日公開予定です。</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora の新しいバージョンがあります</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 が公開されています（現在のバージョンは %2）。ダウンロードページを開いて入手してください。</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>最新の状態です！</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 は現在入手できる最新バージョンです。</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>アップデートエラー</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora はアップデートを確認できませんでした。%1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>バージョン %1 (%2)</translation>
+    </message>
 </context>
 </TS>

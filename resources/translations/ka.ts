@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>შეიძლება ესეც მოგეწონოთ</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>განახლებების შემოწმება…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ენა</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>სისტემის ნაგულისხმევი</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ სისტემის ნაგულისხმევი</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>კონტენტი მიუწვდომელია</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>მსოფლიო ჩემპიონატი 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>პირდაპირი ტრანსლაციების გზამკვლევი</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>კეთილი იყოს თქვენი მობრძანება Pelimora-ში</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>დაწყებამდე გთხოვთ, გაეცნოთ ჩვენს პირობებს და დაეთანხმოთ მათ. გაგრძელებით ადასტურებთ, რომ წაიკითხეთ და მიიღეთ შემდეგი:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>დაგვეხმარეთ Pelimora-ს გაუმჯობესებაში გამოყენების ანონიმური მონაცემების გაზიარებით</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>როგორ შეგვაფასებდით?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>ვწუხვართ, რომ ეს გვესმის</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>გვითხარით, რა მოხდა არასწორად, რომ Pelimora გავაუმჯობესოთ. დაგვიკავშირდით პარამეტრებში უკუკავშირის არხით.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>გამოქვეყნება</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>შეგვაფასეთ App Store-ში</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>უსაფრთხო ძიება:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>მოძებნეთ ფილმები, სერიალები...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ძიება</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>ბოლო ძიებები</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>წინა</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>შემდეგი</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>გვერდი %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>ეპ. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ჩამოტვირთვის გვერდის გახსნა</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora-ს შესახებ</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora-დან გასვლა</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ეს ეკრანი მალე დაემატება.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>უკან</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>ხელმისაწვდომია Pelimora-ს ახალი ვერსია</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>ხელმისაწვდომია Pelimora %1; თქვენ გაქვთ %2. მის მისაღებად გახსენით ჩამოტვირთვის გვერდი.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>თქვენ უახლესი ვერსია გაქვთ!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ამჟამად უახლესი ხელმისაწვდომი ვერსიაა.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>განახლების შეცდომა</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora-მ ვერ შეამოწმა განახლებები. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>მოგვიანებით</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>კარგი</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>ვერსია %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Сізге мыналар да ұнауы мүмкін</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Жаңартуларды тексеру…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Тіл</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Жүйе әдепкісі</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Жүйе әдепкісі</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Қолжетімді мазмұн жоқ</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Әлем чемпионаты 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Тікелей эфир нұсқаулығы</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora-ға қош келдіңіз</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Бастамас бұрын шарттарымызбен танысып, келісім беріңіз. Жалғастыру арқылы төмендегілерді оқып, қабылдағаныңызды растайсыз:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Анонимді пайдалану деректерімен бөлісіп, Pelimora-ны жақсартуға көмектесіңіз</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Бізді қалай бағалайсыз?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Өкінішті</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora-ны жақсарту үшін не дұрыс болмағанын айтыңыз. Бізбен Параметрлердегі кері байланыс арнасы арқылы хабарласа аласыз.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Жариялау</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store-да бізді бағалаңыз</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Қауіпсіз іздеу:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Фильмдер, сериалдар іздеу...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Іздеу</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Соңғы іздеулер</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Алдыңғы</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Келесі</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1-бет</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1-бөлім</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Жүктеп алу бетін ашу</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora туралы</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora-дан шығу</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Бұл экран жақында қосылады.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Артқа</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora-ның жаңа нұсқасы шықты</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 қолжетімді; сізде %2 бар. Оны алу үшін жүктеп алу бетін ашыңыз.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Сізде ең соңғы нұсқа!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 — қазір қолжетімді ең жаңа нұсқа.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Жаңарту қатесі</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora жаңартуларды тексере алмады. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Кейінірек</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Жарайды</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Нұсқа %1 (%2)</translation>
+    </message>
 </context>
 </TS>

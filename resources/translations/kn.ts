@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>ನಿಮಗೆ ಇವು ಕೂಡ ಇಷ್ಟವಾಗಬಹುದು</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>ಅಪ್‌ಡೇಟ್‌ಗಳಿಗಾಗಿ ಪರಿಶೀಲಿಸಿ…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ಭಾಷೆ</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>ಸಿಸ್ಟಂ ಡೀಫಾಲ್ಟ್</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ ಸಿಸ್ಟಂ ಡೀಫಾಲ್ಟ್</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>ಯಾವುದೇ ವಿಷಯ ಲಭ್ಯವಿಲ್ಲ</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ವಿಶ್ವಕಪ್ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>ಲೈವ್ ಸ್ಟ್ರೀಮಿಂಗ್ ಮಾರ್ಗದರ್ಶಿ</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora ಗೆ ಸುಸ್ವಾಗತ</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ಪ್ರಾರಂಭಿಸುವ ಮೊದಲು, ದಯವಿಟ್ಟು ನಮ್ಮ ನಿಯಮಗಳನ್ನು ಪರಿಶೀಲಿಸಿ ಮತ್ತು ಒಪ್ಪಿಕೊಳ್ಳಿ. ಮುಂದುವರಿಯುವ ಮೂಲಕ, ನೀವು ಈ ಕೆಳಗಿನವುಗಳನ್ನು ಓದಿ ಒಪ್ಪಿಕೊಂಡಿರುವುದನ್ನು ಖಚಿತಪಡಿಸುತ್ತೀರಿ:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>ಅನಾಮಧೇಯ ಬಳಕೆಯ ಡೇಟಾವನ್ನು ಹಂಚಿಕೊಳ್ಳುವ ಮೂಲಕ Pelimora ಅನ್ನು ಸುಧಾರಿಸಲು ಸಹಾಯ ಮಾಡಿ</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>ನೀವು ನಮಗೆ ಹೇಗೆ ರೇಟಿಂಗ್ ನೀಡುತ್ತೀರಿ?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>ಇದನ್ನು ಕೇಳಿ ಬೇಸರವಾಯಿತು</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora ಅನ್ನು ಉತ್ತಮಗೊಳಿಸಲು ಏನು ತಪ್ಪಾಗಿದೆ ಎಂದು ನಮಗೆ ತಿಳಿಸಿ. ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿನ ಪ್ರತಿಕ್ರಿಯೆ ಚಾನೆಲ್ ಮೂಲಕ ನೀವು ನಮ್ಮನ್ನು ಸಂಪರ್ಕಿಸಬಹುದು.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>ಪೋಸ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store ನಲ್ಲಿ ನಮಗೆ ರೇಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>ಸುರಕ್ಷಿತ ಹುಡುಕಾಟ:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ಚಲನಚಿತ್ರಗಳು, ಸರಣಿಗಳನ್ನು ಹುಡುಕಿ...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ಹುಡುಕಿ</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>ಇತ್ತೀಚಿನ ಹುಡುಕಾಟಗಳು</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>ಹಿಂದಿನ</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>ಮುಂದಿನ</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>ಪುಟ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>ಸಂಚಿಕೆ %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ಡೌನ್‌ಲೋಡ್ ಪುಟ ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora ಕುರಿತು</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora ನಿಂದ ನಿರ್ಗಮಿಸಿ</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ಈ ಪರದೆ ಶೀಘ್ರದಲ್ಲೇ ಬರಲಿದೆ.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>ಹಿಂದೆ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora ನ ಹೊಸ ಆವೃತ್ತಿ ಲಭ್ಯವಿದೆ</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ಲಭ್ಯವಿದೆ; ನಿಮ್ಮ ಬಳಿ %2 ಇದೆ. ಅದನ್ನು ಪಡೆಯಲು ಡೌನ್‌ಲೋಡ್ ಪುಟವನ್ನು ತೆರೆಯಿರಿ.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>ನೀವು ಅಪ್‌ ಟು ಡೇಟ್ ಆಗಿದ್ದೀರಿ!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ಪ್ರಸ್ತುತ ಲಭ್ಯವಿರುವ ಹೊಸ ಆವೃತ್ತಿಯಾಗಿದೆ.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>ಅಪ್‌ಡೇಟ್ ದೋಷ</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ಗೆ ಅಪ್‌ಡೇಟ್‌ಗಳನ್ನು ಪರಿಶೀಲಿಸಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>ನಂತರ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ಸರಿ</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>ಆವೃತ್ತಿ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>함께 보면 좋은 콘텐츠</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ 시스템 기본값</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>사용 가능한 콘텐츠가 없습니다</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>월드컵 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>라이브 스트리밍 가이드</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora에 오신 것을 환영합니다</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>시작하기 전에 약관을 검토하고 동의해 주세요. 계속하면 다음 내용을 읽고 동의한 것으로 간주됩니다:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>익명 사용 데이터를 공유하여 Pelimora 개선에 참여하세요</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>저희를 어떻게 평가하시겠어요?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>불편을 드려 죄송합니다</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora를 개선할 수 있도록 무엇이 잘못되었는지 알려 주세요. 설정의 피드백 채널을 통해 연락하실 수 있습니다.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>게시</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store에서 평가하기</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>세이프서치:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>영화, 시리즈 검색...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>최근 검색</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1화</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>다운로드 페이지 열기</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora 정보</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora 종료</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>이 화면은 곧 제공됩니다.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora의 새 버전이 있습니다</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다. 다운로드 페이지를 열어 받으세요.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>최신 버전입니다!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1이(가) 현재 사용 가능한 최신 버전입니다.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>업데이트 오류</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora가 업데이트를 확인하지 못했습니다. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>버전 %1 (%2)</translation>
+    </message>
 </context>
 </TS>

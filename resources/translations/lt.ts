@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Jums taip pat gali patikti</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Tikrinti, ar yra naujinių…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Sistemos numatytoji</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Sistemos numatytoji</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Turinio nėra</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Pasaulio čempionatas 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Tiesioginių transliacijų gidas</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Sveiki atvykę į Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Prieš pradėdami peržiūrėkite mūsų sąlygas ir su jomis sutikite. Tęsdami patvirtinate, kad perskaitėte ir priėmėte šiuos dokumentus:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Padėkite tobulinti Pelimora dalydamiesi anoniminiais naudojimo duomenimis</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Kaip mus įvertintumėte?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Apgailestaujame</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Papasakokite, kas nepavyko, kad galėtume patobulinti Pelimora. Su mumis galite susisiekti per atsiliepimų kanalą Nustatymuose.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Skelbti</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Įvertinkite mus App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Saugi paieška:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Ieškoti filmų, serialų...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Ieškoti</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Naujausios paieškos</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Ankstesnis</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Kitas</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1 puslapis</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1 serija</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Atidaryti atsisiuntimo puslapį</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Apie Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Išeiti iš Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Šis ekranas netrukus pasirodys.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atgal</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Yra nauja Pelimora versija</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 jau prieinama; jūs turite %2. Atidarykite atsisiuntimo puslapį ir ją gaukite.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Turite naujausią versiją!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 šiuo metu yra naujausia versija.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Naujinimo klaida</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nepavyko patikrinti naujinių. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Vėliau</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Gerai</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versija %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Jums varētu patikt arī</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Meklēt atjauninājumus…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Valoda</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Sistēmas noklusējums</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Sistēmas noklusējums</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Nav pieejama satura</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Pasaules kauss 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Tiešraižu ceļvedis</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Laipni lūdzam Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Pirms sākat, lūdzu, iepazīstieties ar mūsu noteikumiem un piekrītiet tiem. Turpinot jūs apstiprināt, ka esat izlasījis un pieņēmis tālāk norādīto:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Palīdziet uzlabot Pelimora, kopīgojot anonīmus lietojuma datus</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Kā jūs mūs novērtētu?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Žēl to dzirdēt</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pastāstiet, kas nogāja greizi, lai mēs varētu uzlabot Pelimora. Ar mums var sazināties, izmantojot atsauksmju kanālu Iestatījumos.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Publicēt</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Novērtējiet mūs App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Drošā meklēšana:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Meklēt filmas, seriālus...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Meklēt</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Nesenie meklējumi</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Iepriekšējā</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Nākamā</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1. lapa</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1. sērija</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Atvērt lejupielādes lapu</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Par Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Iziet no Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Šis ekrāns drīzumā būs pieejams.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pieejama jauna Pelimora versija</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pieejama Pelimora %1; jums ir %2. Atveriet lejupielādes lapu, lai to iegūtu.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Jums ir jaunākā versija!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 pašlaik ir jaunākā pieejamā versija.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Atjaunināšanas kļūda</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nevarēja meklēt atjauninājumus. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Vēlāk</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versija %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Можеби ќе ви се допадне и</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Провери за ажурирања…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Јазик</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Стандардно за системот</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Стандардно за системот</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Нема достапна содржина</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Светско првенство 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Водич за пренос во живо</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Добредојдовте во Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Пред да започнете, прегледајте ги и прифатете ги нашите услови. Со продолжување потврдувате дека сте го прочитале и прифатиле следново:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Помогнете да се подобри Pelimora со споделување анонимни податоци за користење</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Како би не оцениле?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Жал ни е што го слушаме тоа</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Кажете ни што тргнало наопаку за да ја подобриме Pelimora. Можете да не контактирате преку каналот за повратни информации во Поставки.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Објави</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Оценете не во App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Безбедно пребарување:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Пребарајте филмови, серии...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Пребарај</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Неодамнешни пребарувања</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Претходна</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Следна</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Еп. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Отвори ја страницата за преземање</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>За Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Излези од Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Овој екран наскоро доаѓа.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Достапна е нова верзија на Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Достапна е Pelimora %1; вие имате %2. Отворете ја страницата за преземање за да ја добиете.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Ја имате најновата верзија!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 е моментално најновата достапна верзија.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Грешка при ажурирање</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora не можеше да провери за ажурирања. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Подоцна</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Во ред</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Верзија %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>നിങ്ങൾക്ക് ഇവയും ഇഷ്ടപ്പെട്ടേക്കാം</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>അപ്‌ഡേറ്റുകൾക്കായി പരിശോധിക്കുക…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ഭാഷ</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>സിസ്റ്റം ഡിഫോൾട്ട്</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ സിസ്റ്റം ഡിഫോൾട്ട്</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>ഉള്ളടക്കമൊന്നും ലഭ്യമല്ല</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ലോകകപ്പ് 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>തത്സമയ സ്ട്രീമിംഗ് ഗൈഡ്</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora-ലേക്ക് സ്വാഗതം</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ആരംഭിക്കുന്നതിന് മുമ്പ്, ഞങ്ങളുടെ നിബന്ധനകൾ അവലോകനം ചെയ്ത് അംഗീകരിക്കുക. തുടരുന്നതിലൂടെ, ഇനിപ്പറയുന്നവ നിങ്ങൾ വായിച്ച് അംഗീകരിച്ചുവെന്ന് സ്ഥിരീകരിക്കുന്നു:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>അജ്ഞാത ഉപയോഗ ഡാറ്റ പങ്കിട്ട് Pelimora മെച്ചപ്പെടുത്താൻ സഹായിക്കുക</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>നിങ്ങൾ ഞങ്ങളെ എങ്ങനെ റേറ്റ് ചെയ്യും?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>അത് കേട്ടതിൽ ഖേദിക്കുന്നു</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora മികച്ചതാക്കാൻ എന്താണ് തെറ്റിയതെന്ന് ഞങ്ങളോട് പറയുക. ക്രമീകരണങ്ങളിലെ ഫീഡ്‌ബാക്ക് ചാനൽ വഴി ഞങ്ങളെ ബന്ധപ്പെടാം.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>പോസ്റ്റ് ചെയ്യുക</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store-ൽ ഞങ്ങളെ റേറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>സുരക്ഷിത തിരയൽ:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>സിനിമകൾ, സീരീസുകൾ തിരയുക...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>തിരയുക</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>സമീപകാല തിരയലുകൾ</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>മുമ്പത്തെ</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>അടുത്തത്</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>പേജ് %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>എപ്പി. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ഡൗൺലോഡ് പേജ് തുറക്കുക</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora-യെക്കുറിച്ച്</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora-യിൽ നിന്ന് പുറത്തുകടക്കുക</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ഈ സ്ക്രീൻ ഉടൻ വരുന്നു.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>തിരികെ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora-യുടെ പുതിയ പതിപ്പ് ലഭ്യമാണ്</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ലഭ്യമാണ്; നിങ്ങളുടെ പക്കൽ %2 ആണ്. അത് ലഭിക്കാൻ ഡൗൺലോഡ് പേജ് തുറക്കുക.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>നിങ്ങൾ ഏറ്റവും പുതിയ പതിപ്പിലാണ്!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ആണ് നിലവിൽ ലഭ്യമായ ഏറ്റവും പുതിയ പതിപ്പ്.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>അപ്‌ഡേറ്റ് പിശക്</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora-യ്ക്ക് അപ്‌ഡേറ്റുകൾ പരിശോധിക്കാനായില്ല. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>പിന്നീട്</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ശരി</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>പതിപ്പ് %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Танд эдгээр бас таалагдаж магадгүй</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Шинэчлэлт шалгах…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Хэл</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Системийн өгөгдмөл</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Системийн өгөгдмөл</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Боломжтой контент алга</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Дэлхийн аварга 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Шууд дамжуулалтын хөтөч</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora-д тавтай морил</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Эхлэхээсээ өмнө манай нөхцөлтэй танилцаж, зөвшөөрнө үү. Үргэлжлүүлснээр та дараахыг уншиж, хүлээн зөвшөөрснөө баталж байна:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Нэргүй ашиглалтын өгөгдлөө хуваалцаж Pelimora-г сайжруулахад туслаарай</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Та биднийг хэрхэн үнэлэх вэ?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Үүнийг сонсоход харамсалтай байна</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora-г сайжруулахын тулд юу буруу болсныг бидэнд хэлээрэй. Тохиргоо доторх санал хүсэлтийн сувгаар бидэнтэй холбогдох боломжтой.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Нийтлэх</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store дээр биднийг үнэлээрэй</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Аюулгүй хайлт:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Кино, цуврал хайх...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Хайх</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Сүүлийн хайлтууд</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Өмнөх</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Дараах</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1-р хуудас</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1-р анги</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Татаж авах хуудсыг нээх</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora-гийн тухай</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora-г хаах</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Энэ дэлгэц удахгүй нэмэгдэнэ.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Буцах</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora-гийн шинэ хувилбар гарлаа</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 гарсан; танд %2 байна. Авахын тулд татаж авах хуудсыг нээнэ үү.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Та хамгийн сүүлийн хувилбартай байна!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 бол одоогоор хамгийн шинэ хувилбар.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Шинэчлэлтийн алдаа</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora шинэчлэлт шалгаж чадсангүй. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Дараа</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Хувилбар %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>तुम्हाला हेही आवडू शकते</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>अपडेट तपासा…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>सिस्टम डीफॉल्ट</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ सिस्टम डीफॉल्ट</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>कोणताही कंटेंट उपलब्ध नाही</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>विश्वचषक 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>लाइव्ह स्ट्रीमिंग मार्गदर्शक</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora मध्ये आपले स्वागत आहे</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>सुरू करण्यापूर्वी, कृपया आमच्या अटी वाचा आणि त्यांना सहमती द्या. पुढे सुरू ठेवून, तुम्ही पुष्टी करता की तुम्ही खालील गोष्टी वाचल्या आणि स्वीकारल्या आहेत:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>अनामिक वापर डेटा शेअर करून Pelimora सुधारण्यात मदत करा</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>तुम्ही आम्हाला किती रेटिंग द्याल?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>हे ऐकून वाईट वाटले</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>काय चुकले ते आम्हाला सांगा जेणेकरून आम्ही Pelimora अधिक चांगले करू शकू. सेटिंग्जमधील अभिप्राय चॅनेलद्वारे तुम्ही आमच्याशी संपर्क साधू शकता.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>पोस्ट करा</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store वर आम्हाला रेट करा</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>सुरक्षित शोध:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>चित्रपट, मालिका शोधा...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>शोधा</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>अलीकडील शोध</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>मागील</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>पुढील</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>पृष्ठ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>भाग %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>डाउनलोड पृष्ठ उघडा</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora बद्दल</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora बंद करा</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ही स्क्रीन लवकरच येत आहे.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>मागे</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora ची नवीन आवृत्ती उपलब्ध आहे</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 उपलब्ध आहे; तुमच्याकडे %2 आहे. ती मिळवण्यासाठी डाउनलोड पृष्ठ उघडा.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>तुमच्याकडे नवीनतम आवृत्ती आहे!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ही सध्या उपलब्ध असलेली सर्वात नवीन आवृत्ती आहे.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>अपडेट त्रुटी</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora अपडेट तपासू शकले नाही. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>नंतर</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ठीक आहे</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>आवृत्ती %1 (%2)</translation>
+    </message>
 </context>
 </TS>

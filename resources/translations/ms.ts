@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Anda Mungkin Juga Suka</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Semak Kemas Kini…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Lalai Sistem</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Lalai Sistem</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Tiada kandungan tersedia</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Piala Dunia 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Panduan penstriman langsung</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Selamat datang ke Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Sebelum anda bermula, sila semak dan bersetuju dengan terma kami. Dengan meneruskan, anda mengesahkan bahawa anda telah membaca dan menerima perkara berikut:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Bantu tingkatkan Pelimora dengan berkongsi data penggunaan tanpa nama</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Berapakah penilaian anda untuk kami?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Kami kesal mendengarnya</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Beritahu kami apa yang tidak kena supaya kami boleh menjadikan Pelimora lebih baik. Anda boleh menghubungi kami melalui saluran maklum balas dalam Tetapan.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Hantar</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Nilai kami di App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Carian selamat:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Cari filem, siri...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Carian Terkini</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Seterusnya</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Halaman %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Buka Halaman Muat Turun</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Perihal Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Keluar dari Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Skrin ini akan datang tidak lama lagi.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Versi baharu Pelimora tersedia</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 tersedia; anda mempunyai %2. Buka halaman muat turun untuk mendapatkannya.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Anda sudah dikemas kini!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ialah versi terbaharu yang tersedia pada masa ini.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Ralat Kemas Kini</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora tidak dapat menyemak kemas kini. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Kemudian</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versi %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>သင်နှစ်သက်နိုင်သော အခြားများ</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>အပ်ဒိတ်များ စစ်ဆေးရန်…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ဘာသာစကား</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>စနစ်မူလ</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ စနစ်မူလ</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>ကြည့်ရှုစရာ မရှိပါ</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ကမ္ဘာ့ဖလား 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>တိုက်ရိုက်ထုတ်လွှင့်မှု လမ်းညွှန်</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora မှ ကြိုဆိုပါသည်</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>မစတင်မီ ကျွန်ုပ်တို့၏ စည်းမျဉ်းများကို ဖတ်ရှုပြီး သဘောတူပါ။ ဆက်လုပ်ခြင်းဖြင့် အောက်ပါတို့ကို ဖတ်ရှုလက်ခံပြီးကြောင်း အတည်ပြုပါသည်-</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>အမည်မဖော်သော အသုံးပြုမှုဒေတာ မျှဝေ၍ Pelimora ကို ပိုကောင်းအောင် ကူညီပါ</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>ကျွန်ုပ်တို့ကို မည်သို့ အဆင့်သတ်မှတ်မလဲ။</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>ကြားရသည့်အတွက် စိတ်မကောင်းပါ</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora ကို ပိုကောင်းအောင် လုပ်နိုင်ရန် ဘာမှားသွားသည်ကို ပြောပြပါ။ ဆက်တင်များရှိ အကြံပြုချက်လမ်းကြောင်းမှ ဆက်သွယ်နိုင်ပါသည်။</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>တင်ရန်</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store တွင် အဆင့်သတ်မှတ်ပေးပါ</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>ဘေးကင်းသော ရှာဖွေမှု-</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ရုပ်ရှင်၊ ဇာတ်လမ်းတွဲများ ရှာရန်...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ရှာရန်</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>မကြာသေးမီက ရှာဖွေမှုများ</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>ယခင်</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>နောက်တစ်ခု</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>စာမျက်နှာ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>အပိုင်း %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ဒေါင်းလုဒ်စာမျက်နှာ ဖွင့်ရန်</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora အကြောင်း</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora မှ ထွက်ရန်</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ဤမျက်နှာပြင် မကြာမီ ရောက်လာပါမည်။</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>နောက်သို့</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora ဗားရှင်းအသစ် ရနိုင်ပါပြီ</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ရနိုင်ပါပြီ၊ သင့်တွင် %2 ရှိသည်။ ရယူရန် ဒေါင်းလုဒ်စာမျက်နှာကို ဖွင့်ပါ။</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>နောက်ဆုံးဗားရှင်း ဖြစ်နေပါပြီ။</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 သည် လက်ရှိ နောက်ဆုံးဗားရှင်း ဖြစ်သည်။</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>အပ်ဒိတ် အမှား</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora သည် အပ်ဒိတ်များကို စစ်ဆေး၍ မရပါ။ %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>နောက်မှ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>အိုကေ</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>ဗားရှင်း %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Du vil kanskje også like</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Se etter oppdateringer…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Systemstandard</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Ikke noe innhold tilgjengelig</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>VM 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guide til direktesendinger</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Velkommen til Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Før du starter, må du lese og godta vilkårene våre. Ved å fortsette bekrefter du at du har lest og godtatt følgende:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Hjelp oss å forbedre Pelimora ved å dele anonyme bruksdata</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Hvordan vil du vurdere oss?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Det er vi lei for å høre</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Fortell oss hva som gikk galt, så vi kan gjøre Pelimora bedre. Du kan nå oss via tilbakemeldingskanalen i Innstillinger.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Send</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Vurder oss i App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Trygt søk:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Søk etter filmer, serier...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Søk</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Nylige søk</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Forrige</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Neste</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Side %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Åpne nedlastingssiden</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Om Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Avslutt Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Denne skjermen kommer snart.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>En ny versjon av Pelimora er tilgjengelig</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 er tilgjengelig; du har %2. Åpne nedlastingssiden for å hente den.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Du har nyeste versjon!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 er for øyeblikket den nyeste tilgjengelige versjonen.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Oppdateringsfeil</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora kunne ikke se etter oppdateringer. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versjon %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Misschien ook iets voor jou</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Zoek naar updates…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Systeemstandaard</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Geen inhoud beschikbaar</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>WK 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Gids voor livestreams</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Welkom bij Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Lees en accepteer onze voorwaarden voordat je begint. Door verder te gaan, bevestig je dat je het volgende hebt gelezen en geaccepteerd:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Help Pelimora te verbeteren door anonieme gebruiksgegevens te delen</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Hoe zou je ons beoordelen?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Dat vinden we jammer</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Vertel ons wat er misging, zodat we Pelimora kunnen verbeteren. Je kunt ons bereiken via het feedbackkanaal in Instellingen.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Plaatsen</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Beoordeel ons in de App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Veilig zoeken:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Zoek films, series...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Recente zoekopdrachten</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Afl. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Downloadpagina openen</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Over Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora afsluiten</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Dit scherm komt binnenkort.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Er is een nieuwe versie van Pelimora beschikbaar</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 is beschikbaar; je hebt %2. Open de downloadpagina om hem te downloaden.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Je bent helemaal bij!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 is momenteel de nieuwste beschikbare versie.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Updatefout</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora kon niet naar updates zoeken. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versie %1 (%2)</translation>
+    </message>
 </context>
 </TS>

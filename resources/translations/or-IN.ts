@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>ଆପଣଙ୍କୁ ଏହା ମଧ୍ୟ ଭଲ ଲାଗିପାରେ</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>ଅପଡେଟ୍ ଯାଞ୍ଚ କରନ୍ତୁ…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ଭାଷା</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>ସିଷ୍ଟମ୍ ଡିଫଲ୍ଟ</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ ସିଷ୍ଟମ୍ ଡିଫଲ୍ଟ</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>କୌଣସି ବିଷୟବସ୍ତୁ ଉପଲବ୍ଧ ନାହିଁ</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ବିଶ୍ୱକପ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>ଲାଇଭ୍ ଷ୍ଟ୍ରିମିଂ ଗାଇଡ୍</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimoraକୁ ସ୍ୱାଗତ</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ଆରମ୍ଭ କରିବା ପୂର୍ବରୁ, ଦୟାକରି ଆମର ସର୍ତ୍ତାବଳୀ ସମୀକ୍ଷା କରି ସହମତ ହୁଅନ୍ତୁ। ଜାରି ରଖି, ଆପଣ ନିଶ୍ଚିତ କରୁଛନ୍ତି ଯେ ଆପଣ ନିମ୍ନଲିଖିତ ପଢ଼ି ଗ୍ରହଣ କରିଛନ୍ତି:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>ଅଜ୍ଞାତ ବ୍ୟବହାର ଡାଟା ସେୟାର କରି Pelimora ଉନ୍ନତ କରିବାରେ ସାହାଯ୍ୟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>ଆପଣ ଆମକୁ କିପରି ରେଟ୍ କରିବେ?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>ଏହା ଶୁଣି ଦୁଃଖିତ</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>କଣ ଭୁଲ ହେଲା ଆମକୁ କୁହନ୍ତୁ ଯାହାଦ୍ୱାରା ଆମେ Pelimora କୁ ଆହୁରି ଭଲ କରିପାରିବା। ସେଟିଂସରେ ଥିବା ମତାମତ ଚ୍ୟାନେଲ ମାଧ୍ୟମରେ ଆପଣ ଆମ ସହ ଯୋଗାଯୋଗ କରିପାରିବେ।</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>ପୋଷ୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Storeରେ ଆମକୁ ରେଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>ସୁରକ୍ଷିତ ସନ୍ଧାନ:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ଚଳଚ୍ଚିତ୍ର, ସିରିଜ୍ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>ସାମ୍ପ୍ରତିକ ସନ୍ଧାନ</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>ପୂର୍ବବର୍ତ୍ତୀ</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>ପରବର୍ତ୍ତୀ</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>ପୃଷ୍ଠା %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>ଏପିସୋଡ୍ %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ଡାଉନଲୋଡ୍ ପୃଷ୍ଠା ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora ବିଷୟରେ</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora ବନ୍ଦ କରନ୍ତୁ</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ଏହି ସ୍କ୍ରିନ୍ ଶୀଘ୍ର ଆସୁଛି।</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>ପଛକୁ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimoraର ନୂଆ ସଂସ୍କରଣ ଉପଲବ୍ଧ</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ଉପଲବ୍ଧ; ଆପଣଙ୍କ ପାଖରେ %2 ଅଛି। ଏହାକୁ ପାଇବା ପାଇଁ ଡାଉନଲୋଡ୍ ପୃଷ୍ଠା ଖୋଲନ୍ତୁ।</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>ଆପଣ ସର୍ବଶେଷ ସଂସ୍କରଣରେ ଅଛନ୍ତି!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ବର୍ତ୍ତମାନ ଉପଲବ୍ଧ ସର୍ବନୂତନ ସଂସ୍କରଣ।</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>ଅପଡେଟ୍ ତ୍ରୁଟି</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ଅପଡେଟ୍ ଯାଞ୍ଚ କରିପାରିଲା ନାହିଁ। %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>ପରେ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ଠିକ୍ ଅଛି</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>ସଂସ୍କରଣ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>ਤੁਹਾਨੂੰ ਇਹ ਵੀ ਪਸੰਦ ਆ ਸਕਦੇ ਹਨ</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>ਅੱਪਡੇਟਾਂ ਦੀ ਜਾਂਚ ਕਰੋ…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ਭਾਸ਼ਾ</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>ਸਿਸਟਮ ਡਿਫ਼ਾਲਟ</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ ਸਿਸਟਮ ਡਿਫ਼ਾਲਟ</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>ਕੋਈ ਸਮੱਗਰੀ ਉਪਲਬਧ ਨਹੀਂ</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ਵਿਸ਼ਵ ਕੱਪ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>ਲਾਈਵ ਸਟ੍ਰੀਮਿੰਗ ਗਾਈਡ</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora ਵਿੱਚ ਜੀ ਆਇਆਂ ਨੂੰ</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ਸ਼ੁਰੂ ਕਰਨ ਤੋਂ ਪਹਿਲਾਂ, ਕਿਰਪਾ ਕਰਕੇ ਸਾਡੀਆਂ ਸ਼ਰਤਾਂ ਦੀ ਸਮੀਖਿਆ ਕਰੋ ਅਤੇ ਸਹਿਮਤ ਹੋਵੋ। ਜਾਰੀ ਰੱਖ ਕੇ, ਤੁਸੀਂ ਪੁਸ਼ਟੀ ਕਰਦੇ ਹੋ ਕਿ ਤੁਸੀਂ ਹੇਠ ਲਿਖਿਆਂ ਨੂੰ ਪੜ੍ਹ ਅਤੇ ਸਵੀਕਾਰ ਕਰ ਲਿਆ ਹੈ:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>ਗੁਮਨਾਮ ਵਰਤੋਂ ਡਾਟਾ ਸਾਂਝਾ ਕਰਕੇ Pelimora ਨੂੰ ਬਿਹਤਰ ਬਣਾਉਣ ਵਿੱਚ ਮਦਦ ਕਰੋ</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>ਤੁਸੀਂ ਸਾਨੂੰ ਕਿਵੇਂ ਰੇਟ ਕਰੋਗੇ?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>ਇਹ ਸੁਣ ਕੇ ਅਫ਼ਸੋਸ ਹੋਇਆ</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>ਸਾਨੂੰ ਦੱਸੋ ਕਿ ਕੀ ਗਲਤ ਹੋਇਆ ਤਾਂ ਜੋ ਅਸੀਂ Pelimora ਨੂੰ ਬਿਹਤਰ ਬਣਾ ਸਕੀਏ। ਤੁਸੀਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਫੀਡਬੈਕ ਚੈਨਲ ਰਾਹੀਂ ਸਾਡੇ ਨਾਲ ਸੰਪਰਕ ਕਰ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>ਪੋਸਟ ਕਰੋ</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store 'ਤੇ ਸਾਨੂੰ ਰੇਟ ਕਰੋ</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>ਸੁਰੱਖਿਅਤ ਖੋਜ:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ਫ਼ਿਲਮਾਂ, ਸੀਰੀਜ਼ ਖੋਜੋ...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ਖੋਜੋ</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>ਹਾਲੀਆ ਖੋਜਾਂ</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>ਪਿਛਲਾ</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>ਅਗਲਾ</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>ਪੰਨਾ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>ਐਪੀ. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ਡਾਊਨਲੋਡ ਪੰਨਾ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora ਬਾਰੇ</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora ਬੰਦ ਕਰੋ</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ਇਹ ਸਕ੍ਰੀਨ ਜਲਦੀ ਆ ਰਹੀ ਹੈ।</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>ਪਿੱਛੇ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora ਦਾ ਨਵਾਂ ਸੰਸਕਰਣ ਉਪਲਬਧ ਹੈ</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 ਉਪਲਬਧ ਹੈ; ਤੁਹਾਡੇ ਕੋਲ %2 ਹੈ। ਇਸਨੂੰ ਲੈਣ ਲਈ ਡਾਊਨਲੋਡ ਪੰਨਾ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>ਤੁਹਾਡੇ ਕੋਲ ਨਵੀਨਤਮ ਸੰਸਕਰਣ ਹੈ!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ਇਸ ਵੇਲੇ ਉਪਲਬਧ ਸਭ ਤੋਂ ਨਵਾਂ ਸੰਸਕਰਣ ਹੈ।</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>ਅੱਪਡੇਟ ਗੜਬੜ</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ਅੱਪਡੇਟਾਂ ਦੀ ਜਾਂਚ ਨਹੀਂ ਕਰ ਸਕਿਆ। %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>ਬਾਅਦ ਵਿੱਚ</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ਠੀਕ ਹੈ</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>ਸੰਸਕਰਣ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Może ci się spodobać</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Sprawdź dostępność aktualizacji…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Domyślny systemu</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Domyślny systemu</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Brak dostępnych treści</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Mistrzostwa Świata 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Przewodnik po transmisjach na żywo</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Witaj w Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Zanim zaczniesz, zapoznaj się z naszymi warunkami i zaakceptuj je. Kontynuując, potwierdzasz, że przeczytałeś i zaakceptowałeś poniższe dokumenty:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Pomóż ulepszać Pelimora, udostępniając anonimowe dane o użytkowaniu</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Jak nas ocenisz?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Przykro nam to słyszeć</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Powiedz nam, co poszło nie tak, abyśmy mogli ulepszyć Pelimora. Możesz skontaktować się z nami przez kanał opinii w Ustawieniach.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Opublikuj</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Oceń nas w App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Bezpieczne wyszukiwanie:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Szukaj filmów, seriali...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Ostatnie wyszukiwania</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Poprzednia</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Następna</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Odc. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Otwórz stronę pobierania</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>O Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Zakończ Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Ten ekran pojawi się wkrótce.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Dostępna jest nowa wersja Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Dostępna jest Pelimora %1; masz %2. Otwórz stronę pobierania, aby ją pobrać.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Masz najnowszą wersję!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 to obecnie najnowsza dostępna wersja.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Błąd aktualizacji</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nie mogła sprawdzić aktualizacji. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Wersja %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Você também pode gostar</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Buscar atualizações…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Padrão do sistema</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Nenhum conteúdo disponível</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Copa do Mundo 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guia de transmissões ao vivo</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Boas-vindas ao Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Antes de começar, leia e aceite nossos termos. Ao continuar, você confirma que leu e aceitou o seguinte:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Ajude a melhorar o Pelimora compartilhando dados de uso anônimos</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Como você nos avaliaria?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Sentimos muito por isso</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Conte o que deu errado para que possamos melhorar o Pelimora. Você pode falar conosco pelo canal de feedback nos Ajustes.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Publicar</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Avalie-nos na App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Busca segura:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Buscar filmes, séries...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Buscas recentes</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Abrir página de download</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Sobre o Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Sair do Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Esta tela chegará em breve.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Uma nova versão do Pelimora está disponível</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>O Pelimora %1 está disponível; você tem a %2. Abra a página de download para obtê-la.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Você está atualizado!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>O Pelimora %1 é a versão mais recente disponível no momento.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Erro de atualização</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>O Pelimora não conseguiu buscar atualizações. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versão %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Ți-ar putea plăcea și</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Caută actualizări…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Limbă</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Implicit sistem</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Implicit sistem</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Niciun conținut disponibil</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Cupa Mondială 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Ghid pentru transmisiuni live</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Bun venit în Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Înainte de a începe, te rugăm să citești și să accepți termenii noștri. Continuând, confirmi că ai citit și ai acceptat următoarele:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Ajută la îmbunătățirea Pelimora trimițând date de utilizare anonime</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Cum ne-ai evalua?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Ne pare rău să auzim asta</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Spune-ne ce nu a mers bine ca să putem îmbunătăți Pelimora. Ne poți contacta prin canalul de feedback din Setări.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Publică</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Evaluează-ne în App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Căutare sigură:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Caută filme, seriale...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Caută</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Căutări recente</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Anterioara</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Următoarea</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Deschide pagina de descărcare</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Despre Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Ieși din Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Acest ecran va fi disponibil în curând.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Este disponibilă o versiune nouă de Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 este disponibilă; tu ai %2. Deschide pagina de descărcare pentru a o obține.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Ai cea mai nouă versiune!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 este în prezent cea mai nouă versiune disponibilă.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Eroare de actualizare</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nu a putut căuta actualizări. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Mai târziu</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versiunea %1 (%2)</translation>
+    </message>
 </context>
 </TS>

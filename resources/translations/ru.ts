@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Вам также может понравиться</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Как в системе</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Нет доступного контента</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Чемпионат мира 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Гид по прямым трансляциям</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Добро пожаловать в Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Прежде чем начать, ознакомьтесь с нашими условиями и примите их. Продолжая, вы подтверждаете, что прочитали и приняли следующее:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Помогите улучшить Pelimora, делясь анонимными данными об использовании</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Как бы вы нас оценили?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Нам жаль это слышать</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Расскажите, что пошло не так, чтобы мы могли улучшить Pelimora. Связаться с нами можно через канал обратной связи в Настройках.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Отправить</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Оцените нас в App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Безопасный поиск:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Искать фильмы, сериалы...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Недавние запросы</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Эп. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Открыть страницу загрузки</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>О Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Выйти из Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Этот экран скоро появится.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Доступна новая версия Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Доступна Pelimora %1; у вас %2. Откройте страницу загрузки, чтобы получить её.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>У вас последняя версия!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 — новейшая доступная версия.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora не удалось проверить обновления. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Версия %1 (%2)</translation>
+    </message>
 </context>
 </TS>

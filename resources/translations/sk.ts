@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Mohlo by sa vám páčiť</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Vyhľadať aktualizácie…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Podľa systému</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Podľa systému</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Nie je k dispozícii žiadny obsah</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Majstrovstvá sveta 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Sprievodca živým vysielaním</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Vitajte v Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Skôr než začnete, prečítajte si naše podmienky a súhlaste s nimi. Pokračovaním potvrdzujete, že ste si prečítali a prijali nasledujúce:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Pomôžte vylepšiť Pelimora zdieľaním anonymných údajov o používaní</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Ako by ste nás ohodnotili?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>To nás mrzí</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Povedzte nám, čo sa pokazilo, aby sme mohli Pelimora vylepšiť. Kontaktovať nás môžete cez kanál spätnej väzby v Nastaveniach.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Ohodnoťte nás v App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Bezpečné vyhľadávanie:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Hľadať filmy, seriály...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Nedávne vyhľadávania</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Predchádzajúca</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Ďalšia</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Strana %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Diel %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Otvoriť stránku na stiahnutie</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>O aplikácii Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Ukončiť Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Táto obrazovka čoskoro pribudne.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Je k dispozícii nová verzia Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 je k dispozícii; máte %2. Otvorte stránku na stiahnutie a získajte ju.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Máte najnovšiu verziu!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 je momentálne najnovšia dostupná verzia.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Chyba aktualizácie</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nemohla vyhľadať aktualizácie. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Neskôr</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Verzia %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Morda vam bo všeč tudi</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Preveri posodobitve…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Sistemsko privzeto</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Sistemsko privzeto</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Ni razpoložljive vsebine</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Svetovno prvenstvo 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Vodnik po prenosih v živo</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Dobrodošli v Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Preden začnete, preglejte naše pogoje in se z njimi strinjajte. Z nadaljevanjem potrjujete, da ste prebrali in sprejeli naslednje:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Pomagajte izboljšati Pelimora z deljenjem anonimnih podatkov o uporabi</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Kako bi nas ocenili?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Žal nam je</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Povejte nam, kaj je šlo narobe, da bomo lahko Pelimora izboljšali. Z nami lahko stopite v stik prek kanala za povratne informacije v Nastavitvah.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Objavi</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Ocenite nas v App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Varno iskanje:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Iščite filme, serije...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Išči</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Nedavna iskanja</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Prejšnja</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Naslednja</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Stran %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Odpri stran za prenos</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>O aplikaciji Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Zapri Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Ta zaslon prihaja kmalu.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Na voljo je nova različica Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Na voljo je Pelimora %1; vi imate %2. Odprite stran za prenos, da jo dobite.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Imate najnovejšo različico!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 je trenutno najnovejša razpoložljiva različica.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Napaka posodobitve</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ni mogla preveriti posodobitev. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Pozneje</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Različica %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Mund të të pëlqejnë edhe</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Kontrollo për përditësime…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Gjuha</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Parazgjedhja e sistemit</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Parazgjedhja e sistemit</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Nuk ka përmbajtje të disponueshme</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Kupa e Botës 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Udhëzues për transmetimet live</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Mirë se vini në Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Para se të filloni, ju lutemi shqyrtoni dhe pranoni kushtet tona. Duke vazhduar, konfirmoni se keni lexuar dhe pranuar sa më poshtë:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Ndihmoni në përmirësimin e Pelimora duke ndarë të dhëna anonime përdorimi</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Si do të na vlerësonit?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Na vjen keq ta dëgjojmë</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Na tregoni çfarë shkoi keq që ta bëjmë Pelimora më të mirë. Mund të na kontaktoni përmes kanalit të komenteve te Cilësimet.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Posto</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Na vlerësoni në App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Kërkim i sigurt:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Kërko filma, seriale...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Kërko</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Kërkimet e fundit</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>E mëparshmja</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Tjetra</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Faqja %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Ep. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Hap faqen e shkarkimit</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Rreth Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Dil nga Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Ky ekran vjen së shpejti.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Prapa</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Ka një version të ri të Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 është e disponueshme; ju keni %2. Hapni faqen e shkarkimit për ta marrë.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Jeni të përditësuar!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 është aktualisht versioni më i ri i disponueshëm.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Gabim përditësimi</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora nuk mundi të kontrollonte për përditësime. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Më vonë</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versioni %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Можда ће вам се допасти и</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Провери ажурирања…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Језик</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Подразумевано у систему</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Подразумевано у систему</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Нема доступног садржаја</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Светско првенство 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Водич за преносе уживо</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Добро дошли у Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Пре него што почнете, прегледајте и прихватите наше услове. Настављањем потврђујете да сте прочитали и прихватили следеће:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Помозите да побољшамо Pelimora дељењем анонимних података о коришћењу</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Како бисте нас оценили?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Жао нам је што то чујемо</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Реците нам шта није било у реду како бисмо Pelimora учинили бољим. Можете нас контактирати преко канала за повратне информације у Подешавањима.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Објави</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Оцените нас у App Store-у</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Безбедна претрага:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Претражите филмове, серије...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Претражи</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Недавне претраге</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Претходна</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Следећа</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Страна %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Еп. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Отвори страницу за преузимање</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>О апликацији Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Затвори Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Овај екран ускоро стиже.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Доступна је нова верзија апликације Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 је доступна; ви имате %2. Отворите страницу за преузимање да бисте је набавили.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Имате најновију верзију!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 је тренутно најновија доступна верзија.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Грешка при ажурирању</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora није могла да провери ажурирања. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Касније</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>У реду</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Верзија %1 (%2)</translation>
+    </message>
 </context>
 </TS>

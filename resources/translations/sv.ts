@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Du kanske också gillar</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Sök efter uppdateringar…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Systemstandard</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Inget innehåll tillgängligt</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>VM 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Guide till livesändningar</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Välkommen till Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Innan du börjar ber vi dig läsa och godkänna våra villkor. Genom att fortsätta bekräftar du att du har läst och godkänt följande:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Hjälp till att förbättra Pelimora genom att dela anonym användningsdata</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Hur skulle du betygsätta oss?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Tråkigt att höra</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Berätta vad som gick fel så att vi kan göra Pelimora bättre. Du når oss via feedbackkanalen i Inställningar.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Skicka</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Betygsätt oss i App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Säker sökning:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Sök filmer, serier...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Senaste sökningar</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Föregående</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Sida %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Avs. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Öppna nedladdningssidan</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Om Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Avsluta Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Den här skärmen kommer snart.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>En ny version av Pelimora finns</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 finns; du har %2. Öppna nedladdningssidan för att hämta den.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Du har den senaste versionen!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 är för närvarande den senaste tillgängliga versionen.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Uppdateringsfel</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora kunde inte söka efter uppdateringar. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Senare</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
 </context>
 </TS>

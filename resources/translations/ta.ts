@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>உங்களுக்கு இவையும் பிடிக்கலாம்</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>புதுப்பிப்புகளைச் சரிபார்…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>மொழி</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>சிஸ்டம் இயல்புநிலை</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ சிஸ்டம் இயல்புநிலை</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>உள்ளடக்கம் எதுவும் இல்லை</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>உலகக் கோப்பை 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>நேரலை ஸ்ட்ரீமிங் வழிகாட்டி</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora-க்கு வரவேற்கிறோம்</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>தொடங்கும் முன், எங்கள் விதிமுறைகளைப் படித்து ஒப்புக்கொள்ளவும். தொடர்வதன் மூலம், பின்வருவனவற்றைப் படித்து ஏற்றுக்கொண்டதை உறுதிசெய்கிறீர்கள்:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>அநாமதேய பயன்பாட்டுத் தரவைப் பகிர்ந்து Pelimora-வை மேம்படுத்த உதவுங்கள்</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>எங்களை எப்படி மதிப்பிடுவீர்கள்?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>இதைக் கேட்டு வருந்துகிறோம்</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora-வை மேம்படுத்த என்ன தவறு நடந்தது என்று எங்களிடம் சொல்லுங்கள். அமைப்புகளில் உள்ள கருத்து சேனல் மூலம் எங்களைத் தொடர்புகொள்ளலாம்.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>இடுகையிடு</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store-இல் எங்களை மதிப்பிடுங்கள்</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>பாதுகாப்பான தேடல்:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>திரைப்படங்கள், தொடர்களைத் தேடுங்கள்...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>தேடு</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>சமீபத்திய தேடல்கள்</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>முந்தையது</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>அடுத்தது</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>பக்கம் %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>எபி. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>பதிவிறக்கப் பக்கத்தைத் திற</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora பற்றி</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora-விலிருந்து வெளியேறு</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>இந்தத் திரை விரைவில் வரும்.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>பின்செல்</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora-வின் புதிய பதிப்பு கிடைக்கிறது</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 கிடைக்கிறது; உங்களிடம் %2 உள்ளது. அதைப் பெற பதிவிறக்கப் பக்கத்தைத் திறக்கவும்.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>நீங்கள் சமீபத்திய பதிப்பில் உள்ளீர்கள்!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 தற்போது கிடைக்கும் புதிய பதிப்பாகும்.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>புதுப்பிப்புப் பிழை</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora-வால் புதுப்பிப்புகளைச் சரிபார்க்க முடியவில்லை. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>பிறகு</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>சரி</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>பதிப்பு %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>మీకు ఇవి కూడా నచ్చవచ్చు</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>అప్‌డేట్‌ల కోసం తనిఖీ చేయండి…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>భాష</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>సిస్టమ్ డిఫాల్ట్</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ సిస్టమ్ డిఫాల్ట్</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>కంటెంట్ ఏదీ అందుబాటులో లేదు</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ప్రపంచ కప్ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>లైవ్ స్ట్రీమింగ్ గైడ్</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimoraకు స్వాగతం</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ప్రారంభించే ముందు, దయచేసి మా నిబంధనలను సమీక్షించి అంగీకరించండి. కొనసాగించడం ద్వారా, మీరు కింది వాటిని చదివి అంగీకరించినట్లు నిర్ధారిస్తున్నారు:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>అనామక వినియోగ డేటాను షేర్ చేసి Pelimoraను మెరుగుపరచడంలో సహాయపడండి</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>మీరు మాకు ఎలా రేటింగ్ ఇస్తారు?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>అది విన్నందుకు చింతిస్తున్నాము</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimoraను మెరుగుపరచడానికి ఏమి తప్పు జరిగిందో మాకు చెప్పండి. సెట్టింగ్‌లలోని ఫీడ్‌బ్యాక్ ఛానెల్ ద్వారా మీరు మమ్మల్ని సంప్రదించవచ్చు.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>పోస్ట్ చేయండి</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Storeలో మాకు రేటింగ్ ఇవ్వండి</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>సురక్షిత శోధన:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>సినిమాలు, సిరీస్‌లను శోధించండి...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>శోధించండి</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>ఇటీవలి శోధనలు</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>మునుపటి</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>తదుపరి</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>పేజీ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>ఎపి. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>డౌన్‌లోడ్ పేజీని తెరవండి</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora గురించి</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora నుండి నిష్క్రమించండి</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>ఈ స్క్రీన్ త్వరలో వస్తుంది.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>వెనుకకు</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora యొక్క కొత్త వెర్షన్ అందుబాటులో ఉంది</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 అందుబాటులో ఉంది; మీ వద్ద %2 ఉంది. దాన్ని పొందడానికి డౌన్‌లోడ్ పేజీని తెరవండి.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>మీరు తాజా వెర్షన్‌లో ఉన్నారు!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 ప్రస్తుతం అందుబాటులో ఉన్న సరికొత్త వెర్షన్.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>అప్‌డేట్ లోపం</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora అప్‌డేట్‌ల కోసం తనిఖీ చేయలేకపోయింది. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>తర్వాత</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>సరే</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>వెర్షన్ %1 (%2)</translation>
+    </message>
 </context>
 </TS>

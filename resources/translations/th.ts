@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>คุณอาจชอบสิ่งนี้</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>ตรวจหาอัปเดต…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>ค่าเริ่มต้นของระบบ</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ ค่าเริ่มต้นของระบบ</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>ไม่มีเนื้อหา</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ฟุตบอลโลก 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>คู่มือการถ่ายทอดสด</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>ยินดีต้อนรับสู่ Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>ก่อนเริ่มต้น โปรดอ่านและยอมรับข้อกำหนดของเรา การดำเนินการต่อถือว่าคุณยืนยันว่าได้อ่านและยอมรับสิ่งต่อไปนี้แล้ว:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>ช่วยปรับปรุง Pelimora ด้วยการแชร์ข้อมูลการใช้งานแบบไม่ระบุตัวตน</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>คุณจะให้คะแนนเราเท่าไร</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>เสียใจที่ได้ยินเช่นนั้น</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>บอกเราว่าเกิดปัญหาอะไรขึ้น เพื่อให้เราปรับปรุง Pelimora ให้ดีขึ้น คุณติดต่อเราได้ผ่านช่องทางข้อเสนอแนะในการตั้งค่า</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>โพสต์</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>ให้คะแนนเราใน App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>ค้นหาปลอดภัย:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>ค้นหาภาพยนตร์ ซีรีส์...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>การค้นหาล่าสุด</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>ก่อนหน้า</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>หน้า %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>ตอนที่ %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>เปิดหน้าดาวน์โหลด</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>เกี่ยวกับ Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>ออกจาก Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>หน้าจอนี้จะมาเร็วๆ นี้</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>มี Pelimora เวอร์ชันใหม่แล้ว</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 พร้อมให้ใช้งานแล้ว คุณมีเวอร์ชัน %2 เปิดหน้าดาวน์โหลดเพื่อรับเวอร์ชันใหม่</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>คุณใช้เวอร์ชันล่าสุดแล้ว!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 เป็นเวอร์ชันล่าสุดในขณะนี้</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>ข้อผิดพลาดในการอัปเดต</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora ตรวจหาอัปเดตไม่ได้ %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>ภายหลัง</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>เวอร์ชัน %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Bunları da Beğenebilirsiniz</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Güncellemeleri Denetle…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Sistem Varsayılanı</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Sistem Varsayılanı</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Kullanılabilir içerik yok</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Dünya Kupası 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Canlı yayın rehberi</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora'ya hoş geldiniz</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Başlamadan önce lütfen koşullarımızı inceleyin ve kabul edin. Devam ederek aşağıdakileri okuduğunuzu ve kabul ettiğinizi onaylarsınız:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Anonim kullanım verilerini paylaşarak Pelimora'yı geliştirmemize yardımcı olun</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Bizi nasıl değerlendirirsiniz?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Bunu duyduğumuza üzüldük</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora'yı daha iyi hale getirebilmemiz için neyin yanlış gittiğini bize anlatın. Ayarlar'daki geri bildirim kanalından bize ulaşabilirsiniz.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Gönder</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store'da bizi değerlendirin</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Güvenli arama:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Film, dizi ara...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Son aramalar</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Önceki</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Sayfa %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1. bölüm</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>İndirme sayfasını aç</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora hakkında</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora'dan çık</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Bu ekran yakında geliyor.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora'nın yeni bir sürümü var</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 yayında; sizde %2 var. Edinmek için indirme sayfasını açın.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Güncelsiniz!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 şu anda mevcut en yeni sürüm.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Güncelleme hatası</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora güncellemeleri denetleyemedi. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Daha sonra</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Sürüm %1 (%2)</translation>
+    </message>
 </context>
 </TS>

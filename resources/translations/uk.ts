@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Вам також може сподобатися</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Перевірити оновлення…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Як у системі</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Як у системі</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Немає доступного вмісту</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Чемпіонат світу 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Гід з прямих трансляцій</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Ласкаво просимо до Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Перш ніж почати, ознайомтеся з нашими умовами та погодьтеся з ними. Продовжуючи, ви підтверджуєте, що прочитали й прийняли таке:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Допоможіть покращити Pelimora, надсилаючи анонімні дані про використання</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Як би ви нас оцінили?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Нам шкода це чути</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Розкажіть, що пішло не так, щоб ми могли покращити Pelimora. Зв'язатися з нами можна через канал відгуків у Налаштуваннях.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Оцініть нас в App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Безпечний пошук:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Шукати фільми, серіали...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Нещодавні пошуки</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Сторінка %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Еп. %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Відкрити сторінку завантаження</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Про Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Вийти з Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Цей екран незабаром з'явиться.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Доступна нова версія Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Доступна Pelimora %1; у вас %2. Відкрийте сторінку завантаження, щоб отримати її.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>У вас найновіша версія!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 — найновіша доступна версія.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Помилка оновлення</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora не вдалося перевірити оновлення. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Пізніше</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Версія %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>آپ کو یہ بھی پسند آ سکتے ہیں</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>اپ ڈیٹس چیک کریں…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>سسٹم ڈیفالٹ</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ سسٹم ڈیفالٹ</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>کوئی مواد دستیاب نہیں</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>ورلڈ کپ 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>لائیو اسٹریمنگ گائیڈ</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora میں خوش آمدید</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>شروع کرنے سے پہلے، براہ کرم ہماری شرائط کا جائزہ لیں اور ان سے اتفاق کریں۔ جاری رکھ کر، آپ تصدیق کرتے ہیں کہ آپ نے درج ذیل کو پڑھ اور قبول کر لیا ہے:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>گمنام استعمال کا ڈیٹا شیئر کر کے Pelimora کو بہتر بنانے میں مدد کریں</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>آپ ہمیں کیسی ریٹنگ دیں گے؟</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>یہ سن کر افسوس ہوا</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>ہمیں بتائیں کہ کیا غلط ہوا تاکہ ہم Pelimora کو بہتر بنا سکیں۔ آپ ترتیبات میں فیڈ بیک چینل کے ذریعے ہم سے رابطہ کر سکتے ہیں۔</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>پوسٹ کریں</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store پر ہمیں ریٹ کریں</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>محفوظ تلاش:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>فلمیں، سیریز تلاش کریں...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>تلاش کریں</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>حالیہ تلاشیں</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>پچھلا</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>اگلا</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>صفحہ %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>قسط %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>ڈاؤن لوڈ صفحہ کھولیں</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora کے بارے میں</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora بند کریں</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>یہ اسکرین جلد آ رہی ہے۔</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>واپس</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora کا نیا ورژن دستیاب ہے</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 دستیاب ہے؛ آپ کے پاس %2 ہے۔ اسے حاصل کرنے کے لیے ڈاؤن لوڈ صفحہ کھولیں۔</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>آپ کے پاس تازہ ترین ورژن ہے!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 اس وقت دستیاب سب سے نیا ورژن ہے۔</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>اپ ڈیٹ کی خرابی</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora اپ ڈیٹس چیک نہیں کر سکا۔ %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>بعد میں</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>ورژن %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Sizga bular ham yoqishi mumkin</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Yangilanishlarni tekshirish…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Til</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Tizim standarti</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Tizim standarti</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Hech qanday kontent yo‘q</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>Jahon chempionati 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Jonli efirlar qo‘llanmasi</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Pelimora’ga xush kelibsiz</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Boshlashdan oldin shartlarimiz bilan tanishib chiqing va ularga rozilik bildiring. Davom etish orqali quyidagilarni o‘qib chiqqaningiz va qabul qilganingizni tasdiqlaysiz:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Anonim foydalanish ma’lumotlarini ulashib, Pelimora’ni yaxshilashga yordam bering</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Bizni qanday baholaysiz?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Buni eshitganimizdan afsusdamiz</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Pelimora’ni yaxshilashimiz uchun nima noto‘g‘ri bo‘lganini ayting. Biz bilan Sozlamalardagi fikr-mulohaza kanali orqali bog‘lanishingiz mumkin.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Yuborish</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>App Store’da bizni baholang</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Xavfsiz qidiruv:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Filmlar, seriallarni qidiring...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Qidirish</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Oxirgi qidiruvlar</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Oldingi</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Keyingi</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>%1-sahifa</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>%1-qism</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Yuklab olish sahifasini ochish</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Pelimora haqida</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Pelimora’dan chiqish</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Bu ekran tez orada qo‘shiladi.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Orqaga</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora’ning yangi versiyasi chiqdi</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 mavjud; sizda %2. Uni olish uchun yuklab olish sahifasini oching.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Sizda eng so‘nggi versiya!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 hozirda mavjud eng yangi versiya.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Yangilash xatosi</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora yangilanishlarni tekshira olmadi. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Keyinroq</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Versiya %1 (%2)</translation>
+    </message>
 </context>
 </TS>

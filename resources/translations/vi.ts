@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>Có thể bạn cũng thích</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>Kiểm tra bản cập nhật…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>Mặc định hệ thống</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ Mặc định hệ thống</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>Không có nội dung</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>World Cup 2026</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>Hướng dẫn xem trực tiếp</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>Chào mừng bạn đến với Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>Trước khi bắt đầu, vui lòng xem và đồng ý với các điều khoản của chúng tôi. Khi tiếp tục, bạn xác nhận đã đọc và chấp nhận những nội dung sau:</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>Giúp cải thiện Pelimora bằng cách chia sẻ dữ liệu sử dụng ẩn danh</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>Bạn đánh giá chúng tôi thế nào?</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>Rất tiếc khi nghe điều đó</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>Hãy cho chúng tôi biết điều gì chưa ổn để chúng tôi cải thiện Pelimora. Bạn có thể liên hệ với chúng tôi qua kênh phản hồi trong Cài đặt.</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>Đăng</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>Đánh giá chúng tôi trên App Store</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>Tìm kiếm an toàn:</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>Tìm phim, phim bộ...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>Tìm kiếm gần đây</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>Trước</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>Tiếp</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>Trang %1</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>Tập %1</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>Mở trang tải xuống</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>Giới thiệu về Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>Thoát Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>Màn hình này sắp ra mắt.</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Đã có phiên bản mới của Pelimora</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 đã có; bạn đang dùng %2. Mở trang tải xuống để tải về.</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>Bạn đang dùng bản mới nhất!</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 hiện là phiên bản mới nhất.</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>Lỗi cập nhật</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora không thể kiểm tra bản cập nhật. %1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>Để sau</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>Phiên bản %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,153 @@
         <source>You May Also Like</source>
         <translation>猜你喜欢</translation>
     </message>
+    <message id="Check for Updates…">
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="System Default">
+        <source>System Default</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="✓ System Default">
+        <source>✓ System Default</source>
+        <translation>✓ 跟随系统</translation>
+    </message>
+    <message id="No content available">
+        <source>No content available</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message id="World Cup 2026">
+        <source>World Cup 2026</source>
+        <translation>2026 世界杯</translation>
+    </message>
+    <message id="Live streaming guide">
+        <source>Live streaming guide</source>
+        <translation>直播观看指南</translation>
+    </message>
+    <message id="Welcome to Pelimora">
+        <source>Welcome to Pelimora</source>
+        <translation>欢迎使用 Pelimora</translation>
+    </message>
+    <message id="Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:">
+        <source>Before you start, please review and agree to our terms. By continuing, you confirm that you have read and accepted the following:</source>
+        <translation>开始之前，请阅读并同意我们的条款。继续即表示你已阅读并接受以下内容：</translation>
+    </message>
+    <message id="Help improve Pelimora by sharing anonymous usage data">
+        <source>Help improve Pelimora by sharing anonymous usage data</source>
+        <translation>分享匿名使用数据，帮助改进 Pelimora</translation>
+    </message>
+    <message id="How would you rate us?">
+        <source>How would you rate us?</source>
+        <translation>你会给我们打几分？</translation>
+    </message>
+    <message id="Sorry to hear that">
+        <source>Sorry to hear that</source>
+        <translation>很抱歉听到这个消息</translation>
+    </message>
+    <message id="Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.">
+        <source>Tell us what went wrong so we can make Pelimora better. You can reach us through the feedback channel in Settings.</source>
+        <translation>告诉我们哪里出了问题，帮助我们改进 Pelimora。你可以通过“设置”中的反馈渠道联系我们。</translation>
+    </message>
+    <message id="Post">
+        <source>Post</source>
+        <translation>发布</translation>
+    </message>
+    <message id="Rate us on the App Store">
+        <source>Rate us on the App Store</source>
+        <translation>在 App Store 给我们评分</translation>
+    </message>
+    <message id="SafeSearch:">
+        <source>SafeSearch:</source>
+        <translation>安全搜索：</translation>
+    </message>
+    <message id="search_placeholder">
+        <source>Search movies, series...</source>
+        <translation>搜索电影、剧集...</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="recent_searches">
+        <source>Recent Searches</source>
+        <translation>最近搜索</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message id="next_page">
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message id="page_number">
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message id="episode_number">
+        <source>EP %1</source>
+        <translation>第 %1 集</translation>
+    </message>
+    <message id="open_download_page">
+        <source>Open Download Page</source>
+        <translation>打开下载页面</translation>
+    </message>
+    <message id="about_app">
+        <source>About Pelimora</source>
+        <translation>关于 Pelimora</translation>
+    </message>
+    <message id="quit_app">
+        <source>Quit Pelimora</source>
+        <translation>退出 Pelimora</translation>
+    </message>
+    <message id="coming_soon">
+        <source>This screen is coming soon.</source>
+        <translation>此页面即将推出。</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="update_available_title">
+        <source>A new version of Pelimora is available</source>
+        <translation>Pelimora 有新版本可用</translation>
+    </message>
+    <message id="update_available_message">
+        <source>Pelimora %1 is available; you have %2. Open the download page to get it.</source>
+        <translation>Pelimora %1 已发布；你的版本是 %2。打开下载页面即可获取。</translation>
+    </message>
+    <message id="up_to_date_title">
+        <source>You're up to date!</source>
+        <translation>已是最新版本！</translation>
+    </message>
+    <message id="up_to_date_message">
+        <source>Pelimora %1 is currently the newest version available.</source>
+        <translation>Pelimora %1 是目前的最新版本。</translation>
+    </message>
+    <message id="update_error_title">
+        <source>Update Error</source>
+        <translation>更新出错</translation>
+    </message>
+    <message id="update_error_message">
+        <source>Pelimora could not check for updates. %1</source>
+        <translation>Pelimora 无法检查更新。%1</translation>
+    </message>
+    <message id="later">
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message id="app_version">
+        <source>Version %1 (%2)</source>
+        <translation>版本 %1 (%2)</translation>
+    </message>
 </context>
 </TS>

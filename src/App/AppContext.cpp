@@ -2,6 +2,7 @@
 
 #include "App/Screens.h"
 #include "Core/App/PelimoratvOSApp.h"
+#include "Core/Localization/L.h"
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Networking/Config.h"
@@ -26,6 +27,13 @@ AppContext::AppContext(PelimoratvOSApp& app, QObject* parent)
       m_updates(std::make_unique<CheckForUpdatesViewModel>(app.updaterController.get())),
       m_updateAlert(std::make_unique<UpdateAlertModel>(app.updaterController.get(), Config::shortVersion()))
 {
+    // Qt's own texts (network errors, dialog buttons) speak the interface
+    // language too; they change before the screens read their texts again.
+    m_qtTexts.apply(LanguageMapper::effective().lproj);
+    connect(&LocalizationManager::shared(), &LocalizationManager::selectedChanged, this, [this] {
+        m_qtTexts.apply(LanguageMapper::effective().lproj);
+        emit languageChanged();
+    });
     connect(&LocalizationManager::shared(), &LocalizationManager::selectedChanged, m_rootView.get(),
             &RootViewModel::refreshLanguage);
     g_instance = this;
@@ -39,7 +47,7 @@ AppContext::~AppContext()
 
 QString AppContext::versionText() const
 {
-    return QStringLiteral("Version %1 (%2)").arg(Config::shortVersion(), Config::buildNumber());
+    return L::s(QStringLiteral("app_version")).arg(Config::shortVersion(), Config::buildNumber());
 }
 
 AppContext* AppContext::create(QQmlEngine*, QJSEngine*)

@@ -2,6 +2,7 @@
 
 #include "Core/App/RootViewModel.h"
 #include "Core/Localization/LanguageMenuModel.h"
+#include "Core/Localization/QtTexts.h"
 #include "Core/Updates/CheckForUpdatesViewModel.h"
 #include "Core/Updates/UpdateAlertModel.h"
 #include "Navigation/AppRouter.h"
@@ -27,7 +28,7 @@ class AppContext final : public QObject {
     Q_PROPERTY(LanguageMenuModel* languageMenu READ languageMenu CONSTANT)
     Q_PROPERTY(CheckForUpdatesViewModel* updates READ updates CONSTANT)
     Q_PROPERTY(UpdateAlertModel* updateAlert READ updateAlert CONSTANT)
-    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY languageChanged)
 public:
     explicit AppContext(PelimoratvOSApp& app, QObject* parent = nullptr);
     ~AppContext() override;
@@ -43,10 +44,15 @@ public:
     static AppContext* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
     static AppContext* instance();
 
+signals:
+    // The interface language changed: texts composed here read again.
+    void languageChanged();
+
 private:
     AppRouter* m_router;
     std::unique_ptr<RootViewModel> m_rootView;
     std::unique_ptr<LanguageMenuModel> m_languageMenu;
     std::unique_ptr<CheckForUpdatesViewModel> m_updates;
     std::unique_ptr<UpdateAlertModel> m_updateAlert;
+    QtTexts m_qtTexts;
 };

@@ -43,13 +43,13 @@ ApplicationWindow {
             objectName: "applicationMenu"
             title: "Pelimora"
             MenuItem {
-                text: "About Pelimora"
+                text: Texts.tr("about_app")
                 onTriggered: aboutDialog.open()
             }
             CheckForUpdatesView {}
             MenuSeparator {}
             MenuItem {
-                text: "Quit Pelimora"
+                text: Texts.tr("quit_app")
                 onTriggered: Qt.quit()
             }
         }
@@ -75,6 +75,14 @@ ApplicationWindow {
         modal: true
         title: "Pelimora"
         standardButtons: Dialog.Ok
+        // Qt names its standard buttons once; a new language names them again.
+        Connections {
+            target: App
+            function onLanguageChanged() {
+                aboutDialog.standardButtons = Dialog.NoButton
+                aboutDialog.standardButtons = Dialog.Ok
+            }
+        }
         Label {
             text: App.versionText
             textFormat: Text.PlainText

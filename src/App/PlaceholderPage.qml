@@ -35,7 +35,7 @@ Page {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "This screen is coming soon."
+            text: Texts.tr("coming_soon")
             textFormat: Text.PlainText
             color: Theme.placeholderText
         }
@@ -43,7 +43,7 @@ Page {
             objectName: "backButton"
             Layout.alignment: Qt.AlignHCenter
             visible: page.pathIndex >= 0
-            text: "Back"
+            text: Texts.tr("back")
             onClicked: App.router.pop()
         }
     }

@@ -43,7 +43,7 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "openDownloadPage"
-            text: Texts.tr("Open Download Page")
+            text: Texts.tr("open_download_page")
             visible: App.updateAlert.hasPage
             highlighted: true
             onClicked: App.updateAlert.openPage()

@@ -347,7 +347,7 @@ TEST_F(RootViewTest, MenusCarryTheirItems)
         if (item->property("text").toString().startsWith(QString::fromUtf8("✓ ")))
             checked << item->property("text").toString();
     EXPECT_EQ(checked, QStringList{QString::fromUtf8("✓ German")});
-    EXPECT_EQ(menuItems(languageMenu)[0]->property("text").toString(), "System Default");
+    EXPECT_EQ(menuItems(languageMenu)[0]->property("text").toString(), "Systemstandard");
 }
 
 TEST_F(RootViewTest, UpdateItemFollowsTheUpdaterAndShowsItsAlert)

@@ -89,12 +89,20 @@ namespace detail {
 
 QString localizedString(const QString& lproj, const QString& key)
 {
-    const Table table = tableFor(lproj);
-    if (!table)
-        return key;
     // Id-based tables: the key is the message id, in the empty context.
-    const QString text = table->translate("", key.toUtf8().constData());
-    return text.isEmpty() ? key : text;
+    const QByteArray id = key.toUtf8();
+    if (const Table table = tableFor(lproj)) {
+        const QString text = table->translate("", id.constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    // A table that lacks the key shows the English text, never the key.
+    if (const Table english = tableFor(QStringLiteral("en"))) {
+        const QString text = english->translate("", id.constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return key;
 }
 
 int openedTableCount()

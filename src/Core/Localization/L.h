@@ -6,7 +6,8 @@
 namespace L {
 
 // The text for `key` in the language in force at the moment of the call; the
-// key itself when the table has no such key. Callable from any thread.
+// English text when that table lacks the key, and the key itself when no table
+// has it. Callable from any thread.
 QString s(const QString& key);
 
 namespace detail {

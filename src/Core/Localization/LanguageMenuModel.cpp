@@ -44,7 +44,7 @@ bool LanguageMenuModel::isChecked(int row) const
 QString LanguageMenuModel::titleAt(int row) const
 {
     if (row == 0)
-        return L::s(isChecked(0) ? QStringLiteral("\u2713 System Default") : QStringLiteral("System Default"));
+        return isChecked(0) ? L::s(QStringLiteral("\u2713 System Default")) : L::s(QStringLiteral("System Default"));
     if (row < kFirstLanguageRow || row >= rowCount())
         return {};
     const QString& name = m_items[row - kFirstLanguageRow].displayName;

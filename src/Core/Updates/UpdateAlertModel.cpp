@@ -1,6 +1,7 @@
 #include "Core/Updates/UpdateAlertModel.h"
 
 #include "Core/App/UrlOpener.h"
+#include "Core/Localization/L.h"
 #include "Core/Utilities/WebAddress.h"
 
 std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, const QString& currentVersion)
@@ -8,8 +9,8 @@ std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, 
     switch (result.outcome) {
     case UpdateCheckResult::Outcome::updateAvailable: {
         UpdateAlert alert;
-        alert.title = QStringLiteral("A new version of Pelimora is available");
-        alert.message = QStringLiteral("Pelimora %1 is available; you have %2. Open the download page to get it.")
+        alert.title = L::s(QStringLiteral("update_available_title"));
+        alert.message = L::s(QStringLiteral("update_available_message"))
                             .arg(result.item.version, currentVersion);
         if (!result.item.notes.trimmed().isEmpty())
             alert.message += QStringLiteral("\n\n") + result.item.notes.trimmed();
@@ -19,14 +20,14 @@ std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, 
     case UpdateCheckResult::Outcome::upToDate:
         if (!result.userInitiated)
             return std::nullopt;
-        return UpdateAlert{QStringLiteral("You're up to date!"),
-                           QStringLiteral("Pelimora %1 is currently the newest version available.").arg(currentVersion),
+        return UpdateAlert{L::s(QStringLiteral("up_to_date_title")),
+                           L::s(QStringLiteral("up_to_date_message")).arg(currentVersion),
                            QString()};
     case UpdateCheckResult::Outcome::failed:
         if (!result.userInitiated)
             return std::nullopt;
-        return UpdateAlert{QStringLiteral("Update Error"),
-                           QStringLiteral("Pelimora could not check for updates. ") + result.error, QString()};
+        return UpdateAlert{L::s(QStringLiteral("update_error_title")),
+                           L::s(QStringLiteral("update_error_message")).arg(result.error), QString()};
     }
     return std::nullopt;
 }
@@ -56,7 +57,7 @@ bool UpdateAlertModel::hasPage() const
 
 QString UpdateAlertModel::dismissText() const
 {
-    return hasPage() ? QStringLiteral("Later") : QStringLiteral("OK");
+    return hasPage() ? L::s(QStringLiteral("later")) : L::s(QStringLiteral("ok"));
 }
 
 void UpdateAlertModel::openPage()

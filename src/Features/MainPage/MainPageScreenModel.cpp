@@ -190,7 +190,7 @@ void MainPageScreenModel::openWorldCup()
     const QString address = Config::worldCupUrl();
     if (!WebAddress::isWebAddress(address))
         return;
-    navigate(AppDestination::webBrowser(address, QStringLiteral("World Cup")));
+    navigate(AppDestination::webBrowser(address, L::s(QStringLiteral("tab_world_cup"))));
 }
 
 void MainPageScreenModel::openSearch()

@@ -58,7 +58,7 @@ ScreenPage {
                     id: searchField
                     objectName: "searchField"
                     Layout.fillWidth: true
-                    placeholderText: Texts.tr("Search movies, series...")
+                    placeholderText: Texts.tr("search_placeholder")
                     font.pixelSize: Theme.fontTitle2
                     text: screenModel.query
                     onTextEdited: screenModel.editQuery(text)
@@ -82,7 +82,7 @@ ScreenPage {
 
                 Button {
                     objectName: "searchButton"
-                    text: Texts.tr("Search")
+                    text: Texts.tr("search")
                     enabled: screenModel.canSubmit
                     onClicked: screenModel.submitSearch()
                 }
@@ -116,7 +116,7 @@ ScreenPage {
                 Text {
                     objectName: "recentHeading"
                     visible: screenModel.listMode === SearchScreenModel.History
-                    text: Texts.tr("Recent Searches")
+                    text: Texts.tr("recent_searches")
                     textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.pixelSize: Theme.fontBody

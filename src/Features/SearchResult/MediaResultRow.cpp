@@ -44,10 +44,8 @@ QList<EpisodeEntry> generateEpisodeEntries(qint64 total)
 QString entryLabel(const EpisodeEntry& entry)
 {
     if (entry.kind == EpisodeEntry::Kind::ellipsis)
-        return L::s(QStringLiteral("..."));
-    QString text = L::s(QStringLiteral("EP %lld"));
-    text.replace(QLatin1String("%lld"), QString::number(entry.number));
-    return text;
+        return QStringLiteral("...");
+    return L::s(QStringLiteral("episode_number")).arg(entry.number);
 }
 
 EpisodeClickAction rowClickAction()

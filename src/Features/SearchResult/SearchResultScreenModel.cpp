@@ -78,9 +78,7 @@ QString SearchResultScreenModel::noMatchText() const
 
 QString SearchResultScreenModel::pageText() const
 {
-    QString text = L::s(QStringLiteral("Page %lld"));
-    text.replace(QLatin1String("%lld"), QString::number(m_viewModel->pageNum()));
-    return text;
+    return L::s(QStringLiteral("page_number")).arg(m_viewModel->pageNum());
 }
 
 bool SearchResultScreenModel::canGoNext() const

@@ -52,7 +52,7 @@ ScreenPage {
                     id: searchField
                     objectName: "searchField"
                     Layout.fillWidth: true
-                    placeholderText: Texts.tr("Search")
+                    placeholderText: Texts.tr("search")
                     font.pixelSize: Theme.fontTitle2
                     text: screenModel.searchText
                     onTextEdited: screenModel.editSearchText(text)
@@ -272,7 +272,7 @@ ScreenPage {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Texts.tr("Previous")
+                        text: Texts.tr("previous_page")
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.pixelSize: Theme.fontBody
@@ -301,7 +301,7 @@ ScreenPage {
                     spacing: Theme.spacingXSmall
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Texts.tr("Next")
+                        text: Texts.tr("next_page")
                         textFormat: Text.PlainText
                         color: Theme.white
                         font.pixelSize: Theme.fontBody

@@ -55,10 +55,11 @@ protected:
 TEST_F(LanguageMenuModelTest, SystemDefaultDividerAndSixtyNineLanguages)
 {
     ASSERT_EQ(model.rowCount(), 71);
-    EXPECT_EQ(title(0), QString::fromUtf8("✓ System Default"));
+    // The menu's own texts come from the table of the language in force.
+    EXPECT_EQ(title(0), QString::fromUtf8("✓ Langue du système"));
     EXPECT_EQ(model.data(model.index(0), LanguageMenuModel::SymbolRole).toString(), "globe");
     EXPECT_TRUE(model.data(model.index(1), LanguageMenuModel::DividerRole).toBool());
-    EXPECT_EQ(model.menuTitle(), "Language");
+    EXPECT_EQ(model.menuTitle(), "Langue");
     EXPECT_EQ(model.label(), "French");  // the system's language while none is chosen
 
     // 70 entries besides the divider, sorted by display name, shown verbatim.
@@ -96,7 +97,7 @@ TEST_F(LanguageMenuModelTest, ExactlyOneCheckMarkFollowsTheChoice)
     EXPECT_EQ(manager.selected()->apiCode, "de");
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(texts.count(), 1);
-    EXPECT_EQ(title(0), "System Default");
+    EXPECT_EQ(title(0), "Systemstandard");
     EXPECT_EQ(title(german), QString::fromUtf8("✓ German"));
     EXPECT_EQ(model.label(), "German");
     EXPECT_EQ(checkedRows(), QList<int>{german});

@@ -5,6 +5,10 @@
 #include "support/TempSettings.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -24,6 +28,35 @@ const QStringList kKeys = {
 QString lookup(const QTranslator& table, const QString& key)
 {
     return table.translate("", key.toUtf8().constData());
+}
+
+// Every key the program's sources name: Texts.tr("key") in the screens and
+// L::s(QStringLiteral("key")) in the models, read from the source tree.
+QSet<QString> keysNamedInSources()
+{
+    const QString sourceDir = QStringLiteral(PELIMORA_TEST_FIXTURES "/../../src");
+    const QRegularExpression qmlCall(QStringLiteral(R"re(Texts\.tr\(\s*"((?:[^"\\]|\\.)*)"\s*\))re"));
+    const QRegularExpression cppCall(
+        QStringLiteral(R"re(L::s\(\s*QStringLiteral\(\s*"((?:[^"\\]|\\.)*)"\s*\)\s*\))re"));
+    const QRegularExpression escapedChar(QStringLiteral(R"re(\\u([0-9A-Fa-f]{4}))re"));
+    QSet<QString> keys;
+    QDirIterator it(sourceDir, {"*.qml", "*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const auto& pattern = path.endsWith(u".qml") ? qmlCall : cppCall;
+        for (const auto& match : pattern.globalMatch(text)) {
+            QString key = match.captured(1);
+            // An escaped character (backslash, u, four hex digits) stands for itself.
+            for (auto m = escapedChar.match(key); m.hasMatch(); m = escapedChar.match(key))
+                key.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toUShort(nullptr, 16)));
+            keys.insert(key);
+        }
+    }
+    return keys;
 }
 
 class StringTablesTest : public ::testing::Test {
@@ -67,6 +100,39 @@ TEST(StringTableFiles, OneCompleteTablePerFolder)
     }
 }
 
+// A text named in a screen or a model and missing from a table would show
+// English (or the key) to that table's readers.
+TEST(StringTableFiles, EveryKeyNamedInTheSourcesIsInEveryTable)
+{
+    const QSet<QString> keys = keysNamedInSources();
+    // The scan found the screens' texts, the models' texts and the escaped ones.
+    for (const char* known : {"search_placeholder", "page_number", "Check for Updates…", "✓ System Default"})
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(known))) << known;
+    ASSERT_GE(keys.size(), 30);
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/en.qm")));
+    const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    for (const auto& row : LanguageMapper::supported()) {
+        SCOPED_TRACE(row.lproj.toStdString());
+        QTranslator table;
+        ASSERT_TRUE(table.load(QStringLiteral(":/i18n/") + row.lproj + QStringLiteral(".qm")));
+        for (const auto& key : keys) {
+            const QString text = lookup(table, key);
+            EXPECT_FALSE(text.trimmed().isEmpty()) << "missing " << key.toStdString();
+            // The same placeholders as the English text, so arg() fills them all.
+            QStringList want, got;
+            for (const auto& m : placeholder.globalMatch(lookup(english, key)))
+                want << m.captured();
+            for (const auto& m : placeholder.globalMatch(text))
+                got << m.captured();
+            want.sort();
+            got.sort();
+            EXPECT_EQ(got, want) << key.toStdString() << ": " << text.toStdString();
+        }
+    }
+}
+
 TEST_F(StringTablesTest, LooksUpTheEffectiveLanguage)
 {
     struct Case {
@@ -85,6 +151,10 @@ TEST_F(StringTablesTest, LooksUpTheEffectiveLanguage)
         {"iw", {"en-US"}, "cancel", QStringLiteral("ביטול")},
         {"tl", {"ru-RU"}, "cancel", "Kanselahin"},
         {"ar_EG", {"en-US"}, "watch_now", QStringLiteral("اتفرج دلوقتي")},
+        {"de", {"en-US"}, "search_placeholder", "Filme, Serien suchen..."},
+        {"zh_CN", {"en-US"}, "recent_searches", QStringLiteral("最近搜索")},
+        {"my", {"en-US"}, "search", QStringLiteral("ရှာရန်")},
+        {"ar", {"en-US"}, "Check for Updates…", QStringLiteral("التحقق من وجود تحديثات…")},
     };
     for (const auto& c : cases) {
         SystemLocale::setPreferredLanguagesForTesting(c.system);

@@ -514,7 +514,7 @@ TEST_F(MainPageScreenModelTest, LanguagePickerFollowsTheChoice)
     QCoreApplication::processEvents();
     EXPECT_EQ(localization->selected()->apiCode, "de");
     EXPECT_EQ(picker->label(), "German");
-    EXPECT_EQ(picker->titleAt(0), "System Default");
+    EXPECT_EQ(picker->titleAt(0), "Systemstandard");
     EXPECT_EQ(picker->titleAt(german), "✓ German");
     EXPECT_EQ(languageChanges.count(), 1);
     EXPECT_EQ(screen->searchHint(), L::s("search_hint"));
