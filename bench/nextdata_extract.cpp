@@ -2,21 +2,92 @@
 // generated 2 MB page whose markup (cards, links, inline scripts and styles)
 // comes first and whose document sits near the end, as on the site. Reports
 // milliseconds per page (the time column) and MB/s of page text, for the whole
-// extraction and for the JSON decoding alone.
+// extraction, for the HTML reading alone and for the JSON decoding alone.
+//
+// Then the worst 32 MiB pages for the HTML reader, each answered or refused
+// (the label says which): the time per page and the peak memory the parser
+// held (parser_peak_MiB, counted through libxml2's allocator, the data text
+// included), next to the page's own size.
 
+#include "Core/Html/ElementDataText.h"
 #include "Core/Models/NextDataRoot.h"
 #include "Core/Repositories/ZelturoRepository.h"
 
+#include <QByteArray>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <libxml/xmlmemory.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
 
 using jsonc::Json;
+
+// libxml2's allocations, counted: what the parser holds now and at most.
+struct ParserMemory {
+    std::size_t now = 0;
+    std::size_t peak = 0;
+};
+ParserMemory g_parserMemory;
+
+// Each block carries its size in front.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* countedMalloc(std::size_t size)
+{
+    auto* block = static_cast<char*>(std::malloc(size + kHeader));
+    if (!block)
+        return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    g_parserMemory.now += size;
+    g_parserMemory.peak = std::max(g_parserMemory.peak, g_parserMemory.now);
+    return block + kHeader;
+}
+
+void countedFree(void* memory)
+{
+    if (!memory)
+        return;
+    char* block = static_cast<char*>(memory) - kHeader;
+    std::size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    g_parserMemory.now -= size;
+    std::free(block);
+}
+
+void* countedRealloc(void* memory, std::size_t size)
+{
+    if (!memory)
+        return countedMalloc(size);
+    char* block = static_cast<char*>(memory) - kHeader;
+    std::size_t old = 0;
+    std::memcpy(&old, block, sizeof old);
+    auto* grown = static_cast<char*>(std::realloc(block, size + kHeader));
+    if (!grown)
+        return nullptr;
+    std::memcpy(grown, &size, sizeof size);
+    g_parserMemory.now = g_parserMemory.now - old + size;
+    g_parserMemory.peak = std::max(g_parserMemory.peak, g_parserMemory.now);
+    return grown + kHeader;
+}
+
+char* countedStrdup(const char* text)
+{
+    const std::size_t size = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(countedMalloc(size));
+    if (copy)
+        std::memcpy(copy, text, size);
+    return copy;
+}
+
+constexpr double kMiB = 1024.0 * 1024.0;
 
 std::string nextDataDocument()
 {
@@ -106,6 +177,7 @@ void BM_ExtractAndDecodePage(benchmark::State& state)
 {
     const QString& text = page();
     const double bytes = text.toUtf8().size();
+    g_parserMemory.peak = g_parserMemory.now;
     for (auto _ : state) {
         NextDataRoot root = ZelturoRepository::parseNextData(text);
         if (!root.props || !root.props->pageProps || root.props->pageProps->episodeVo->size() != 120) {
@@ -115,8 +187,25 @@ void BM_ExtractAndDecodePage(benchmark::State& state)
         benchmark::DoNotOptimize(root);
     }
     reportRates(state, bytes);
+    state.counters["parser_peak_MiB"] = double(g_parserMemory.peak) / kMiB;
 }
 BENCHMARK(BM_ExtractAndDecodePage)->Unit(benchmark::kMillisecond);
+
+// The HTML reading alone: finding the element and taking its text.
+void BM_ReadElementOnly(benchmark::State& state)
+{
+    const QByteArray utf8 = page().toUtf8();
+    for (auto _ : state) {
+        Html::DataText text = Html::elementDataText(utf8, u"__NEXT_DATA__");
+        if (!text.isFound()) {
+            state.SkipWithError("the element was not found");
+            break;
+        }
+        benchmark::DoNotOptimize(text);
+    }
+    reportRates(state, utf8.size());
+}
+BENCHMARK(BM_ReadElementOnly)->Unit(benchmark::kMillisecond);
 
 // The JSON part alone, to show what the HTML parse costs on top.
 void BM_DecodeDocumentOnly(benchmark::State& state)
@@ -130,6 +219,114 @@ void BM_DecodeDocumentOnly(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeDocumentOnly)->Unit(benchmark::kMillisecond);
 
+// Worst pages: 32 MiB of one construct, the element at the very end.
+constexpr qsizetype kWorstPageBytes = 32 * 1024 * 1024;
+const QByteArray kElement = "<script id=\"__NEXT_DATA__\">{}</script>";
+
+QByteArray repeatedTo(const QByteArray& unit, const QByteArray& before = {})
+{
+    QByteArray page = before;
+    page.reserve(kWorstPageBytes + kElement.size());
+    while (page.size() + unit.size() <= kWorstPageBytes)
+        page += unit;
+    return page + kElement;
+}
+
+// Distinct names, `unit` split around the number.
+QByteArray numberedTo(const char* before, const char* after, const QByteArray& start = {})
+{
+    QByteArray page = start;
+    page.reserve(kWorstPageBytes + kElement.size());
+    for (int i = 0; page.size() < kWorstPageBytes; ++i)
+        page += before + QByteArray::number(i) + after;
+    return page + ">" + kElement;
+}
+
+QByteArray attributes(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += " a" + QByteArray::number(i);
+    return out;
+}
+
+const char* outcome(const Html::DataText& text)
+{
+    if (text.isFound())
+        return "read";
+    switch (text.failure()) {
+    case Html::Failure::notFound:
+        return "not found";
+    case Html::Failure::tooDeep:
+        return "refused: too deep";
+    case Html::Failure::tooComplex:
+        return "refused: too complex";
+    case Html::Failure::tooLarge:
+        return "refused: too large";
+    }
+    return "";
+}
+
+void readWorstPage(benchmark::State& state, const std::function<QByteArray()>& make)
+{
+    const QByteArray worst = make();
+    g_parserMemory.peak = g_parserMemory.now;
+    std::size_t largestText = 0;
+    const char* label = "";
+    for (auto _ : state) {
+        Html::DataText text = Html::elementDataText(worst, u"__NEXT_DATA__");
+        largestText = std::max<std::size_t>(largestText, text.text().size());
+        label = outcome(text);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetLabel(label);
+    state.counters["page_MiB"] = double(worst.size()) / kMiB;
+    state.counters["parser_peak_MiB"] = double(g_parserMemory.peak + largestText) / kMiB;
+}
+
+void registerWorstPages()
+{
+    const std::pair<const char*, std::function<QByteArray()>> pages[] = {
+        // One tag with as many attributes as the page holds (2.9 million).
+        {"attribute_bomb", [] { return numberedTo(" a", "", "<div"); }},
+        // As many attributes as allowed, on every tag.
+        {"attributes_at_the_bound", [] { return repeatedTo("<br" + attributes(Html::kMaxAttributes) + ">"); }},
+        {"misnested_formatting", [] { return repeatedTo("<b><i>"); }},
+        {"nested_spans", [] { return repeatedTo("<span>"); }},
+        {"links_repeated", [] { return repeatedTo("<a>x"); }},
+        {"paragraphs_repeated", [] { return repeatedTo("<p>"); }},
+        {"stray_end_tags", [] { return repeatedTo("</p>", "<div>"); }},
+        // End tags that search a stack at the depth bound and close nothing.
+        {"blocked_end_tags",
+         [] { return repeatedTo("</div>", "<div><table>" + QByteArray("<span>").repeated(Html::kMaxDepth - 6)); }},
+        // As many errors as allowed, the rest of the page dense elements.
+        {"errors_at_the_bound", [] { return repeatedTo("<x/>" + QByteArray("<p>").repeated(20)); }},
+        {"unknown_references", [] { return repeatedTo("&b;"); }},
+        // One text run: nothing reaches the parser's end of text until the last byte.
+        {"invalid_numeric_references", [] { return repeatedTo("&#1;"); }},
+        {"distinct_names", [] { return numberedTo("<b a", "/>"); }},
+        {"huge_attribute_value", [] { return "<div title=\"" + QByteArray(kWorstPageBytes, 'v') + "\">" + kElement; }},
+        {"huge_comment", [] { return "<!--" + QByteArray(kWorstPageBytes, '-') + "-->" + kElement; }},
+        {"empty_comments", [] { return repeatedTo("<!---->"); }},
+    };
+    for (const auto& [name, make] : pages) {
+        benchmark::RegisterBenchmark((std::string("BM_WorstPage/") + name).c_str(), readWorstPage, make)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Before libxml2 allocates anything.
+    xmlMemSetup(countedFree, countedMalloc, countedRealloc, countedStrdup);
+    registerWorstPages();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -25,9 +25,10 @@ public:
     // Fetches `url` as HTML and decodes its "__NEXT_DATA__" document. With
     // `needRecord`, the page becomes the remembered one once it has decoded.
     // Throws what APIClient::fetchHTML throws, APIError::serverError when the
-    // page has no such element or nests absurdly deep, APIError::noData when
-    // its text is not UTF-8, and jsonc::DecodingError when the document does
-    // not decode; the remembered page is then unchanged.
+    // page has no such element or is refused by the HTML reader (nested too
+    // deep, too complex, too large), APIError::noData when its text is not
+    // UTF-8, and jsonc::DecodingError when the document does not decode; the
+    // remembered page is then unchanged.
     QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord);
 
     // The title, its definitions, the shown episode's subtitles and the
@@ -40,15 +41,10 @@ public:
     // The address of the remembered title's page for an audio language.
     std::optional<QString> constructWebUrlForDubbing(const std::optional<QString>& langCode) const;
 
-    // Pages whose elements nest deeper than this are refused unparsed: the
-    // HTML parser's time grows with the square of the depth.
-    static constexpr int kMaxNesting = 5000;
-
-    // Parses a whole page and decodes the data text of its first element with
+    // Reads a whole page and decodes the data text of its first element with
     // the id "__NEXT_DATA__". Blocking and thread-safe; throws as
-    // fetchNextData() does after the fetch, and APIError::serverError for a
-    // page nested deeper than `maxNesting`.
-    static NextDataRoot parseNextData(const QString& page, int maxNesting = kMaxNesting);
+    // fetchNextData() does after the fetch.
+    static NextDataRoot parseNextData(const QString& page);
 
 private:
     static QList<SubtitleBean> extractSubtitleInfo(const PageProps& pageProps);

@@ -1,7 +1,8 @@
 #include "../Networking/NetworkTestSupport.h"
 
+#include "Core/Html/ElementDataText.h"
 #include "Core/Repositories/ZelturoRepository.h"
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/Fixtures.h"
 
 #include <QCoro/QCoroTask>
@@ -183,8 +184,10 @@ TEST_F(ZelturoRepositoryTest, FailuresPassThroughAndKeepTheRememberedPage)
          apiError(APIError::Case::requestFailed, "Request failed with status code: 404")},
         {"not UTF-8", "<script id=\"__NEXT_DATA__\">{\"locale\":\"gr\xfc\xdf\"}</script>", 200,
          apiError(APIError::Case::noData, "No data received")},
-        {"nested too deep", QByteArray("<div>").repeated(ZelturoRepository::kMaxNesting + 1) + pageWith(documentWith({})), 200,
+        {"nested too deep", QByteArray("<div>").repeated(Html::kMaxDepth) + pageWith(documentWith({})), 200,
          apiError(APIError::Case::serverError, "Server error: parse error: page too deeply nested")},
+        {"too complex", "<div" + QByteArray(" a").repeated(4 * Html::kMaxAttributes) + ">" + pageWith(documentWith({})),
+         200, apiError(APIError::Case::serverError, "Server error: parse error: page too complex")},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -236,55 +239,6 @@ TEST_F(ZelturoRepositoryTest, OverlappingFetchesRememberTheOneThatCompletesLast)
     // The slow fetch started first but had not replaced anything yet.
     EXPECT_EQ(afterFast, std::optional<QString>("https://fast.example.test/en/detail/movie/p"));
     EXPECT_EQ(repo.constructUrl("p"), std::optional<QString>("https://slow.example.test/en/detail/movie/p"));
-}
-
-// Which element the parser picks and what text it takes from it.
-TEST(ZelturoPageParsing, ElementChoiceAndDataText)
-{
-    struct Case {
-        const char* name;
-        const char* html;
-        std::optional<const char*> locale;  // absent: the document must fail to decode
-    };
-    const Case cases[] = {
-        {"attribute names ignore case", R"(<SCRIPT ID="__NEXT_DATA__">{"locale":"a"}</SCRIPT>)", "a"},
-        {"unquoted id", R"(<p>x<script id=__NEXT_DATA__ type=application/json>{"locale":"u"}</script>)", "u"},
-        {"broken markup around it", R"(<table><tr><td><b>bold <i>both</table><p><script id="__NEXT_DATA__">{"locale":"t"}</script>)",
-         "t"},
-        {"first in document order",
-         R"(<div><div><span id="__NEXT_DATA__"><script>{"locale":"deep"}</script></span></div></div><script id="__NEXT_DATA__">{"locale":"late"}</script>)",
-         "deep"},
-        {"commented-out element skipped",
-         R"(<!-- <script id="__NEXT_DATA__">{"locale":"c"}</script> --><script id="__NEXT_DATA__">{"locale":"real"}</script>)",
-         "real"},
-        {"character reference in the id resolves", R"(<script id="__NEXT&#95;DATA__">{"locale":"r"}</script>)", "r"},
-        {"less-than and tags inside the body", R"(<script id="__NEXT_DATA__">{"locale":"<b>&lt;"}</script>)", "<b>&lt;"},
-        // Rendered text is not data.
-        {"element without a script body", R"(<div id="__NEXT_DATA__">{"locale":"d"}</div>)", std::nullopt},
-        {"whitespace body", "<script id=\"__NEXT_DATA__\">\n  </script>", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            const NextDataRoot root = ZelturoRepository::parseNextData(QString::fromUtf8(c.html));
-            ASSERT_TRUE(c.locale.has_value()) << "decoded";
-            EXPECT_EQ(root.locale, std::optional<QString>(QString::fromUtf8(*c.locale)));
-        } catch (const jsonc::DecodingError& e) {
-            EXPECT_FALSE(c.locale.has_value()) << e.what();
-        }
-    }
-
-    for (const char* html : {R"(<script id="__next_data__">{}</script>)", R"(<script id="__NEXT_DATA__ ">{}</script>)",
-                             R"(<script data-id="__NEXT_DATA__">{}</script>)", "<p>__NEXT_DATA__</p>"}) {
-        SCOPED_TRACE(html);
-        try {
-            ZelturoRepository::parseNextData(QString::fromUtf8(html));
-            ADD_FAILURE() << "found an element";
-        } catch (const APIError& e) {
-            EXPECT_EQ(e.kind(), APIError::Case::serverError);
-            EXPECT_EQ(e.text(), "parse error: tag #__NEXT_DATA__ not found");
-        }
-    }
 }
 
 TEST(ZelturoMediaExtraction, DefinitionLabels)

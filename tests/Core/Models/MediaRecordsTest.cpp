@@ -1,5 +1,5 @@
 #include "Core/Models/MediaInfo.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

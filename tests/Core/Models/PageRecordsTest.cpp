@@ -1,7 +1,7 @@
-#include "../Models/RecordChecks.h"
+#include "RecordChecks.h"
 
 #include "Core/Models/NextDataRoot.h"
-#include "Printers.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
