@@ -238,6 +238,30 @@ TEST_F(NativePlayerViewTest, AStreamThatWantsAReferrerPlaysOnTheRetryWithFallbac
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Now Playing");
     saveShot("native-player-retry.png");
+
+    // Keys reach the screen: space pauses and resumes, right skips ahead,
+    // escape outside full screen is left to others.
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_FALSE(player->isPlaying());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(player->isPlaying());
+    const double before = player->currentPosition();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_GE(player->currentPosition(), before + 9);
+
+    // A click on the video hides the shown controls and the next shows them.
+    QQuickItem* controls = findItem(screen, "controlsOverlay");
+    ASSERT_TRUE(controls);
+    model->pointerMoved();
+    model->resetAutoHideTimer();
+    ASSERT_TRUE(controls->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
+    EXPECT_FALSE(controls->isVisible());
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
+    EXPECT_TRUE(controls->isVisible());
 }
 
 TEST_F(NativePlayerViewTest, AStreamThatAlwaysFailsShowsTheErrorPanel)
