@@ -255,5 +255,29 @@
         <source>SafeSearch:</source>
         <translation>SafeSearch:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Now Playing</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Native Player</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>This source is unavailable</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Back to Web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "Features/MainPage/MainPageScreenModel.h"
 #include "Features/MainPage/PrivacyDialogModel.h"
 #include "Features/MainPage/RateDialogModel.h"
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/Search/SearchScreenModel.h"
 #include "Features/SearchResult/SearchResultScreenModel.h"
 
@@ -19,7 +20,7 @@
 namespace Screens {
 
 // Every destination's QML file in the module, by case name ("home" is the
-// root); the destinations missing here (player, nativePlayer, webBrowser)
+// root); the destinations missing here (player, webBrowser)
 // show the placeholder page.
 inline RootViewRules::ScreenFiles screenFiles()
 {
@@ -27,6 +28,7 @@ inline RootViewRules::ScreenFiles screenFiles()
                 {QStringLiteral("home"), QStringLiteral("MainPageView.qml")},
                 {QStringLiteral("search"), QStringLiteral("SearchView.qml")},
                 {QStringLiteral("searchResult"), QStringLiteral("SearchResultView.qml")},
+                {QStringLiteral("nativePlayer"), QStringLiteral("NativePlayerView.qml")},
             },
             QStringLiteral("PlaceholderPage.qml")};
 }
@@ -52,6 +54,12 @@ struct SearchResultScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(SearchResultScreenModel)
     QML_NAMED_ELEMENT(SearchResultScreenModel)
+};
+
+struct NativePlayerScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(NativePlayerScreenModel)
+    QML_NAMED_ELEMENT(NativePlayerScreenModel)
 };
 
 struct MainPageViewModelForeign {

@@ -239,7 +239,7 @@ TEST_F(RootViewTest, EveryDestinationShowsItsScreenOrThePlaceholder)
         {AppDestination::player(player), "screen:player", true},
         {AppDestination::webBrowser("https://a.example/", "A"), "screen:webBrowser", true},
         {AppDestination::nativePlayer({"https://v.example/a.m3u8", "Trailer", 0, false, {}, {}}),
-         "screen:nativePlayer", true},
+         "screen:nativePlayer", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

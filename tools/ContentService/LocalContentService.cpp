@@ -95,7 +95,7 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
     static const QStringList known = {
         QStringLiteral("method"), QStringLiteral("path"), QStringLiteral("prefix"), QStringLiteral("status"),
         QStringLiteral("headers"), QStringLiteral("body"), QStringLiteral("bodyFile"), QStringLiteral("delayMs"),
-        QStringLiteral("times"), QStringLiteral("brokenBody"),
+        QStringLiteral("times"), QStringLiteral("brokenBody"), QStringLiteral("unlessHeader"),
     };
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key())) {
@@ -157,6 +157,12 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
         }
     }
 
+    if (object.contains(QStringLiteral("unlessHeader"))) {
+        const QJsonValue name = object.value(QStringLiteral("unlessHeader"));
+        if (!name.isString() || name.toString().isEmpty())
+            return wrongType("unlessHeader", "a header name");
+        route.unlessHeader = name.toString().toLatin1();
+    }
     if (object.contains(QStringLiteral("brokenBody"))) {
         const QString mode = object.value(QStringLiteral("brokenBody")).toString();
         if (mode == QLatin1String("none"))

@@ -43,6 +43,10 @@ struct Route {
     int delayMs = 0;      // wait this long before the answer starts
     BrokenBody brokenBody = BrokenBody::None;
     int times = -1;       // answer only the next N matching requests; -1: no limit
+    // Answer only requests without this header field (any case); empty: all.
+    // A guarded resource: the route refuses what lacks the field, and the
+    // requests that carry it fall through to older routes and files.
+    QByteArray unlessHeader;
 };
 
 struct RecordedRequest {

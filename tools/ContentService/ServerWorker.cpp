@@ -76,13 +76,15 @@ void ServiceState::clearRoutes()
     m_routes.clear();
 }
 
-std::optional<Route> ServiceState::takeRoute(const QByteArray &method, const QString &path, const QByteArray &rawPath)
+std::optional<Route> ServiceState::takeRoute(const QByteArray &method, const QString &path, const QByteArray &rawPath,
+                                            const RecordedRequest &request)
 {
     QMutexLocker lock(&m_mutex);
     for (qsizetype i = m_routes.size() - 1; i >= 0; --i) {
         Entry &entry = m_routes[i];
         if (entry.remaining == 0 || !methodMatches(entry.route.method, method)
-            || !pathMatches(entry.route, path, rawPath))
+            || !pathMatches(entry.route, path, rawPath)
+            || (!entry.route.unlessHeader.isEmpty() && request.hasHeader(entry.route.unlessHeader)))
             continue;
         if (entry.remaining > 0)
             --entry.remaining;
@@ -261,7 +263,7 @@ void HttpConnection::handleRequest(ParsedRequest request)
 
     Response response;
     int delayMs = 0;
-    if (const auto route = m_state->takeRoute(request.method, record.path, rawPath)) {
+    if (const auto route = m_state->takeRoute(request.method, record.path, rawPath, record)) {
         response = routeResponse(*route);
         delayMs = route->delayMs;
     } else {

@@ -31,7 +31,8 @@ public:
     void addRoutes(const QList<Route> &routes);
     void clearRoutes();
     // The newest route that matches and still has answers left; consumes one.
-    std::optional<Route> takeRoute(const QByteArray &method, const QString &path, const QByteArray &rawPath);
+    std::optional<Route> takeRoute(const QByteArray &method, const QString &path, const QByteArray &rawPath,
+                                   const RecordedRequest &request);
 
     void record(const RecordedRequest &request);
     QList<RecordedRequest> requests() const;

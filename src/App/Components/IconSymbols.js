@@ -6,7 +6,19 @@ const icons = {
     "globe": "language",
     "doc.text": "description",
     "star": "star_border",
-    "star.fill": "star"
+    "star.fill": "star",
+    "chevron.left": "chevron_left",
+    "gobackward.10": "replay_10",
+    "goforward.10": "forward_10",
+    "play.fill": "play_arrow",
+    "pause.fill": "pause",
+    "captions.bubble": "closed_caption_off",
+    "captions.bubble.fill": "closed_caption",
+    "speedometer": "speed",
+    "arrow.up.left.and.arrow.down.right": "fullscreen",
+    "arrow.down.right.and.arrow.up.left": "fullscreen_exit",
+    "exclamationmark.triangle": "warning",
+    "checkmark": "check"
 }
 
 // The icon's name for a view model's symbol; empty for an unknown one.

@@ -581,6 +581,37 @@ TEST_F(LocalContentServiceTest, LimitedRoutesFallThroughToOlderRoutesThenFiles)
     EXPECT_EQ(bodies, (QList<QByteArray>{"newer", "newer", "older", R"({"from":"file")" "}"}));
 }
 
+TEST_F(LocalContentServiceTest, GuardedRoutesRefuseOnlyRequestsWithoutTheirHeader)
+{
+    Route guard;
+    guard.path = QStringLiteral("/data.json");
+    guard.status = 403;
+    guard.body = "no referer";
+    guard.unlessHeader = "Referer";
+    ASSERT_TRUE(service.addRoute(guard));
+
+    const Fetched bare = fetch(nam, request(QStringLiteral("data.json")));
+    EXPECT_EQ(bare.status, 403);
+    EXPECT_EQ(bare.body, QByteArray("no referer"));
+    QNetworkRequest withReferer = request(QStringLiteral("data.json"));
+    withReferer.setRawHeader("referer", "http://page.example/");
+    const Fetched passed = fetch(nam, withReferer);
+    EXPECT_EQ(passed.status, 200);
+    EXPECT_EQ(passed.body, QByteArray(R"({"from":"file")" "}"));
+
+    // The routes file names it the same way; an empty name is refused.
+    const QString routes = dir.path() + QStringLiteral("/guard.json");
+    writeFile(routes, R"([{"path": "/g", "status": 403, "unlessHeader": "Origin"}])");
+    QString error;
+    ASSERT_TRUE(service.loadRoutesFile(routes, &error)) << error.toStdString();
+    EXPECT_EQ(fetch(nam, request(QStringLiteral("g"))).status, 403);
+    QNetworkRequest withOrigin = request(QStringLiteral("g"));
+    withOrigin.setRawHeader("Origin", "http://page.example");
+    EXPECT_EQ(fetch(nam, withOrigin).status, 404);
+    writeFile(routes, R"([{"path": "/g", "unlessHeader": ""}])");
+    EXPECT_FALSE(service.loadRoutesFile(routes, &error));
+}
+
 TEST_F(LocalContentServiceTest, PrefixRoutesAndNewestWins)
 {
     Route prefix;

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+
+// The round icon button of both players' control bars. `symbol` is the view
+// model's name for the icon; `label` an optional caption beside it. It grows
+// and brightens while the pointer is over it or it has keyboard focus.
+AbstractButton {
+    id: button
+
+    property string symbol
+    property string label
+    readonly property bool highlighted: hovered || activeFocus
+
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    padding: Theme.spacingMedium
+    implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, implicitHeight)
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    scale: highlighted ? 1.2 : 1.0
+
+    Behavior on scale {
+        NumberAnimation {
+            duration: Theme.durationMedium
+            easing.type: Theme.easing
+        }
+    }
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    contentItem: Row {
+        spacing: Theme.spacingXSmall
+
+        Icon {
+            objectName: "controlIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: button.symbol
+            size: Theme.fontTitle2
+            color: Theme.white
+        }
+        Text {
+            objectName: "controlLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.label.length > 0
+            text: button.label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontCaption
+            color: Theme.white
+        }
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: Theme.veil(button.highlighted ? 0.3 : 0.1)
+
+        Behavior on color {
+            ColorAnimation {
+                duration: Theme.durationMedium
+                easing.type: Theme.easing
+            }
+        }
+    }
+}

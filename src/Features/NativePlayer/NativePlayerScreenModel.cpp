@@ -1,0 +1,625 @@
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
+
+#include "Core/Analytics/Analytics.h"
+#include "Core/Debug/DebugLog.h"
+#include "Core/Playback/StreamURLResolver.h"
+#include "Core/Playback/SubtitleFetcher.h"
+#include "Core/Utilities/Clock.h"
+#include "Core/Utilities/TextUtils.h"
+#include "Navigation/AppDestination.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+QString headerNameList(const HeaderFields& headers)
+{
+    QStringList quoted;
+    for (const QString& name : headers.keys())  // QMap keeps names sorted
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// The last component of a URL path, as a file name: trailing slashes do not
+// count, a path of slashes alone is "/".
+QString lastPathComponent(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    qsizetype end = path.size();
+    while (end > 0 && path.at(end - 1) == u'/')
+        --end;
+    if (end == 0)
+        return QStringLiteral("/");
+    const qsizetype slash = path.lastIndexOf(u'/', end - 1);
+    return path.mid(slash + 1, end - slash - 1);
+}
+
+QString withoutExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 ? name.left(dot) : name;
+}
+
+}  // namespace
+
+struct NativePlayerScreenModel::ProbeRun {
+    QList<WebSubtitle> tracks;
+    double duration = 0;
+    qsizetype next = 0;
+    int running = 0;
+    QSet<QString> passed;
+    QPointer<SubtitleFetcher> fetcher;
+    bool useShared = true;
+};
+
+NativePlayerScreenModel::NativePlayerScreenModel(QObject* parent)
+    : NativePlayerScreenModel(Dependencies{}, parent)
+{
+}
+
+NativePlayerScreenModel::NativePlayerScreenModel(Dependencies dependencies, QObject* parent)
+    : ScreenModel(parent),
+      m_clock(dependencies.clock ? dependencies.clock : Clock::system()),
+      m_fetcher(dependencies.subtitleFetcher),
+      m_useSharedFetcher(dependencies.subtitleFetcher == nullptr),
+      m_sleepPrevention(dependencies.sleepPrevention),
+      m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log)),
+      m_player(dependencies.engines ? new PlayerManager(std::move(dependencies.engines), m_clock, this)
+                                    : new PlayerManager(this)),
+      m_subtitles(new SubtitleRenderer(dependencies.subtitleFetcher, this))
+{
+    connect(this, &ScreenModel::destinationChanged, this, &NativePlayerScreenModel::takeParamsFromPath);
+    connect(m_player, &PlayerManager::playerErrorChanged, this, [this] {
+        emit errorChanged();
+        onPlayerError();
+    });
+    connect(m_player, &PlayerManager::durationChanged, this, [this] {
+        emit progressChanged();
+        onDuration();
+    });
+    connect(m_player, &PlayerManager::currentPositionChanged, this, [this] {
+        emit progressChanged();
+        m_subtitles->update(m_player->currentPosition());
+    });
+    connect(m_player, &PlayerManager::isPlayingChanged, this, &NativePlayerScreenModel::playingChanged);
+    connect(m_subtitles, &SubtitleRenderer::activeLangCodeChanged, this,
+            &NativePlayerScreenModel::subtitleChoiceChanged);
+}
+
+NativePlayerScreenModel::~NativePlayerScreenModel()
+{
+    endSleepPrevention();
+}
+
+void NativePlayerScreenModel::takeParamsFromPath()
+{
+    // Once the screen is popped its entry is gone; the record it was opened
+    // for stays.
+    const AppDestination* entry = destination();
+    if (!entry || !entry->nativePlayerParams())
+        return;
+    setParams(*entry->nativePlayerParams());
+}
+
+void NativePlayerScreenModel::setParams(NativePlayerParams params)
+{
+    if (m_hasParams && m_params == params)
+        return;
+    m_params = std::move(params);
+    m_hasParams = true;
+    emit paramsChanged();
+}
+
+QString NativePlayerScreenModel::titleKey() const
+{
+    return m_params.title.isEmpty() ? QStringLiteral("Now Playing") : QString();
+}
+
+// Showing and leaving.
+
+void NativePlayerScreenModel::appear()
+{
+    m_isShown = true;
+    SleepPrevention& prevention = m_sleepPrevention ? *m_sleepPrevention : SleepPrevention::shared();
+    if (!m_sleepActivityToken)
+        m_sleepActivityToken = prevention.begin(QStringLiteral("Video playback"));
+
+    dlog(LogCategory::player,
+         QStringLiteral("原生播放器打开: 字幕=") + QString::number(m_params.subtitles.size())
+             + QStringLiteral("条 referer=") + m_params.referer + QStringLiteral(" autoFS=")
+             + (m_params.autoFullscreen ? QStringLiteral("true") : QStringLiteral("false")),
+         LogLevel::info);
+
+    const StreamURLResolver::Result resolved = StreamURLResolver::resolve(m_params.url, m_params.referer);
+    if (resolved.url != m_params.url)
+        dlog(LogCategory::player, QStringLiteral("代理地址已拆包 → ") + PlayerManager::redact(resolved.url),
+             LogLevel::info);
+    // The first try is bare: many streams refuse a borrowed Referer.
+    m_player->play(resolved.url, m_params.startAt(), std::nullopt);
+
+    m_logEvent(QStringLiteral("play_start"),
+               {{QStringLiteral("video_title"), TextUtils::leadingCharacters(m_params.title, kEventTitleLength)},
+                {QStringLiteral("player"), QStringLiteral("native")}});
+
+    resetAutoHideTimer();
+
+    if (m_params.autoFullscreen) {
+        cancelAutoFullscreen();
+        m_autoFullscreenTimer = m_clock->startTimer(kAutoFullscreenDelay, this);
+        connect(m_autoFullscreenTimer, &ClockTimer::fired, this, &NativePlayerScreenModel::runAutoFullscreen);
+    }
+}
+
+void NativePlayerScreenModel::runAutoFullscreen()
+{
+    cancelAutoFullscreen();
+    if (m_windowFullScreen)
+        return;
+    m_didAutoFullscreen = true;
+    emit fullScreenRequested(true);
+}
+
+void NativePlayerScreenModel::disappear()
+{
+    // The stack reports a pop both as deactivation and as removal.
+    if (!m_isShown)
+        return;
+    m_isShown = false;
+    endSleepPrevention();
+    m_player->cleanup();
+    cancelAutoHide();
+    // A screen that is gone does not take the window into full screen.
+    cancelAutoFullscreen();
+    if (m_didAutoFullscreen && m_windowFullScreen)
+        emit fullScreenRequested(false);
+}
+
+void NativePlayerScreenModel::endSleepPrevention()
+{
+    if (!m_sleepActivityToken)
+        return;
+    SleepPrevention& prevention = m_sleepPrevention ? *m_sleepPrevention : SleepPrevention::shared();
+    prevention.end(*m_sleepActivityToken);
+    m_sleepActivityToken.reset();
+}
+
+void NativePlayerScreenModel::cancelAutoFullscreen()
+{
+    if (m_autoFullscreenTimer) {
+        // Deleted later: this may run inside the timer's own signal.
+        m_autoFullscreenTimer->disconnect(this);
+        m_autoFullscreenTimer->deleteLater();
+    }
+    m_autoFullscreenTimer = nullptr;
+}
+
+// The controls and their automatic hiding.
+
+void NativePlayerScreenModel::setShowControls(bool shown)
+{
+    if (m_showControls == shown)
+        return;
+    m_showControls = shown;
+    emit showControlsChanged();
+}
+
+void NativePlayerScreenModel::cancelAutoHide()
+{
+    if (m_hideControlsTimer) {
+        m_hideControlsTimer->disconnect(this);
+        m_hideControlsTimer->deleteLater();
+    }
+    m_hideControlsTimer = nullptr;
+}
+
+void NativePlayerScreenModel::resetAutoHideTimer()
+{
+    cancelAutoHide();
+    m_hideControlsTimer = m_clock->startTimer(kAutoHideDelay, this);
+    connect(m_hideControlsTimer, &ClockTimer::fired, this, [this] {
+        cancelAutoHide();
+        setShowControls(false);
+    });
+}
+
+void NativePlayerScreenModel::toggleControls()
+{
+    setShowControls(!m_showControls);
+    if (m_showControls)
+        resetAutoHideTimer();
+}
+
+void NativePlayerScreenModel::tapVideo()
+{
+    toggleControls();
+}
+
+void NativePlayerScreenModel::pointerMoved()
+{
+    if (m_showControls)
+        return;
+    setShowControls(true);
+    resetAutoHideTimer();
+}
+
+// Playback controls.
+
+double NativePlayerScreenModel::skipTarget(double delta) const
+{
+    return std::max(0.0, std::min(m_player->duration(), m_player->currentPosition() + delta));
+}
+
+void NativePlayerScreenModel::skip(double delta)
+{
+    m_player->seek(skipTarget(delta));
+}
+
+void NativePlayerScreenModel::togglePlayPause()
+{
+    if (m_player->isPlaying())
+        m_player->pause();
+    else
+        m_player->resume();
+    resetAutoHideTimer();
+}
+
+void NativePlayerScreenModel::skipBackward()
+{
+    skip(-kSkipSeconds);
+    resetAutoHideTimer();
+}
+
+void NativePlayerScreenModel::skipForward()
+{
+    skip(kSkipSeconds);
+    resetAutoHideTimer();
+}
+
+void NativePlayerScreenModel::toggleFullScreen()
+{
+    // The user's own full screen: leaving the screen keeps it.
+    emit fullScreenRequested(!m_windowFullScreen);
+    resetAutoHideTimer();
+}
+
+void NativePlayerScreenModel::setWindowFullScreen(bool fullScreen)
+{
+    if (m_windowFullScreen == fullScreen)
+        return;
+    m_windowFullScreen = fullScreen;
+    emit windowFullScreenChanged();
+}
+
+QString NativePlayerScreenModel::fullScreenSymbol() const
+{
+    return m_windowFullScreen ? QStringLiteral("arrow.down.right.and.arrow.up.left")
+                              : QStringLiteral("arrow.up.left.and.arrow.down.right");
+}
+
+QString NativePlayerScreenModel::playPauseSymbol() const
+{
+    return m_player->isPlaying() ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
+}
+
+void NativePlayerScreenModel::goBack()
+{
+    if (router())
+        router()->pop();
+}
+
+bool NativePlayerScreenModel::handleKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        if (m_player->isPlaying())
+            m_player->pause();
+        else
+            m_player->resume();
+        setShowControls(true);
+        resetAutoHideTimer();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        skip(key == Qt::Key_Left ? -kSkipSeconds : kSkipSeconds);
+        setShowControls(true);
+        resetAutoHideTimer();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // "Retry" is the error panel's default button.
+        if (!hasError())
+            return false;
+        retry();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_windowFullScreen)
+            return false;
+        emit fullScreenRequested(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The retry and the error panel.
+
+void NativePlayerScreenModel::onPlayerError()
+{
+    if (!m_player->playerError() || m_didRetryWithHeaders)
+        return;
+    const StreamURLResolver::Result resolved = StreamURLResolver::resolve(m_params.url, m_params.referer);
+    if (resolved.fallbackHeaders.isEmpty()) {
+        dlog(LogCategory::player, QStringLiteral("裸请求失败且无备用头可重试"), LogLevel::warn);
+        return;
+    }
+    m_didRetryWithHeaders = true;
+    m_player->setPlayerError(std::nullopt);
+    dlog(LogCategory::player,
+         QStringLiteral("裸请求失败 → 用备用头重试 (") + headerNameList(resolved.fallbackHeaders)
+             + QStringLiteral(")"),
+         LogLevel::warn);
+    m_player->play(resolved.url, m_params.startAt(), resolved.fallbackHeaders);
+}
+
+void NativePlayerScreenModel::retry()
+{
+    m_player->setPlayerError(std::nullopt);
+    m_didRetryWithHeaders = false;
+    const StreamURLResolver::Result resolved = StreamURLResolver::resolve(m_params.url, m_params.referer);
+    m_player->play(resolved.url, m_player->currentPosition(), std::nullopt);
+}
+
+// Scrubbing and the time texts.
+
+void NativePlayerScreenModel::setScrubbing(bool scrubbing, double position)
+{
+    if (m_isScrubbing == scrubbing && m_scrubPosition == position)
+        return;
+    m_isScrubbing = scrubbing;
+    m_scrubPosition = position;
+    emit scrubChanged();
+    emit progressChanged();
+}
+
+void NativePlayerScreenModel::scrub(double x, double width)
+{
+    const double duration = m_player->duration();
+    if (!(duration > 0))
+        return;
+    cancelAutoHide();
+    double fraction = width > 0 ? x / width : 0.0;
+    fraction = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
+    setScrubbing(true, fraction * duration);
+}
+
+void NativePlayerScreenModel::endScrub()
+{
+    if (!m_isScrubbing)
+        return;
+    m_player->seek(m_scrubPosition);
+    setScrubbing(false, m_scrubPosition);
+    resetAutoHideTimer();
+}
+
+double NativePlayerScreenModel::shownPosition() const
+{
+    return m_isScrubbing ? m_scrubPosition : m_player->currentPosition();
+}
+
+double NativePlayerScreenModel::progressFraction() const
+{
+    const double duration = m_player->duration();
+    const double fraction = duration > 0 ? shownPosition() / duration : 0.0;
+    return std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
+}
+
+QString NativePlayerScreenModel::formatTime(double seconds)
+{
+    if (!(seconds >= 0))
+        return QStringLiteral("00:00");
+    // Beyond any real length (and beyond what an integer holds).
+    if (seconds >= 1e15)
+        return QStringLiteral("--:--");
+    const qint64 s = static_cast<qint64>(seconds);
+    const qint64 h = s / 3600;
+    const qint64 m = (s % 3600) / 60;
+    const qint64 r = s % 60;
+    if (s < 3600)
+        return QString::asprintf("%02lld:%02lld", static_cast<long long>(m), static_cast<long long>(r));
+    return QString::asprintf("%lld:%02lld:%02lld", static_cast<long long>(h), static_cast<long long>(m),
+                             static_cast<long long>(r));
+}
+
+QString NativePlayerScreenModel::wholeSeconds(double seconds)
+{
+    // Truncation is defined only for values an integer can hold.
+    if (std::isfinite(seconds) && std::fabs(seconds) < 9.2e18)
+        return QString::number(static_cast<qint64>(seconds));
+    return QString::number(seconds);
+}
+
+// Speeds.
+
+const QList<float>& NativePlayerScreenModel::speedOptions()
+{
+    static const QList<float> options{0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f, 3.0f};
+    return options;
+}
+
+QString NativePlayerScreenModel::speedText(float speed)
+{
+    if (std::isfinite(speed) && speed == std::trunc(speed) && std::fabs(speed) < 1e9f)
+        return QString::number(static_cast<qint64>(speed)) + QStringLiteral(".0");
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, speed);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+QStringList NativePlayerScreenModel::speedEntries()
+{
+    QStringList entries;
+    for (float option : speedOptions())
+        entries.append(speedText(option) + QLatin1Char('x'));
+    return entries;
+}
+
+int NativePlayerScreenModel::checkedSpeedEntry() const
+{
+    return int(speedOptions().indexOf(m_currentSpeed));
+}
+
+void NativePlayerScreenModel::chooseSpeed(int index)
+{
+    if (index < 0 || index >= speedOptions().size())
+        return;
+    const float speed = speedOptions().at(index);
+    if (m_currentSpeed != speed) {
+        m_currentSpeed = speed;
+        emit speedChanged();
+    }
+    m_player->setSpeed(speed);
+}
+
+// Subtitles.
+
+QString NativePlayerScreenModel::subtitleLabel(const WebSubtitle& track, int index)
+{
+    if (!track.label.isEmpty())
+        return track.label;
+    const QUrl url(track.url, QUrl::StrictMode);
+    if (!track.url.isEmpty() && url.isValid()) {
+        const QString name = withoutExtension(lastPathComponent(url.path(QUrl::FullyDecoded)));
+        const bool allHex = std::all_of(name.begin(), name.end(), isHexDigit);
+        if (!name.isEmpty() && name.size() <= 20 && !allHex)
+            return name;
+    }
+    return QStringLiteral("Subtitle ") + QString::number(qint64(index) + 1);
+}
+
+QVariantList NativePlayerScreenModel::subtitleEntries() const
+{
+    QVariantList entries;
+    entries.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("off")}, {QStringLiteral("text"), QString()}});
+    for (qsizetype i = 0; i < m_validatedSubtitles.size(); ++i)
+        entries.append(QVariantMap{{QStringLiteral("key"), QString()},
+                                   {QStringLiteral("text"), subtitleLabel(m_validatedSubtitles.at(i), int(i))}});
+    return entries;
+}
+
+int NativePlayerScreenModel::checkedSubtitleEntry() const
+{
+    const auto& active = m_subtitles->activeLangCode();
+    if (!active)
+        return 0;
+    for (qsizetype i = 0; i < m_validatedSubtitles.size(); ++i)
+        if (m_validatedSubtitles.at(i).url == *active)
+            return int(i) + 1;
+    return -1;
+}
+
+QString NativePlayerScreenModel::subtitleSymbol() const
+{
+    return m_subtitles->activeLangCode() ? QStringLiteral("captions.bubble.fill")
+                                         : QStringLiteral("captions.bubble");
+}
+
+void NativePlayerScreenModel::chooseSubtitle(int index)
+{
+    if (index < 0) {
+        m_subtitles->clear();
+    } else if (index < m_validatedSubtitles.size()) {
+        const WebSubtitle& track = m_validatedSubtitles.at(index);
+        // The track's address is its code.
+        m_subtitles->load(track.url, track.url);
+        m_logEvent(QStringLiteral("subtitle_select"),
+                   {{QStringLiteral("subtitle_language"), subtitleLabel(track, index)}});
+    }
+}
+
+void NativePlayerScreenModel::onDuration()
+{
+    const double duration = m_player->duration();
+    if (!(duration > kSubtitleCheckMinDuration) || m_didValidateSubtitles || m_params.subtitles.isEmpty())
+        return;
+    m_didValidateSubtitles = true;
+    startSubtitleCheck(duration);
+}
+
+void NativePlayerScreenModel::startSubtitleCheck(double videoDuration)
+{
+    auto run = std::make_shared<ProbeRun>();
+    run->tracks = m_params.subtitles;
+    run->duration = videoDuration;
+    run->fetcher = m_fetcher;
+    run->useShared = m_useSharedFetcher;
+    const int workers = int(std::min<qsizetype>(kMaxConcurrentProbes, run->tracks.size()));
+    run->running = workers;
+    for (int i = 0; i < workers; ++i)
+        probeWorker(this, run);
+}
+
+QCoro::Task<> NativePlayerScreenModel::probeWorker(QPointer<NativePlayerScreenModel> self,
+                                                   std::shared_ptr<ProbeRun> run)
+{
+    while (self && run->next < run->tracks.size()) {
+        const QString url = run->tracks.at(run->next++).url;
+        std::optional<double> lastCueEnd;
+        if (run->useShared || run->fetcher)
+            lastCueEnd = co_await SubtitleRenderer::probeLastCueTime(url, run->fetcher.data());
+        if (!self)
+            co_return;
+        self->takeProbeResult(*run, url, lastCueEnd);
+    }
+    if (--run->running == 0 && self)
+        self->finishSubtitleCheck(*run);
+}
+
+void NativePlayerScreenModel::takeProbeResult(ProbeRun& run, const QString& url,
+                                              std::optional<double> lastCueEnd)
+{
+    QString label;
+    for (const WebSubtitle& track : std::as_const(run.tracks))
+        if (track.url == url) {
+            label = track.label;
+            break;
+        }
+    if (!lastCueEnd || !(*lastCueEnd > 0)) {
+        dlog(LogCategory::subtitle, QStringLiteral("字幕剔除(解析空/失败): ") + label, LogLevel::warn);
+        return;
+    }
+    const double ratio = *lastCueEnd / run.duration;
+    const bool fits = ratio >= kMinSubtitleRatio && ratio <= kMaxSubtitleRatio;
+    if (fits)
+        run.passed.insert(url);
+    dlog(LogCategory::subtitle,
+         (fits ? QStringLiteral("字幕保留 ") : QStringLiteral("字幕时长不匹配剔除 ")) + label
+             + QStringLiteral(": 末条=") + wholeSeconds(*lastCueEnd) + QStringLiteral("s / 视频=")
+             + wholeSeconds(run.duration) + QStringLiteral("s (ratio=") + QString::asprintf("%.2f", ratio)
+             + QStringLiteral(")"),
+         fits ? LogLevel::info : LogLevel::warn);
+}
+
+void NativePlayerScreenModel::finishSubtitleCheck(const ProbeRun& run)
+{
+    QList<WebSubtitle> kept;
+    for (const WebSubtitle& track : run.tracks)
+        if (run.passed.contains(track.url))
+            kept.append(track);
+    m_validatedSubtitles = kept;
+    dlog(LogCategory::subtitle,
+         QStringLiteral("字幕校验完成: ") + QString::number(m_validatedSubtitles.size()) + QLatin1Char('/')
+             + QString::number(run.tracks.size()) + QStringLiteral(" 条通过时长匹配"),
+         LogLevel::info);
+    emit subtitleTracksChanged();
+    emit subtitlesValidated();
+}

@@ -1,0 +1,302 @@
+// The native player on screen with the real engine: a stream of the local
+// content service behind a proxy address, a chosen subtitle track, a stream
+// that refuses requests without a Referer, and one that always fails.
+#include "App/AppComposition.h"
+#include "Core/App/LiveStartupServices.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Localization/SystemLocale.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Updates/SoftwareUpdater.h"
+#include "ContentService/LocalContentService.h"
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
+#include "Navigation/AppRouter.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/TempSettings.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::waitUntil;
+using namespace std::chrono_literals;
+
+constexpr auto kStream = "long/index.m3u8";
+
+class IdleUpdater final : public SoftwareUpdater {
+public:
+    bool canCheckForUpdates() const override { return false; }
+    void checkForUpdates() override {}
+};
+
+QString artifactPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
+    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
+}
+
+class NativePlayerViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        service.setRoot(QStringLiteral(PELIMORA_NATIVE_PLAYER_MEDIA));
+        ASSERT_TRUE(service.start(0));
+        base = service.baseUrl().toString();
+        qputenv("PELIMORA_API_BASE", base.toUtf8());
+        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
+        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
+        ASSERT_TRUE(service.addJson("/api/v4/vexorama/metaSearch/android/channelAll",
+                                    R"({"code":100000,"msg":"success","data":[]})"));
+        PrivacyInfo consent;
+        consent.ttVersion = 1;
+        consent.hasUpdatedPrivacy = true;
+        UserDefaultsStorage::savePrivacyInfo(consent);
+
+        StartupServices services = liveStartupServices();
+        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
+        composition = std::make_unique<AppComposition>(services);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = composition->load(*engine);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        LocalizationManager::shared().select(std::nullopt);
+        engine.reset();
+        composition.reset();
+        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
+        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED"})
+            qunsetenv(name);
+    }
+
+    AppRouter& router() { return *composition->application().router; }
+
+    // Opens the native player for `params` and returns its screen.
+    QQuickItem* open(const NativePlayerParams& params)
+    {
+        router().navigate(AppDestination::nativePlayer(params));
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = window->findChild<QQuickItem*>("screen:nativePlayer");
+            return found != nullptr;
+        });
+        if (found)
+            model = qobject_cast<NativePlayerScreenModel*>(
+                qvariant_cast<QObject*>(found->property("screenModel")));
+        return found;
+    }
+
+    static QQuickItem* findItem(QQuickItem* root, const QString& name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    int framesRendered(QQuickItem* screen) const
+    {
+        QQuickItem* video = findItem(screen, "video");
+        return video ? video->property("framesRendered").toInt() : 0;
+    }
+
+    void saveShot(const QString& name)
+    {
+        for (int i = 0; i < 2; ++i) {
+            window->update();
+            QTest::qWait(50);
+        }
+        const QImage shot = window->grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(artifactPath(name)));
+    }
+
+    QList<LocalContentService::RecordedRequest> streamRequests() const
+    {
+        return service.requestsTo(QStringLiteral("/") + kStream);
+    }
+
+    void serveSubtitle(const QString& path, const QByteArray& body)
+    {
+        ContentService::Route route;
+        route.path = path;
+        route.body = body;
+        route.headers = {{"Content-Type", "application/x-subrip"}};
+        ASSERT_TRUE(service.addRoute(route));
+    }
+
+    testsupport::TempSettings settings;
+    LocalContentService service;
+    QString base;
+    std::unique_ptr<AppComposition> composition;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QPointer<NativePlayerScreenModel> model;
+};
+
+TEST_F(NativePlayerViewTest, PlaysAProxiedStreamAndShowsTheChosenSubtitle)
+{
+    serveSubtitle("/subs/en.srt", "1\n00:00:00,000 --> 00:01:00,000\nHello from the page's track\n");
+    // Ends at 5 s of a 65 s video: not offered.
+    serveSubtitle("/subs/short.srt", "1\n00:00:00,000 --> 00:00:05,000\nToo short\n");
+    QUrlQuery proxy;
+    proxy.addQueryItem("url", QUrl::toPercentEncoding(base + kStream));
+    const NativePlayerParams params(base + "relay/proxy?" + proxy.toString(QUrl::FullyEncoded), "Test pattern",
+                                    0, false, base,
+                                    {{base + "subs/short.srt", "Short"}, {base + "subs/en.srt", "English"}});
+    QQuickItem* screen = open(params);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(model);
+
+    ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 20s));
+    EXPECT_TRUE(service.requestsTo("/relay/proxy").isEmpty()) << "the proxy itself is never asked";
+    ASSERT_FALSE(streamRequests().isEmpty());
+    EXPECT_FALSE(streamRequests().first().hasHeader("Referer")) << "the first try is bare";
+    EXPECT_FALSE(model->hasError());
+
+    // Only the track that fits the video is offered.
+    ASSERT_TRUE(waitUntil([&] { return model->hasSubtitleMenu(); }, 20s));
+    ASSERT_EQ(model->validatedSubtitles().size(), 1);
+    QQuickItem* subtitleButton = findItem(screen, "subtitleButton");
+    ASSERT_TRUE(subtitleButton);
+    // Fresh controls: they hide 4 s after they were last used.
+    model->pointerMoved();
+    model->resetAutoHideTimer();
+    ASSERT_TRUE(waitUntil([&] { return subtitleButton->isVisible(); }));
+    click(subtitleButton);
+    QObject* menu = screen->findChild<QObject*>("subtitleMenu");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    QQuickItem* english = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, english), Q_ARG(int, 1));
+    ASSERT_TRUE(english);
+    EXPECT_EQ(english->property("text").toString(), "English");
+    EXPECT_FALSE(english->property("marked").toBool());
+    ASSERT_TRUE(waitUntil([&] { return english->isVisible() && english->width() > 0; }));
+    // A second click this soon after the first would be a double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(english);
+
+    QQuickItem* subtitle = findItem(screen, "subtitleText");
+    ASSERT_TRUE(subtitle);
+    ASSERT_TRUE(waitUntil([&] { return subtitle->property("text").toString() == "Hello from the page's track"; },
+                          10s))
+        << "position " << model->playerManager()->currentPosition() << " renderer text '"
+        << model->subtitleRenderer()->currentText().toStdString() << "' playing "
+        << model->playerManager()->isPlaying() << " cues " << model->subtitleRenderer()->cues().size()
+        << " active " << model->subtitleRenderer()->activeLangCode().value_or("none").toStdString();
+    EXPECT_TRUE(subtitle->isVisible());
+    EXPECT_EQ(model->subtitleSymbol(), "captions.bubble.fill");
+    EXPECT_TRUE(english->property("marked").toBool());
+    EXPECT_FALSE(menu->property("opened").toBool());
+    saveShot("native-player-subtitle.png");
+}
+
+TEST_F(NativePlayerViewTest, AStreamThatWantsAReferrerPlaysOnTheRetryWithFallbackHeaders)
+{
+    ContentService::Route guard;
+    guard.path = "/long/";
+    guard.prefix = true;
+    guard.status = 403;
+    guard.body = "forbidden";
+    guard.unlessHeader = "Referer";
+    ASSERT_TRUE(service.addRoute(guard));
+
+    QQuickItem* screen = open(NativePlayerParams(base + kStream, {}, 0, false, base, {}));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 20s));
+    const auto requests = streamRequests();
+    ASSERT_GE(requests.size(), 2);
+    EXPECT_FALSE(requests.first().hasHeader("Referer"));
+    EXPECT_EQ(requests.last().header("Referer"), base.toUtf8());
+    EXPECT_TRUE(model->didRetryWithHeaders());
+    EXPECT_FALSE(model->hasError());
+    QQuickItem* panel = findItem(screen, "errorPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Now Playing");
+    saveShot("native-player-retry.png");
+
+    // Keys reach the screen: space pauses and resumes, right skips ahead,
+    // escape outside full screen is left to others.
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_FALSE(player->isPlaying());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(player->isPlaying());
+    const double before = player->currentPosition();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_GE(player->currentPosition(), before + 9);
+
+    // A click on the video hides the shown controls and the next shows them.
+    QQuickItem* controls = findItem(screen, "controlsOverlay");
+    ASSERT_TRUE(controls);
+    model->pointerMoved();
+    model->resetAutoHideTimer();
+    ASSERT_TRUE(controls->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
+    EXPECT_FALSE(controls->isVisible());
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
+    EXPECT_TRUE(controls->isVisible());
+}
+
+TEST_F(NativePlayerViewTest, AStreamThatAlwaysFailsShowsTheErrorPanel)
+{
+    const int depthBefore = router().depth();
+    // Opened as from a page's own full-screen control: the window follows.
+    QQuickItem* screen = open(NativePlayerParams(base + "gone/index.m3u8", "Gone", 0, true, base, {}));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+    EXPECT_TRUE(model->didAutoFullscreen());
+    QQuickItem* panel = findItem(screen, "errorPanel");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }, 20s));
+    const auto tries = service.requestsTo("/gone/index.m3u8");
+    ASSERT_GE(tries.size(), 2);
+    EXPECT_FALSE(tries.first().hasHeader("Referer")) << "bare first";
+    EXPECT_TRUE(tries.last().hasHeader("Referer")) << "then once with the fallback headers";
+    EXPECT_TRUE(model->didRetryWithHeaders());
+    EXPECT_FALSE(findItem(screen, "errorText")->property("text").toString().isEmpty());
+    saveShot("native-player-error.png");
+
+    // "Retry" tries again (bare, then once more with headers).
+    click(findItem(screen, "retryButton"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return service.requestsTo("/gone/index.m3u8").size() > tries.size() && panel->isVisible()
+                   && model->didRetryWithHeaders();
+        },
+        20s));
+    EXPECT_TRUE(service.requestsTo("/gone/index.m3u8").last().hasHeader("Referer"));
+
+    click(findItem(screen, "backToWebButton"));
+    EXPECT_EQ(router().depth(), depthBefore);
+    // The screen took the window to full screen, so leaving gives it back.
+    EXPECT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+}
+
+}  // namespace
