@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Veilige soektog:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Speel nou</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Ingeboude speler</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Hierdie bron is nie beskikbaar nie</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Die stroombediener het die video geweier. Gaan terug en kies 'n ander bediener (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Terug na web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Probeer weer</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Soek flieks, reekse...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>ደህንነቱ የተጠበቀ ፍለጋ፦</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>አሁን በመጫወት ላይ</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>የመሣሪያው ማጫወቻ</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ይህ ምንጭ አይገኝም</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>የዥረት አገልጋዩ ቪዲዮውን አልተቀበለውም። ይመለሱ እና ሌላ አገልጋይ ይምረጡ (vidzee, VidFast, Videasy…)።</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ወደ ድር ተመለስ</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>እንደገና ሞክር</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ፊልሞችን፣ ተከታታዮችን ይፈልጉ...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>البحث الآمن:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>شغّال دلوقتي</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>المشغّل الأصلي</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>المصدر ده مش متاح</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>سيرفر البث رفض الفيديو. ارجع واختار سيرفر تاني (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ارجع للويب</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>حاول تاني</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>دوّر على أفلام ومسلسلات...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>البحث الآمن:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>قيد التشغيل الآن</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>المشغّل الأصلي</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>هذا المصدر غير متاح</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>رفض خادم البث الفيديو. ارجع واختر خادمًا آخر (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>العودة إلى الويب</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ابحث عن أفلام ومسلسلات...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Təhlükəsiz axtarış:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>İndi oynadılır</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Daxili pleyer</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Bu mənbə əlçatan deyil</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Yayım serveri videonu rədd etdi. Geri qayıdın və başqa server seçin (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Vebə qayıt</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Yenidən cəhd et</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Filmlər, seriallar axtarın...</translation>

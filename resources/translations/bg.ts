@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Безопасно търсене:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Сега се възпроизвежда</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Вграден плейър</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Този източник не е наличен</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Стрийминг сървърът отхвърли видеото. Върнете се назад и изберете друг сървър (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Обратно към уеб</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Опитай отново</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Търсете филми, сериали...</translation>

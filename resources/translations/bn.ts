@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>নিরাপদ অনুসন্ধান:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>এখন চলছে</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>নেটিভ প্লেয়ার</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>এই সোর্সটি উপলভ্য নয়</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>স্ট্রিমিং সার্ভার ভিডিওটি প্রত্যাখ্যান করেছে। ফিরে গিয়ে অন্য একটি সার্ভার বেছে নিন (vidzee, VidFast, Videasy…)।</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ওয়েবে ফিরে যান</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>মুভি, সিরিজ খুঁজুন...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Sigurna pretraga:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Sada se reproducira</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Izvorni plejer</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Ovaj izvor nije dostupan</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Server za strimanje je odbio video. Vratite se nazad i odaberite drugi server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Nazad na web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Pokušaj ponovo</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Pretražite filmove, serije...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Cerca segura:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>S'està reproduint</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Reproductor natiu</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Aquesta font no està disponible</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>El servidor de reproducció en línia ha rebutjat el vídeo. Torna enrere i tria un altre servidor (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Torna al web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Torna-ho a provar</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Cerca pel·lícules, sèries...</translation>

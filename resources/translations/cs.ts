@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Bezpečné hledání:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Právě hraje</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Nativní přehrávač</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Tento zdroj není dostupný</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Streamovací server video odmítl. Vraťte se zpět a vyberte jiný server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Zpět na web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Zkusit znovu</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Hledat filmy, seriály...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Sikker søgning:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Afspilles nu</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Indbygget afspiller</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Denne kilde er ikke tilgængelig</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Streamingserveren afviste videoen. Gå tilbage, og vælg en anden server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Tilbage til web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Prøv igen</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Søg efter film, serier...</translation>

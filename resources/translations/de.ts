@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>SafeSearch-Filter:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Wird gerade abgespielt</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Nativer Player</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Diese Quelle ist nicht verfügbar</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Der Streaming-Server hat das Video abgelehnt. Geh zurück und wähle einen anderen Server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Zurück zum Web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Filme, Serien suchen...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Ασφαλής αναζήτηση:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Αναπαράγεται τώρα</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Εγγενής αναπαραγωγή</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Αυτή η πηγή δεν είναι διαθέσιμη</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Ο διακομιστής ροής απέρριψε το βίντεο. Επιστρέψτε και επιλέξτε άλλον διακομιστή (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Επιστροφή στο web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Δοκιμάστε ξανά</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Αναζήτηση ταινιών, σειρών...</translation>

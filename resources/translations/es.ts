@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Búsqueda segura:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Reproduciendo ahora</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Reproductor nativo</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Esta fuente no está disponible</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>El servidor de streaming rechazó el vídeo. Vuelve atrás y elige otro servidor (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Volver a la web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Busca películas, series...</translation>

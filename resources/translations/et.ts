@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Turvaline otsing:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Praegu mängib</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Sisseehitatud pleier</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>See allikas pole saadaval</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Voogedastusserver lükkas video tagasi. Mine tagasi ja vali teine server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Tagasi veebi</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Proovi uuesti</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Otsi filme, sarju...</translation>

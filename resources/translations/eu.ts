@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Bilaketa segurua:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Orain erreproduzitzen</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Erreproduzitzaile natiboa</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Iturburu hau ez dago erabilgarri</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Streaming zerbitzariak bideoa baztertu du. Itzuli atzera eta aukeratu beste zerbitzari bat (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Itzuli webera</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Saiatu berriro</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Bilatu filmak, telesailak...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>جستجوی امن:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>در حال پخش</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>پخش‌کنندهٔ داخلی</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>این منبع در دسترس نیست</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>سرور پخش، ویدیو را رد کرد. برگردید و سرور دیگری انتخاب کنید (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>بازگشت به وب</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>تلاش دوباره</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>جستجوی فیلم، سریال...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Turvahaku:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Nyt toistetaan</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Natiivisoitin</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Tämä lähde ei ole saatavilla</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Suoratoistopalvelin hylkäsi videon. Palaa takaisin ja valitse toinen palvelin (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Takaisin verkkoon</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Hae elokuvia, sarjoja...</translation>

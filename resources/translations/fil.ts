@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Ligtas na paghahanap:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Nagpe-play Ngayon</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Native na Player</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Hindi available ang source na ito</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Tinanggihan ng streaming server ang video. Bumalik at pumili ng ibang server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Bumalik sa Web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Subukang Muli</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Maghanap ng mga pelikula, serye...</translation>

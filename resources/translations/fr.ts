@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Recherche sécurisée :</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>En cours de lecture</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Lecteur natif</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Cette source n'est pas disponible</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Le serveur de streaming a refusé la vidéo. Revenez en arrière et choisissez un autre serveur (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Retour au Web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Rechercher des films, des séries...</translation>

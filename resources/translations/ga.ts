@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Cuardach sábháilte:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Á sheinm anois</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Seinnteoir dúchasach</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Níl an fhoinse seo ar fáil</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Dhiúltaigh an freastalaí sruthaithe don fhíseán. Téigh siar agus roghnaigh freastalaí eile (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Ar ais chuig an nGréasán</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Bain triail eile as</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Cuardaigh scannáin, sraitheanna...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Busca segura:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Reproducindo agora</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Reprodutor nativo</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Esta fonte non está dispoñible</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>O servidor de streaming rexeitou o vídeo. Volve atrás e escolle outro servidor (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Volver á web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Busca filmes, series...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>સુરક્ષિત શોધ:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>હમણાં ચાલી રહ્યું છે</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>નેટિવ પ્લેયર</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>આ સ્રોત ઉપલબ્ધ નથી</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>સ્ટ્રીમિંગ સર્વરે વીડિયો નકાર્યો. પાછા જાઓ અને બીજું સર્વર પસંદ કરો (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>વેબ પર પાછા જાઓ</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ફરી પ્રયાસ કરો</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ફિલ્મો, સિરીઝ શોધો...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>חיפוש בטוח:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>מתנגן עכשיו</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>נגן מובנה</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>המקור הזה אינו זמין</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>שרת הסטרימינג דחה את הסרטון. חזרו אחורה ובחרו שרת אחר (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>חזרה לאתר</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ניסיון חוזר</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>חיפוש סרטים, סדרות...</translation>

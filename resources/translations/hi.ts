@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>सुरक्षित खोज:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>अभी चल रहा है</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>नेटिव प्लेयर</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>यह स्रोत उपलब्ध नहीं है</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>स्ट्रीमिंग सर्वर ने वीडियो अस्वीकार कर दिया। वापस जाएं और कोई दूसरा सर्वर चुनें (vidzee, VidFast, Videasy…)।</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>वेब पर वापस जाएं</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>फ़िल्में, सीरीज़ खोजें...</translation>

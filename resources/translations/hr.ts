@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Sigurno pretraživanje:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Sada svira</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Izvorni player</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Ovaj izvor nije dostupan</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Poslužitelj za streaming odbio je videozapis. Vratite se i odaberite drugi poslužitelj (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Natrag na web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Pokušaj ponovno</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Pretražite filmove, serije...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Biztonságos keresés:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Most játszott</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Beépített lejátszó</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Ez a forrás nem érhető el</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>A streamelési szerver elutasította a videót. Lépj vissza, és válassz másik szervert (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Vissza a webre</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Újra</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Filmek, sorozatok keresése...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Անվտանգ որոնում․</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Այժմ նվագարկվում է</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Ներկառուցված նվագարկիչ</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Այս աղբյուրը հասանելի չէ</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Հոսքային սերվերը մերժեց տեսանյութը։ Վերադարձեք և ընտրեք այլ սերվեր (vidzee, VidFast, Videasy…)։</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Վերադառնալ վեբ</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Կրկին փորձել</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Որոնել ֆիլմեր, սերիալներ...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Ricerca sicura:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Lettore nativo</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Questa fonte non è disponibile</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Il server di streaming ha rifiutato il video. Torna indietro e scegli un altro server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Torna al Web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Cerca film, serie...</translation>

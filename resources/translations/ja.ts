@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>セーフサーチ：</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>ネイティブプレーヤー</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>このソースは利用できません</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>ストリーミングサーバーが動画を拒否しました。戻って別のサーバー（vidzee, VidFast, Videasy…）を選んでください。</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Web に戻る</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>映画、シリーズを検索...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>უსაფრთხო ძიება:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ახლა უკრავს</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>ჩაშენებული პლეერი</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ეს წყარო მიუწვდომელია</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>სტრიმინგის სერვერმა ვიდეო უარყო. დაბრუნდით უკან და აირჩიეთ სხვა სერვერი (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ვებზე დაბრუნება</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ხელახლა ცდა</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>მოძებნეთ ფილმები, სერიალები...</translation>

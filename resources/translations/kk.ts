@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Қауіпсіз іздеу:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Қазір ойнатылуда</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Кіріктірілген ойнатқыш</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Бұл дереккөз қолжетімсіз</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Трансляция сервері бейнені қабылдамады. Артқа оралып, басқа серверді таңдаңыз (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Вебке оралу</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Қайталау</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Фильмдер, сериалдар іздеу...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>ಸುರಕ್ಷಿತ ಹುಡುಕಾಟ:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ಈಗ ಪ್ಲೇ ಆಗುತ್ತಿದೆ</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>ನೇಟಿವ್ ಪ್ಲೇಯರ್</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ಈ ಮೂಲ ಲಭ್ಯವಿಲ್ಲ</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>ಸ್ಟ್ರೀಮಿಂಗ್ ಸರ್ವರ್ ವೀಡಿಯೊವನ್ನು ತಿರಸ್ಕರಿಸಿದೆ. ಹಿಂದಕ್ಕೆ ಹೋಗಿ ಬೇರೆ ಸರ್ವರ್ ಆಯ್ಕೆಮಾಡಿ (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ವೆಬ್‌ಗೆ ಹಿಂತಿರುಗಿ</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ಚಲನಚಿತ್ರಗಳು, ಸರಣಿಗಳನ್ನು ಹುಡುಕಿ...</translation>

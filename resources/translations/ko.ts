@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>세이프서치:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>지금 재생 중</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>기본 플레이어</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>이 소스를 사용할 수 없습니다</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>스트리밍 서버가 동영상을 거부했습니다. 뒤로 돌아가서 다른 서버(vidzee, VidFast, Videasy…)를 선택하세요.</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>웹으로 돌아가기</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>영화, 시리즈 검색...</translation>

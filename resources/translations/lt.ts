@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Saugi paieška:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Dabar leidžiama</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Integruotas grotuvas</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Šis šaltinis nepasiekiamas</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Srautinio perdavimo serveris atmetė vaizdo įrašą. Grįžkite atgal ir pasirinkite kitą serverį (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Grįžti į žiniatinklį</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Bandyti dar kartą</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Ieškoti filmų, serialų...</translation>

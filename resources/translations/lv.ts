@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Drošā meklēšana:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Pašlaik atskaņo</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Iebūvētais atskaņotājs</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Šis avots nav pieejams</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Straumēšanas serveris noraidīja video. Atgriezieties un izvēlieties citu serveri (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Atpakaļ uz tīmekli</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Mēģināt vēlreiz</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Meklēt filmas, seriālus...</translation>

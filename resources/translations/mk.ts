@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Безбедно пребарување:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Сега се репродуцира</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Вграден плеер</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Овој извор не е достапен</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Серверот за стриминг го одби видеото. Вратете се назад и изберете друг сервер (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Назад на веб</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Обиди се повторно</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Пребарајте филмови, серии...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>സുരക്ഷിത തിരയൽ:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ഇപ്പോൾ പ്ലേ ചെയ്യുന്നു</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>നേറ്റീവ് പ്ലേയർ</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ഈ ഉറവിടം ലഭ്യമല്ല</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>സ്ട്രീമിംഗ് സെർവർ വീഡിയോ നിരസിച്ചു. തിരികെ പോയി മറ്റൊരു സെർവർ തിരഞ്ഞെടുക്കുക (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>വെബിലേക്ക് മടങ്ങുക</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>വീണ്ടും ശ്രമിക്കുക</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>സിനിമകൾ, സീരീസുകൾ തിരയുക...</translation>

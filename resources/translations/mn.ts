@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Аюулгүй хайлт:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Одоо тоглуулж байна</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Суурилуулсан тоглуулагч</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Энэ эх сурвалж боломжгүй байна</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Стриминг сервер видеог татгалзлаа. Буцаж өөр сервер сонгоно уу (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Веб рүү буцах</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Дахин оролдох</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Кино, цуврал хайх...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>सुरक्षित शोध:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>आता चालू आहे</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>नेटिव्ह प्लेअर</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>हा स्रोत उपलब्ध नाही</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>स्ट्रीमिंग सर्व्हरने व्हिडिओ नाकारला. मागे जा आणि दुसरा सर्व्हर निवडा (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>वेबवर परत जा</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>पुन्हा प्रयत्न करा</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>चित्रपट, मालिका शोधा...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Carian selamat:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Sedang Dimainkan</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Pemain Asli</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Sumber ini tidak tersedia</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Pelayan penstriman menolak video ini. Kembali dan pilih pelayan lain (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Kembali ke Web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Cuba Lagi</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Cari filem, siri...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>ဘေးကင်းသော ရှာဖွေမှု-</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ယခု ဖွင့်နေသည်</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>မူလ ပလေယာ</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ဤရင်းမြစ်ကို မရရှိနိုင်ပါ</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>စထရီမင်းဆာဗာက ဗီဒီယိုကို ငြင်းပယ်ခဲ့သည်။ နောက်သို့ပြန်သွားပြီး အခြားဆာဗာတစ်ခုကို ရွေးပါ (vidzee, VidFast, Videasy…)။</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ဝဘ်သို့ ပြန်သွားရန်</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ထပ်စမ်းကြည့်ရန်</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ရုပ်ရှင်၊ ဇာတ်လမ်းတွဲများ ရှာရန်...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Veilig zoeken:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Nu aan het afspelen</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Systeemspeler</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Deze bron is niet beschikbaar</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>De streamingserver heeft de video geweigerd. Ga terug en kies een andere server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Terug naar web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Zoek films, series...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Trygt søk:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Spilles nå</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Innebygd avspiller</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Denne kilden er ikke tilgjengelig</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Strømmeserveren avviste videoen. Gå tilbake og velg en annen server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Tilbake til nettet</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Prøv igjen</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Søk etter filmer, serier...</translation>

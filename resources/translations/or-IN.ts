@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>ସୁରକ୍ଷିତ ସନ୍ଧାନ:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ବର୍ତ୍ତମାନ ଚାଲୁଛି</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>ନେଟିଭ୍ ପ୍ଲେୟାର୍</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ଏହି ଉତ୍ସ ଉପଲବ୍ଧ ନାହିଁ</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>ଷ୍ଟ୍ରିମିଂ ସର୍ଭର ଭିଡିଓଟିକୁ ପ୍ରତ୍ୟାଖ୍ୟାନ କଲା। ପଛକୁ ଯାଇ ଅନ୍ୟ ଏକ ସର୍ଭର ବାଛନ୍ତୁ (vidzee, VidFast, Videasy…)।</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ୱେବ୍‌କୁ ଫେରନ୍ତୁ</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ଚଳଚ୍ଚିତ୍ର, ସିରିଜ୍ ଖୋଜନ୍ତୁ...</translation>

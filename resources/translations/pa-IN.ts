@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>ਸੁਰੱਖਿਅਤ ਖੋਜ:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ਹੁਣ ਚੱਲ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>ਨੇਟਿਵ ਪਲੇਅਰ</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ਇਹ ਸਰੋਤ ਉਪਲਬਧ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>ਸਟ੍ਰੀਮਿੰਗ ਸਰਵਰ ਨੇ ਵੀਡੀਓ ਅਸਵੀਕਾਰ ਕਰ ਦਿੱਤਾ। ਵਾਪਸ ਜਾਓ ਅਤੇ ਕੋਈ ਹੋਰ ਸਰਵਰ ਚੁਣੋ (vidzee, VidFast, Videasy…)।</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ਵੈੱਬ 'ਤੇ ਵਾਪਸ ਜਾਓ</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ਫ਼ਿਲਮਾਂ, ਸੀਰੀਜ਼ ਖੋਜੋ...</translation>

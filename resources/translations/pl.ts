@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Bezpieczne wyszukiwanie:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Teraz odtwarzane</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Natywny odtwarzacz</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>To źródło jest niedostępne</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Serwer strumieniowy odrzucił wideo. Wróć i wybierz inny serwer (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Wróć do sieci</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Szukaj filmów, seriali...</translation>

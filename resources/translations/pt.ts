@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Busca segura:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Tocando agora</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Player nativo</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Esta fonte não está disponível</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>O servidor de streaming recusou o vídeo. Volte e escolha outro servidor (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Voltar para a Web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Buscar filmes, séries...</translation>

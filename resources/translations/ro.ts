@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Căutare sigură:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Se redă acum</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Player nativ</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Această sursă nu este disponibilă</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Serverul de streaming a respins videoclipul. Întoarce-te și alege alt server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Înapoi la web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Reîncearcă</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Caută filme, seriale...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Безопасный поиск:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Сейчас играет</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Встроенный плеер</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Этот источник недоступен</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Сервер трансляции отклонил видео. Вернитесь назад и выберите другой сервер (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Вернуться в веб</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Искать фильмы, сериалы...</translation>

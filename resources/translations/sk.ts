@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Bezpečné vyhľadávanie:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Práve hrá</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Natívny prehrávač</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Tento zdroj nie je dostupný</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Streamovací server video odmietol. Vráťte sa späť a vyberte iný server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Späť na web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Skúsiť znova</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Hľadať filmy, seriály...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Varno iskanje:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Zdaj se predvaja</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Izvorni predvajalnik</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Ta vir ni na voljo</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Pretočni strežnik je zavrnil videoposnetek. Vrnite se nazaj in izberite drug strežnik (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Nazaj na splet</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Poskusi znova</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Iščite filme, serije...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Kërkim i sigurt:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Po luhet tani</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Luajtësi vendas</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Ky burim nuk është i disponueshëm</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Serveri i transmetimit e refuzoi videon. Kthehu prapa dhe zgjidh një server tjetër (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Kthehu te uebi</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Provo përsëri</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Kërko filma, seriale...</translation>

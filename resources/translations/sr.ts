@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Безбедна претрага:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Сада се репродукује</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Уграђени плејер</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Овај извор није доступан</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Сервер за стриминг је одбио видео. Вратите се назад и изаберите други сервер (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Назад на веб</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Покушај поново</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Претражите филмове, серије...</translation>

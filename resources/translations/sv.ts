@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Säker sökning:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Spelas nu</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Inbyggd spelare</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Den här källan är inte tillgänglig</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Streamingservern avvisade videon. Gå tillbaka och välj en annan server (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Tillbaka till webben</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Sök filmer, serier...</translation>

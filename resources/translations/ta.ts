@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>பாதுகாப்பான தேடல்:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>இப்போது இயங்குகிறது</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>நேட்டிவ் பிளேயர்</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>இந்த மூலம் கிடைக்கவில்லை</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>ஸ்ட்ரீமிங் சர்வர் வீடியோவை நிராகரித்தது. பின்சென்று வேறொரு சர்வரைத் தேர்ந்தெடுக்கவும் (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>இணையத்திற்குத் திரும்பு</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>மீண்டும் முயல்க</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>திரைப்படங்கள், தொடர்களைத் தேடுங்கள்...</translation>

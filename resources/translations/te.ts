@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>సురక్షిత శోధన:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ఇప్పుడు ప్లే అవుతోంది</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>నేటివ్ ప్లేయర్</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>ఈ మూలం అందుబాటులో లేదు</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>స్ట్రీమింగ్ సర్వర్ వీడియోను తిరస్కరించింది. వెనుకకు వెళ్లి వేరే సర్వర్‌ను ఎంచుకోండి (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>వెబ్‌కు తిరిగి వెళ్లు</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>మళ్లీ ప్రయత్నించు</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>సినిమాలు, సిరీస్‌లను శోధించండి...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>ค้นหาปลอดภัย:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>กำลังเล่น</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>เครื่องเล่นในตัว</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>แหล่งที่มานี้ใช้งานไม่ได้</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>เซิร์ฟเวอร์สตรีมมิงปฏิเสธวิดีโอนี้ ย้อนกลับไปแล้วเลือกเซิร์ฟเวอร์อื่น (vidzee, VidFast, Videasy…)</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>กลับไปที่เว็บ</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>ค้นหาภาพยนตร์ ซีรีส์...</translation>

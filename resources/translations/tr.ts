@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Güvenli arama:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Şimdi Oynatılıyor</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Yerel Oynatıcı</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Bu kaynak kullanılamıyor</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Yayın sunucusu videoyu reddetti. Geri dönüp başka bir sunucu seçin (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Web'e Dön</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Tekrar Dene</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Film, dizi ara...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Безпечний пошук:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Зараз відтворюється</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Вбудований плеєр</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Це джерело недоступне</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Сервер трансляції відхилив відео. Поверніться назад і виберіть інший сервер (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Повернутися до вебу</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Повторити</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Шукати фільми, серіали...</translation>

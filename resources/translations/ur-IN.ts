@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>محفوظ تلاش:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>ابھی چل رہا ہے</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>نیٹو پلیئر</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>یہ ماخذ دستیاب نہیں ہے</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>اسٹریمنگ سرور نے ویڈیو مسترد کر دی۔ واپس جائیں اور کوئی دوسرا سرور منتخب کریں (vidzee, VidFast, Videasy…)۔</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>ویب پر واپس جائیں</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>دوبارہ کوشش کریں</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>فلمیں، سیریز تلاش کریں...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Xavfsiz qidiruv:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Hozir ijro etilmoqda</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Ichki pleyer</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Bu manba mavjud emas</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Striming serveri videoni rad etdi. Orqaga qayting va boshqa serverni tanlang (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Vebga qaytish</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Qayta urinish</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Filmlar, seriallarni qidiring...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>Tìm kiếm an toàn:</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>Đang phát</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>Trình phát gốc</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>Nguồn này không khả dụng</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>Máy chủ phát trực tuyến đã từ chối video. Hãy quay lại và chọn máy chủ khác (vidzee, VidFast, Videasy…).</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>Quay lại web</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>Tìm phim, phim bộ...</translation>

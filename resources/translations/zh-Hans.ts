@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>安全搜索：</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>原生播放器</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>此片源不可用</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>流媒体服务器拒绝了该视频。请返回并选择其他服务器（vidzee, VidFast, Videasy…）。</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>返回网页</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>搜索电影、剧集...</translation>

@@ -171,6 +171,30 @@
         <source>SafeSearch:</source>
         <translation>安全搜尋：</translation>
     </message>
+    <message id="Now Playing">
+        <source>Now Playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="Native Player">
+        <source>Native Player</source>
+        <translation>原生播放器</translation>
+    </message>
+    <message id="This source is unavailable">
+        <source>This source is unavailable</source>
+        <translation>此片源無法使用</translation>
+    </message>
+    <message id="The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).">
+        <source>The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).</source>
+        <translation>串流伺服器拒絕了此影片。請返回並選擇其他伺服器（vidzee, VidFast, Videasy…）。</translation>
+    </message>
+    <message id="Back to Web">
+        <source>Back to Web</source>
+        <translation>返回網頁</translation>
+    </message>
+    <message id="Retry">
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
     <message id="search_placeholder">
         <source>Search movies, series...</source>
         <translation>搜尋電影、劇集...</translation>
