@@ -8,6 +8,7 @@
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "support/ManualClock.h"
+#include "support/Envelope.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,11 +23,7 @@ inline constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channel
 inline constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
 inline constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
 
-inline QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
+using testsupport::envelope;
 
 inline QJsonObject spot(const QString& channel, qint64 spotId, const QString& title)
 {

@@ -5,6 +5,7 @@
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
 #include "support/ManualClock.h"
+#include "support/Envelope.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,11 +19,7 @@ namespace search_test {
 inline constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
 inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
 
-inline QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
+using testsupport::envelope;
 
 inline QByteArray suggestions(const QStringList& keywords)
 {

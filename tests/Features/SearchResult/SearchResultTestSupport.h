@@ -4,6 +4,7 @@
 
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
+#include "support/Envelope.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,11 +16,7 @@ namespace result_test {
 
 inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
 
-inline QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
+using testsupport::envelope;
 
 inline QJsonObject webHit(const QString& id)
 {

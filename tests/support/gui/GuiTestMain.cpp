@@ -1,15 +1,14 @@
-// GoogleTest main for window tests: a QGuiApplication with the application's
-// QML module, and empty configuration, cache and data folders of its own.
+// GoogleTest main for window tests: a QGuiApplication on the OpenGL scene
+// graph (what the mpv video item draws into), the C numeric locale libmpv
+// insists on, and empty configuration, cache and data folders per process.
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
-
-Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
 
 int main(int argc, char** argv)
 {
@@ -28,6 +27,9 @@ int main(int argc, char** argv)
             qputenv(var, path.toLocal8Bit());
         }
     }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Pelimora"));
