@@ -58,21 +58,8 @@ inline QStringList titlesOf(const QList<SpotBean>& items)
 
 // The content service with a fresh settings file, a fixed system region and
 // a clock that moves only when told.
-class MainPageServiceTest : public ContentServiceTest {
+class MainPageServiceTest : public RegionServiceTest {
 protected:
-    void SetUp() override
-    {
-        ContentServiceTest::SetUp();
-        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
-        AppInfo::resetCachedZoneForTesting();
-    }
-    void TearDown() override
-    {
-        SystemLocale::setRegionCodeForTesting(std::nullopt);
-        AppInfo::resetCachedZoneForTesting();
-        ContentServiceTest::TearDown();
-    }
-
     static void setWorldCupChannelEnabled(bool on)
     {
         PreferencesStore::standard()->setValue(UserDefaultsStorage::kChannelWorldCup, on);

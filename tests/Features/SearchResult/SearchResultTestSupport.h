@@ -39,32 +39,12 @@ inline QByteArray page(const QJsonArray& list, std::optional<int> totalPage = 5,
     return envelope(data);
 }
 
-class SearchResultServiceTest : public ContentServiceTest {
+class SearchResultServiceTest : public RegionServiceTest {
 protected:
-    void SetUp() override
-    {
-        ContentServiceTest::SetUp();
-        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
-        AppInfo::resetCachedZoneForTesting();
-    }
-    void TearDown() override
-    {
-        SystemLocale::setRegionCodeForTesting(std::nullopt);
-        AppInfo::resetCachedZoneForTesting();
-        ContentServiceTest::TearDown();
-    }
-
+    // Serves `body` for the next search request only.
     void serveOnce(const QByteArray& body, int delayMs = 0, int status = 200)
     {
-        ContentService::Route route;
-        route.method = QStringLiteral("POST");
-        route.path = QString::fromLatin1(kSearch);
-        route.status = status;
-        route.body = body;
-        route.delayMs = delayMs;
-        route.times = 1;
-        route.headers = {{"Content-Type", "application/json"}};
-        ASSERT_TRUE(service.addRoute(route));
+        RegionServiceTest::serveOnce(QString::fromLatin1(kSearch), body, delayMs, status);
     }
 
     QJsonObject lastBody() const
