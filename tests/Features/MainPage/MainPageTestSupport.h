@@ -9,6 +9,7 @@
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "support/ManualClock.h"
 #include "support/Envelope.h"
+#include "support/ServicePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,9 +20,9 @@
 
 namespace mainpage_test {
 
-inline constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-inline constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
-inline constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+using testsupport::kChannelAll;
+using testsupport::kChannelNext;
+using testsupport::kPolicy;
 
 using testsupport::envelope;
 

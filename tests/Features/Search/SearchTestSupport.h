@@ -6,6 +6,7 @@
 #include "Core/Networking/AppInfo.h"
 #include "support/ManualClock.h"
 #include "support/Envelope.h"
+#include "support/ServicePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,8 +17,8 @@
 
 namespace search_test {
 
-inline constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
-inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+using testsupport::kSuggest;
+using testsupport::kSearch;
 
 using testsupport::envelope;
 

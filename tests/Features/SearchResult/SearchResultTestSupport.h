@@ -5,6 +5,7 @@
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
 #include "support/Envelope.h"
+#include "support/ServicePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,7 @@
 
 namespace result_test {
 
-inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+using testsupport::kSearch;
 
 using testsupport::envelope;
 

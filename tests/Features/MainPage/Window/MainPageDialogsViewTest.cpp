@@ -16,6 +16,7 @@
 #include "support/CoroutineRunner.h"
 #include "support/Envelope.h"
 #include "support/LogCapture.h"
+#include "support/ServicePaths.h"
 #include "support/TempSettings.h"
 #include "support/gui/AppWindowTest.h"
 
@@ -34,8 +35,8 @@ namespace {
 
 using testsupport::waitUntil;
 
-constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+using testsupport::kChannelAll;
+using testsupport::kPolicy;
 
 using testsupport::envelope;
 

@@ -12,6 +12,7 @@
 
 #include "support/CoroutineRunner.h"
 #include "support/Envelope.h"
+#include "support/ServicePaths.h"
 #include "support/TempSettings.h"
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/IconChecks.h"
@@ -34,9 +35,9 @@ namespace {
 
 using testsupport::waitUntil;
 
-constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
-constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+using testsupport::kChannelAll;
+using testsupport::kChannelNext;
+using testsupport::kPolicy;
 
 using testsupport::envelope;
 

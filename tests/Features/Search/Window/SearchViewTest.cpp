@@ -12,6 +12,7 @@
 
 #include "support/CoroutineRunner.h"
 #include "support/Envelope.h"
+#include "support/ServicePaths.h"
 #include "support/TempSettings.h"
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/IconChecks.h"
@@ -34,10 +35,10 @@ namespace {
 
 using testsupport::waitUntil;
 
-constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
-constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
-constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+using testsupport::kChannelAll;
+using testsupport::kPolicy;
+using testsupport::kSuggest;
+using testsupport::kSearch;
 
 using testsupport::envelope;
 
