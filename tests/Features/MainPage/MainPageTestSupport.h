@@ -57,10 +57,30 @@ inline QStringList titlesOf(const QList<SpotBean>& items)
     return out;
 }
 
+// How the policy request is answered.
+struct PolicyAnswer {
+    int status = 200;
+    int delayMs = 0;
+    ContentService::Route::BrokenBody broken = ContentService::Route::BrokenBody::None;
+};
+
 // The content service with a fresh settings file, a fixed system region and
 // a clock that moves only when told.
 class MainPageServiceTest : public RegionServiceTest {
 protected:
+    // Answers the policy request with `data` in the envelope.
+    void servePolicy(const QJsonObject& data, PolicyAnswer answer = {})
+    {
+        ContentService::Route route;
+        route.path = kPolicy;
+        route.status = answer.status;
+        route.headers.emplaceBack(QByteArray("Content-Type"), "application/json");
+        route.body = envelope(data);
+        route.delayMs = answer.delayMs;
+        route.brokenBody = answer.broken;
+        ASSERT_TRUE(service.addRoute(route));
+    }
+
     static void setWorldCupChannelEnabled(bool on)
     {
         PreferencesStore::standard()->setValue(UserDefaultsStorage::kChannelWorldCup, on);
