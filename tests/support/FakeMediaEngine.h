@@ -46,10 +46,7 @@ public:
         rate = r;
         calls.append(QStringLiteral("rate"));
     }
-    void seek(double seconds, SeekTolerance tolerance) override
-    {
-        seeks.append({seconds, tolerance});
-    }
+    void seek(double seconds, SeekTolerance tolerance) override { seeks.append({seconds, tolerance}); }
     double currentTime() const override { return time; }
 
     void finishItem(MediaItem* item) { emit itemPlayedToEnd(item); }

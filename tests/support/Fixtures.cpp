@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,15 @@ QByteArray readFixture(const QString& relative)
         return {};
     }
     return file.readAll();
+}
+
+void useUserFoldersUnder(const QString& home)
+{
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const QString path = home + QLatin1Char('/') + QString::fromLatin1(var);
+        QDir().mkpath(path);
+        qputenv(var, path.toLocal8Bit());
+    }
 }
 
 }  // namespace testsupport

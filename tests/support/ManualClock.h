@@ -12,7 +12,9 @@
 // the coroutines they resume get to run.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(qint64 startMs = 1'700'000'000'000) : m_now(startMs) {}
+    explicit ManualClock(qint64 startMs = 1'700'000'000'000)
+        : m_now(startMs)
+    { }
 
     qint64 nowMs() const override { return m_now; }
 
@@ -63,8 +65,7 @@ private:
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
             if (!it->timer || it->due > limit)
                 continue;
-            if (best == m_pending.end() || it->due < best->due
-                || (it->due == best->due && it->seq < best->seq))
+            if (best == m_pending.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq))
                 best = it;
         }
         return best;

@@ -7,12 +7,12 @@
 
 #include "ContentService/LocalContentService.h"
 #include "support/CoroutineRunner.h"
+#include "support/LogCapture.h"
 #include "support/TempSettings.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -22,17 +22,6 @@ namespace {
 // Holds characters that must not change the query when encoded.
 const QString kSecret = QStringLiteral("Sx7+Qk/9&api_secret=zz");
 const QString kMeasurementId = QStringLiteral("G-TEST1234AB");
-
-QMutex g_linesMutex;
-QStringList g_lines;
-
-void captureHandler(QtMsgType, const QMessageLogContext& ctx, const QString& msg)
-{
-    if (ctx.category && QByteArray(ctx.category) == "pelimora") {
-        QMutexLocker lock(&g_linesMutex);
-        g_lines.append(msg);
-    }
-}
 
 class EnvVar {
 public:
@@ -68,17 +57,12 @@ protected:
         SystemLocale::setPreferredLanguagesForTesting(QStringList{"fr-FR"});
         SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
         AppInfo::resetCachedZoneForTesting();
-        {
-            QMutexLocker lock(&g_linesMutex);
-            g_lines.clear();
-        }
-        m_previous = qInstallMessageHandler(captureHandler);
+        log.clear();
     }
 
     void TearDown() override
     {
         waitForSends();
-        qInstallMessageHandler(m_previous);
         for (const QString& line : lines()) {
             EXPECT_FALSE(line.contains(kSecret)) << line.toStdString();
             EXPECT_FALSE(line.contains(QString::fromLatin1(QUrl::toPercentEncoding(kSecret))))
@@ -104,13 +88,9 @@ protected:
         return testsupport::waitUntil([] { return Analytics::detail::pendingRequests() == 0; });
     }
 
-    static QStringList lines()
-    {
-        QMutexLocker lock(&g_linesMutex);
-        return g_lines;
-    }
+    QStringList lines() const { return log.lines(); }
 
-    static QStringList linesContaining(const QString& text)
+    QStringList linesContaining(const QString& text) const
     {
         return lines().filter(text);
     }
@@ -128,7 +108,7 @@ protected:
     EnvVar endpoint{"PELIMORA_GA4_ENDPOINT", QString()};
     EnvVar measurementId{"PELIMORA_GA4_MEASUREMENT_ID", kMeasurementId};
     EnvVar secret{"PELIMORA_GA4_API_SECRET", kSecret};
-    QtMessageHandler m_previous = nullptr;
+    testsupport::LogCapture log;
 };
 
 TEST_F(AnalyticsTest, PostsOneEventWithQueryHeadersAndBody)
@@ -297,10 +277,7 @@ TEST_F(AnalyticsTest, ErrorStatusesAreLoggedAsHttpStatus)
         SCOPED_TRACE(c.status);
         answerWith(c.status);
         service.clearRequests();
-        {
-            QMutexLocker lock(&g_linesMutex);
-            g_lines.clear();
-        }
+        log.clear();
         Analytics::log("screen_view", {{"screen_name", "main_page"}});
         ASSERT_TRUE(service.waitForRequests(1));
         ASSERT_TRUE(waitForSends());

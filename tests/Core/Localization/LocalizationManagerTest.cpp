@@ -6,25 +6,14 @@
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 
+#include "support/LogCapture.h"
 #include "support/TempSettings.h"
 
 #include <QFile>
-#include <QMutex>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
-
-QMutex g_linesMutex;
-QStringList g_lines;
-
-void captureHandler(QtMsgType, const QMessageLogContext& ctx, const QString& msg)
-{
-    if (ctx.category && QByteArray(ctx.category) == "pelimora") {
-        QMutexLocker lock(&g_linesMutex);
-        g_lines.append(msg);
-    }
-}
 
 struct SignalCount {
     explicit SignalCount(LocalizationManager& manager)
@@ -54,26 +43,17 @@ protected:
     void SetUp() override
     {
         SystemLocale::setPreferredLanguagesForTesting(QStringList{"fr-FR", "en-US"});
-        {
-            QMutexLocker lock(&g_linesMutex);
-            g_lines.clear();
-        }
-        m_previous = qInstallMessageHandler(captureHandler);
+        log.clear();
     }
     void TearDown() override
     {
-        qInstallMessageHandler(m_previous);
         SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
     }
 
-    static QStringList lines()
-    {
-        QMutexLocker lock(&g_linesMutex);
-        return g_lines;
-    }
+    QStringList lines() const { return log.lines(); }
 
     testsupport::TempSettings settings;
-    QtMessageHandler m_previous = nullptr;
+    testsupport::LogCapture log;
 };
 
 TEST_F(LocalizationManagerTest, StartsWithTheStoredChoice)
@@ -139,10 +119,7 @@ TEST_F(LocalizationManagerTest, ChoosingWhatIsChosenChangesNothing)
         LocalizationManager manager;
         SignalCount changed(manager);
         QSignalSpy applied(&manager, &LocalizationManager::choiceApplied);
-        {
-            QMutexLocker lock(&g_linesMutex);
-            g_lines.clear();
-        }
+        log.clear();
 
         // Another row with the same apiCode counts as the same choice.
         manager.select(c.chosen ? std::optional(row(*c.chosen)) : std::nullopt);
@@ -160,10 +137,7 @@ TEST_F(LocalizationManagerTest, BackToTheSystemRemovesBothKeysAndReportsTheSyste
     manager.select(row("ko"));
     SignalCount changed(manager);
     QSignalSpy applied(&manager, &LocalizationManager::choiceApplied);
-    {
-        QMutexLocker lock(&g_linesMutex);
-        g_lines.clear();
-    }
+    log.clear();
 
     manager.select(std::nullopt);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ContentService/LocalContentService.h"
+#include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/APIClient.h"
+#include "Core/Networking/AppInfo.h"
 
 #include "support/CoroutineRunner.h"
 #include "support/LogCapture.h"
@@ -61,7 +63,39 @@ protected:
         throw std::runtime_error("did not throw");
     }
 
+    // Serves `body` as JSON for the next POST to `path` only, after `delayMs`.
+    void serveOnce(const QString& path, const QByteArray& body, int delayMs = 0, int status = 200)
+    {
+        ContentService::Route route;
+        route.method = QStringLiteral("POST");
+        route.path = path;
+        route.status = status;
+        route.body = body;
+        route.delayMs = delayMs;
+        route.times = 1;
+        route.headers = {{"Content-Type", "application/json"}};
+        ASSERT_TRUE(service.addRoute(route));
+    }
+
     testsupport::TempSettings settings;
     testsupport::LogCapture log;
     LocalContentService service;
+};
+
+// The same with a fixed system region (France), so the region and time zone
+// the requests carry are known.
+class RegionServiceTest : public ContentServiceTest {
+protected:
+    void SetUp() override
+    {
+        ContentServiceTest::SetUp();
+        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
+        AppInfo::resetCachedZoneForTesting();
+    }
+    void TearDown() override
+    {
+        SystemLocale::setRegionCodeForTesting(std::nullopt);
+        AppInfo::resetCachedZoneForTesting();
+        ContentServiceTest::TearDown();
+    }
 };

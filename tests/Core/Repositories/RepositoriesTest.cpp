@@ -9,17 +9,18 @@
 #include "Core/Repositories/RecommendRepository.h"
 #include "Core/Repositories/SearchHistoryRepository.h"
 #include "Core/Repositories/SearchRepository.h"
+#include "support/ServicePaths.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 
 namespace {
 
-constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
-constexpr auto kMoreLike = "/api/v4/vexorama/moreLike/recommend/imdb";
-constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
-constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+using testsupport::kChannelAll;
+using testsupport::kChannelNext;
+using testsupport::kMoreLike;
+using testsupport::kSuggest;
+using testsupport::kSearch;
 
 class RepositoriesTest : public ContentServiceTest {
 protected:

@@ -6,14 +6,18 @@
 
 #include "ContentService/LocalContentService.h"
 #include "support/CoroutineRunner.h"
+#include "support/FakeUpdater.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "support/RecordingOpener.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
 
+using testsupport::FakeUpdater;
+using testsupport::RecordingOpener;
 using testsupport::waitUntil;
 using Outcome = UpdateCheckResult::Outcome;
 
@@ -245,19 +249,6 @@ TEST_F(UpdaterTest, BackgroundChecksFollowTheSchedule)
 
 // ---- the menu item -------------------------------------------------------
 
-class FakeUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return ready; }
-    void checkForUpdates() override { ++checks; }
-    void setReady(bool value)
-    {
-        ready = value;
-        emit canCheckForUpdatesChanged(value);
-    }
-    bool ready = false;
-    int checks = 0;
-};
-
 TEST(CheckForUpdatesViewModelTest, MirrorsReadinessAndGuardsTheAction)
 {
     testsupport::LogCapture log;
@@ -290,18 +281,6 @@ TEST(CheckForUpdatesViewModelTest, TakesTheInitialValue)
 }
 
 // ---- the alert -----------------------------------------------------------
-
-class RecordingOpener final : public UrlOpener {
-public:
-    QList<QUrl> opened;
-
-protected:
-    bool openChecked(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
 
 TEST(UpdateAlertTest, WhatTheUserIsTold)
 {

@@ -42,18 +42,6 @@ protected:
 
     MainPageDialogs& dialogs() { return *screen->dialogs(); }
 
-    void servePolicy(const QJsonObject& data, int status = 200,
-                     ContentService::Route::BrokenBody broken = ContentService::Route::BrokenBody::None)
-    {
-        ContentService::Route route;
-        route.path = kPolicy;
-        route.status = status;
-        route.headers.emplaceBack(QByteArray("Content-Type"), "application/json");
-        route.body = envelope(data);
-        route.brokenBody = broken;
-        ASSERT_TRUE(service.addRoute(route));
-    }
-
     static PrivacyInfo info(std::optional<qint64> tt, bool answered)
     {
         PrivacyInfo i;
@@ -123,7 +111,7 @@ TEST_F(MainPageDialogsTest, ConsentSheetComesWithThePolicyOutcomeWhileUnanswered
         if (c.stored)
             UserDefaultsStorage::savePrivacyInfo(*c.stored);
         service.clearRoutes();
-        servePolicy(c.served, c.status, c.broken);
+        servePolicy(c.served, {.status = c.status, .broken = c.broken});
         AppInfo::setIpLocation("US");
         makeScreen();
 
@@ -297,7 +285,7 @@ TEST_F(MainPageDialogsTest, RateSheetWaitsUntilTheConsentSheetHasClosed)
 {
     // Second launch, consent never given: both are due on the first
     // appearance. The policy answer is held back at first.
-    servePolicy(QJsonObject{{"ttVersion", 1}}, 200, ContentService::Route::BrokenBody::NeverAnswer);
+    servePolicy(QJsonObject{{"ttVersion", 1}}, {.broken = ContentService::Route::BrokenBody::NeverAnswer});
     setLaunch(2);
     makeScreen();
     screen->appear();
@@ -337,7 +325,7 @@ TEST_F(MainPageDialogsTest, RateSheetWaitsUntilTheConsentSheetHasClosed)
 
 TEST_F(MainPageDialogsTest, WaitingRateSheetSurvivesARebuiltHomePage)
 {
-    servePolicy(QJsonObject{{"ttVersion", 1}}, 200, ContentService::Route::BrokenBody::NeverAnswer);
+    servePolicy(QJsonObject{{"ttVersion", 1}}, {.broken = ContentService::Route::BrokenBody::NeverAnswer});
     setLaunch(2);
     makeScreen();
     screen->appear();
@@ -367,7 +355,7 @@ TEST_F(MainPageDialogsTest, WaitingRateSheetSurvivesARebuiltHomePage)
 TEST_F(MainPageDialogsTest, DueRateSheetWaitsWhileAnotherScreenCoversTheHomePage)
 {
     storeAnswered();
-    servePolicy(QJsonObject{{"ttVersion", 1}}, 200, ContentService::Route::BrokenBody::NeverAnswer);
+    servePolicy(QJsonObject{{"ttVersion", 1}}, {.broken = ContentService::Route::BrokenBody::NeverAnswer});
     setLaunch(2);
     makeScreen();
     screen->appear();

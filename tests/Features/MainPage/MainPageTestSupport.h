@@ -8,6 +8,8 @@
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "support/ManualClock.h"
+#include "support/Envelope.h"
+#include "support/ServicePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,15 +20,11 @@
 
 namespace mainpage_test {
 
-inline constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-inline constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
-inline constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+using testsupport::kChannelAll;
+using testsupport::kChannelNext;
+using testsupport::kPolicy;
 
-inline QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
+using testsupport::envelope;
 
 inline QJsonObject spot(const QString& channel, qint64 spotId, const QString& title)
 {
@@ -59,21 +57,28 @@ inline QStringList titlesOf(const QList<SpotBean>& items)
     return out;
 }
 
+// How the policy request is answered.
+struct PolicyAnswer {
+    int status = 200;
+    int delayMs = 0;
+    ContentService::Route::BrokenBody broken = ContentService::Route::BrokenBody::None;
+};
+
 // The content service with a fresh settings file, a fixed system region and
 // a clock that moves only when told.
-class MainPageServiceTest : public ContentServiceTest {
+class MainPageServiceTest : public RegionServiceTest {
 protected:
-    void SetUp() override
+    // Answers the policy request with `data` in the envelope.
+    void servePolicy(const QJsonObject& data, PolicyAnswer answer = {})
     {
-        ContentServiceTest::SetUp();
-        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
-        AppInfo::resetCachedZoneForTesting();
-    }
-    void TearDown() override
-    {
-        SystemLocale::setRegionCodeForTesting(std::nullopt);
-        AppInfo::resetCachedZoneForTesting();
-        ContentServiceTest::TearDown();
+        ContentService::Route route;
+        route.path = kPolicy;
+        route.status = answer.status;
+        route.headers.emplaceBack(QByteArray("Content-Type"), "application/json");
+        route.body = envelope(data);
+        route.delayMs = answer.delayMs;
+        route.brokenBody = answer.broken;
+        ASSERT_TRUE(service.addRoute(route));
     }
 
     static void setWorldCupChannelEnabled(bool on)

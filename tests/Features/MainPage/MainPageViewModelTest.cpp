@@ -26,17 +26,6 @@ ChannelBean makeChannel(std::optional<QString> code)
 
 class MainPageViewModelTest : public MainPageServiceTest {
 protected:
-    void addPolicy(const QJsonObject& data, int delayMs = 0, int status = 200)
-    {
-        ContentService::Route route;
-        route.path = kPolicy;
-        route.status = status;
-        route.headers.emplaceBack(QByteArray("Content-Type"), "application/json");
-        route.body = envelope(data);
-        route.delayMs = delayMs;
-        ASSERT_TRUE(service.addRoute(route));
-    }
-
     // Runs the policy request to its outcome (the answer comes at once).
     void applyPolicy(MainPageViewModel& vm)
     {
@@ -260,7 +249,7 @@ TEST_F(MainPageViewModelTest, FailedPageReleasesTheGuard)
 
 TEST_F(MainPageViewModelTest, PolicyAnswerWithinTheTimeLimitWins)
 {
-    addPolicy(QJsonObject{{"ttVersion", 1}, {"ppVersion", 1}, {"uxpVersion", 1}}, 200);
+    servePolicy(QJsonObject{{"ttVersion", 1}, {"ppVersion", 1}, {"uxpVersion", 1}}, {.delayMs = 200});
     MainPageViewModel vm(&clock);
     QSignalSpy stateChanges(&vm, &MainPageViewModel::privacyStateChanged);
     vm.requestPrivacyConfig();
@@ -281,7 +270,8 @@ TEST_F(MainPageViewModelTest, PolicyAnswerWithinTheTimeLimitWins)
 
 TEST_F(MainPageViewModelTest, PolicyTimeoutWinsAndTheLateAnswerIsDiscarded)
 {
-    addPolicy(QJsonObject{{"ttVersion", 1}, {"ppVersion", 1}, {"uxpVersion", 1}, {"ipLocation", "JP"}}, 400);
+    servePolicy(QJsonObject{{"ttVersion", 1}, {"ppVersion", 1}, {"uxpVersion", 1}, {"ipLocation", "JP"}},
+                {.delayMs = 400});
     MainPageViewModel vm(&clock);
     QSignalSpy stateChanges(&vm, &MainPageViewModel::privacyStateChanged);
     bool refusedBeforeState = false;
@@ -348,7 +338,7 @@ TEST_F(MainPageViewModelTest, EarlyPolicyFailureKeepsItsOwnMessage)
 TEST_F(MainPageViewModelTest, PolicyIsAskedUntilTheFirstOutcomeIsApplied)
 {
     // One request is answered at once, the other only after a while.
-    addPolicy(QJsonObject{{"ppVersion", 3}}, 800);
+    servePolicy(QJsonObject{{"ppVersion", 3}}, {.delayMs = 800});
     ContentService::Route fast;
     fast.path = kPolicy;
     fast.body = envelope(QJsonObject{{"ppVersion", 3}});
@@ -410,7 +400,7 @@ TEST_F(MainPageViewModelTest, ReceivedVersionsReplaceTheStoredStateOnlyWhenOneDi
             data["ppVersion"] = *c.pp;
         if (c.uxp)
             data["uxpVersion"] = *c.uxp;
-        addPolicy(data);
+        servePolicy(data);
 
         MainPageViewModel vm(&clock);
         applyPolicy(vm);
@@ -449,7 +439,7 @@ TEST_F(MainPageViewModelTest, ReceivedCountryCodeReachesTheZoneWhenItIsOne)
         QJsonObject data{{"ttVersion", 1}};
         if (c.ipLocation)
             data["ipLocation"] = *c.ipLocation;
-        addPolicy(data);
+        servePolicy(data);
         MainPageViewModel vm(&clock);
         applyPolicy(vm);
         EXPECT_EQ(AppInfo::zone(), c.zone);

@@ -4,6 +4,7 @@
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Features/MainPage/RateDialogModel.h"
 
+#include "support/RecordingOpener.h"
 #include "support/TempSettings.h"
 
 #include <QSignalSpy>
@@ -14,17 +15,7 @@ namespace {
 
 using Step = RateDialogModel::Step;
 
-class RecordingOpener final : public UrlOpener {
-public:
-    QList<QUrl> opened;
-
-protected:
-    bool openChecked(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
+using testsupport::RecordingOpener;
 
 class RateDialogModelTest : public ::testing::Test {
 protected:

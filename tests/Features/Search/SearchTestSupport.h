@@ -5,6 +5,8 @@
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
 #include "support/ManualClock.h"
+#include "support/Envelope.h"
+#include "support/ServicePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,14 +17,10 @@
 
 namespace search_test {
 
-inline constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
-inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+using testsupport::kSuggest;
+using testsupport::kSearch;
 
-inline QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
+using testsupport::envelope;
 
 inline QByteArray suggestions(const QStringList& keywords)
 {
@@ -34,35 +32,8 @@ inline QByteArray suggestions(const QStringList& keywords)
 
 // The content service with fresh settings, a fixed region and a clock that
 // moves only when told.
-class SearchServiceTest : public ContentServiceTest {
+class SearchServiceTest : public RegionServiceTest {
 protected:
-    void SetUp() override
-    {
-        ContentServiceTest::SetUp();
-        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
-        AppInfo::resetCachedZoneForTesting();
-    }
-    void TearDown() override
-    {
-        SystemLocale::setRegionCodeForTesting(std::nullopt);
-        AppInfo::resetCachedZoneForTesting();
-        ContentServiceTest::TearDown();
-    }
-
-    // Serves `body` for the next request to `path` only, after `delayMs`.
-    void serveOnce(const QString& path, const QByteArray& body, int delayMs = 0, int status = 200)
-    {
-        ContentService::Route route;
-        route.method = QStringLiteral("POST");
-        route.path = path;
-        route.status = status;
-        route.body = body;
-        route.delayMs = delayMs;
-        route.times = 1;
-        route.headers = {{"Content-Type", "application/json"}};
-        ASSERT_TRUE(service.addRoute(route));
-    }
-
     // Keywords of the requests sent to `path`, in order.
     QStringList sentKeywords(const QString& path) const
     {

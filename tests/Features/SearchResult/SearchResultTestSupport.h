@@ -4,6 +4,8 @@
 
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Networking/AppInfo.h"
+#include "support/Envelope.h"
+#include "support/ServicePaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,13 +15,9 @@
 
 namespace result_test {
 
-inline constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+using testsupport::kSearch;
 
-inline QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
+using testsupport::envelope;
 
 inline QJsonObject webHit(const QString& id)
 {
@@ -42,32 +40,12 @@ inline QByteArray page(const QJsonArray& list, std::optional<int> totalPage = 5,
     return envelope(data);
 }
 
-class SearchResultServiceTest : public ContentServiceTest {
+class SearchResultServiceTest : public RegionServiceTest {
 protected:
-    void SetUp() override
-    {
-        ContentServiceTest::SetUp();
-        SystemLocale::setRegionCodeForTesting(QStringLiteral("FR"));
-        AppInfo::resetCachedZoneForTesting();
-    }
-    void TearDown() override
-    {
-        SystemLocale::setRegionCodeForTesting(std::nullopt);
-        AppInfo::resetCachedZoneForTesting();
-        ContentServiceTest::TearDown();
-    }
-
+    // Serves `body` for the next search request only.
     void serveOnce(const QByteArray& body, int delayMs = 0, int status = 200)
     {
-        ContentService::Route route;
-        route.method = QStringLiteral("POST");
-        route.path = QString::fromLatin1(kSearch);
-        route.status = status;
-        route.body = body;
-        route.delayMs = delayMs;
-        route.times = 1;
-        route.headers = {{"Content-Type", "application/json"}};
-        ASSERT_TRUE(service.addRoute(route));
+        RegionServiceTest::serveOnce(QString::fromLatin1(kSearch), body, delayMs, status);
     }
 
     QJsonObject lastBody() const

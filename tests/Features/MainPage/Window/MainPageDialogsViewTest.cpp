@@ -14,8 +14,11 @@
 #include "Navigation/AppRouter.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/Envelope.h"
 #include "support/LogCapture.h"
+#include "support/ServicePaths.h"
 #include "support/TempSettings.h"
+#include "support/gui/AppWindowTest.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,64 +35,21 @@ namespace {
 
 using testsupport::waitUntil;
 
-constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+using testsupport::kChannelAll;
+using testsupport::kPolicy;
 
-class IdleUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return false; }
-    void checkForUpdates() override {}
-};
+using testsupport::envelope;
 
-class RecordingOpener final : public UrlOpener {
-public:
-    QList<QUrl> opened;
-
-protected:
-    bool openChecked(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
-
-QString artifactPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
-    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
-}
-
-QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
-
-class MainPageDialogsViewTest : public ::testing::Test {
+class MainPageDialogsViewTest : public guitest::AppWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(service.start(0));
-        base = service.baseUrl().toString();
-        qputenv("PELIMORA_API_BASE", base.toUtf8());
-        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
-        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
+        ASSERT_NO_FATAL_FAILURE(startService());
         QJsonArray movies;
         for (int i = 1; i <= 8; ++i)
             movies.append(QJsonObject{{"channelCode", "movie"}, {"spotId", i}, {"title", QString("Movie %1").arg(i)}});
         ASSERT_TRUE(service.addJson(kChannelAll, envelope(QJsonArray{QJsonObject{{"channelCode", "movie"},
                                                                                   {"list", movies}}})));
-    }
-
-    void TearDown() override
-    {
-        LocalizationManager::shared().select(std::nullopt);
-        engine.reset();
-        composition.reset();
-        UrlOpener::setShared(nullptr);
-        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
-        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED"})
-            qunsetenv(name);
     }
 
     // Starts the application as launch number `launch`, the service
@@ -98,29 +58,12 @@ protected:
     {
         ASSERT_TRUE(service.addJson(kPolicy, envelope(policy)));
         UserDefaultsStorage::setOpenCount(launch - 1);  // the start-up counts this one
-        StartupServices services = liveStartupServices();
-        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
-        composition = std::make_unique<AppComposition>(services);
-        UrlOpener::setShared(&opener);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        window = composition->load(*engine);
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_NO_FATAL_FAILURE(openWindow());
         // The sheets' keys are the window's shortcuts: they need it active.
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    static void storeAnswered(qint64 ttVersion)
-    {
-        PrivacyInfo answered;
-        answered.ttVersion = ttVersion;
-        answered.hasUpdatedPrivacy = true;
-        UserDefaultsStorage::savePrivacyInfo(answered);
-    }
-
-    AppRouter& router() { return *composition->application().router; }
-    QObject* stack() const { return window->findChild<QObject*>("navigationStack"); }
     QQuickItem* home() const { return window->findChild<QQuickItem*>("screen:home"); }
 
     QObject* popup(const char* name) const { return home() ? home()->findChild<QObject*>(name) : nullptr; }
@@ -129,18 +72,6 @@ protected:
     static bool isOpen(QObject* popup) { return popup && popup->property("opened").toBool(); }
     static bool isClosed(QObject* popup) { return popup && !popup->property("visible").toBool(); }
 
-    static QQuickItem* findItem(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     static QQuickItem* inside(QObject* popup, const QString& name)
     {
         return popup ? findItem(qvariant_cast<QQuickItem*>(popup->property("contentItem")), name) : nullptr;
@@ -153,30 +84,13 @@ protected:
         return item && item->isVisible() ? item : nullptr;
     }
 
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-    }
-
     void key(Qt::Key k)
     {
         QTest::keyClick(window, k);
         QCoreApplication::processEvents();
     }
 
-    void saveShot(const QString& name)
-    {
-        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
-        for (int i = 0; i < 3; ++i) {
-            window->update();
-            QTest::qWait(50);
-        }
-        const QImage shot = window->grabWindow();
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(artifactPath(name)));
-    }
+    void saveShot(const QString& name) { AppWindowTest::saveShot(name, Qt::BottomRightCorner); }
 
     QStringList starSymbols() const
     {
@@ -187,14 +101,6 @@ protected:
         }
         return symbols;
     }
-
-    testsupport::TempSettings settings;
-    LocalContentService service;
-    QString base;
-    RecordingOpener opener;
-    std::unique_ptr<AppComposition> composition;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
 };
 
 TEST_F(MainPageDialogsViewTest, ConsentSheetOnFirstLaunchComesBackAfterADocument)

@@ -8,6 +8,7 @@
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Updates/Updater.h"
 
+#include "support/FakeUpdater.h"
 #include "support/TempSettings.h"
 
 #include <QCoreApplication>
@@ -27,12 +28,6 @@ void journalHandler(QtMsgType, const QMessageLogContext& ctx, const QString& msg
         g_journal << msg;
     }
 }
-
-class ReadyUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return true; }
-    void checkForUpdates() override {}
-};
 
 class StartupTest : public ::testing::Test {
 protected:
@@ -70,7 +65,7 @@ protected:
         s.startUpdater = [] {
             QMutexLocker lock(&g_journalMutex);
             g_journal << "updater started";
-            return std::unique_ptr<SoftwareUpdater>(std::make_unique<ReadyUpdater>());
+            return std::unique_ptr<SoftwareUpdater>(std::make_unique<testsupport::FakeUpdater>(true));
         };
         return s;
     }

@@ -1,15 +1,15 @@
-// GoogleTest main for window tests: a QGuiApplication with the application's
-// QML module, and empty configuration, cache and data folders of its own.
-#include <QDir>
+// GoogleTest main for window tests: a QGuiApplication on the OpenGL scene
+// graph (what the mpv video item draws into), the C numeric locale libmpv
+// insists on, and empty configuration, cache and data folders per process.
+#include "support/Fixtures.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
-
-Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
 
 int main(int argc, char** argv)
 {
@@ -21,13 +21,11 @@ int main(int argc, char** argv)
         }
     }
     QTemporaryDir home;
-    if (home.isValid()) {
-        for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
-            const QString path = home.path() + QLatin1Char('/') + QString::fromLatin1(var);
-            QDir().mkpath(path);
-            qputenv(var, path.toLocal8Bit());
-        }
-    }
+    if (home.isValid())
+        testsupport::useUserFoldersUnder(home.path());
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Pelimora"));

@@ -13,6 +13,7 @@
 #include "support/CoroutineRunner.h"
 #include "support/LogCapture.h"
 #include "support/TempSettings.h"
+#include "support/gui/AppWindowTest.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -32,62 +33,10 @@ namespace {
 
 using testsupport::waitUntil;
 
-class FakeUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return ready; }
-    void checkForUpdates() override { ++checks; }
-    void setReady(bool value)
-    {
-        ready = value;
-        emit canCheckForUpdatesChanged(value);
-    }
-    bool ready = false;
-    int checks = 0;
-};
-
-class RecordingOpener final : public UrlOpener {
-public:
-    QList<QUrl> opened;
-
+class RootViewTest : public guitest::AppWindowTest {
 protected:
-    bool openChecked(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openWindow()); }
 
-class RootViewTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
-        StartupServices services = liveStartupServices();
-        services.startUpdater = [this] {
-            auto fake = std::make_unique<FakeUpdater>();
-            updater = fake.get();
-            return std::unique_ptr<SoftwareUpdater>(std::move(fake));
-        };
-        composition = std::make_unique<AppComposition>(services);
-        UrlOpener::setShared(&opener);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        window = composition->load(*engine);
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-
-    void TearDown() override
-    {
-        LocalizationManager::shared().select(std::nullopt);
-        engine.reset();
-        composition.reset();
-        UrlOpener::setShared(nullptr);
-        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
-    }
-
-    AppRouter& router() { return *composition->application().router; }
-
-    QObject* stack() const { return window->findChild<QObject*>("navigationStack"); }
     int depth() const { return stack() ? stack()->property("depth").toInt() : -1; }
     // The screen at `index`; null while the stack has not made it (it makes
     // screens below the top when they come into view).
@@ -118,13 +67,6 @@ protected:
                 return r;
         return -1;
     }
-
-    testsupport::TempSettings settings;
-    RecordingOpener opener;
-    FakeUpdater* updater = nullptr;
-    std::unique_ptr<AppComposition> composition;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
 };
 
 TEST_F(RootViewTest, WindowTakesItsProportions)

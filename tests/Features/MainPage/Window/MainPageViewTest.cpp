@@ -10,9 +10,12 @@
 #include "ContentService/LocalContentService.h"
 #include "Navigation/AppRouter.h"
 
-#include "FeaturesGui/IconChecks.h"
 #include "support/CoroutineRunner.h"
+#include "support/Envelope.h"
+#include "support/ServicePaths.h"
 #include "support/TempSettings.h"
+#include "support/gui/AppWindowTest.h"
+#include "support/gui/IconChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,65 +35,22 @@ namespace {
 
 using testsupport::waitUntil;
 
-constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-constexpr auto kChannelNext = "/api/v4/vexorama/metaSearch/android/channelNext";
-constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
+using testsupport::kChannelAll;
+using testsupport::kChannelNext;
+using testsupport::kPolicy;
 
-class IdleUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return false; }
-    void checkForUpdates() override {}
-};
+using testsupport::envelope;
 
-QString artifactPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
-    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
-}
-
-QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
-
-class MainPageViewTest : public ::testing::Test {
+class MainPageViewTest : public guitest::AppWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(service.start(0));
-        service.setRoot(root.path());
-        base = service.baseUrl().toString();
-        qputenv("PELIMORA_API_BASE", base.toUtf8());
-        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
-        qputenv("PELIMORA_WORLD_CUP_URL", (base + "worldcup/").toUtf8());
-        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
-        serveCatalogue();
+        ASSERT_NO_FATAL_FAILURE(startService());
+        ASSERT_NO_FATAL_FAILURE(serveCatalogue());
         // The served policy versions, answered already: no consent sheet
         // over the page.
-        PrivacyInfo answered;
-        answered.ttVersion = 1;
-        answered.hasUpdatedPrivacy = true;
-        UserDefaultsStorage::savePrivacyInfo(answered);
-
-        StartupServices services = liveStartupServices();
-        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
-        composition = std::make_unique<AppComposition>(services);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        window = composition->load(*engine);
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-
-    void TearDown() override
-    {
-        LocalizationManager::shared().select(std::nullopt);
-        engine.reset();
-        composition.reset();
-        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
-        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED", "PELIMORA_WORLD_CUP_URL"})
-            qunsetenv(name);
+        storeAnswered(1);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
     }
 
     // Four channels with drawn posters; movie has twenty cards and a further
@@ -141,23 +101,8 @@ protected:
         ASSERT_TRUE(service.addJson(kPolicy, envelope(QJsonObject{{"ttVersion", 1}})));
     }
 
-    AppRouter& router() { return *composition->application().router; }
-    QObject* stack() const { return window->findChild<QObject*>("navigationStack"); }
     QQuickItem* home() const { return window->findChild<QQuickItem*>("screen:home"); }
     QQuickItem* grid() const { return find("cardGrid"); }
-    // Searches the visual tree: the views' cells have no object parent.
-    static QQuickItem* findItem(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     QQuickItem* find(const QString& name) const { return findItem(home(), name); }
     int gridCount() const { return grid() ? grid()->property("count").toInt() : -1; }
 
@@ -181,34 +126,6 @@ protected:
         return true;
     }
 
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    void saveShot(const QString& name)
-    {
-        // The pointer off the cards, so none shows its hover state.
-        QTest::mouseMove(window, QPoint(window->width() - 2, 2));
-        // Two frames after the last change, so the picture is the settled one.
-        for (int i = 0; i < 2; ++i) {
-            window->update();
-            QTest::qWait(50);
-        }
-        const QImage shot = window->grabWindow();
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(artifactPath(name)));
-    }
-
-    testsupport::TempSettings settings;
-    QTemporaryDir root;
-    LocalContentService service;
-    QString base;
-    std::unique_ptr<AppComposition> composition;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
 };
 
 TEST_F(MainPageViewTest, ShowsTabsAndAFourColumnGridOfPosters)

@@ -10,9 +10,12 @@
 #include "ContentService/LocalContentService.h"
 #include "Navigation/AppRouter.h"
 
-#include "FeaturesGui/IconChecks.h"
 #include "support/CoroutineRunner.h"
+#include "support/Envelope.h"
+#include "support/ServicePaths.h"
 #include "support/TempSettings.h"
+#include "support/gui/AppWindowTest.h"
+#include "support/gui/IconChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,65 +35,23 @@ namespace {
 
 using testsupport::waitUntil;
 
-constexpr auto kChannelAll = "/api/v4/vexorama/metaSearch/android/channelAll";
-constexpr auto kPolicy = "/api/v4/vexorama/metaSearch/android/policy";
-constexpr auto kSuggest = "/api/v4/vexorama/metaSearch/android/suggestKeywords";
-constexpr auto kSearch = "/api/v4/vexorama/metaSearch/search";
+using testsupport::kChannelAll;
+using testsupport::kPolicy;
+using testsupport::kSuggest;
+using testsupport::kSearch;
 
-class IdleUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return false; }
-    void checkForUpdates() override {}
-};
+using testsupport::envelope;
 
-QString artifactPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
-    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
-}
-
-QByteArray envelope(const QJsonValue& data)
-{
-    return QJsonDocument(QJsonObject{{"code", 100000}, {"msg", "success"}, {"data", data}})
-        .toJson(QJsonDocument::Compact);
-}
-
-class SearchViewTest : public ::testing::Test {
+class SearchViewTest : public guitest::AppWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(service.start(0));
-        service.setRoot(root.path());
-        base = service.baseUrl().toString();
-        qputenv("PELIMORA_API_BASE", base.toUtf8());
-        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
-        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
-        serveContent();
+        ASSERT_NO_FATAL_FAILURE(startService());
+        ASSERT_NO_FATAL_FAILURE(serveContent());
         // Consent given earlier, so the home page shows no dialog over the
         // screens under test.
-        PrivacyInfo consent;
-        consent.ttVersion = 1;
-        consent.hasUpdatedPrivacy = true;
-        UserDefaultsStorage::savePrivacyInfo(consent);
-
-        StartupServices services = liveStartupServices();
-        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
-        composition = std::make_unique<AppComposition>(services);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        window = composition->load(*engine);
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-
-    void TearDown() override
-    {
-        LocalizationManager::shared().select(std::nullopt);
-        engine.reset();
-        composition.reset();
-        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
-        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED"})
-            qunsetenv(name);
+        storeAnswered(1);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
     }
 
     QString poster(const QString& name, const QColor& colour)
@@ -145,50 +106,10 @@ protected:
                                                                   {"querySafeHit", 1}})));
     }
 
-    AppRouter& router() { return *composition->application().router; }
     QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
-
-    static QQuickItem* findItem(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
 
     bool visibleOnScreen(QQuickItem* item) const { return item && item->isVisible() && item->opacity() > 0; }
 
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    void saveShot(const QString& name)
-    {
-        QTest::mouseMove(window, QPoint(window->width() - 2, 2));
-        for (int i = 0; i < 2; ++i) {
-            window->update();
-            QTest::qWait(50);
-        }
-        const QImage shot = window->grabWindow();
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(artifactPath(name)));
-    }
-
-    testsupport::TempSettings settings;
-    QTemporaryDir root;
-    LocalContentService service;
-    QString base;
-    std::unique_ptr<AppComposition> composition;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
 };
 
 TEST_F(SearchViewTest, TypingShowsSuggestionsAndSubmittingOpensTheResults)

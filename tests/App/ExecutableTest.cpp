@@ -2,6 +2,8 @@
 // set: it starts, logs its start-up lines and shows its window.
 #include "ContentService/LocalContentService.h"
 
+#include "support/gui/AppWindowTest.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -12,11 +14,7 @@
 
 namespace {
 
-QString artifactPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
-    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
-}
+using guitest::artifactPath;
 
 struct AppRun {
     int exitCode = -1;
