@@ -232,7 +232,8 @@ QByteArray repeatedTo(const QByteArray& unit, const QByteArray& before = {})
     return page + kElement;
 }
 
-// Distinct names, `unit` split around the number.
+// `before`0`after` `before`1`after` ... to 32 MiB, then ">" and the
+// element: markup with distinct names.
 QByteArray numberedTo(const char* before, const char* after, const QByteArray& start = {})
 {
     QByteArray page = start;
@@ -287,7 +288,7 @@ void readWorstPage(benchmark::State& state, const std::function<QByteArray()>& m
 void registerWorstPages()
 {
     const std::pair<const char*, std::function<QByteArray()>> pages[] = {
-        // One tag with as many attributes as the page holds (2.9 million).
+        // One tag with as many attributes as the page holds (millions).
         {"attribute_bomb", [] { return numberedTo(" a", "", "<div"); }},
         // As many attributes as allowed, on every tag.
         {"attributes_at_the_bound", [] { return repeatedTo("<br" + attributes(Html::kMaxAttributes) + ">"); }},
