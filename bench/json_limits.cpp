@@ -134,12 +134,12 @@ void run(benchmark::State& state, const std::string& text, bool shouldDecode)
     state.counters["refused"] = decoded ? 0 : 1;
 }
 
-#define ANSWER_BENCHMARK(name, make, decodes)          \
-    void BM_##name(benchmark::State& state)            \
-    {                                                  \
-        static const std::string text = make;          \
-        run(state, text, decodes);                     \
-    }                                                  \
+#define ANSWER_BENCHMARK(name, make, decodes)                                                                          \
+    void BM_##name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        static const std::string text = make;                                                                          \
+        run(state, text, decodes);                                                                                     \
+    }                                                                                                                  \
     BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 ANSWER_BENCHMARK(OpenBrackets, openBrackets(), false);

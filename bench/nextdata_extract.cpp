@@ -92,44 +92,68 @@ constexpr double kMiB = 1024.0 * 1024.0;
 std::string nextDataDocument()
 {
     Json episodes = Json::array();
-    const char* languages[][2] = {{"English", "en"}, {"Español", "es"}, {"Français", "fr"}, {"Deutsch", "de"},
-                                  {"Português", "pt"}, {"Italiano", "it"}, {"Türkçe", "tr"}, {"العربية", "ar"},
-                                  {"Bahasa Indonesia", "id"}, {"ไทย", "th"}};
+    const char* languages[][2]
+        = {{"English", "en"},  {"Español", "es"}, {"Français", "fr"}, {"Deutsch", "de"},          {"Português", "pt"},
+           {"Italiano", "it"}, {"Türkçe", "tr"},  {"العربية", "ar"},  {"Bahasa Indonesia", "id"}, {"ไทย", "th"}};
     for (int e = 1; e <= 120; ++e) {
         Json subtitles = Json::array();
         for (const auto& l : languages)
-            subtitles.push_back({{"language", l[0]}, {"languageAbbr", l[1]},
-                                 {"subtitlingUrl", "https://sub.zelturo.example.test/s/" + std::to_string(e) + "/"
-                                                       + l[1] + ".vtt?sign=0123456789abcdef&t=1767225600"}});
-        episodes.push_back({{"id", 900000 + e}, {"seriesNo", e}, {"name", "Episode " + std::to_string(e) + " & more"},
-                            {"subtitlingList", subtitles}, {"cover", "https://img.zelturo.example.test/e.jpg"}});
+            subtitles.push_back({{"language", l[0]},
+                                 {"languageAbbr", l[1]},
+                                 {"subtitlingUrl",
+                                  "https://sub.zelturo.example.test/s/" + std::to_string(e) + "/" + l[1]
+                                      + ".vtt?sign=0123456789abcdef&t=1767225600"}});
+        episodes.push_back({{"id", 900000 + e},
+                            {"seriesNo", e},
+                            {"name", "Episode " + std::to_string(e) + " & more"},
+                            {"subtitlingList", subtitles},
+                            {"cover", "https://img.zelturo.example.test/e.jpg"}});
     }
     Json dubbings = Json::array();
     for (const char* lang : {"en", "es", "fr", "de", "pt", "ja", "ko"})
-        dubbings.push_back({{"id", 1}, {"name", lang}, {"dubLang", lang}, {"dubMode", 1},
+        dubbings.push_back({{"id", 1},
+                            {"name", lang},
+                            {"dubLang", lang},
+                            {"dubMode", 1},
                             {"websiteParam", std::string("a-long-title-s1-") + lang}});
     Json media = Json::array();
     for (const char* d : {"GROOT_SD", "GROOT_LD", "GROOT_FD"})
-        media.push_back({{"currentDefinition", d}, {"mediaUrl", std::string("https://media.zelturo.example.test/") + d + ".m3u8"}});
+        media.push_back(
+            {{"currentDefinition", d}, {"mediaUrl", std::string("https://media.zelturo.example.test/") + d + ".m3u8"}});
     Json seasons = Json::array();
     for (int s = 1; s <= 8; ++s)
-        seasons.push_back({{"seriesNo", s}, {"name", "Season " + std::to_string(s)},
+        seasons.push_back({{"seriesNo", s},
+                           {"name", "Season " + std::to_string(s)},
                            {"websiteParam", "a-long-title-s" + std::to_string(s)}});
     Json recommendations = Json::array();
     for (int i = 0; i < 300; ++i)
-        recommendations.push_back({{"id", i}, {"name", "Recommended title " + std::to_string(i)},
+        recommendations.push_back({{"id", i},
+                                   {"name", "Recommended title " + std::to_string(i)},
                                    {"cover", "https://img.zelturo.example.test/r/" + std::to_string(i) + ".jpg"},
-                                   {"tags", {"Drama", "Romance"}}, {"score", 8.5}});
+                                   {"tags", {"Drama", "Romance"}},
+                                   {"score", 8.5}});
     Json pageProps = {
-        {"category", 1}, {"name", "A Long Title"}, {"tagNameList", {"Drama", "Romance", "Mystery"}},
-        {"websiteParam", "a-long-title-s1-en"}, {"coverVerticalUrl", "https://img.zelturo.example.test/v.jpg"},
-        {"coverHorizontalUrl", "https://img.zelturo.example.test/h.jpg"}, {"seriesNo", 1},
-        {"episodeVo", episodes}, {"dubbingList", dubbings}, {"mediaInfoList", media},
-        {"currentEpisodeNumber", 7}, {"seasons", seasons}, {"seasonText", "Season %d"},
-        {"host", "www.zelturo.example.test"}, {"recommendList", recommendations},
+        {"category", 1},
+        {"name", "A Long Title"},
+        {"tagNameList", {"Drama", "Romance", "Mystery"}},
+        {"websiteParam", "a-long-title-s1-en"},
+        {"coverVerticalUrl", "https://img.zelturo.example.test/v.jpg"},
+        {"coverHorizontalUrl", "https://img.zelturo.example.test/h.jpg"},
+        {"seriesNo", 1},
+        {"episodeVo", episodes},
+        {"dubbingList", dubbings},
+        {"mediaInfoList", media},
+        {"currentEpisodeNumber", 7},
+        {"seasons", seasons},
+        {"seasonText", "Season %d"},
+        {"host", "www.zelturo.example.test"},
+        {"recommendList", recommendations},
     };
-    return Json{{"props", {{"pageProps", pageProps}, {"__N_SSP", true}}}, {"page", "/[locale]/detail/[type]/[param]"},
-                {"query", {{"param", "a-long-title-s1-en"}}}, {"buildId", "b-42"}, {"locale", "en"}}
+    return Json{{"props", {{"pageProps", pageProps}, {"__N_SSP", true}}},
+                {"page", "/[locale]/detail/[type]/[param]"},
+                {"query", {{"param", "a-long-title-s1-en"}}},
+                {"buildId", "b-42"},
+                {"locale", "en"}}
         .dump();
 }
 
@@ -146,10 +170,11 @@ std::string cardMarkup(int i)
 std::string generatedPage(std::size_t targetBytes)
 {
     const std::string document = nextDataDocument();
-    std::string page = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>A Long Title</title>"
-                       "<style>.card{display:inline-block}.card__name{font:14px/1.4 sans-serif}</style>"
-                       "<script>window.dataLayer=window.dataLayer||[];function gtag(){dataLayer.push(arguments)}</script>"
-                       "</head><body><div id=\"__next\"><header><nav><a href=\"/\">Home</a></nav></header><main>";
+    std::string page
+        = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>A Long Title</title>"
+          "<style>.card{display:inline-block}.card__name{font:14px/1.4 sans-serif}</style>"
+          "<script>window.dataLayer=window.dataLayer||[];function gtag(){dataLayer.push(arguments)}</script>"
+          "</head><body><div id=\"__next\"><header><nav><a href=\"/\">Home</a></nav></header><main>";
     const std::string tail = "</main><footer><p>&copy; Zelturo</p></footer></div>"
                              "<script id=\"__NEXT_DATA__\" type=\"application/json\">"
         + document + "</script><script src=\"/_next/static/chunks/main.js\" defer></script></body></html>";

@@ -45,11 +45,17 @@ std::string channelListAnswer()
         Json matches = Json::array();
         for (int m = 0; m < 4; ++m) {
             matches.push_back({
-                {"matchNo", m + 1}, {"status", "scheduled"}, {"stage", "group"},
-                {"kickoffTimestamp", 1781800000000 + m * 3600000}, {"searchKeyword", "home vs away"},
-                {"homeTeamName", "Home"}, {"homeTeamFlag", "https://img.example.test/flags/h.png"},
-                {"awayTeamName", "Away"}, {"awayTeamFlag", "https://img.example.test/flags/a.png"},
-                {"homeScore", 0}, {"awayScore", 0},
+                {"matchNo", m + 1},
+                {"status", "scheduled"},
+                {"stage", "group"},
+                {"kickoffTimestamp", 1781800000000 + m * 3600000},
+                {"searchKeyword", "home vs away"},
+                {"homeTeamName", "Home"},
+                {"homeTeamFlag", "https://img.example.test/flags/h.png"},
+                {"awayTeamName", "Away"},
+                {"awayTeamFlag", "https://img.example.test/flags/a.png"},
+                {"homeScore", 0},
+                {"awayScore", 0},
             });
         }
         channels.push_back({{"channelCode", codes[c]}, {"list", list}, {"worldCupList", matches}});
@@ -72,26 +78,41 @@ std::string searchPageAnswer()
         }
         Json seasons = Json::array();
         for (int s = 1; s <= 3; ++s)
-            seasons.push_back({{"id", "s-" + std::to_string(s)}, {"seriesNo", s}, {"name", "Season " + std::to_string(s)},
-                               {"seasonNumber", s}, {"year", std::to_string(2015 + s)}});
+            seasons.push_back({{"id", "s-" + std::to_string(s)},
+                               {"seriesNo", s},
+                               {"name", "Season " + std::to_string(s)},
+                               {"seasonNumber", s},
+                               {"year", std::to_string(2015 + s)}});
         list.push_back({
             {"id", "hit-" + std::to_string(i)},
             {"webUrl", "https://zelturo.example.test/en/drama/series-" + std::to_string(i)},
             {"title", "Series number " + std::to_string(i)},
             {"tags", {"drama", "crime", "2019", "hd"}},
             {"desc", "A longer description of the hit as the meta-search returns it, a sentence or two long."},
-            {"year", "2019"}, {"titleLanguage", "en"},
+            {"year", "2019"},
+            {"titleLanguage", "en"},
             {"thumbnail", "https://img.example.test/thumbs/" + std::to_string(i) + ".jpg"},
-            {"engine", "meta"}, {"category", "series"}, {"type", 3}, {"source", "zelturo"}, {"mediaType", "tv"},
-            {"playbackList", {{{"url", "https://cdn.example.test/a.m3u8"}, {"quality", "720p"}, {"format", "hls"}},
-                              {{"url", "https://cdn.example.test/b.m3u8"}, {"quality", "1080p"}, {"format", "hls"}}}},
+            {"engine", "meta"},
+            {"category", "series"},
+            {"type", 3},
+            {"source", "zelturo"},
+            {"mediaType", "tv"},
+            {"playbackList",
+             {{{"url", "https://cdn.example.test/a.m3u8"}, {"quality", "720p"}, {"format", "hls"}},
+              {{"url", "https://cdn.example.test/b.m3u8"}, {"quality", "1080p"}, {"format", "hls"}}}},
             {"coverVerticalUrl", "https://img.example.test/v/" + std::to_string(i) + ".jpg"},
             {"coverHorizontalUrl", "https://img.example.test/h/" + std::to_string(i) + ".jpg"},
             {"mediaInfoList", {{{"quality", "720p"}, {"url", "https://cdn.example.test/a.mp4"}, {"format", "mp4"}}}},
             {"translations", {{{"language", "es"}, {"title", "Serie"}}, {{"language", "fr"}, {"title", "Série"}}}},
-            {"domainValue", "zelturo.example.test"}, {"episodeTotal", 12}, {"seasonNo", 2},
-            {"episodeList", episodes}, {"seasonDetailList", seasons},
-            {"miniSeries", false}, {"imdbId", "tt" + std::to_string(7000000 + i)}, {"blur", 0}, {"tmdbId", 90000 + i},
+            {"domainValue", "zelturo.example.test"},
+            {"episodeTotal", 12},
+            {"seasonNo", 2},
+            {"episodeList", episodes},
+            {"seasonDetailList", seasons},
+            {"miniSeries", false},
+            {"imdbId", "tt" + std::to_string(7000000 + i)},
+            {"blur", 0},
+            {"tmdbId", 90000 + i},
         });
     }
     return envelope(Json{{"list", list}, {"totalPage", 9}, {"querySafeHit", 0}}).dump();
@@ -106,8 +127,8 @@ Entity<T> decodeData(const Json& root)
 void reportRate(benchmark::State& state, std::size_t bytes)
 {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6,
-                                                benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MB/s"]
+        = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["answer_KB"] = static_cast<double>(bytes) / 1e3;
 }
 

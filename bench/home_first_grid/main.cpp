@@ -145,8 +145,8 @@ int runChild(int argc, char** argv)
     if (status != 0)
         return status;
     std::printf("first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d\n",
-                static_cast<long long>(firstFrameNs), static_cast<long long>(gridNs),
-                static_cast<long long>(postersNs), gridRssKb, engines);
+                static_cast<long long>(firstFrameNs), static_cast<long long>(gridNs), static_cast<long long>(postersNs),
+                gridRssKb, engines);
     return 0;
 }
 
@@ -223,8 +223,10 @@ int main(int argc, char** argv)
         long rssKb = 0;
         int engines = 0;
         const QByteArray out = child.readAllStandardOutput();
-        if (std::sscanf(out.constData(), "first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d",
-                        &firstNs, &gridNs, &postersNs, &rssKb, &engines) != 5)
+        if (std::sscanf(out.constData(),
+                        "first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d", &firstNs,
+                        &gridNs, &postersNs, &rssKb, &engines)
+            != 5)
             continue;
         firstFrame.push_back((firstNs - startNs) / 1e6);
         (cold ? coldGrid : warmGrid).push_back((gridNs - startNs) / 1e6);

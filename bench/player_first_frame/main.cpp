@@ -48,8 +48,8 @@ void report(const char* name, std::vector<double> ms)
         return;
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-58s  median %7.1f ms   min %7.1f   max %7.1f   (n=%zu)\n", name, ms[ms.size() / 2],
-                ms.front(), ms.back(), ms.size());
+    std::printf("%-58s  median %7.1f ms   min %7.1f   max %7.1f   (n=%zu)\n", name, ms[ms.size() / 2], ms.front(),
+                ms.back(), ms.size());
 }
 
 PlayerManager::EngineFactory engines(const char* vo)
@@ -167,9 +167,10 @@ int main(int argc, char** argv)
         if (frame >= 0)
             bareFrame.push_back(frame);
         if (!mpv.isEmpty()) {
-            if (const double ms = processWallTime(
-                    mpv, {QStringLiteral("--no-config"), QStringLiteral("--vo=null"), QStringLiteral("--ao=null"),
-                          QStringLiteral("--frames=1"), QStringLiteral("--really-quiet"), url});
+            if (const double ms = processWallTime(mpv,
+                                                  {QStringLiteral("--no-config"), QStringLiteral("--vo=null"),
+                                                   QStringLiteral("--ao=null"), QStringLiteral("--frames=1"),
+                                                   QStringLiteral("--really-quiet"), url});
                 ms >= 0)
                 cli.push_back(ms);
             if (const double ms = processWallTime(mpv, {QStringLiteral("--no-config"), QStringLiteral("--version")});

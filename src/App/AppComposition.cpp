@@ -9,14 +9,15 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
-AppComposition::AppComposition(const StartupServices& services) : m_app(services), m_context(m_app)
+AppComposition::AppComposition(const StartupServices& services)
+    : m_app(services)
+    , m_context(m_app)
 {
     UrlOpener::setShared(&m_opener);
     // Every new interface language is reported, once it is stored and logged.
     QObject::connect(&LocalizationManager::shared(), &LocalizationManager::choiceApplied, &m_context,
                      [](const QString& apiLanguage) {
-                         Analytics::log(QStringLiteral("language_change"),
-                                        {{QStringLiteral("language"), apiLanguage}});
+                         Analytics::log(QStringLiteral("language_change"), {{QStringLiteral("language"), apiLanguage}});
                      });
 }
 

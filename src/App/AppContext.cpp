@@ -20,12 +20,12 @@ EffectiveLanguage effectiveLanguage()
 }  // namespace
 
 AppContext::AppContext(PelimoratvOSApp& app, QObject* parent)
-    : QObject(parent),
-      m_router(app.router.get()),
-      m_rootView(std::make_unique<RootViewModel>(app.router.get(), Screens::screenFiles(), &effectiveLanguage)),
-      m_languageMenu(std::make_unique<LanguageMenuModel>(&LocalizationManager::shared())),
-      m_updates(std::make_unique<CheckForUpdatesViewModel>(app.updaterController.get())),
-      m_updateAlert(std::make_unique<UpdateAlertModel>(app.updaterController.get(), Config::shortVersion()))
+    : QObject(parent)
+    , m_router(app.router.get())
+    , m_rootView(std::make_unique<RootViewModel>(app.router.get(), Screens::screenFiles(), &effectiveLanguage))
+    , m_languageMenu(std::make_unique<LanguageMenuModel>(&LocalizationManager::shared()))
+    , m_updates(std::make_unique<CheckForUpdatesViewModel>(app.updaterController.get()))
+    , m_updateAlert(std::make_unique<UpdateAlertModel>(app.updaterController.get(), Config::shortVersion()))
 {
     // Qt's own texts (network errors, dialog buttons) speak the interface
     // language too; they change before the screens read their texts again.

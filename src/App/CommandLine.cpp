@@ -9,8 +9,14 @@ QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
     // The options QGuiApplication takes for itself, with one or two leading
     // dashes; the first group takes a value as the next argument or after "=".
     static const QStringList withValue = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-        "qwindowtitle", "title", "qwindowicon", "icon", "display", "name", "session", "style", "stylesheet",
+        "platform",        "platformpluginpath",
+        "platformtheme",   "plugin",
+        "qwindowgeometry", "geometry",
+        "qwindowtitle",    "title",
+        "qwindowicon",     "icon",
+        "display",         "name",
+        "session",         "style",
+        "stylesheet",
     };
     static const QStringList flags = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
     QStringList out;
@@ -41,8 +47,7 @@ CommandLine CommandLine::parse(const QStringList& rawArguments)
 {
     const QStringList arguments = withoutQtOptions(rawArguments);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Pelimora: find and watch films, series, anime and short TV."));
+    parser.setApplicationDescription(QStringLiteral("Pelimora: find and watch films, series, anime and short TV."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
@@ -60,7 +65,8 @@ CommandLine CommandLine::parse(const QStringList& rawArguments)
         out.action = Action::exitOk;
         out.message = parser.helpText();
         if (parser.isSet(QStringLiteral("help-all")))
-            out.message += QStringLiteral("\nQt's standard options (-platform, -style, -reverse, ...) are accepted too.\n");
+            out.message
+                += QStringLiteral("\nQt's standard options (-platform, -style, -reverse, ...) are accepted too.\n");
         return out;
     }
     if (parser.isSet(version)) {

@@ -8,7 +8,9 @@
 #include <cstdio>
 
 ScreenshotTaker::ScreenshotTaker(QQuickWindow* window, QString path, QObject* parent)
-    : QObject(parent), m_window(window), m_path(std::move(path))
+    : QObject(parent)
+    , m_window(window)
+    , m_path(std::move(path))
 {
     connect(window, &QQuickWindow::frameSwapped, this, [this] {
         if (m_scheduled)
@@ -27,7 +29,7 @@ void ScreenshotTaker::take()
     }
     const QImage image = m_window->grabWindow();
     const bool saved = !image.isNull() && image.save(m_path);
-    std::fprintf(stderr, "%s %s (%dx%d)\n", saved ? "screenshot saved:" : "screenshot failed:",
-                 qPrintable(m_path), image.width(), image.height());
+    std::fprintf(stderr, "%s %s (%dx%d)\n", saved ? "screenshot saved:" : "screenshot failed:", qPrintable(m_path),
+                 image.width(), image.height());
     QCoreApplication::exit(saved ? 0 : 1);
 }

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-WindowConfigurator::WindowConfigurator(QQuickItem* parent) : QQuickItem(parent)
+WindowConfigurator::WindowConfigurator(QQuickItem* parent)
+    : QQuickItem(parent)
 {
     setVisible(false);
 }
@@ -66,8 +67,8 @@ WindowRules::WindowState WindowConfigurator::stateOf(QQuickWindow* window) const
 void WindowConfigurator::configure(QQuickWindow* window)
 {
     m_window = window;
-    const WindowRules::WindowChanges changes =
-        WindowRules::inWindowTerms(WindowRules::configure(stateOf(window)), m_chromeHeight);
+    const WindowRules::WindowChanges changes
+        = WindowRules::inWindowTerms(WindowRules::configure(stateOf(window)), m_chromeHeight);
     if (changes.aspectRatio)
         m_aspectRatio = changes.aspectRatio;
     if (changes.minimumContentSize)
@@ -124,9 +125,9 @@ void WindowConfigurator::enforceAspect()
             m_lastSize = now;
             return;
         }
-        const QSizeF target = WindowRules::fitWithin(
-            WindowRules::keepWindowAspect(QSizeF(m_lastSize), QSizeF(now), m_chromeHeight), availableSize(m_window),
-            m_chromeHeight);
+        const QSizeF target
+            = WindowRules::fitWithin(WindowRules::keepWindowAspect(QSizeF(m_lastSize), QSizeF(now), m_chromeHeight),
+                                     availableSize(m_window), m_chromeHeight);
         const QSize rounded(qRound(target.width()), qRound(target.height()));
         m_lastSize = rounded;
         if (rounded != now)

@@ -8,7 +8,8 @@
 #include <QScreen>
 
 WindowPlacementKeeper::WindowPlacementKeeper(QQuickWindow* window, QObject* parent)
-    : QObject(parent), m_window(window)
+    : QObject(parent)
+    , m_window(window)
 {
     if (const auto saved = WindowPlacement::load()) {
         QList<WindowPlacement::Screen> screens;

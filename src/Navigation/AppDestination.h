@@ -38,9 +38,11 @@ public:
     friend bool operator==(const AppDestination& a, const AppDestination& b);
 
 private:
-    struct Search {};
+    struct Search { };
     using Value = std::variant<Search, SearchResultParams, PlayerParams, WebBrowser, NativePlayerParams>;
-    explicit AppDestination(Value v) : m_value(std::move(v)) {}
+    explicit AppDestination(Value v)
+        : m_value(std::move(v))
+    { }
 
     Value m_value;
 };

@@ -11,7 +11,9 @@ class AppRouter : public QObject {
     Q_OBJECT
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:
-    explicit AppRouter(QObject* parent = nullptr) : QObject(parent) {}
+    explicit AppRouter(QObject* parent = nullptr)
+        : QObject(parent)
+    { }
 
     const QList<AppDestination>& path() const { return m_path; }
     // Replaces the path; an equal path is stored without a notice.

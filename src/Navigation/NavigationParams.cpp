@@ -47,17 +47,23 @@ bool operator==(const SearchResultParams& a, const SearchResultParams& b)
 {
     return eq(a.keyword, b.keyword) && eq(a.imdbId, b.imdbId) && eq(a.enTitle, b.enTitle)
         && eq(a.originalTitle, b.originalTitle) && eq(a.channelCode, b.channelCode)
-        && eq(a.spotMediaType, b.spotMediaType) && a.tmdbId == b.tmdbId
-        && eq(a.matchSource, b.matchSource) && eq(a.matchMediaId, b.matchMediaId)
-        && a.skipHistory == b.skipHistory;
+        && eq(a.spotMediaType, b.spotMediaType) && a.tmdbId == b.tmdbId && eq(a.matchSource, b.matchSource)
+        && eq(a.matchMediaId, b.matchMediaId) && a.skipHistory == b.skipHistory;
 }
 
 size_t qHash(const SearchResultParams& p, size_t seed)
 {
     return Hasher{seed}
-        .text(p.keyword).text(p.imdbId).text(p.enTitle).text(p.originalTitle)
-        .text(p.channelCode).text(p.spotMediaType).value(p.tmdbId)
-        .text(p.matchSource).text(p.matchMediaId).value(p.skipHistory)
+        .text(p.keyword)
+        .text(p.imdbId)
+        .text(p.enTitle)
+        .text(p.originalTitle)
+        .text(p.channelCode)
+        .text(p.spotMediaType)
+        .value(p.tmdbId)
+        .text(p.matchSource)
+        .text(p.matchMediaId)
+        .value(p.skipHistory)
         .seed;
 }
 
@@ -66,23 +72,33 @@ bool operator==(const PlayerParams& a, const PlayerParams& b)
     const bool detailEqual = a.seasonDetail.has_value() == b.seasonDetail.has_value()
         && (!a.seasonDetail || eq(*a.seasonDetail, *b.seasonDetail));
     return eq(a.source, b.source) && eq(a.webUrl, b.webUrl) && eq(a.videoTitle, b.videoTitle)
-        && eq(a.videoType, b.videoType) && a.episodeIndex == b.episodeIndex
-        && a.seasonNo == b.seasonNo && a.episodeTotal == b.episodeTotal
-        && eq(a.contentId, b.contentId) && eq(a.searchSource, b.searchSource)
+        && eq(a.videoType, b.videoType) && a.episodeIndex == b.episodeIndex && a.seasonNo == b.seasonNo
+        && a.episodeTotal == b.episodeTotal && eq(a.contentId, b.contentId) && eq(a.searchSource, b.searchSource)
         && eq(a.coverVerticalUrl, b.coverVerticalUrl) && eq(a.coverHorizontalUrl, b.coverHorizontalUrl)
         && a.openEpisodePanelOnStart == b.openEpisodePanelOnStart
-        && a.focusEpisodeIndexOnStart == b.focusEpisodeIndexOnStart
-        && a.isShortsType == b.isShortsType && eq(a.imdbId, b.imdbId) && detailEqual;
+        && a.focusEpisodeIndexOnStart == b.focusEpisodeIndexOnStart && a.isShortsType == b.isShortsType
+        && eq(a.imdbId, b.imdbId) && detailEqual;
 }
 
 size_t qHash(const PlayerParams& p, size_t seed)
 {
     return Hasher{seed}
-        .text(p.source).text(p.webUrl).text(p.videoTitle).text(p.videoType)
-        .value(p.episodeIndex).value(p.seasonNo).value(p.episodeTotal)
-        .text(p.contentId).text(p.searchSource).text(p.coverVerticalUrl).text(p.coverHorizontalUrl)
-        .value(p.openEpisodePanelOnStart).value(p.focusEpisodeIndexOnStart).value(p.isShortsType)
-        .text(p.imdbId).optionalText(p.seasonDetail)
+        .text(p.source)
+        .text(p.webUrl)
+        .text(p.videoTitle)
+        .text(p.videoType)
+        .value(p.episodeIndex)
+        .value(p.seasonNo)
+        .value(p.episodeTotal)
+        .text(p.contentId)
+        .text(p.searchSource)
+        .text(p.coverVerticalUrl)
+        .text(p.coverHorizontalUrl)
+        .value(p.openEpisodePanelOnStart)
+        .value(p.focusEpisodeIndexOnStart)
+        .value(p.isShortsType)
+        .text(p.imdbId)
+        .optionalText(p.seasonDetail)
         .seed;
 }
 
@@ -98,8 +114,11 @@ size_t qHash(const WebSubtitle& s, size_t seed)
 
 NativePlayerParams::NativePlayerParams(QString url_, QString title_, double startAt_, bool autoFullscreen_,
                                        QString referer_, QList<WebSubtitle> subtitles_)
-    : url(std::move(url_)), title(std::move(title_)), referer(std::move(referer_)),
-      autoFullscreen(autoFullscreen_), subtitles(std::move(subtitles_))
+    : url(std::move(url_))
+    , title(std::move(title_))
+    , referer(std::move(referer_))
+    , autoFullscreen(autoFullscreen_)
+    , subtitles(std::move(subtitles_))
 {
     setStartAt(startAt_);
 }
@@ -120,8 +139,7 @@ size_t qHash(const NativePlayerParams& p, size_t seed)
     // Both signed zeros feed zero.
     const double start = p.startAt() == 0.0 ? 0.0 : p.startAt();
     Hasher h{seed};
-    h.text(p.url).text(p.title).value(start).value(p.autoFullscreen).text(p.referer)
-        .value(p.subtitles.size());
+    h.text(p.url).text(p.title).value(start).value(p.autoFullscreen).text(p.referer).value(p.subtitles.size());
     for (const auto& s : p.subtitles)
         h.value(qHash(s, 0));
     return h.seed;

@@ -180,8 +180,8 @@ TEST_F(RootViewTest, EveryDestinationShowsItsScreenOrThePlaceholder)
         {AppDestination::searchResult(results), "screen:searchResult", false},
         {AppDestination::player(player), "screen:player", true},
         {AppDestination::webBrowser("https://a.example/", "A"), "screen:webBrowser", true},
-        {AppDestination::nativePlayer({"https://v.example/a.m3u8", "Trailer", 0, false, {}, {}}),
-         "screen:nativePlayer", false},
+        {AppDestination::nativePlayer({"https://v.example/a.m3u8", "Trailer", 0, false, {}, {}}), "screen:nativePlayer",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

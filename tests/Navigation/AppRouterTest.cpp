@@ -103,8 +103,10 @@ TEST(DestinationEquality, EveryFieldCounts)
         {"player equal", AppDestination::player(player()), AppDestination::player(player()), true},
         {"absent vs empty season detail", AppDestination::player(player()), AppDestination::player(withDetail), false},
         {"other episode", AppDestination::player(player()), AppDestination::player(otherEpisode), false},
-        {"browser other title", AppDestination::webBrowser("https://x", "A"), AppDestination::webBrowser("https://x", "B"), false},
-        {"browser equal", AppDestination::webBrowser("https://x", "A"), AppDestination::webBrowser("https://x", "A"), true},
+        {"browser other title", AppDestination::webBrowser("https://x", "A"),
+         AppDestination::webBrowser("https://x", "B"), false},
+        {"browser equal", AppDestination::webBrowser("https://x", "A"), AppDestination::webBrowser("https://x", "A"),
+         true},
         {"subtitle order", native({en, fr}), native({fr, en}), false},
         {"subtitle label", native({en}), native({enOtherLabel}), false},
         {"signed zero start", native({}, 0.0), native({}, -0.0), true},
@@ -135,8 +137,8 @@ TEST(DestinationEquality, HashesSeparateCasesAndFields)
 
 TEST(NativePlayerParamsTest, NonFiniteStartIsNotStored)
 {
-    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
-                       -std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         NativePlayerParams p("u", "t", bad, false, "r", {});
         EXPECT_EQ(p.startAt(), 0.0);
         p.setStartAt(bad);

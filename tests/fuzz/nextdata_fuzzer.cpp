@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const NextDataRoot root = ZelturoRepository::parseNextData(page);
         (void)repository.extractMediaInfo(root);
     } catch (const jsonc::DecodingError&) {
-    } catch (const APIError&) {
-    }
+    } catch (const APIError&) { }
     return 0;
 }

@@ -18,8 +18,7 @@ void tryDecode(const jsonc::Json& json)
 {
     try {
         (void)jsonc::decode<T>(json);
-    } catch (const jsonc::DecodingError&) {
-    }
+    } catch (const jsonc::DecodingError&) { }
 }
 }  // namespace
 

@@ -14,15 +14,28 @@ bool isTokenChar(char c)
     if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
         return true;
     switch (c) {
-    case '!': case '#': case '$': case '%': case '&': case '\'': case '*': case '+':
-    case '-': case '.': case '^': case '_': case '`': case '|': case '~':
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '*':
+    case '+':
+    case '-':
+    case '.':
+    case '^':
+    case '_':
+    case '`':
+    case '|':
+    case '~':
         return true;
     default:
         return false;
     }
 }
 
-bool isToken(const QByteArray &s)
+bool isToken(const QByteArray& s)
 {
     if (s.isEmpty())
         return false;
@@ -39,7 +52,7 @@ bool isControl(char c)
     return (u < 0x20 && u != '\t') || u == 0x7f;
 }
 
-QByteArray trimBlanks(const QByteArray &s)
+QByteArray trimBlanks(const QByteArray& s)
 {
     qsizetype begin = 0;
     qsizetype end = s.size();
@@ -51,10 +64,10 @@ QByteArray trimBlanks(const QByteArray &s)
 }
 
 // Comma-separated list elements, blank-trimmed and lower-cased, empties dropped.
-QList<QByteArray> listElements(const QByteArray &value)
+QList<QByteArray> listElements(const QByteArray& value)
 {
     QList<QByteArray> out;
-    for (const QByteArray &part : value.split(',')) {
+    for (const QByteArray& part : value.split(',')) {
         QByteArray t = trimBlanks(part).toLower();
         if (!t.isEmpty())
             out.append(t);
@@ -64,11 +77,11 @@ QList<QByteArray> listElements(const QByteArray &value)
 
 }  // namespace
 
-QByteArray ParsedRequest::header(const QByteArray &name) const
+QByteArray ParsedRequest::header(const QByteArray& name) const
 {
     QByteArray joined;
     bool found = false;
-    for (const auto &h : headers) {
+    for (const auto& h : headers) {
         if (h.first.compare(name, Qt::CaseInsensitive) == 0) {
             if (found)
                 joined += ", ";
@@ -86,7 +99,7 @@ HttpRequestParser::Status HttpRequestParser::fail(int status)
     return Status::Error;
 }
 
-bool HttpRequestParser::takeLine(QByteArray &buffer, QByteArray &line, bool countsAsHeader)
+bool HttpRequestParser::takeLine(QByteArray& buffer, QByteArray& line, bool countsAsHeader)
 {
     const qsizetype limit = countsAsHeader ? m_limits.maxHeaderBytes - m_headerBytes : kMaxChunkLine;
     const qsizetype newline = buffer.indexOf('\n');
@@ -108,7 +121,7 @@ bool HttpRequestParser::takeLine(QByteArray &buffer, QByteArray &line, bool coun
     return true;
 }
 
-HttpRequestParser::Status HttpRequestParser::parse(QByteArray &buffer)
+HttpRequestParser::Status HttpRequestParser::parse(QByteArray& buffer)
 {
     for (;;) {
         switch (m_state) {
@@ -177,7 +190,7 @@ HttpRequestParser::Status HttpRequestParser::parse(QByteArray &buffer)
     }
 }
 
-HttpRequestParser::Status HttpRequestParser::parseRequestLine(const QByteArray &line)
+HttpRequestParser::Status HttpRequestParser::parseRequestLine(const QByteArray& line)
 {
     for (char c : line) {
         if (isControl(c) || c == '\t')
@@ -186,9 +199,9 @@ HttpRequestParser::Status HttpRequestParser::parseRequestLine(const QByteArray &
     const QList<QByteArray> parts = line.split(' ');
     if (parts.size() != 3)
         return fail(400);
-    const QByteArray &method = parts[0];
-    const QByteArray &target = parts[1];
-    const QByteArray &version = parts[2];
+    const QByteArray& method = parts[0];
+    const QByteArray& target = parts[1];
+    const QByteArray& version = parts[2];
     if (!isToken(method) || target.isEmpty())
         return fail(400);
     for (char c : target) {
@@ -199,7 +212,8 @@ HttpRequestParser::Status HttpRequestParser::parseRequestLine(const QByteArray &
     if (!(target.startsWith('/') || target == "*" || target.startsWith("http://") || target.startsWith("https://")))
         return fail(400);
     if (version.size() != 8 || !version.startsWith("HTTP/") || version[6] != '.'
-        || !std::isdigit(static_cast<unsigned char>(version[5])) || !std::isdigit(static_cast<unsigned char>(version[7])))
+        || !std::isdigit(static_cast<unsigned char>(version[5]))
+        || !std::isdigit(static_cast<unsigned char>(version[7])))
         return fail(400);
     if (version[5] != '1')
         return fail(505);
@@ -211,7 +225,7 @@ HttpRequestParser::Status HttpRequestParser::parseRequestLine(const QByteArray &
     return Status::NeedMore;
 }
 
-HttpRequestParser::Status HttpRequestParser::parseHeaderLine(const QByteArray &line)
+HttpRequestParser::Status HttpRequestParser::parseHeaderLine(const QByteArray& line)
 {
     // Obsolete line folding is refused rather than guessed at.
     if (line.startsWith(' ') || line.startsWith('\t'))
@@ -239,12 +253,12 @@ HttpRequestParser::Status HttpRequestParser::finishHead()
     bool hasTransferEncoding = false;
     QList<QByteArray> connection;
     QByteArray expect;
-    for (const auto &[name, value] : m_request.headers) {
+    for (const auto& [name, value] : m_request.headers) {
         if (name.compare("Host", Qt::CaseInsensitive) == 0) {
             ++hostCount;
         } else if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
             const QList<QByteArray> values = value.split(',');
-            for (const QByteArray &v : values)
+            for (const QByteArray& v : values)
                 lengths.append(trimBlanks(v));
         } else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
             hasTransferEncoding = true;
@@ -274,7 +288,7 @@ HttpRequestParser::Status HttpRequestParser::finishHead()
         chunked = true;
     } else if (!lengths.isEmpty()) {
         const QByteArray first = lengths.first();
-        for (const QByteArray &v : lengths) {
+        for (const QByteArray& v : lengths) {
             if (v != first)
                 return fail(400);
         }
@@ -310,7 +324,7 @@ HttpRequestParser::Status HttpRequestParser::finishHead()
     return Status::NeedMore;
 }
 
-HttpRequestParser::Status HttpRequestParser::parseChunkSize(const QByteArray &line)
+HttpRequestParser::Status HttpRequestParser::parseChunkSize(const QByteArray& line)
 {
     QByteArray size = line;
     const qsizetype semicolon = size.indexOf(';');

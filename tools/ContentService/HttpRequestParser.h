@@ -18,7 +18,7 @@ struct ParsedRequest {
     QByteArray body;
     bool keepAlive = true;
 
-    QByteArray header(const QByteArray &name) const;
+    QByteArray header(const QByteArray& name) const;
 };
 
 // Incremental HTTP/1.x request parser. Feed it the connection's receive
@@ -34,9 +34,11 @@ public:
     };
 
     HttpRequestParser() = default;
-    explicit HttpRequestParser(Limits limits) : m_limits(limits) {}
+    explicit HttpRequestParser(Limits limits)
+        : m_limits(limits)
+    { }
 
-    Status parse(QByteArray &buffer);
+    Status parse(QByteArray& buffer);
 
     // Valid after Complete; resets the parser for the next request.
     ParsedRequest takeRequest();
@@ -53,11 +55,11 @@ private:
 
     Status fail(int status);
     // Returns false when no complete line is buffered yet.
-    bool takeLine(QByteArray &buffer, QByteArray &line, bool countsAsHeader);
-    Status parseRequestLine(const QByteArray &line);
-    Status parseHeaderLine(const QByteArray &line);
+    bool takeLine(QByteArray& buffer, QByteArray& line, bool countsAsHeader);
+    Status parseRequestLine(const QByteArray& line);
+    Status parseHeaderLine(const QByteArray& line);
     Status finishHead();
-    Status parseChunkSize(const QByteArray &line);
+    Status parseChunkSize(const QByteArray& line);
     void reset();
 
     Limits m_limits;

@@ -11,7 +11,7 @@
 
 namespace ContentService {
 
-QByteArray mimeTypeForFile(const QString &fileName)
+QByteArray mimeTypeForFile(const QString& fileName)
 {
     static const QHash<QString, QByteArray> types = {
         {QStringLiteral("json"), "application/json"},
@@ -44,48 +44,81 @@ QByteArray mimeTypeForFile(const QString &fileName)
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 413: return "Content Too Large";
-    case 415: return "Unsupported Media Type";
-    case 416: return "Range Not Satisfiable";
-    case 422: return "Unprocessable Content";
-    case 429: return "Too Many Requests";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    case 505: return "HTTP Version Not Supported";
-    default: return "Status";
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 202:
+        return "Accepted";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 304:
+        return "Not Modified";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 413:
+        return "Content Too Large";
+    case 415:
+        return "Unsupported Media Type";
+    case 416:
+        return "Range Not Satisfiable";
+    case 422:
+        return "Unprocessable Content";
+    case 429:
+        return "Too Many Requests";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    case 505:
+        return "HTTP Version Not Supported";
+    default:
+        return "Status";
     }
 }
 
-QByteArray httpDate(const QDateTime &time)
+QByteArray httpDate(const QDateTime& time)
 {
     return QLocale::c().toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
 }
 
-bool isValidHeaderName(const QByteArray &name)
+bool isValidHeaderName(const QByteArray& name)
 {
     if (name.isEmpty())
         return false;
@@ -98,7 +131,7 @@ bool isValidHeaderName(const QByteArray &name)
     return true;
 }
 
-bool isValidHeaderValue(const QByteArray &value)
+bool isValidHeaderValue(const QByteArray& value)
 {
     for (char c : value) {
         const auto u = static_cast<unsigned char>(c);
@@ -111,7 +144,7 @@ bool isValidHeaderValue(const QByteArray &value)
 namespace {
 
 // Decimal digits only; saturates instead of overflowing.
-std::optional<qint64> parseDigits(const QByteArray &s)
+std::optional<qint64> parseDigits(const QByteArray& s)
 {
     if (s.isEmpty())
         return std::nullopt;
@@ -129,7 +162,7 @@ std::optional<qint64> parseDigits(const QByteArray &s)
 
 }  // namespace
 
-ByteRange parseRange(const QByteArray &field, qint64 size)
+ByteRange parseRange(const QByteArray& field, qint64 size)
 {
     ByteRange whole;
     const QByteArray spec = field.trimmed();
@@ -174,13 +207,13 @@ ByteRange parseRange(const QByteArray &field, qint64 size)
     return range;
 }
 
-FileTarget resolveUnderRoot(const QString &root, const QString &decodedPath)
+FileTarget resolveUnderRoot(const QString& root, const QString& decodedPath)
 {
     FileTarget missing;
     if (root.isEmpty() || decodedPath.contains(QChar(0)) || decodedPath.contains(QLatin1Char('\\')))
         return missing;
     QStringList segments;
-    for (const QString &segment : decodedPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    for (const QString& segment : decodedPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (segment == QLatin1String(".."))
             return missing;
         if (segment != QLatin1String("."))
@@ -194,7 +227,8 @@ FileTarget resolveUnderRoot(const QString &root, const QString &decodedPath)
     if (!info.exists())
         return missing;
     const QString canonical = info.canonicalFilePath();
-    const QString rootPrefix = canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
+    const QString rootPrefix
+        = canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
     if (canonical != canonicalRoot && !canonical.startsWith(rootPrefix))
         return missing;
     if (info.isDir())

@@ -12,16 +12,16 @@
 #include <QTimer>
 #include <QtGlobal>
 
-using ContentService::Route;
 using ContentService::RecordedRequest;
+using ContentService::Route;
 
 namespace ContentService {
 
-QByteArray RecordedRequest::header(const QByteArray &name) const
+QByteArray RecordedRequest::header(const QByteArray& name) const
 {
     QByteArray joined;
     bool found = false;
-    for (const auto &h : headers) {
+    for (const auto& h : headers) {
         if (h.first.compare(name, Qt::CaseInsensitive) == 0) {
             if (found)
                 joined += ", ";
@@ -32,9 +32,9 @@ QByteArray RecordedRequest::header(const QByteArray &name) const
     return joined;
 }
 
-bool RecordedRequest::hasHeader(const QByteArray &name) const
+bool RecordedRequest::hasHeader(const QByteArray& name) const
 {
-    for (const auto &h : headers) {
+    for (const auto& h : headers) {
         if (h.first.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
@@ -45,7 +45,7 @@ bool RecordedRequest::hasHeader(const QByteArray &name) const
 
 namespace {
 
-QString normalisedPath(const QString &path)
+QString normalisedPath(const QString& path)
 {
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path == QLatin1String("*"))
         return path;
@@ -53,7 +53,7 @@ QString normalisedPath(const QString &path)
 }
 
 // Checks a route and brings its path into the form requests are matched with.
-bool prepareRoute(Route &route, QString *error)
+bool prepareRoute(Route& route, QString* error)
 {
     route.path = normalisedPath(route.path);
     if (route.path.isEmpty()) {
@@ -72,7 +72,7 @@ bool prepareRoute(Route &route, QString *error)
         *error = QStringLiteral("delayMs is negative");
         return false;
     }
-    for (const auto &[name, value] : route.headers) {
+    for (const auto& [name, value] : route.headers) {
         if (!ContentService::isValidHeaderName(name) || !ContentService::isValidHeaderValue(value)) {
             *error = QStringLiteral("header \"%1\" is not a valid field").arg(QString::fromLatin1(name));
             return false;
@@ -81,21 +81,22 @@ bool prepareRoute(Route &route, QString *error)
     return true;
 }
 
-bool hasHeader(const ContentService::HeaderList &headers, const QByteArray &name)
+bool hasHeader(const ContentService::HeaderList& headers, const QByteArray& name)
 {
-    for (const auto &h : headers) {
+    for (const auto& h : headers) {
         if (h.first.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
-bool parseRouteObject(const QJsonObject &object, const QString &root, Route &route, QString *error)
+bool parseRouteObject(const QJsonObject& object, const QString& root, Route& route, QString* error)
 {
     static const QStringList known = {
-        QStringLiteral("method"), QStringLiteral("path"), QStringLiteral("prefix"), QStringLiteral("status"),
-        QStringLiteral("headers"), QStringLiteral("body"), QStringLiteral("bodyFile"), QStringLiteral("delayMs"),
-        QStringLiteral("times"), QStringLiteral("brokenBody"), QStringLiteral("unlessHeader"),
+        QStringLiteral("method"),     QStringLiteral("path"),         QStringLiteral("prefix"),
+        QStringLiteral("status"),     QStringLiteral("headers"),      QStringLiteral("body"),
+        QStringLiteral("bodyFile"),   QStringLiteral("delayMs"),      QStringLiteral("times"),
+        QStringLiteral("brokenBody"), QStringLiteral("unlessHeader"),
     };
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key())) {
@@ -103,11 +104,11 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
             return false;
         }
     }
-    const auto wrongType = [error](const char *key, const char *type) {
+    const auto wrongType = [error](const char* key, const char* type) {
         *error = QStringLiteral("\"%1\" must be %2").arg(QLatin1String(key), QLatin1String(type));
         return false;
     };
-    const auto integer = [](const QJsonValue &v, int &out) {
+    const auto integer = [](const QJsonValue& v, int& out) {
         const double d = v.toDouble();
         if (!v.isDouble() || d != static_cast<double>(static_cast<int>(d)))
             return false;
@@ -146,7 +147,7 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
             }
         } else if (headers.isArray()) {
             // A list of [name, value] pairs allows repeated fields.
-            for (const QJsonValue &pair : headers.toArray()) {
+            for (const QJsonValue& pair : headers.toArray()) {
                 const QJsonArray a = pair.toArray();
                 if (a.size() != 2 || !a[0].isString() || !a[1].isString())
                     return wrongType("headers", "a list of [name, value] pairs");
@@ -178,8 +179,9 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
         else if (mode == QLatin1String("trickle"))
             route.brokenBody = Route::BrokenBody::Trickle;
         else
-            return wrongType("brokenBody", "one of none, truncateAfterHeaders, neverAnswer, closeWithoutReply, "
-                                           "badStatusLine, trickle");
+            return wrongType("brokenBody",
+                             "one of none, truncateAfterHeaders, neverAnswer, closeWithoutReply, "
+                             "badStatusLine, trickle");
     }
 
     const bool hasBody = object.contains(QStringLiteral("body"));
@@ -220,12 +222,12 @@ bool parseRouteObject(const QJsonObject &object, const QString &root, Route &rou
 
 }  // namespace
 
-LocalContentService::LocalContentService(QObject *parent)
+LocalContentService::LocalContentService(QObject* parent)
     : QObject(parent)
     , m_state(std::make_shared<ContentService::ServiceState>())
 {
     qRegisterMetaType<ContentService::RecordedRequest>();
-    m_state->onRecorded = [this](const RecordedRequest &request) { emit requestRecorded(request); };
+    m_state->onRecorded = [this](const RecordedRequest& request) { emit requestRecorded(request); };
 }
 
 LocalContentService::~LocalContentService()
@@ -293,7 +295,7 @@ QUrl LocalContentService::baseUrl() const
     return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port()));
 }
 
-QUrl LocalContentService::url(const QString &path) const
+QUrl LocalContentService::url(const QString& path) const
 {
     QString relative = path;
     while (relative.startsWith(QLatin1Char('/')))
@@ -301,7 +303,7 @@ QUrl LocalContentService::url(const QString &path) const
     return baseUrl().resolved(QUrl(relative));
 }
 
-void LocalContentService::setRoot(const QString &directory)
+void LocalContentService::setRoot(const QString& directory)
 {
     m_state->setRoot(directory);
 }
@@ -311,7 +313,7 @@ QString LocalContentService::root() const
     return m_state->root();
 }
 
-bool LocalContentService::addRoute(const Route &route)
+bool LocalContentService::addRoute(const Route& route)
 {
     Route prepared = route;
     QString error;
@@ -323,7 +325,7 @@ bool LocalContentService::addRoute(const Route &route)
     return true;
 }
 
-bool LocalContentService::addJson(const QString &path, const QByteArray &json, int status)
+bool LocalContentService::addJson(const QString& path, const QByteArray& json, int status)
 {
     Route route;
     route.path = path;
@@ -338,10 +340,10 @@ void LocalContentService::clearRoutes()
     m_state->clearRoutes();
 }
 
-bool LocalContentService::loadRoutesFile(const QString &fileName, QString *error)
+bool LocalContentService::loadRoutesFile(const QString& fileName, QString* error)
 {
     QString message;
-    const auto failed = [&](const QString &text) {
+    const auto failed = [&](const QString& text) {
         if (error)
             *error = text;
         return false;
@@ -352,9 +354,8 @@ bool LocalContentService::loadRoutesFile(const QString &fileName, QString *error
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failed(QStringLiteral("%1: %2 at offset %3")
-                          .arg(fileName, parseError.errorString())
-                          .arg(parseError.offset));
+        return failed(
+            QStringLiteral("%1: %2 at offset %3").arg(fileName, parseError.errorString()).arg(parseError.offset));
     QJsonArray list;
     if (document.isArray())
         list = document.array();
@@ -382,11 +383,11 @@ QList<RecordedRequest> LocalContentService::requests() const
     return m_state->requests();
 }
 
-QList<RecordedRequest> LocalContentService::requestsTo(const QString &path) const
+QList<RecordedRequest> LocalContentService::requestsTo(const QString& path) const
 {
     const QString wanted = normalisedPath(path);
     QList<RecordedRequest> out;
-    for (const RecordedRequest &request : m_state->requests()) {
+    for (const RecordedRequest& request : m_state->requests()) {
         if (request.path == wanted)
             out.append(request);
     }

@@ -23,7 +23,7 @@ constexpr qsizetype kMaxBufferedInput = 130 * 1024 * 1024;
 // How long an erroneous connection is drained before it is dropped.
 constexpr int kLingerMs = 2000;
 
-bool methodMatches(const QString &routeMethod, const QByteArray &method)
+bool methodMatches(const QString& routeMethod, const QByteArray& method)
 {
     if (routeMethod.isEmpty())
         return true;
@@ -33,7 +33,7 @@ bool methodMatches(const QString &routeMethod, const QByteArray &method)
     return m == QLatin1String("HEAD") && routeMethod.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0;
 }
 
-bool pathMatches(const Route &route, const QString &path, const QByteArray &rawPath)
+bool pathMatches(const Route& route, const QString& path, const QByteArray& rawPath)
 {
     const QString raw = QString::fromLatin1(rawPath);
     if (route.prefix)
@@ -45,7 +45,7 @@ bool pathMatches(const Route &route, const QString &path, const QByteArray &rawP
 
 // ---------------------------------------------------------------- ServiceState
 
-void ServiceState::setRoot(const QString &root)
+void ServiceState::setRoot(const QString& root)
 {
     QMutexLocker lock(&m_mutex);
     m_root = root;
@@ -57,16 +57,16 @@ QString ServiceState::root() const
     return m_root;
 }
 
-void ServiceState::addRoute(const Route &route)
+void ServiceState::addRoute(const Route& route)
 {
     QMutexLocker lock(&m_mutex);
     m_routes.append({route, route.times});
 }
 
-void ServiceState::addRoutes(const QList<Route> &routes)
+void ServiceState::addRoutes(const QList<Route>& routes)
 {
     QMutexLocker lock(&m_mutex);
-    for (const Route &route : routes)
+    for (const Route& route : routes)
         m_routes.append({route, route.times});
 }
 
@@ -76,12 +76,12 @@ void ServiceState::clearRoutes()
     m_routes.clear();
 }
 
-std::optional<Route> ServiceState::takeRoute(const QByteArray &method, const QString &path, const QByteArray &rawPath,
-                                            const RecordedRequest &request)
+std::optional<Route> ServiceState::takeRoute(const QByteArray& method, const QString& path, const QByteArray& rawPath,
+                                             const RecordedRequest& request)
 {
     QMutexLocker lock(&m_mutex);
     for (qsizetype i = m_routes.size() - 1; i >= 0; --i) {
-        Entry &entry = m_routes[i];
+        Entry& entry = m_routes[i];
         if (entry.remaining == 0 || !methodMatches(entry.route.method, method)
             || !pathMatches(entry.route, path, rawPath)
             || (!entry.route.unlessHeader.isEmpty() && request.hasHeader(entry.route.unlessHeader)))
@@ -93,7 +93,7 @@ std::optional<Route> ServiceState::takeRoute(const QByteArray &method, const QSt
     return std::nullopt;
 }
 
-void ServiceState::record(const RecordedRequest &request)
+void ServiceState::record(const RecordedRequest& request)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -138,7 +138,7 @@ bool ServiceState::isConnectionOpen(quint64 id) const
 
 // -------------------------------------------------------------- HttpConnection
 
-HttpConnection::HttpConnection(QTcpSocket *socket, quint64 id, std::shared_ptr<ServiceState> state, QObject *parent)
+HttpConnection::HttpConnection(QTcpSocket* socket, quint64 id, std::shared_ptr<ServiceState> state, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
     , m_id(id)
@@ -283,13 +283,13 @@ void HttpConnection::handleRequest(ParsedRequest request)
     send(std::move(response));
 }
 
-HttpConnection::Response HttpConnection::routeResponse(const Route &route)
+HttpConnection::Response HttpConnection::routeResponse(const Route& route)
 {
     Response response;
     response.status = route.status;
     response.body = route.body;
     response.broken = route.brokenBody;
-    for (const auto &header : route.headers) {
+    for (const auto& header : route.headers) {
         if (header.first.compare("Content-Length", Qt::CaseInsensitive) == 0
             || header.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
             continue;
@@ -303,7 +303,7 @@ HttpConnection::Response HttpConnection::routeResponse(const Route &route)
     return response;
 }
 
-HttpConnection::Response HttpConnection::jsonError(int status, const char *message)
+HttpConnection::Response HttpConnection::jsonError(int status, const char* message)
 {
     Response response;
     response.status = status;
@@ -312,8 +312,8 @@ HttpConnection::Response HttpConnection::jsonError(int status, const char *messa
     return response;
 }
 
-HttpConnection::Response HttpConnection::fileResponse(const ParsedRequest &request, const QString &path,
-                                                      const QByteArray &query) const
+HttpConnection::Response HttpConnection::fileResponse(const ParsedRequest& request, const QString& path,
+                                                      const QByteArray& query) const
 {
     const bool readMethod = request.method == "GET" || request.method == "HEAD";
     const QString root = m_state->root();
@@ -324,7 +324,7 @@ HttpConnection::Response HttpConnection::fileResponse(const ParsedRequest &reque
                 return jsonError(404, "not found");
             // Relative links of an index page need the trailing slash.
             QByteArray location = "/";
-            for (const QString &segment : target.relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            for (const QString& segment : target.relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts))
                 location += QUrl::toPercentEncoding(segment) + '/';
             if (!query.isEmpty())
                 location += '?' + query;
@@ -359,9 +359,9 @@ HttpConnection::Response HttpConnection::fileResponse(const ParsedRequest &reque
         return response;
     case ByteRange::Kind::Partial:
         response.status = 206;
-        response.headers.append({"Content-Range", "bytes " + QByteArray::number(range.first) + '-'
-                                                      + QByteArray::number(range.last) + '/'
-                                                      + QByteArray::number(size)});
+        response.headers.append({"Content-Range",
+                                 "bytes " + QByteArray::number(range.first) + '-' + QByteArray::number(range.last) + '/'
+                                     + QByteArray::number(size)});
         response.fileOffset = range.first;
         response.fileLength = range.length();
         break;
@@ -403,7 +403,7 @@ void HttpConnection::send(Response response)
         const QByteArray body = response.body.isEmpty() ? QByteArray(64, 'x') : response.body;
         writeHead(response, body.size(), true);
         m_phase = Phase::Stalled;
-        auto *timer = new QTimer(this);
+        auto* timer = new QTimer(this);
         timer->setInterval(100);
         connect(timer, &QTimer::timeout, this, [this, timer, body, sent = qsizetype(0)]() mutable {
             if (m_phase != Phase::Stalled || m_socket->state() != QAbstractSocket::ConnectedState) {
@@ -444,11 +444,11 @@ void HttpConnection::send(Response response)
     finishResponse();
 }
 
-void HttpConnection::writeHead(const Response &response, qint64 contentLength, bool withLength)
+void HttpConnection::writeHead(const Response& response, qint64 contentLength, bool withLength)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
     bool hasDate = false;
-    for (const auto &[name, value] : response.headers) {
+    for (const auto& [name, value] : response.headers) {
         if (name.compare("Date", Qt::CaseInsensitive) == 0)
             hasDate = true;
         head += name + ": " + value + "\r\n";
@@ -497,13 +497,22 @@ void HttpConnection::finishResponse()
 
 void HttpConnection::sendErrorAndLinger(int status)
 {
-    const char *message = "bad request";
+    const char* message = "bad request";
     switch (status) {
-    case 413: message = "request body too large"; break;
-    case 431: message = "request header fields too large"; break;
-    case 501: message = "not implemented"; break;
-    case 505: message = "http version not supported"; break;
-    default: break;
+    case 413:
+        message = "request body too large";
+        break;
+    case 431:
+        message = "request header fields too large";
+        break;
+    case 501:
+        message = "not implemented";
+        break;
+    case 505:
+        message = "http version not supported";
+        break;
+    default:
+        break;
     }
     Response response = jsonError(status, message);
     response.close = true;
@@ -527,8 +536,7 @@ void HttpConnection::closeConnection()
 
 ServerWorker::ServerWorker(std::shared_ptr<ServiceState> state)
     : m_state(std::move(state))
-{
-}
+{ }
 
 ServerWorker::~ServerWorker() = default;
 
@@ -551,9 +559,9 @@ void ServerWorker::shutdown()
         delete m_server;
         m_server = nullptr;
     }
-    const QSet<HttpConnection *> connections = m_connections;
+    const QSet<HttpConnection*> connections = m_connections;
     m_connections.clear();
-    for (HttpConnection *connection : connections) {
+    for (HttpConnection* connection : connections) {
         m_state->setConnectionOpen(connection->id(), false);
         connection->disconnect(this);
         connection->abort();
@@ -563,11 +571,11 @@ void ServerWorker::shutdown()
 
 void ServerWorker::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        auto *connection = new HttpConnection(socket, m_nextId++, m_state, this);
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        auto* connection = new HttpConnection(socket, m_nextId++, m_state, this);
         m_connections.insert(connection);
         m_state->setConnectionOpen(connection->id(), true);
-        connect(connection, &HttpConnection::finished, this, [this](HttpConnection *finished) {
+        connect(connection, &HttpConnection::finished, this, [this](HttpConnection* finished) {
             m_state->setConnectionOpen(finished->id(), false);
             m_connections.remove(finished);
             finished->deleteLater();

@@ -24,17 +24,17 @@ namespace ContentService {
 // Everything the public object and the server thread share, behind one lock.
 class ServiceState {
 public:
-    void setRoot(const QString &root);
+    void setRoot(const QString& root);
     QString root() const;
 
-    void addRoute(const Route &route);
-    void addRoutes(const QList<Route> &routes);
+    void addRoute(const Route& route);
+    void addRoutes(const QList<Route>& routes);
     void clearRoutes();
     // The newest route that matches and still has answers left; consumes one.
-    std::optional<Route> takeRoute(const QByteArray &method, const QString &path, const QByteArray &rawPath,
-                                   const RecordedRequest &request);
+    std::optional<Route> takeRoute(const QByteArray& method, const QString& path, const QByteArray& rawPath,
+                                   const RecordedRequest& request);
 
-    void record(const RecordedRequest &request);
+    void record(const RecordedRequest& request);
     QList<RecordedRequest> requests() const;
     qsizetype requestCount() const;
     void clearRequests();
@@ -44,7 +44,7 @@ public:
     bool isConnectionOpen(quint64 id) const;
 
     // Set once before the server starts; called without the lock held.
-    std::function<void(const RecordedRequest &)> onRecorded;
+    std::function<void(const RecordedRequest&)> onRecorded;
 
 private:
     struct Entry {
@@ -63,7 +63,7 @@ private:
 class HttpConnection : public QObject {
     Q_OBJECT
 public:
-    HttpConnection(QTcpSocket *socket, quint64 id, std::shared_ptr<ServiceState> state, QObject *parent = nullptr);
+    HttpConnection(QTcpSocket* socket, quint64 id, std::shared_ptr<ServiceState> state, QObject* parent = nullptr);
     ~HttpConnection() override;
 
     // Drops the connection at once, without emitting finished().
@@ -71,7 +71,7 @@ public:
     quint64 id() const { return m_id; }
 
 signals:
-    void finished(HttpConnection *connection);
+    void finished(HttpConnection* connection);
 
 private:
     enum class Phase { Reading, Waiting, Streaming, Stalled, Lingering, Closed };
@@ -93,17 +93,17 @@ private:
     void onDisconnected();
     void processBuffer();
     void handleRequest(ParsedRequest request);
-    static Response routeResponse(const Route &route);
-    Response fileResponse(const ParsedRequest &request, const QString &path, const QByteArray &query) const;
-    static Response jsonError(int status, const char *message);
+    static Response routeResponse(const Route& route);
+    Response fileResponse(const ParsedRequest& request, const QString& path, const QByteArray& query) const;
+    static Response jsonError(int status, const char* message);
     void send(Response response);
-    void writeHead(const Response &response, qint64 contentLength, bool withLength);
+    void writeHead(const Response& response, qint64 contentLength, bool withLength);
     void pumpFile();
     void finishResponse();
     void sendErrorAndLinger(int status);
     void closeConnection();
 
-    QTcpSocket *m_socket;
+    QTcpSocket* m_socket;
     quint64 m_id;
     std::shared_ptr<ServiceState> m_state;
     HttpRequestParser m_parser;
@@ -112,8 +112,8 @@ private:
     bool m_processing = false;
     bool m_closeAfterResponse = false;
     bool m_http10 = false;
-    QTimer *m_delay;
-    QTimer *m_linger;
+    QTimer* m_delay;
+    QTimer* m_linger;
     std::optional<Response> m_pending;
     std::unique_ptr<QFile> m_file;
     qint64 m_fileRemaining = 0;
@@ -135,8 +135,8 @@ private:
     void onNewConnection();
 
     std::shared_ptr<ServiceState> m_state;
-    QTcpServer *m_server = nullptr;
-    QSet<HttpConnection *> m_connections;
+    QTcpServer* m_server = nullptr;
+    QSet<HttpConnection*> m_connections;
     quint64 m_nextId = 1;
 };
 

@@ -38,7 +38,7 @@ bool installSignalHandlers()
 
 }  // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelimora-content-service"));
@@ -46,8 +46,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Local HTTP content service on 127.0.0.1 for tests and the demo."));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
-                                        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("N"),
+                                        QStringLiteral("0"));
     const QCommandLineOption rootOption(QStringLiteral("root"), QStringLiteral("Folder whose files are served."),
                                         QStringLiteral("DIR"));
     const QCommandLineOption routesOption(QStringLiteral("routes"), QStringLiteral("JSON file of canned answers."),
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
 
     // Query strings are left out of the log: they may carry secrets.
     QObject::connect(&service, &LocalContentService::requestRecorded, &app,
-                     [](const ContentService::RecordedRequest &request) {
+                     [](const ContentService::RecordedRequest& request) {
                          QTextStream log(stderr);
                          log << request.method << ' ' << QString::fromLatin1(request.rawPath) << Qt::endl;
                      });

@@ -69,8 +69,8 @@ std::optional<QUrl> collectUrl(const QString& measurementId, const QString& secr
     url.setFragment(QString());
     // Each value encoded whole, so '&', '+' or '=' in them cannot change the query.
     const QString query = QStringLiteral("measurement_id=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(measurementId))
-        + QStringLiteral("&api_secret=") + QString::fromLatin1(QUrl::toPercentEncoding(secret));
+        + QString::fromLatin1(QUrl::toPercentEncoding(measurementId)) + QStringLiteral("&api_secret=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(secret));
     url.setQuery(query, QUrl::StrictMode);
     if (!url.isValid())
         return std::nullopt;
@@ -81,8 +81,7 @@ std::optional<QUrl> collectUrl(const QString& measurementId, const QString& secr
 QString withoutSecret(QString text, const QUrl& url, const QString& secret)
 {
     const QString bare = url.adjusted(QUrl::RemoveQuery).toString();
-    for (const QString& form : {url.toString(), url.toString(QUrl::FullyEncoded),
-                                url.toDisplayString()})
+    for (const QString& form : {url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString()})
         text.replace(form, bare);
     if (!secret.isEmpty()) {
         text.replace(secret, QStringLiteral("***"));
@@ -110,8 +109,9 @@ public:
         ++g_pending;
         QMetaObject::invokeMethod(
             this,
-            [this, request = std::move(request), body = std::move(body),
-             secret = std::move(secret)] { start(request, body, secret); },
+            [this, request = std::move(request), body = std::move(body), secret = std::move(secret)] {
+                start(request, body, secret);
+            },
             Qt::AutoConnection);
     }
 
@@ -199,8 +199,7 @@ void log(const QString& name, const QVariantMap& params)
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         merged.insert(it.key(), it.value());
 
-    dlog(LogCategory::network,
-         QStringLiteral("GA4 event: ") + name + u' ' + detail::describe(params));
+    dlog(LogCategory::network, QStringLiteral("GA4 event: ") + name + u' ' + detail::describe(params));
 
     if (!GA4Config::isConfigured())
         return;

@@ -21,8 +21,8 @@ StartupServices liveStartupServices(Clock* clock)
     s.zone = [] { return AppInfo::zone(); };
     s.sendEvent = [](const QString& name, const QVariantMap& params) { Analytics::log(name, params); };
     s.startUpdater = [clock]() -> std::unique_ptr<SoftwareUpdater> {
-        auto updater = std::make_unique<Updater>(Config::updateFeed(), Config::shortVersion(),
-                                                 Config::buildNumber(), clock ? clock : Clock::system());
+        auto updater = std::make_unique<Updater>(Config::updateFeed(), Config::shortVersion(), Config::buildNumber(),
+                                                 clock ? clock : Clock::system());
         updater->start();
         return updater;
     };

@@ -6,9 +6,8 @@
 QString startupLanguageLine(const EffectiveLanguage& named, const EffectiveLanguage& api, const QString& zone)
 {
     return QStringLiteral("本地化: 生效语言=") + named.displayName + QStringLiteral(" lproj=") + named.lproj
-        + QStringLiteral(" → API language=") + api.apiCode + QStringLiteral(" zone=") + zone
-        + QStringLiteral(" (支持 ") + QString::number(PelimoratvOSApp::kSupportedLanguageCount)
-        + QStringLiteral(" 种)");
+        + QStringLiteral(" → API language=") + api.apiCode + QStringLiteral(" zone=") + zone + QStringLiteral(" (支持 ")
+        + QString::number(PelimoratvOSApp::kSupportedLanguageCount) + QStringLiteral(" 种)");
 }
 
 QString startupUpdateLine(const QString& updaterName, const std::optional<QString>& feedAddress)

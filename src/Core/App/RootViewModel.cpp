@@ -65,10 +65,10 @@ QVariantMap stackEntry(const ScreenFiles& files, const QString& caseName, int pa
 
 RootViewModel::RootViewModel(AppRouter* router, RootViewRules::ScreenFiles screens,
                              std::function<EffectiveLanguage()> effectiveLanguage, QObject* parent)
-    : QObject(parent),
-      m_router(router),
-      m_screens(std::move(screens)),
-      m_effectiveLanguage(std::move(effectiveLanguage))
+    : QObject(parent)
+    , m_router(router)
+    , m_screens(std::move(screens))
+    , m_effectiveLanguage(std::move(effectiveLanguage))
 {
     m_language = m_effectiveLanguage();
     if (router) {

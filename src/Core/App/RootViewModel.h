@@ -47,8 +47,7 @@ QString destinationTitle(const AppDestination& destination);
 // "properties"}. Every screen gets "pathIndex" (-1 for the root), which
 // gives its model the destination; the placeholder also gets "destination"
 // (the case name) and "title".
-QVariantMap stackEntry(const ScreenFiles& files, const QString& caseName, int pathIndex,
-                       const QString& title = {});
+QVariantMap stackEntry(const ScreenFiles& files, const QString& caseName, int pathIndex, const QString& title = {});
 
 }  // namespace RootViewRules
 

@@ -1,6 +1,8 @@
 #include "Core/App/ScreenModel.h"
 
-ScreenModel::ScreenModel(QObject* parent) : QObject(parent) {}
+ScreenModel::ScreenModel(QObject* parent)
+    : QObject(parent)
+{ }
 
 void ScreenModel::setRouter(AppRouter* router)
 {

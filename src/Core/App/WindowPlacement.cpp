@@ -10,8 +10,8 @@ std::optional<QRect> restoredGeometry(const Placement& saved, const QList<Screen
 {
     if (saved.geometry.width() <= 0 || saved.geometry.height() <= 0)
         return std::nullopt;
-    const auto screen = std::find_if(screens.begin(), screens.end(),
-                                     [&](const Screen& s) { return s.name == saved.screen; });
+    const auto screen
+        = std::find_if(screens.begin(), screens.end(), [&](const Screen& s) { return s.name == saved.screen; });
     if (screen == screens.end() || screen->available.isEmpty())
         return std::nullopt;
     const QRect room = screen->available;

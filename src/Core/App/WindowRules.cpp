@@ -59,8 +59,8 @@ void applyWhenReady(const Enqueue& enqueue, const std::function<bool()>& tryConf
 QSizeF keepAspect(const QSizeF& previous, const QSizeF& requested)
 {
     const double ratio = kAspectHeight / kAspectWidth;
-    if (std::abs(requested.height() - requested.width() * ratio) <= kSizeTolerance
-        && requested.width() >= kMinimumWidth && requested.height() >= kMinimumHeight)
+    if (std::abs(requested.height() - requested.width() * ratio) <= kSizeTolerance && requested.width() >= kMinimumWidth
+        && requested.height() >= kMinimumHeight)
         return requested;
 
     const double dw = previous.width() > 0 ? std::abs(requested.width() - previous.width()) / previous.width() : 1;
@@ -99,9 +99,9 @@ WindowChanges inWindowTerms(WindowChanges contentChanges, double chromeHeight)
 
 QSizeF keepWindowAspect(const QSizeF& previousWindow, const QSizeF& requestedWindow, double chromeHeight)
 {
-    return windowSizeFor(keepAspect(contentSizeOf(previousWindow, chromeHeight),
-                                    contentSizeOf(requestedWindow, chromeHeight)),
-                         chromeHeight);
+    return windowSizeFor(
+        keepAspect(contentSizeOf(previousWindow, chromeHeight), contentSizeOf(requestedWindow, chromeHeight)),
+        chromeHeight);
 }
 
 QSizeF fitWithin(const QSizeF& window, const QSizeF& available, double chromeHeight)

@@ -14,16 +14,14 @@ struct CategoryName {
     const char* raw;
 };
 constexpr CategoryName kCategories[] = {
-    {LogCategory::app, "APP"},         {LogCategory::web, "WEB"},
-    {LogCategory::player, "PLAYER"},   {LogCategory::network, "NET"},
-    {LogCategory::adblock, "ADBLOCK"}, {LogCategory::subtitle, "SUB"},
+    {LogCategory::app, "APP"},     {LogCategory::web, "WEB"},         {LogCategory::player, "PLAYER"},
+    {LogCategory::network, "NET"}, {LogCategory::adblock, "ADBLOCK"}, {LogCategory::subtitle, "SUB"},
 };
 struct LevelName {
     LogLevel level;
     const char* raw;
 };
-constexpr LevelName kLevels[] = {
-    {LogLevel::info, "I"}, {LogLevel::warn, "W"}, {LogLevel::error, "E"}};
+constexpr LevelName kLevels[] = {{LogLevel::info, "I"}, {LogLevel::warn, "W"}, {LogLevel::error, "E"}};
 
 QString orQuestionMark(const char* value)
 {
@@ -73,8 +71,8 @@ QList<LogCategory> allLogCategories()
 
 QString formatLogLine(LogCategory category, LogLevel level, const QString& message)
 {
-    return QStringLiteral("[Pelimora][") + rawValue(level) + QStringLiteral("][")
-        + rawValue(category) + QStringLiteral("] ") + message;
+    return QStringLiteral("[Pelimora][") + rawValue(level) + QStringLiteral("][") + rawValue(category)
+        + QStringLiteral("] ") + message;
 }
 
 QString DebugLog::appVersion()
@@ -86,14 +84,13 @@ QString DebugLog::appVersion()
 QString DebugLog::launchText()
 {
     // Names the running system, so a log from a user says where it came from.
-    return QStringLiteral("Pelimora ") + appVersion() + QStringLiteral(" 启动 · ")
-        + QSysInfo::prettyProductName();
+    return QStringLiteral("Pelimora ") + appVersion() + QStringLiteral(" 启动 · ") + QSysInfo::prettyProductName();
 }
 
 DebugLog::DebugLog()
 {
-    m_entries.append(LogEntry{QUuid::createUuid(), QDateTime::currentDateTime(), LogCategory::app,
-                              LogLevel::info, launchText()});
+    m_entries.append(
+        LogEntry{QUuid::createUuid(), QDateTime::currentDateTime(), LogCategory::app, LogLevel::info, launchText()});
 }
 
 DebugLog& DebugLog::shared()
@@ -137,6 +134,5 @@ void dlog(LogCategory category, const QString& message, LogLevel level)
     LogEntry entry{QUuid::createUuid(), QDateTime::currentDateTime(), category, level, message};
     DebugLog& log = DebugLog::shared();
     QMetaObject::invokeMethod(
-        &log, [&log, entry = std::move(entry)]() mutable { log.append(std::move(entry)); },
-        Qt::QueuedConnection);
+        &log, [&log, entry = std::move(entry)]() mutable { log.append(std::move(entry)); }, Qt::QueuedConnection);
 }

@@ -78,7 +78,10 @@ bool continuesName(char c)
 class StartTagScan {
 public:
     StartTagScan() = default;
-    explicit StartTagScan(qsizetype start) : m_start(start), m_next(start) {}
+    explicit StartTagScan(qsizetype start)
+        : m_start(start)
+        , m_next(start)
+    { }
 
     qsizetype start() const { return m_start; }
     int attributes() const { return m_attributes; }
@@ -196,9 +199,8 @@ private:
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase)
 {
-    return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(), [](char a, char b) {
-        return (isAsciiLetter(a) ? char(a | 0x20) : a) == b;
-    });
+    return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
+                      [](char a, char b) { return (isAsciiLetter(a) ? char(a | 0x20) : a) == b; });
 }
 
 // Whether `page` may be cut before `at`. The parser takes a multi-byte
@@ -260,10 +262,10 @@ struct FreeParser {
 class Search {
 public:
     Search(QByteArrayView page, QByteArray id)
-        : m_page(page), m_id(std::move(id)),
-          m_slowTokenBudget(kSlowTokenAllowance + page.size() / kBytesPerSlowToken)
-    {
-    }
+        : m_page(page)
+        , m_id(std::move(id))
+        , m_slowTokenBudget(kSlowTokenAllowance + page.size() / kBytesPerSlowToken)
+    { }
 
     DataText run()
     {
@@ -284,8 +286,9 @@ public:
         if (!m_parser)
             throw std::bad_alloc();
         // Recovery: a script body ends only at the script's own end tag.
-        htmlCtxtUseOptions(m_parser.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING
-                                               | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC);
+        htmlCtxtUseOptions(m_parser.get(),
+                           HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
+                               | HTML_PARSE_IGNORE_ENC);
 
         qsizetype fed = 0;
         while (fed < m_page.size() && searching()) {
@@ -459,7 +462,8 @@ private:
 
     bool waitsOnDeclaration(qsizetype at) const
     {
-        const bool inRawText = xmlStrEqual(m_parser->name, BAD_CAST "script") || xmlStrEqual(m_parser->name, BAD_CAST "style");
+        const bool inRawText
+            = xmlStrEqual(m_parser->name, BAD_CAST "script") || xmlStrEqual(m_parser->name, BAD_CAST "style");
         return !inRawText && m_page.size() - at >= 9
             && equalsIgnoringCase(std::string_view(m_page.data() + at, 9), "<!doctype");
     }

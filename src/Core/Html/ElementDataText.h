@@ -34,10 +34,10 @@ inline constexpr int kOpenElementsPerSlowToken = 8;
 inline constexpr qsizetype kMaxPageBytes = qsizetype(1) << 30;
 
 enum class Failure {
-    notFound,    // no element has the id
-    tooDeep,     // elements nest deeper than kMaxDepth
+    notFound,  // no element has the id
+    tooDeep,  // elements nest deeper than kMaxDepth
     tooComplex,  // more attributes, names, errors or references than allowed
-    tooLarge,    // the page is larger than kMaxPageBytes
+    tooLarge,  // the page is larger than kMaxPageBytes
 };
 
 // An element's data text, or why there is none.
@@ -53,7 +53,10 @@ public:
     Failure failure() const { return *m_failure; }
 
 private:
-    DataText(QByteArray text, std::optional<Failure> failure) : m_text(std::move(text)), m_failure(failure) {}
+    DataText(QByteArray text, std::optional<Failure> failure)
+        : m_text(std::move(text))
+        , m_failure(failure)
+    { }
 
     QByteArray m_text;
     std::optional<Failure> m_failure;

@@ -34,10 +34,9 @@ const QHash<QString, SupportedLanguage>& byBareLanguage()
 {
     static const QHash<QString, SupportedLanguage> map = [] {
         QList<SupportedLanguage> ordered = supported();
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const SupportedLanguage& a, const SupportedLanguage& b) {
-                             return a.apiCode.contains(u'_') && !b.apiCode.contains(u'_');
-                         });
+        std::stable_sort(ordered.begin(), ordered.end(), [](const SupportedLanguage& a, const SupportedLanguage& b) {
+            return a.apiCode.contains(u'_') && !b.apiCode.contains(u'_');
+        });
         QHash<QString, SupportedLanguage> m;
         for (const auto& row : ordered) {
             const QStringList pieces = row.apiCode.split(u'_', Qt::SkipEmptyParts);
@@ -207,9 +206,7 @@ std::optional<SupportedLanguage> match(const QString& localeIdentifier)
 
 QStringList preferredLocalizations()
 {
-    return PreferencesStore::standard()
-        ->stringList(key(UserDefaultsStorage::kAppleLanguages))
-        .value_or(QStringList());
+    return PreferencesStore::standard()->stringList(key(UserDefaultsStorage::kAppleLanguages)).value_or(QStringList());
 }
 
 SupportedLanguage current()

@@ -14,7 +14,10 @@ namespace LanguageMapper {
 
 // The 69 interface languages in their fixed order.
 const QList<SupportedLanguage>& supported();
-inline const QList<SupportedLanguage>& all() { return supported(); }
+inline const QList<SupportedLanguage>& all()
+{
+    return supported();
+}
 
 // The stored choice as a row of the table; absent when nothing is stored or
 // the stored code is not an apiCode of the table (compared exactly).

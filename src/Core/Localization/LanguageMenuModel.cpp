@@ -9,7 +9,9 @@ const QString kCheck = QStringLiteral("\u2713 ");
 }
 
 LanguageMenuModel::LanguageMenuModel(LocalizationManager* manager, QObject* parent)
-    : QAbstractListModel(parent), m_manager(manager), m_items(LocalizationManager::pickerItems())
+    : QAbstractListModel(parent)
+    , m_manager(manager)
+    , m_items(LocalizationManager::pickerItems())
 {
     if (manager)
         connect(manager, &LocalizationManager::selectedChanged, this, &LanguageMenuModel::selectionChanged);
@@ -86,11 +88,12 @@ void LanguageMenuModel::activate(int row)
 {
     if (!m_manager || row < 0 || row >= rowCount() || row == kDividerRow)
         return;
-    const std::optional<SupportedLanguage> choice =
-        row == 0 ? std::nullopt : std::optional<SupportedLanguage>(m_items[row - kFirstLanguageRow]);
+    const std::optional<SupportedLanguage> choice
+        = row == 0 ? std::nullopt : std::optional<SupportedLanguage>(m_items[row - kFirstLanguageRow]);
     QPointer<LocalizationManager> manager = m_manager;
     QMetaObject::invokeMethod(
-        manager, [manager, choice] {
+        manager,
+        [manager, choice] {
             if (manager)
                 manager->select(choice);
         },

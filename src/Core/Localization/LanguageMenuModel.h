@@ -21,10 +21,10 @@ class LanguageMenuModel final : public QAbstractListModel {
 public:
     enum Role {
         TitleRole = Qt::UserRole + 1,
-        SymbolRole,     // "globe" on the first item, empty otherwise
-        DividerRole,    // true for the divider row
+        SymbolRole,  // "globe" on the first item, empty otherwise
+        DividerRole,  // true for the divider row
         CheckedRole,
-        ApiCodeRole,    // empty for "System Default" and the divider
+        ApiCodeRole,  // empty for "System Default" and the divider
     };
     static constexpr int kDividerRow = 1;
     static constexpr int kFirstLanguageRow = 2;

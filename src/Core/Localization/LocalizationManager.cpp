@@ -12,8 +12,7 @@
 LocalizationManager::LocalizationManager(QObject* parent)
     : QObject(parent)
     , m_selected(LanguageMapper::userSelected())
-{
-}
+{ }
 
 LocalizationManager& LocalizationManager::shared()
 {
@@ -30,17 +29,16 @@ LocalizationManager& LocalizationManager::shared()
 QList<SupportedLanguage> LocalizationManager::pickerItems()
 {
     QList<SupportedLanguage> items = LanguageMapper::supported();
-    std::stable_sort(items.begin(), items.end(),
-                     [](const SupportedLanguage& a, const SupportedLanguage& b) {
-                         return a.displayName < b.displayName;
-                     });
+    std::stable_sort(items.begin(), items.end(), [](const SupportedLanguage& a, const SupportedLanguage& b) {
+        return a.displayName < b.displayName;
+    });
     return items;
 }
 
 void LocalizationManager::select(const std::optional<SupportedLanguage>& language)
 {
-    const bool same = (!language && !m_selected)
-        || (language && m_selected && language->apiCode == m_selected->apiCode);
+    const bool same
+        = (!language && !m_selected) || (language && m_selected && language->apiCode == m_selected->apiCode);
     if (same)
         return;
 
@@ -59,8 +57,7 @@ void LocalizationManager::select(const std::optional<SupportedLanguage>& languag
     const QString apiLanguage = LanguageMapper::effective().apiCode;
     const QString name = language ? language->displayName : QStringLiteral("跟随系统");
     dlog(LogCategory::app,
-         QStringLiteral("语言切换 → ") + name + QStringLiteral(" (API language=") + apiLanguage
-             + QStringLiteral(")"));
+         QStringLiteral("语言切换 → ") + name + QStringLiteral(" (API language=") + apiLanguage + QStringLiteral(")"));
     emit choiceApplied(apiLanguage);
 }
 

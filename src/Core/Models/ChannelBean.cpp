@@ -32,8 +32,17 @@ SpotBean SpotBean::decode(const jsonc::Json& v, const std::string& path)
 size_t qHash(const SpotBean& s, size_t seed)
 {
     return models::Hasher(seed)
-        .add(s.channelCode).add(s.spotId).add(s.title).add(s.desc).add(s.image).add(s.year)
-        .add(s.genres).add(s.videoType).add(s.tmdbId).add(s.matchSource).add(s.matchMediaId)
+        .add(s.channelCode)
+        .add(s.spotId)
+        .add(s.title)
+        .add(s.desc)
+        .add(s.image)
+        .add(s.year)
+        .add(s.genres)
+        .add(s.videoType)
+        .add(s.tmdbId)
+        .add(s.matchSource)
+        .add(s.matchMediaId)
         .result();
 }
 
@@ -58,9 +67,17 @@ WorldCupBean WorldCupBean::decode(const jsonc::Json& v, const std::string& path)
 size_t qHash(const WorldCupBean& m, size_t seed)
 {
     return models::Hasher(seed)
-        .add(m.matchNo).add(m.status).add(m.stage).add(m.kickoffTimestamp).add(m.searchKeyword)
-        .add(m.homeTeamName).add(m.homeTeamFlag).add(m.awayTeamName).add(m.awayTeamFlag)
-        .add(m.homeScore).add(m.awayScore)
+        .add(m.matchNo)
+        .add(m.status)
+        .add(m.stage)
+        .add(m.kickoffTimestamp)
+        .add(m.searchKeyword)
+        .add(m.homeTeamName)
+        .add(m.homeTeamFlag)
+        .add(m.awayTeamName)
+        .add(m.awayTeamFlag)
+        .add(m.homeScore)
+        .add(m.awayScore)
         .result();
 }
 

@@ -16,6 +16,5 @@ EpisodeItem EpisodeItem::decode(const jsonc::Json& v, const std::string& path)
 
 size_t qHash(const EpisodeItem& e, size_t seed)
 {
-    return models::Hasher(seed).add(e.episodeIndex).add(e.episodeId).add(e.episodeTitle)
-        .add(e.websiteParam).result();
+    return models::Hasher(seed).add(e.episodeIndex).add(e.episodeId).add(e.episodeTitle).add(e.websiteParam).result();
 }

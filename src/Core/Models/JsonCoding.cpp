@@ -62,12 +62,11 @@ public:
     using binary_t = Json::binary_t;
 
     BoundedBuilder(Tree* tree, const ParseLimits& limits, std::size_t significant)
-        : m_tree(tree),
-          m_maxDepth(limits.maxDepth),
-          m_maxValues(significant / kBytesPerValue + kFreeValues),
-          m_maxMemory(significant * kMemoryPerByte + kFreeMemory)
-    {
-    }
+        : m_tree(tree)
+        , m_maxDepth(limits.maxDepth)
+        , m_maxValues(significant / kBytesPerValue + kFreeValues)
+        , m_maxMemory(significant * kMemoryPerByte + kFreeMemory)
+    { }
 
     bool null() { return add(kSlotCost) && (!m_tree || m_tree->null()); }
     bool boolean(bool v) { return add(kSlotCost) && (!m_tree || m_tree->boolean(v)); }

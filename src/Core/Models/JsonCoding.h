@@ -28,7 +28,10 @@ using Json = nlohmann::json;
 class DecodingError : public std::runtime_error {
 public:
     DecodingError(std::string path, const std::string& reason)
-        : std::runtime_error(path + ": " + reason), m_path(std::move(path)), m_reason(reason) {}
+        : std::runtime_error(path + ": " + reason)
+        , m_path(std::move(path))
+        , m_reason(reason)
+    { }
     // JSON path of the failing value, such as $.data[2].title
     const std::string& path() const { return m_path; }
     const std::string& reason() const { return m_reason; }
@@ -109,8 +112,7 @@ struct Codec<std::int64_t> {
         if (v.is_number_float()) {
             const double d = v.get<double>();
             // 2^63 itself is out of range; -2^63 is the smallest value.
-            if (!std::isfinite(d) || d != std::floor(d) || d >= 9223372036854775808.0
-                || d < -9223372036854775808.0)
+            if (!std::isfinite(d) || d != std::floor(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
                 throw DecodingError(path, "expected a whole 64-bit integer");
             return static_cast<std::int64_t>(d);
         }
@@ -121,8 +123,9 @@ struct Codec<std::int64_t> {
 
 // qint64 is a distinct type from std::int64_t on some platforms; same rule.
 template <typename T>
-struct Codec<T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 8
-                                 && !std::is_same_v<T, std::int64_t>>> {
+struct Codec<T,
+             std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 8
+                              && !std::is_same_v<T, std::int64_t>>> {
     static T decode(const Json& v, const std::string& path)
     {
         return static_cast<T>(Codec<std::int64_t>::decode(v, path));
@@ -168,7 +171,10 @@ template <typename T>
 struct Codec<T, std::void_t<decltype(T::decode(std::declval<const Json&>(), std::declval<const std::string&>()))>> {
     static T decode(const Json& v, const std::string& path) { return T::decode(v, path); }
     template <typename U = T>
-    static auto encode(const U& r) -> decltype(r.encode()) { return r.encode(); }
+    static auto encode(const U& r) -> decltype(r.encode())
+    {
+        return r.encode();
+    }
 };
 
 template <typename T>
@@ -181,7 +187,8 @@ T decode(const Json& v, const std::string& path = "$")
 class ObjectReader {
 public:
     ObjectReader(const Json& v, std::string path)
-        : m_value(v), m_path(std::move(path))
+        : m_value(v)
+        , m_path(std::move(path))
     {
         if (!v.is_object())
             throw DecodingError(m_path, std::string("expected an object, found ") + typeName(v));

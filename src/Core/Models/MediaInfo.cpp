@@ -47,6 +47,5 @@ size_t qHash(const DubbingBean& b, size_t seed)
 
 size_t qHash(const SeasonBean& b, size_t seed)
 {
-    return models::Hasher(seed).add(b.seasonIndex).add(b.seasonName).add(b.websiteParam).add(b.episodeList)
-        .result();
+    return models::Hasher(seed).add(b.seasonIndex).add(b.seasonName).add(b.websiteParam).add(b.episodeList).result();
 }

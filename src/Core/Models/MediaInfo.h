@@ -70,7 +70,7 @@ struct MediaInfo {
     std::optional<QList<QString>> tags;
     std::optional<QString> portraitCoverUrl;
     std::optional<QString> landscapeCoverUrl;
-    std::optional<QString> mediaUrl;    // of the default definition, the first of definitionList
+    std::optional<QString> mediaUrl;  // of the default definition, the first of definitionList
     std::optional<QString> definition;  // label of the default definition
     std::optional<QList<DefinitionBean>> definitionList;
     QString locale = QStringLiteral("en");

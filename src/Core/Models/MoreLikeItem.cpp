@@ -26,8 +26,14 @@ MoreLikeItem MoreLikeItem::decode(const jsonc::Json& v, const std::string& path)
 
 size_t qHash(const MoreLikeItem& item, size_t seed)
 {
-    return models::Hasher(seed).add(item.imdbId).add(item.title).add(item.titleType)
-        .add(item.poster).add(item.year).add(item.rating).result();
+    return models::Hasher(seed)
+        .add(item.imdbId)
+        .add(item.title)
+        .add(item.titleType)
+        .add(item.poster)
+        .add(item.year)
+        .add(item.rating)
+        .result();
 }
 
 MoreLikeResponse MoreLikeResponse::decode(const jsonc::Json& v, const std::string& path)

@@ -23,7 +23,9 @@ std::int64_t runStableTextHash(const QString& text);
 // then their elements.
 class Hasher {
 public:
-    explicit Hasher(size_t seed) : m_seed(seed) {}
+    explicit Hasher(size_t seed)
+        : m_seed(seed)
+    { }
 
     Hasher& add(const QString& s) { return mix(qHash(s, 0)); }
     Hasher& add(bool b) { return mix(b ? 0x2545f4914f6cdd1dULL : 0x9e3779b97f4a7c15ULL); }

@@ -29,8 +29,15 @@ SearchPromptBean SearchPromptBean::decode(const jsonc::Json& v, const std::strin
 
 size_t qHash(const SearchPromptBean& b, size_t seed)
 {
-    return models::Hasher(seed).add(b.keyword).add(b.imdbId).add(b.enTitle).add(b.originalTitle)
-        .add(b.mediaType).add(b.imageUrl).add(b.originalKeyword).result();
+    return models::Hasher(seed)
+        .add(b.keyword)
+        .add(b.imdbId)
+        .add(b.enTitle)
+        .add(b.originalTitle)
+        .add(b.mediaType)
+        .add(b.imageUrl)
+        .add(b.originalKeyword)
+        .result();
 }
 
 SearchPrompts SearchPrompts::decode(const jsonc::Json& v, const std::string& path)

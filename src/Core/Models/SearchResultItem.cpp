@@ -65,8 +65,7 @@ SeasonDetail SeasonDetail::decode(const jsonc::Json& v, const std::string& path)
 
 size_t qHash(const SeasonDetail& s, size_t seed)
 {
-    return models::Hasher(seed).add(s.id).add(s.seriesNo).add(s.name).add(s.seasonNumber)
-        .add(s.year).result();
+    return models::Hasher(seed).add(s.id).add(s.seriesNo).add(s.name).add(s.seasonNumber).add(s.year).result();
 }
 
 QString SearchResultItem::id() const
@@ -121,12 +120,33 @@ SearchResultItem SearchResultItem::decode(const jsonc::Json& v, const std::strin
 size_t qHash(const SearchResultItem& it, size_t seed)
 {
     return models::Hasher(seed)
-        .add(it.itemId).add(it.webUrl).add(it.title).add(it.tags).add(it.desc).add(it.year)
-        .add(it.titleLanguage).add(it.thumbnail).add(it.engine).add(it.category).add(it.type)
-        .add(it.source).add(it.mediaType).add(it.playbackList).add(it.coverVerticalUrl)
-        .add(it.coverHorizontalUrl).add(it.mediaInfoList).add(it.translations).add(it.domainValue)
-        .add(it.episodeTotal).add(it.seasonNo).add(it.episodeList).add(it.seasonDetailList)
-        .add(it.miniSeries).add(it.imdbId).add(it.blur).add(it.tmdbId)
+        .add(it.itemId)
+        .add(it.webUrl)
+        .add(it.title)
+        .add(it.tags)
+        .add(it.desc)
+        .add(it.year)
+        .add(it.titleLanguage)
+        .add(it.thumbnail)
+        .add(it.engine)
+        .add(it.category)
+        .add(it.type)
+        .add(it.source)
+        .add(it.mediaType)
+        .add(it.playbackList)
+        .add(it.coverVerticalUrl)
+        .add(it.coverHorizontalUrl)
+        .add(it.mediaInfoList)
+        .add(it.translations)
+        .add(it.domainValue)
+        .add(it.episodeTotal)
+        .add(it.seasonNo)
+        .add(it.episodeList)
+        .add(it.seasonDetailList)
+        .add(it.miniSeries)
+        .add(it.imdbId)
+        .add(it.blur)
+        .add(it.tmdbId)
         .result();
 }
 

@@ -111,8 +111,8 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
         throw APIError::networkError(description);
     }
     if (response.status < 200 || response.status > 299) {
-        dlog(LogCategory::network, QStringLiteral("POST ") + endpoint + QStringLiteral(" → HTTP ")
-                 + QString::number(response.status),
+        dlog(LogCategory::network,
+             QStringLiteral("POST ") + endpoint + QStringLiteral(" → HTTP ") + QString::number(response.status),
              LogLevel::error);
         throw APIError::requestFailed(response.status);
     }

@@ -19,8 +19,6 @@
 #include <chrono>
 #include <optional>
 
-
-
 // The one client of the content service and of scraped pages. Lives on the
 // main thread; requests overlap while they wait for the network.
 class APIClient final : public QObject {
@@ -30,9 +28,9 @@ public:
     using Headers = QList<QPair<QString, QString>>;
 
     static constexpr qint64 kDefaultMaxBodyBytes = 32LL * 1024 * 1024;
-    static constexpr auto kDesktopUserAgent =
-        "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
-        "Chrome/120.0.0.0 Safari/537.36";
+    static constexpr auto kDesktopUserAgent
+        = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+          "Chrome/120.0.0.0 Safari/537.36";
 
     static APIClient& shared();
 
@@ -72,8 +70,8 @@ private:
 
     APIClient();
 
-    QCoro::Task<HttpResponse> post(QString endpoint, jsonc::Json params, Headers headers,
-                                   bool includeCommonParams, CancelToken cancel);
+    QCoro::Task<HttpResponse> post(QString endpoint, jsonc::Json params, Headers headers, bool includeCommonParams,
+                                   CancelToken cancel);
     QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb, QByteArray body, CancelToken cancel);
     static QString shortDescription(const QString& description);
     void logTransportFailure(const QString& endpoint, const QString& description) const;
@@ -90,8 +88,8 @@ template <typename T>
 QCoro::Task<T> APIClient::request(QString endpoint, jsonc::Json params, APIClient::Headers headers,
                                   bool includeCommonParams, CancelToken cancel)
 {
-    const HttpResponse response =
-        co_await post(endpoint, std::move(params), std::move(headers), includeCommonParams, cancel);
+    const HttpResponse response
+        = co_await post(endpoint, std::move(params), std::move(headers), includeCommonParams, cancel);
 
     // Big answers decode off the main thread.
     // (The future is a named variable: GCC 12 destroys temporaries of a

@@ -3,7 +3,9 @@
 #include "Core/Models/JsonCoding.h"
 
 APIError::APIError(Case c, int status, QString text)
-    : m_case(c), m_status(status), m_text(std::move(text))
+    : m_case(c)
+    , m_status(status)
+    , m_text(std::move(text))
 {
     m_what = errorDescription().toStdString();
 }

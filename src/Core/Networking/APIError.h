@@ -14,7 +14,10 @@ public:
 
     static APIError requestFailed(int status) { return APIError(Case::requestFailed, status, {}); }
     // `description` is the decoder's (or wrapped transport error's) own text.
-    static APIError decodingFailed(const QString& description) { return APIError(Case::decodingFailed, 0, description); }
+    static APIError decodingFailed(const QString& description)
+    {
+        return APIError(Case::decodingFailed, 0, description);
+    }
     static APIError networkError(const QString& description) { return APIError(Case::networkError, 0, description); }
     static APIError serverError(const QString& text) { return APIError(Case::serverError, 0, text); }
     static APIError invalidURL() { return APIError(Case::invalidURL, 0, {}); }
@@ -42,7 +45,10 @@ private:
 class TransportError : public std::runtime_error {
 public:
     TransportError(QNetworkReply::NetworkError code, const QString& description)
-        : std::runtime_error(description.toStdString()), m_code(code), m_description(description) {}
+        : std::runtime_error(description.toStdString())
+        , m_code(code)
+        , m_description(description)
+    { }
 
     QNetworkReply::NetworkError code() const { return m_code; }
     const QString& description() const { return m_description; }
@@ -56,14 +62,17 @@ private:
 // waits for the answer any more, so it is neither shown nor logged.
 class RequestCancelled : public TransportError {
 public:
-    RequestCancelled() : TransportError(QNetworkReply::OperationCanceledError, QStringLiteral("Request cancelled")) {}
+    RequestCancelled()
+        : TransportError(QNetworkReply::OperationCanceledError, QStringLiteral("Request cancelled"))
+    { }
 };
 
 // A header value built from outside data held a control character.
 class InvalidHeaderError : public std::invalid_argument {
 public:
     explicit InvalidHeaderError(const QString& name)
-        : std::invalid_argument(("Invalid value for header " + name).toStdString()) {}
+        : std::invalid_argument(("Invalid value for header " + name).toStdString())
+    { }
 };
 
 // The user-facing description of any error a request can throw.

@@ -18,7 +18,11 @@ public:
 
 private:
     friend class RequestScope;
-    CancelToken(RequestScope* scope, quint64 generation) : m_scope(scope), m_generation(generation), m_bound(true) {}
+    CancelToken(RequestScope* scope, quint64 generation)
+        : m_scope(scope)
+        , m_generation(generation)
+        , m_bound(true)
+    { }
 
     QPointer<RequestScope> m_scope;
     quint64 m_generation = 0;
@@ -32,7 +36,9 @@ private:
 class RequestScope final : public QObject {
     Q_OBJECT
 public:
-    explicit RequestScope(QObject* owner) : QObject(owner) {}
+    explicit RequestScope(QObject* owner)
+        : QObject(owner)
+    { }
 
     // For the next request; cancel() ends it, later tokens are unaffected.
     CancelToken token() { return CancelToken(this, m_generation); }

@@ -112,8 +112,7 @@ void PreferencesStore::moveAside() const
     const QString aside = m_path + QStringLiteral(".corrupt");
     QFile::remove(aside);
     if (QFile::rename(m_path, aside))
-        logWarning(QStringLiteral("Settings could not be read; the file was kept as ")
-                   + QFileInfo(aside).fileName());
+        logWarning(QStringLiteral("Settings could not be read; the file was kept as ") + QFileInfo(aside).fileName());
     else
         logWarning(QStringLiteral("Settings could not be read; the file is replaced"));
 }
@@ -260,8 +259,8 @@ qint64 PreferencesStore::integer(const QString& key) const
         return 0;
     if (v->is_number_unsigned()) {
         const auto u = v->get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())
-            ? std::numeric_limits<qint64>::max() : static_cast<qint64>(u);
+        return u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
+                                                                                  : static_cast<qint64>(u);
     }
     if (v->is_number_integer())
         return v->get<qint64>();

@@ -1,9 +1,10 @@
 #include "Core/Playback/MediaEngine.h"
 
 MediaItem::MediaItem(QUrl url, std::optional<HeaderFields> headers, QObject* parent)
-    : QObject(parent), m_url(std::move(url)), m_headers(std::move(headers))
-{
-}
+    : QObject(parent)
+    , m_url(std::move(url))
+    , m_headers(std::move(headers))
+{ }
 
 void MediaItem::markReady(double duration)
 {

@@ -32,10 +32,14 @@ QString headerNameList(const std::optional<HeaderFields>& headers)
 
 }  // namespace
 
-PlayerManager::PlayerManager(QObject* parent) : PlayerManager(defaultFactory(), Clock::system(), parent) {}
+PlayerManager::PlayerManager(QObject* parent)
+    : PlayerManager(defaultFactory(), Clock::system(), parent)
+{ }
 
 PlayerManager::PlayerManager(EngineFactory factory, Clock* clock, QObject* parent)
-    : QObject(parent), m_factory(std::move(factory)), m_clock(clock ? clock : Clock::system())
+    : QObject(parent)
+    , m_factory(std::move(factory))
+    , m_clock(clock ? clock : Clock::system())
 {
     setupPlayer();
 }
@@ -90,8 +94,7 @@ void PlayerManager::onTimeTick()
     setCurrentPosition(finiteOrZero(m_player->currentTime()));
 }
 
-void PlayerManager::play(const QString& url, double startPosition,
-                         const std::optional<HeaderFields>& headers)
+void PlayerManager::play(const QString& url, double startPosition, const std::optional<HeaderFields>& headers)
 {
     // Only web addresses, read as a browser reads them, are handed to the
     // media layer: it would also open local files and its own protocols.
@@ -112,8 +115,8 @@ void PlayerManager::play(const QString& url, double startPosition,
 
     dlog(LogCategory::player, QStringLiteral("play: ") + UrlParts::redactWebAddress(url), LogLevel::info);
     dlog(LogCategory::player,
-         QStringLiteral("  startPosition=") + QString::asprintf("%.1f", startPosition)
-             + QStringLiteral("s headers=") + headerNameList(headers),
+         QStringLiteral("  startPosition=") + QString::asprintf("%.1f", startPosition) + QStringLiteral("s headers=")
+             + headerNameList(headers),
          LogLevel::info);
     // A referer names the page the stream came from: written as it is.
     if (headers && headers->contains(QStringLiteral("Referer")))
@@ -125,16 +128,15 @@ void PlayerManager::play(const QString& url, double startPosition,
         m_playerItem = item;
         m_player->replaceCurrentItem(item);
         QPointer<MediaItem> observed(item);
-        m_itemObservations.append(connect(item, &MediaItem::statusChanged, this,
-                                          [this, observed, startPosition] {
-                                              if (observed)
-                                                  handleStatus(observed, startPosition);
-                                          }));
-        m_itemObservations.append(connect(item, &MediaItem::playbackBufferEmptyChanged, this,
-                                          [this, observed](bool empty) {
-                                              if (observed && observed == m_playerItem)
-                                                  setIsBuffering(empty);
-                                          }));
+        m_itemObservations.append(connect(item, &MediaItem::statusChanged, this, [this, observed, startPosition] {
+            if (observed)
+                handleStatus(observed, startPosition);
+        }));
+        m_itemObservations.append(
+            connect(item, &MediaItem::playbackBufferEmptyChanged, this, [this, observed](bool empty) {
+                if (observed && observed == m_playerItem)
+                    setIsBuffering(empty);
+            }));
     }
     setIsBuffering(true);
     setPlayerError(std::nullopt);
@@ -158,8 +160,7 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
         const double length = finiteOrZero(item->duration());
         setDuration(length);
         dlog(LogCategory::player,
-             QStringLiteral("  readyToPlay duration=") + QString::asprintf("%.0f", length)
-                 + QStringLiteral("s"),
+             QStringLiteral("  readyToPlay duration=") + QString::asprintf("%.0f", length) + QStringLiteral("s"),
              LogLevel::info);
         if (m_player) {
             if (startPosition > 0 && std::isfinite(startPosition))
@@ -217,23 +218,21 @@ void PlayerManager::logFailure(const MediaItem& item)
     if (error && error->underlying) {
         const auto& under = *error->underlying;
         dlog(LogCategory::player,
-             QStringLiteral("  底层错误: ") + under.domain + QLatin1Char(' ')
-                 + QString::number(under.code) + QLatin1Char(' ') + under.description,
+             QStringLiteral("  底层错误: ") + under.domain + QLatin1Char(' ') + QString::number(under.code)
+                 + QLatin1Char(' ') + under.description,
              LogLevel::error);
     }
     for (const MediaErrorLogEvent& event : item.errorLog()) {
         dlog(LogCategory::player,
-             QStringLiteral("  errorLog: HTTP ") + QString::number(event.statusCode)
-                 + QStringLiteral(" domain=") + event.domain + QLatin1Char(' ')
-                 + event.comment.value_or(QString()),
+             QStringLiteral("  errorLog: HTTP ") + QString::number(event.statusCode) + QStringLiteral(" domain=")
+                 + event.domain + QLatin1Char(' ') + event.comment.value_or(QString()),
              LogLevel::error);
         if (event.statusCode == 403)
-            dlog(LogCategory::player,
-                 QStringLiteral("  → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
+            dlog(LogCategory::player, QStringLiteral("  → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
                  LogLevel::warn);
         else if (event.statusCode == 429)
-            dlog(LogCategory::player,
-                 QStringLiteral("  → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）"), LogLevel::warn);
+            dlog(LogCategory::player, QStringLiteral("  → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）"),
+                 LogLevel::warn);
     }
     if (!item.accessLog().isEmpty()) {
         const MediaAccessLogEvent& last = item.accessLog().last();

@@ -20,4 +20,4 @@ SleepPrevention::Token NoSleepPrevention::begin(const QString&)
     return m_next++;
 }
 
-void NoSleepPrevention::end(Token) {}
+void NoSleepPrevention::end(Token) { }

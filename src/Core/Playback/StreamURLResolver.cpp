@@ -8,17 +8,16 @@
 
 const QStringList& StreamURLResolver::allowedHeaderNames()
 {
-    static const QStringList names{QStringLiteral("Origin"), QStringLiteral("Referer"),
-                                   QStringLiteral("User-Agent"), QStringLiteral("Accept"),
-                                   QStringLiteral("Accept-Language")};
+    static const QStringList names{QStringLiteral("Origin"), QStringLiteral("Referer"), QStringLiteral("User-Agent"),
+                                   QStringLiteral("Accept"), QStringLiteral("Accept-Language")};
     return names;
 }
 
 const QString& StreamURLResolver::defaultUserAgent()
 {
-    static const QString agent = QStringLiteral(
-        "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
-        "Version/17.4 Safari/605.1.15");
+    static const QString agent
+        = QStringLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+                         "Version/17.4 Safari/605.1.15");
     return agent;
 }
 
@@ -27,8 +26,7 @@ HeaderFields StreamURLResolver::defaultHeaders(const QString& referer)
     if (referer.isEmpty() || WebAddress::containsControlCharacter(referer))
         return {};
     HeaderFields headers;
-    headers.insert(QStringLiteral("Referer"),
-                   referer.endsWith(u'/') ? referer : referer + QLatin1Char('/'));
+    headers.insert(QStringLiteral("Referer"), referer.endsWith(u'/') ? referer : referer + QLatin1Char('/'));
     headers.insert(QStringLiteral("Origin"), referer);
     headers.insert(QStringLiteral("User-Agent"), defaultUserAgent());
     return headers;
@@ -51,8 +49,7 @@ HeaderFields headersFromJson(const QString& json)
             return {};
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString value = it.value().toString();
-        if (StreamURLResolver::allowedHeaderNames().contains(it.key())
-            && !WebAddress::containsControlCharacter(value))
+        if (StreamURLResolver::allowedHeaderNames().contains(it.key()) && !WebAddress::containsControlCharacter(value))
             headers.insert(it.key(), value);
     }
     return headers;

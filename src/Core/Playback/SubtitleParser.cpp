@@ -133,8 +133,8 @@ QList<SubtitleCue> parseSRT(const QString& input)
     // A start that is not a number has no order: comparing it would break the
     // sort. Such cues never show, so they go first, in file order, and only
     // numbers are sorted.
-    const auto numbers = std::stable_partition(cues.begin(), cues.end(),
-                                               [](const SubtitleCue& c) { return std::isnan(c.start); });
+    const auto numbers
+        = std::stable_partition(cues.begin(), cues.end(), [](const SubtitleCue& c) { return std::isnan(c.start); });
     std::stable_sort(numbers, cues.end(), startsBefore);
     return cues;
 }

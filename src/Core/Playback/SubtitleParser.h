@@ -8,8 +8,8 @@
 
 struct SubtitleCue {
     double start = 0;  // seconds
-    double end = 0;    // seconds; may be earlier than start
-    QString text;      // lines joined by a line feed, markup tags removed
+    double end = 0;  // seconds; may be earlier than start
+    QString text;  // lines joined by a line feed, markup tags removed
 
     friend bool operator==(const SubtitleCue&, const SubtitleCue&) = default;
 };

@@ -7,12 +7,14 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoro/QCoroFuture>
 
-SubtitleRenderer::SubtitleRenderer(QObject* parent) : SubtitleRenderer(nullptr, parent) {}
+SubtitleRenderer::SubtitleRenderer(QObject* parent)
+    : SubtitleRenderer(nullptr, parent)
+{ }
 
 SubtitleRenderer::SubtitleRenderer(SubtitleFetcher* fetcher, QObject* parent)
-    : QObject(parent), m_fetcher(fetcher)
-{
-}
+    : QObject(parent)
+    , m_fetcher(fetcher)
+{ }
 
 SubtitleRenderer::~SubtitleRenderer() = default;
 
@@ -50,8 +52,7 @@ void SubtitleRenderer::load(const QString& subtitleUrl, const QString& langCode)
     setCurrentText({});
     m_cues.clear();
     m_loadTask = std::make_shared<SubtitleFetcher::Handle>();
-    runLoad(this, m_fetcher ? m_fetcher.data() : SubtitleFetcher::shared(), subtitleUrl, langCode,
-            m_loadTask);
+    runLoad(this, m_fetcher ? m_fetcher.data() : SubtitleFetcher::shared(), subtitleUrl, langCode, m_loadTask);
 }
 
 namespace {
@@ -71,10 +72,8 @@ ParsedTrack decodeAndParse(const QByteArray& body)
 
 }  // namespace
 
-QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self,
-                                        QPointer<SubtitleFetcher> fetcher, QString url,
-                                        QString langCode,
-                                        std::shared_ptr<SubtitleFetcher::Handle> handle)
+QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self, QPointer<SubtitleFetcher> fetcher, QString url,
+                                        QString langCode, std::shared_ptr<SubtitleFetcher::Handle> handle)
 {
     if (!fetcher)
         co_return;
@@ -132,8 +131,7 @@ void SubtitleRenderer::clear()
     m_cues.clear();
 }
 
-QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString url,
-                                                                      SubtitleFetcher* fetcher)
+QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString url, SubtitleFetcher* fetcher)
 {
     QPointer<SubtitleFetcher> source = fetcher ? fetcher : SubtitleFetcher::shared();
     if (!source)
@@ -142,8 +140,8 @@ QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString ur
     std::optional<QByteArray> body = co_await std::move(download);
     if (!body)
         co_return std::nullopt;
-    QFuture<QList<SubtitleCue>> parsing =
-        QtConcurrent::run([bytes = std::move(*body)]() { return decodeAndParse(bytes).cues; });
+    QFuture<QList<SubtitleCue>> parsing
+        = QtConcurrent::run([bytes = std::move(*body)]() { return decodeAndParse(bytes).cues; });
     const QList<SubtitleCue> cues = co_await parsing;
     if (cues.isEmpty())
         co_return std::nullopt;

@@ -45,8 +45,7 @@ public:
     static QList<SubtitleCue> parseSRT(const QString& text) { return SubtitleParser::parseSRT(text); }
     // The end of the cue with the latest start of the file at `url`; nothing
     // when it cannot be fetched or holds no cue.
-    static QCoro::Task<std::optional<double>> probeLastCueTime(QString url,
-                                                               SubtitleFetcher* fetcher = nullptr);
+    static QCoro::Task<std::optional<double>> probeLastCueTime(QString url, SubtitleFetcher* fetcher = nullptr);
 
 signals:
     void activeLangCodeChanged();
@@ -57,9 +56,8 @@ private:
     void setActiveLangCode(std::optional<QString> code);
     void setCurrentText(const QString& text);
     void cancelLoad();
-    static QCoro::Task<> runLoad(QPointer<SubtitleRenderer> self, QPointer<SubtitleFetcher> fetcher,
-                                 QString url, QString langCode,
-                                 std::shared_ptr<SubtitleFetcher::Handle> handle);
+    static QCoro::Task<> runLoad(QPointer<SubtitleRenderer> self, QPointer<SubtitleFetcher> fetcher, QString url,
+                                 QString langCode, std::shared_ptr<SubtitleFetcher::Handle> handle);
 
     QPointer<SubtitleFetcher> m_fetcher;
     std::optional<QString> m_activeLangCode;

@@ -28,6 +28,5 @@ QCoro::Task<ChannelBean> RecommendRepository::getChannelRecommend(QString channe
         {"pageSize", pageSize},
     };
     co_return co_await APIClient::shared().requestEntity<ChannelBean>(QString::fromLatin1(kChannelNext),
-                                                                      std::move(params), {}, true,
-                                                                      std::move(cancel));
+                                                                      std::move(params), {}, true, std::move(cancel));
 }

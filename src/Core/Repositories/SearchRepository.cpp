@@ -10,9 +10,9 @@
 namespace {
 constexpr auto kSuggest = "api/v4/vexorama/metaSearch/android/suggestKeywords";
 constexpr auto kSearch = "api/v4/vexorama/metaSearch/search";
-constexpr auto kSafariUserAgent =
-    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
-    "Version/17.4 Safari/605.1.15";
+constexpr auto kSafariUserAgent
+    = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+      "Version/17.4 Safari/605.1.15";
 constexpr auto kZelturoSource = "zelturo";
 constexpr qint64 kLogicSuccess = 100000;
 
@@ -35,8 +35,7 @@ QCoro::Task<SearchPrompts> SearchRepository::getSearchPrompts(QString keyword, C
 {
     jsonc::Json params = {{"keyword", keyword.toStdString()}};
     co_return co_await APIClient::shared().requestEntity<SearchPrompts>(QString::fromLatin1(kSuggest),
-                                                                        std::move(params), {}, true,
-                                                                        std::move(cancel));
+                                                                        std::move(params), {}, true, std::move(cancel));
 }
 
 QString SearchRepository::systemLanguageCode()
@@ -75,9 +74,9 @@ QList<SearchResultItem> SearchRepository::dropZelturoItems(const std::optional<Q
     return kept;
 }
 
-QCoro::Task<SearchResults> SearchRepository::getSearchResults(QString keyword, qint64 pageNum, qint64 safe,
-                                                              QString, QString, QString, QString, QString,
-                                                              qint64, QString, QString, qint64, CancelToken cancel)
+QCoro::Task<SearchResults> SearchRepository::getSearchResults(QString keyword, qint64 pageNum, qint64 safe, QString,
+                                                              QString, QString, QString, QString, qint64, QString,
+                                                              QString, qint64, CancelToken cancel)
 {
     const QString language = systemLanguageCode();
     const QString zone = AppInfo::zone();

@@ -94,8 +94,7 @@ ZelturoRepository& ZelturoRepository::shared()
 
 ZelturoRepository::ZelturoRepository(std::optional<QString> displayLocale)
     : m_displayLocale(std::move(displayLocale))
-{
-}
+{ }
 
 NextDataRoot ZelturoRepository::parseNextData(const QString& page)
 {
@@ -257,8 +256,8 @@ std::optional<QString> ZelturoRepository::constructUrl(const QString& websitePar
 
     const QString locale = m_originalData->locale.value_or(QStringLiteral("en"));
     const QString kind = page.category && *page.category == 1 ? QStringLiteral("drama") : QStringLiteral("movie");
-    return httpsAddress(*page.host, QLatin1Char('/') + locale + QStringLiteral("/detail/") + kind + QLatin1Char('/')
-                                        + websiteParam);
+    return httpsAddress(
+        *page.host, QLatin1Char('/') + locale + QStringLiteral("/detail/") + kind + QLatin1Char('/') + websiteParam);
 }
 
 std::optional<QString> ZelturoRepository::constructWebUrlForDubbing(const std::optional<QString>& langCode) const
@@ -270,8 +269,8 @@ std::optional<QString> ZelturoRepository::constructWebUrlForDubbing(const std::o
     for (const RawDubbing& dubbing : *m_originalData->props->pageProps->dubbingList) {
         // A dubbing without a code is the "en" one; a coded one never matches
         // an absent code.
-        const bool matches = dubbing.dubLang ? (langCode && *langCode == *dubbing.dubLang)
-                                             : (!langCode || *langCode == u"en");
+        const bool matches
+            = dubbing.dubLang ? (langCode && *langCode == *dubbing.dubLang) : (!langCode || *langCode == u"en");
         if (!matches)
             continue;
         if (!dubbing.websiteParam)

@@ -4,7 +4,8 @@
 #include "Core/Updates/SoftwareUpdater.h"
 
 CheckForUpdatesViewModel::CheckForUpdatesViewModel(SoftwareUpdater* updater, QObject* parent)
-    : QObject(parent), m_updater(updater)
+    : QObject(parent)
+    , m_updater(updater)
 {
     m_canCheckForUpdates = false;
     if (!updater)

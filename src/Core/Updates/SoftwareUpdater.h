@@ -9,7 +9,7 @@ struct UpdateCheckResult {
     Outcome outcome = Outcome::failed;
     bool userInitiated = false;
     UpdateFeedItem item;  // the feed's release, for updateAvailable and upToDate
-    QString error;        // for failed
+    QString error;  // for failed
 };
 Q_DECLARE_METATYPE(UpdateCheckResult)
 

@@ -10,8 +10,7 @@ std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, 
     case UpdateCheckResult::Outcome::updateAvailable: {
         UpdateAlert alert;
         alert.title = L::s(QStringLiteral("update_available_title"));
-        alert.message = L::s(QStringLiteral("update_available_message"))
-                            .arg(result.item.version, currentVersion);
+        alert.message = L::s(QStringLiteral("update_available_message")).arg(result.item.version, currentVersion);
         if (!result.item.notes.trimmed().isEmpty())
             alert.message += QStringLiteral("\n\n") + result.item.notes.trimmed();
         alert.pageUrl = result.item.page.toString();
@@ -21,8 +20,7 @@ std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, 
         if (!result.userInitiated)
             return std::nullopt;
         return UpdateAlert{L::s(QStringLiteral("up_to_date_title")),
-                           L::s(QStringLiteral("up_to_date_message")).arg(currentVersion),
-                           QString()};
+                           L::s(QStringLiteral("up_to_date_message")).arg(currentVersion), QString()};
     case UpdateCheckResult::Outcome::failed:
         if (!result.userInitiated)
             return std::nullopt;
@@ -32,9 +30,10 @@ std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, 
     return std::nullopt;
 }
 
-UpdateAlertModel::UpdateAlertModel(SoftwareUpdater* updater, QString currentVersion, UrlOpener* opener,
-                                   QObject* parent)
-    : QObject(parent), m_currentVersion(std::move(currentVersion)), m_opener(opener)
+UpdateAlertModel::UpdateAlertModel(SoftwareUpdater* updater, QString currentVersion, UrlOpener* opener, QObject* parent)
+    : QObject(parent)
+    , m_currentVersion(std::move(currentVersion))
+    , m_opener(opener)
 {
     if (updater)
         connect(updater, &SoftwareUpdater::checkFinished, this, &UpdateAlertModel::show);

@@ -8,14 +8,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-Updater::Updater(QString feedAddress, QString currentVersion, QString currentBuild, Clock* clock,
-                 QObject* parent)
-    : SoftwareUpdater(parent),
-      m_feedAddress(std::move(feedAddress)),
-      m_currentVersion(std::move(currentVersion)),
-      m_currentBuild(std::move(currentBuild)),
-      m_clock(clock ? clock : Clock::system()),
-      m_network(std::make_unique<QNetworkAccessManager>())
+Updater::Updater(QString feedAddress, QString currentVersion, QString currentBuild, Clock* clock, QObject* parent)
+    : SoftwareUpdater(parent)
+    , m_feedAddress(std::move(feedAddress))
+    , m_currentVersion(std::move(currentVersion))
+    , m_currentBuild(std::move(currentBuild))
+    , m_clock(clock ? clock : Clock::system())
+    , m_network(std::make_unique<QNetworkAccessManager>())
 {
     qRegisterMetaType<UpdateCheckResult>();
 }
@@ -78,12 +77,14 @@ void Updater::beginCheck(bool userInitiated)
     setChecking(true);
     const QUrl url = WebAddress::parse(m_feedAddress);
     if (m_feedAddress.isEmpty()) {
-        finish({UpdateCheckResult::Outcome::failed, userInitiated, {},
-                QStringLiteral("No update feed is configured.")});
+        finish(
+            {UpdateCheckResult::Outcome::failed, userInitiated, {}, QStringLiteral("No update feed is configured.")});
         return;
     }
     if (!isAcceptableFeedUrl(url)) {
-        finish({UpdateCheckResult::Outcome::failed, userInitiated, {},
+        finish({UpdateCheckResult::Outcome::failed,
+                userInitiated,
+                {},
                 QStringLiteral("The update feed address is not a secure (https) address.")});
         return;
     }

@@ -25,8 +25,7 @@ public:
     static constexpr std::chrono::hours kBackgroundInterval{24};
     static constexpr qint64 kMaxFeedBytes = 1 << 20;
 
-    Updater(QString feedAddress, QString currentVersion, QString currentBuild, Clock* clock,
-            QObject* parent = nullptr);
+    Updater(QString feedAddress, QString currentVersion, QString currentBuild, Clock* clock, QObject* parent = nullptr);
     ~Updater() override;
 
     // Makes the updater ready and schedules its background checks: the first

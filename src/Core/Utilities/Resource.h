@@ -99,10 +99,12 @@ private:
         QString message;
         std::exception_ptr underlying;
     };
-    struct Empty {};
-    struct Loading {};
+    struct Empty { };
+    struct Loading { };
 
-    explicit Resource(std::variant<Success, Error, Empty, Loading> s) : m_state(std::move(s)) {}
+    explicit Resource(std::variant<Success, Error, Empty, Loading> s)
+        : m_state(std::move(s))
+    { }
 
     std::variant<Success, Error, Empty, Loading> m_state;
 };

@@ -13,8 +13,10 @@ namespace {
 // ICU syntax on purpose: its \w takes letters with combining marks (Hindi,
 // Thai) as word characters, which PCRE does not.
 constexpr char16_t kUrlPattern[] = u"^https?://[\\w\\-]+(\\.[\\w\\-]+)+(:\\d+)?(/.*)?$";
-constexpr char16_t kDomainPattern[] =
-    u"^(www\\.)?[\\w\\-]+(\\.[\\w\\-]+)*\\.(com|net|org|edu|gov|io|co|tv|me|app|dev|ai|uk|cn|jp|kr|de|fr|au|ca|br|ru|in|us|info|biz|xyz|online|site|tech|store|shop|news|blog|wiki|club|pro|vip|top|cc|hk|tw|sg|my|id|ph|th|vn)(\\.[a-z]{2})?$";
+constexpr char16_t kDomainPattern[]
+    = u"^(www\\.)?[\\w\\-]+(\\.[\\w\\-]+)*\\.(com|net|org|edu|gov|io|co|tv|me|app|dev|ai|uk|cn|jp|kr|de|fr|au|ca|br|ru|"
+      u"in|us|info|biz|xyz|online|site|tech|store|shop|news|blog|wiki|club|pro|vip|top|cc|hk|tw|sg|my|id|ph|th|vn)(\\.["
+      u"a-z]{2})?$";
 
 std::unique_ptr<icu::RegexPattern> compile(const char16_t* pattern)
 {

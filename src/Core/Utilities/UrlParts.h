@@ -8,14 +8,14 @@
 // A URI reference split into its parts by the grammar of RFC 3986.
 struct UrlParts {
     struct QueryItem {
-        QString name;                  // percent-decoded; '+' stays '+'
+        QString name;  // percent-decoded; '+' stays '+'
         std::optional<QString> value;  // absent when the item has no '='
     };
 
     std::optional<QString> scheme;
-    std::optional<QString> host;   // percent-decoded; absent without an authority
+    std::optional<QString> host;  // percent-decoded; absent without an authority
     std::optional<QString> port;
-    QString path;                  // percent-decoded
+    QString path;  // percent-decoded
     std::optional<QString> query;  // as written, without the '?'
     std::optional<QString> fragment;
 

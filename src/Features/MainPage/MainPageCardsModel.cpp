@@ -16,7 +16,9 @@ bool startsWith(const QList<SpotBean>& list, const QList<SpotBean>& prefix)
 
 }  // namespace
 
-MainPageCardsModel::MainPageCardsModel(QObject* parent) : QAbstractListModel(parent) {}
+MainPageCardsModel::MainPageCardsModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
 
 int MainPageCardsModel::rowCount(const QModelIndex& parent) const
 {

@@ -14,14 +14,14 @@ class MainPageCardsModel : public QAbstractListModel {
 public:
     enum Role {
         ItemIdRole = Qt::UserRole + 1,
-        TitleRole,          // empty when absent
-        DescriptionRole,    // empty when absent
-        ImageRole,          // a QUrl, empty unless the address is http or https
+        TitleRole,  // empty when absent
+        DescriptionRole,  // empty when absent
+        ImageRole,  // a QUrl, empty unless the address is http or https
         YearAndGenresRole,
-        BadgeRole,          // the 1-based position as decimal digits
+        BadgeRole,  // the 1-based position as decimal digits
         IsWorldCupRole,
         ShowYearAndGenresRole,  // the card has its second line
-        ShowDescriptionRole,    // the card has its description row
+        ShowDescriptionRole,  // the card has its description row
     };
 
     explicit MainPageCardsModel(QObject* parent = nullptr);

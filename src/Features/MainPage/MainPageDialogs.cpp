@@ -9,11 +9,11 @@
 #include <atomic>
 
 MainPageDialogs::MainPageDialogs(MainPageViewModel* viewModel, Clock* clock, QObject* parent)
-    : QObject(parent),
-      m_viewModel(viewModel),
-      m_clock(clock ? clock : Clock::system()),
-      m_privacyDialog(new PrivacyDialogModel(this)),
-      m_rateDialog(new RateDialogModel(this))
+    : QObject(parent)
+    , m_viewModel(viewModel)
+    , m_clock(clock ? clock : Clock::system())
+    , m_privacyDialog(new PrivacyDialogModel(this))
+    , m_rateDialog(new RateDialogModel(this))
 {
     connect(m_viewModel, &MainPageViewModel::privacyStateChanged, this, &MainPageDialogs::privacyStateChanged);
     connect(m_privacyDialog, &PrivacyDialogModel::confirmed, this, &MainPageDialogs::confirmPrivacy);
@@ -165,8 +165,7 @@ void MainPageDialogs::updateRatePresentation()
 {
     // The consent sheet may still come (policy outcome not applied yet), is
     // up, or comes back after a document: the rate sheet waits its turn.
-    const bool consentInTheWay =
-        m_viewModel->privacyState().isEmpty() || m_showPrivacyDialog || m_pendingPrivacyReshow;
+    const bool consentInTheWay = m_viewModel->privacyState().isEmpty() || m_showPrivacyDialog || m_pendingPrivacyReshow;
     const bool homeOnTop = !m_router || m_router->depth() == 0;
     const bool presented = m_showRateDialog && !consentInTheWay && homeOnTop;
     if (m_rateDialogPresented == presented)

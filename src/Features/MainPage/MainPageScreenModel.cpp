@@ -24,17 +24,19 @@ bool hasCode(const ChannelBean& channel, const QString& code)
 
 }  // namespace
 
-MainPageScreenModel::MainPageScreenModel(QObject* parent) : MainPageScreenModel(Dependencies{}, parent) {}
+MainPageScreenModel::MainPageScreenModel(QObject* parent)
+    : MainPageScreenModel(Dependencies{}, parent)
+{ }
 
 MainPageScreenModel::MainPageScreenModel(Dependencies dependencies, QObject* parent)
-    : ScreenModel(parent),
-      m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log)),
-      m_localization(dependencies.localization ? dependencies.localization : &LocalizationManager::shared()),
-      m_viewModel(new MainPageViewModel(dependencies.clock, this)),
-      m_cards(new MainPageCardsModel(this)),
-      m_tabs(new MainPageTabsModel(this)),
-      m_languagePicker(new LanguageMenuModel(m_localization, this)),
-      m_dialogs(new MainPageDialogs(m_viewModel, dependencies.clock, this))
+    : ScreenModel(parent)
+    , m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log))
+    , m_localization(dependencies.localization ? dependencies.localization : &LocalizationManager::shared())
+    , m_viewModel(new MainPageViewModel(dependencies.clock, this))
+    , m_cards(new MainPageCardsModel(this))
+    , m_tabs(new MainPageTabsModel(this))
+    , m_languagePicker(new LanguageMenuModel(m_localization, this))
+    , m_dialogs(new MainPageDialogs(m_viewModel, dependencies.clock, this))
 {
     connect(this, &ScreenModel::routerChanged, this, [this] { m_dialogs->setRouter(router()); });
     connect(this, &MainPageScreenModel::rateDialogCheckRequested, m_dialogs, &MainPageDialogs::handleRateDialogShow);

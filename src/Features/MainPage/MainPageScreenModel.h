@@ -42,9 +42,9 @@ public:
     using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
 
     struct Dependencies {
-        Clock* clock = nullptr;                      // null: the system clock
-        EventLogger logEvent;                        // empty: Analytics::log
-        LocalizationManager* localization = nullptr; // null: the shared one
+        Clock* clock = nullptr;  // null: the system clock
+        EventLogger logEvent;  // empty: Analytics::log
+        LocalizationManager* localization = nullptr;  // null: the shared one
     };
 
     static constexpr int kPagingDistance = 6;

@@ -2,7 +2,9 @@
 
 #include "Features/MainPage/MainPageScreenModel.h"
 
-MainPageTabsModel::MainPageTabsModel(QObject* parent) : QAbstractListModel(parent) {}
+MainPageTabsModel::MainPageTabsModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
 
 int MainPageTabsModel::rowCount(const QModelIndex& parent) const
 {

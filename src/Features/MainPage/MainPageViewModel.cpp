@@ -45,9 +45,9 @@ struct MainPageViewModel::PolicyRace {
 };
 
 MainPageViewModel::MainPageViewModel(Clock* clock, QObject* parent)
-    : QObject(parent), m_clock(clock ? clock : Clock::system())
-{
-}
+    : QObject(parent)
+    , m_clock(clock ? clock : Clock::system())
+{ }
 
 MainPageViewModel::~MainPageViewModel() = default;
 

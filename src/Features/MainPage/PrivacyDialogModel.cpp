@@ -5,7 +5,8 @@
 
 #include <QVariantMap>
 
-PrivacyDialogModel::PrivacyDialogModel(QObject* parent) : QObject(parent)
+PrivacyDialogModel::PrivacyDialogModel(QObject* parent)
+    : QObject(parent)
 {
     m_isReportChecked = initialReportChecked(m_forceRefused, AppInfo::zone());
 }

@@ -28,10 +28,10 @@ public:
     };
 
     // Countries where sharing usage data starts switched off.
-    static constexpr std::array<const char*, 41> kReportOffZones = {
-        "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
-        "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "IS",
-        "LI", "NO", "GB", "CH", "AU", "IL", "KR", "NZ", "CA", "JP", "AR", "BR", "UY"};
+    static constexpr std::array<const char*, 41> kReportOffZones
+        = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+           "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "IS",
+           "LI", "NO", "GB", "CH", "AU", "IL", "KR", "NZ", "CA", "JP", "AR", "BR", "UY"};
 
     static constexpr std::array<Document, 3> kDocuments = {{
         {"terms_conditions", DocType::terms},

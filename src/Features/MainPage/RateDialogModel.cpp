@@ -6,7 +6,9 @@
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Utilities/WebAddress.h"
 
-RateDialogModel::RateDialogModel(QObject* parent) : QObject(parent) {}
+RateDialogModel::RateDialogModel(QObject* parent)
+    : QObject(parent)
+{ }
 
 QUrl RateDialogModel::siteRootPage(const QString& apiBase)
 {

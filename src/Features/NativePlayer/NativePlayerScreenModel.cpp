@@ -64,19 +64,18 @@ struct NativePlayerScreenModel::ProbeRun {
 
 NativePlayerScreenModel::NativePlayerScreenModel(QObject* parent)
     : NativePlayerScreenModel(Dependencies{}, parent)
-{
-}
+{ }
 
 NativePlayerScreenModel::NativePlayerScreenModel(Dependencies dependencies, QObject* parent)
-    : ScreenModel(parent),
-      m_clock(dependencies.clock ? dependencies.clock : Clock::system()),
-      m_fetcher(dependencies.subtitleFetcher),
-      m_useSharedFetcher(dependencies.subtitleFetcher == nullptr),
-      m_sleepPrevention(dependencies.sleepPrevention),
-      m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log)),
-      m_player(dependencies.engines ? new PlayerManager(std::move(dependencies.engines), m_clock, this)
-                                    : new PlayerManager(this)),
-      m_subtitles(new SubtitleRenderer(dependencies.subtitleFetcher, this))
+    : ScreenModel(parent)
+    , m_clock(dependencies.clock ? dependencies.clock : Clock::system())
+    , m_fetcher(dependencies.subtitleFetcher)
+    , m_useSharedFetcher(dependencies.subtitleFetcher == nullptr)
+    , m_sleepPrevention(dependencies.sleepPrevention)
+    , m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log))
+    , m_player(dependencies.engines ? new PlayerManager(std::move(dependencies.engines), m_clock, this)
+                                    : new PlayerManager(this))
+    , m_subtitles(new SubtitleRenderer(dependencies.subtitleFetcher, this))
 {
     connect(this, &ScreenModel::destinationChanged, this, &NativePlayerScreenModel::takeParamsFromPath);
     connect(m_player, &PlayerManager::playerErrorChanged, this, [this] {
@@ -365,8 +364,7 @@ void NativePlayerScreenModel::onPlayerError()
     m_didRetryWithHeaders = true;
     m_player->setPlayerError(std::nullopt);
     dlog(LogCategory::player,
-         QStringLiteral("裸请求失败 → 用备用头重试 (") + headerNameList(resolved.fallbackHeaders)
-             + QStringLiteral(")"),
+         QStringLiteral("裸请求失败 → 用备用头重试 (") + headerNameList(resolved.fallbackHeaders) + QStringLiteral(")"),
          LogLevel::warn);
     m_player->play(resolved.url, m_params.startAt(), resolved.fallbackHeaders);
 }
@@ -529,8 +527,7 @@ int NativePlayerScreenModel::checkedSubtitleEntry() const
 
 QString NativePlayerScreenModel::subtitleSymbol() const
 {
-    return m_subtitles->activeLangCode() ? QStringLiteral("captions.bubble.fill")
-                                         : QStringLiteral("captions.bubble");
+    return m_subtitles->activeLangCode() ? QStringLiteral("captions.bubble.fill") : QStringLiteral("captions.bubble");
 }
 
 void NativePlayerScreenModel::chooseSubtitle(int index)
@@ -584,8 +581,7 @@ QCoro::Task<> NativePlayerScreenModel::probeWorker(QPointer<NativePlayerScreenMo
         self->finishSubtitleCheck(*run);
 }
 
-void NativePlayerScreenModel::takeProbeResult(ProbeRun& run, const QString& url,
-                                              std::optional<double> lastCueEnd)
+void NativePlayerScreenModel::takeProbeResult(ProbeRun& run, const QString& url, std::optional<double> lastCueEnd)
 {
     QString label;
     for (const WebSubtitle& track : std::as_const(run.tracks))

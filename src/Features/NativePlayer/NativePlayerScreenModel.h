@@ -54,18 +54,17 @@ class NativePlayerScreenModel : public ScreenModel {
     Q_PROPERTY(QVariantList subtitleEntries READ subtitleEntries NOTIFY subtitleTracksChanged)
     Q_PROPERTY(int checkedSubtitleEntry READ checkedSubtitleEntry NOTIFY subtitleChoiceChanged)
     Q_PROPERTY(QString subtitleSymbol READ subtitleSymbol NOTIFY subtitleChoiceChanged)
-    Q_PROPERTY(bool windowFullScreen READ windowFullScreen WRITE setWindowFullScreen NOTIFY
-                   windowFullScreenChanged)
+    Q_PROPERTY(bool windowFullScreen READ windowFullScreen WRITE setWindowFullScreen NOTIFY windowFullScreenChanged)
     Q_PROPERTY(QString fullScreenSymbol READ fullScreenSymbol NOTIFY windowFullScreenChanged)
 public:
     using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
 
     struct Dependencies {
-        Clock* clock = nullptr;                    // null: the system clock
-        PlayerManager::EngineFactory engines;      // empty: the application's engine
+        Clock* clock = nullptr;  // null: the system clock
+        PlayerManager::EngineFactory engines;  // empty: the application's engine
         SubtitleFetcher* subtitleFetcher = nullptr;  // null: the shared fetcher
         SleepPrevention* sleepPrevention = nullptr;  // null: the installed one
-        EventLogger logEvent;                      // empty: Analytics::log
+        EventLogger logEvent;  // empty: Analytics::log
     };
 
     static constexpr std::chrono::milliseconds kAutoHideDelay{4000};

@@ -5,7 +5,9 @@
 
 #include <QUrl>
 
-SearchPromptListModel::SearchPromptListModel(QObject* parent) : QAbstractListModel(parent) {}
+SearchPromptListModel::SearchPromptListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
 
 int SearchPromptListModel::rowCount(const QModelIndex& parent) const
 {

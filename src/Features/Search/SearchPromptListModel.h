@@ -15,8 +15,8 @@ public:
 
     enum Role {
         KeywordRole = Qt::UserRole + 1,  // empty when absent
-        ImageUrlRole,                    // a QUrl, empty unless http or https
-        MediaTypeTagRole,                // capitalised; empty when absent
+        ImageUrlRole,  // a QUrl, empty unless http or https
+        MediaTypeTagRole,  // capitalised; empty when absent
     };
 
     explicit SearchPromptListModel(QObject* parent = nullptr);

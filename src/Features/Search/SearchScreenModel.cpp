@@ -8,14 +8,16 @@
 #include "Core/Utilities/URLUtils.h"
 #include "Navigation/AppDestination.h"
 
-SearchScreenModel::SearchScreenModel(QObject* parent) : SearchScreenModel(Dependencies{}, parent) {}
+SearchScreenModel::SearchScreenModel(QObject* parent)
+    : SearchScreenModel(Dependencies{}, parent)
+{ }
 
 SearchScreenModel::SearchScreenModel(Dependencies dependencies, QObject* parent)
-    : ScreenModel(parent),
-      m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log)),
-      m_viewModel(new SearchViewModel(dependencies.clock, this)),
-      m_promptRows(new SearchPromptListModel(this)),
-      m_historyRows(new SearchPromptListModel(this))
+    : ScreenModel(parent)
+    , m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log))
+    , m_viewModel(new SearchViewModel(dependencies.clock, this))
+    , m_promptRows(new SearchPromptListModel(this))
+    , m_historyRows(new SearchPromptListModel(this))
 {
     connect(m_viewModel, &SearchViewModel::queryChanged, this, [this] {
         emit queryChanged();

@@ -36,7 +36,7 @@ public:
 
     struct Dependencies {
         Clock* clock = nullptr;  // null: the system clock
-        EventLogger logEvent;    // empty: Analytics::log
+        EventLogger logEvent;  // empty: Analytics::log
     };
 
     static constexpr int kEventKeywordLength = 100;

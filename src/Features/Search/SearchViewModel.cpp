@@ -6,7 +6,8 @@
 #include "Core/Utilities/TextUtils.h"
 
 SearchViewModel::SearchViewModel(Clock* clock, QObject* parent)
-    : QObject(parent), m_clock(clock ? clock : Clock::system())
+    : QObject(parent)
+    , m_clock(clock ? clock : Clock::system())
 {
     m_history = SearchHistoryRepository().getHistory();
 }

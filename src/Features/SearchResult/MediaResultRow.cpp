@@ -31,8 +31,8 @@ bool showsEpisodeStrip(const SearchResultItem& item, bool clickOpensWeb)
 QList<EpisodeEntry> generateEpisodeEntries(qint64 total)
 {
     if (total > 7) {
-        return {EpisodeEntry::episode(1), EpisodeEntry::episode(2), EpisodeEntry::episode(3),
-                EpisodeEntry::episode(4), EpisodeEntry::ellipsis(), EpisodeEntry::episode(total - 1),
+        return {EpisodeEntry::episode(1),    EpisodeEntry::episode(2), EpisodeEntry::episode(3),
+                EpisodeEntry::episode(4),    EpisodeEntry::ellipsis(), EpisodeEntry::episode(total - 1),
                 EpisodeEntry::episode(total)};
     }
     QList<EpisodeEntry> entries;

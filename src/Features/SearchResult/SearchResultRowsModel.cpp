@@ -6,7 +6,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-SearchResultRowsModel::SearchResultRowsModel(QObject* parent) : QAbstractListModel(parent) {}
+SearchResultRowsModel::SearchResultRowsModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
 
 int SearchResultRowsModel::rowCount(const QModelIndex& parent) const
 {
@@ -69,12 +71,18 @@ QVariant SearchResultRowsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> SearchResultRowsModel::roleNames() const
 {
-    return {{ItemIdRole, "itemId"},         {IsMediaRowRole, "isMediaRow"},
-            {ClickOpensWebRole, "clickOpensWeb"}, {TitleRole, "title"},
-            {DomainRole, "domain"},         {DescriptionRole, "desc"},
-            {YearRole, "year"},             {MediaTypeTagRole, "mediaTypeTag"},
-            {TagsRole, "tags"},             {PosterRole, "poster"},
-            {PosterBlurRole, "posterBlur"}, {EpisodeChipsRole, "episodeChips"}};
+    return {{ItemIdRole, "itemId"},
+            {IsMediaRowRole, "isMediaRow"},
+            {ClickOpensWebRole, "clickOpensWeb"},
+            {TitleRole, "title"},
+            {DomainRole, "domain"},
+            {DescriptionRole, "desc"},
+            {YearRole, "year"},
+            {MediaTypeTagRole, "mediaTypeTag"},
+            {TagsRole, "tags"},
+            {PosterRole, "poster"},
+            {PosterBlurRole, "posterBlur"},
+            {EpisodeChipsRole, "episodeChips"}};
 }
 
 void SearchResultRowsModel::setItems(const QList<SearchResultItem>& items)

@@ -16,14 +16,14 @@ public:
         IsMediaRowRole,
         ClickOpensWebRole,  // media rows: opened as a web page
         TitleRole,
-        DomainRole,         // empty when absent
+        DomainRole,  // empty when absent
         DescriptionRole,
-        YearRole,           // empty when absent
-        MediaTypeTagRole,   // upper-cased; empty when absent
-        TagsRole,           // the first four
-        PosterRole,         // QUrl, empty for the placeholder
+        YearRole,  // empty when absent
+        MediaTypeTagRole,  // upper-cased; empty when absent
+        TagsRole,  // the first four
+        PosterRole,  // QUrl, empty for the placeholder
         PosterBlurRole,
-        EpisodeChipsRole,   // [{label, isEllipsis}], empty when no strip
+        EpisodeChipsRole,  // [{label, isEllipsis}], empty when no strip
     };
 
     explicit SearchResultRowsModel(QObject* parent = nullptr);

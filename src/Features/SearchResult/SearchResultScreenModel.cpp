@@ -7,16 +7,19 @@
 #include "Features/SearchResult/MediaResultRow.h"
 #include "Navigation/AppDestination.h"
 
-SearchResultScreenModel::SearchResultScreenModel(QObject* parent) : SearchResultScreenModel(EventLogger{}, parent) {}
+SearchResultScreenModel::SearchResultScreenModel(QObject* parent)
+    : SearchResultScreenModel(EventLogger{}, parent)
+{ }
 
 SearchResultScreenModel::SearchResultScreenModel(EventLogger logEvent, QObject* parent)
-    : ScreenModel(parent),
-      m_logEvent(logEvent ? std::move(logEvent) : EventLogger(&Analytics::log)),
-      m_viewModel(new SearchResultViewModel(this)),
-      m_rows(new SearchResultRowsModel(this))
+    : ScreenModel(parent)
+    , m_logEvent(logEvent ? std::move(logEvent) : EventLogger(&Analytics::log))
+    , m_viewModel(new SearchResultViewModel(this))
+    , m_rows(new SearchResultRowsModel(this))
 {
     connect(this, &ScreenModel::destinationChanged, this, &SearchResultScreenModel::readParamsFromPath);
-    connect(m_viewModel, &SearchResultViewModel::searchResultStateChanged, this, &SearchResultScreenModel::stateChanged);
+    connect(m_viewModel, &SearchResultViewModel::searchResultStateChanged, this,
+            &SearchResultScreenModel::stateChanged);
     connect(m_viewModel, &SearchResultViewModel::pageNumChanged, this, &SearchResultScreenModel::pageChanged);
     connect(m_viewModel, &SearchResultViewModel::keywordChanged, this, &SearchResultScreenModel::pageChanged);
     connect(m_viewModel, &SearchResultViewModel::showFilterBarChanged, this,
@@ -221,8 +224,8 @@ PlayerParams SearchResultScreenModel::playerParams(const SearchResultItem& item,
     p.source = item.source.value_or(QStringLiteral("zelturo"));
     p.webUrl = item.webUrl;
     p.videoTitle = item.title;
-    p.videoType = item.mediaType && *item.mediaType == QLatin1String("tv") ? QStringLiteral("tv")
-                                                                           : QStringLiteral("movie");
+    p.videoType
+        = item.mediaType && *item.mediaType == QLatin1String("tv") ? QStringLiteral("tv") : QStringLiteral("movie");
     p.episodeIndex = std::max<qint64>(episodeIndex, 1);
     p.seasonNo = item.seasonNo.value_or(1);
     p.episodeTotal = item.episodeTotal.value_or(0);
@@ -238,8 +241,8 @@ PlayerParams SearchResultScreenModel::playerParams(const SearchResultItem& item,
     return p;
 }
 
-void SearchResultScreenModel::navigateToPlayer(const SearchResultItem& item, qint64 episodeIndex,
-                                               bool openEpisodePanel, qint64 focusEpisodeIndex)
+void SearchResultScreenModel::navigateToPlayer(const SearchResultItem& item, qint64 episodeIndex, bool openEpisodePanel,
+                                               qint64 focusEpisodeIndex)
 {
     // The title player fetches this page: only web addresses are followed.
     if (!WebAddress::isWebAddress(TextUtils::trimmed(item.webUrl)))

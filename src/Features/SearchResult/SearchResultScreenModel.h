@@ -13,7 +13,6 @@
 
 #include <functional>
 
-
 // The results screen's rules: its search bar and safe-search filter, what the
 // content area shows, the paging controls, and where a row leads (the
 // browser, or the title player for a playable row). The QML screen creates

@@ -3,7 +3,9 @@
 #include "Core/Repositories/SearchHistoryRepository.h"
 #include "Core/Repositories/SearchRepository.h"
 
-SearchResultViewModel::SearchResultViewModel(QObject* parent) : QObject(parent) {}
+SearchResultViewModel::SearchResultViewModel(QObject* parent)
+    : QObject(parent)
+{ }
 
 SearchResultViewModel::~SearchResultViewModel()
 {
@@ -34,13 +36,34 @@ void SearchResultViewModel::setContext(QString& field, const QString& value)
     emit searchContextChanged();
 }
 
-void SearchResultViewModel::setImdbId(const QString& v) { setContext(m_imdbId, v); }
-void SearchResultViewModel::setEnTitle(const QString& v) { setContext(m_enTitle, v); }
-void SearchResultViewModel::setOriginalTitle(const QString& v) { setContext(m_originalTitle, v); }
-void SearchResultViewModel::setFromChannelCode(const QString& v) { setContext(m_fromChannelCode, v); }
-void SearchResultViewModel::setFromSpotMediaType(const QString& v) { setContext(m_fromSpotMediaType, v); }
-void SearchResultViewModel::setMatchSource(const QString& v) { setContext(m_matchSource, v); }
-void SearchResultViewModel::setMatchMediaId(const QString& v) { setContext(m_matchMediaId, v); }
+void SearchResultViewModel::setImdbId(const QString& v)
+{
+    setContext(m_imdbId, v);
+}
+void SearchResultViewModel::setEnTitle(const QString& v)
+{
+    setContext(m_enTitle, v);
+}
+void SearchResultViewModel::setOriginalTitle(const QString& v)
+{
+    setContext(m_originalTitle, v);
+}
+void SearchResultViewModel::setFromChannelCode(const QString& v)
+{
+    setContext(m_fromChannelCode, v);
+}
+void SearchResultViewModel::setFromSpotMediaType(const QString& v)
+{
+    setContext(m_fromSpotMediaType, v);
+}
+void SearchResultViewModel::setMatchSource(const QString& v)
+{
+    setContext(m_matchSource, v);
+}
+void SearchResultViewModel::setMatchMediaId(const QString& v)
+{
+    setContext(m_matchMediaId, v);
+}
 
 void SearchResultViewModel::setTmdbId(qint64 v)
 {
@@ -123,8 +146,8 @@ void SearchResultViewModel::doSearch(qint64 pageNum)
     loadInto(
         this,
         SearchRepository::shared().getSearchResults(m_keyword, pageNum, m_safeMode, m_imdbId, m_enTitle,
-                                                    m_originalTitle, m_fromChannelCode, m_fromSpotMediaType,
-                                                    m_tmdbId, m_matchSource, m_matchMediaId, 0, cancel),
+                                                    m_originalTitle, m_fromChannelCode, m_fromSpotMediaType, m_tmdbId,
+                                                    m_matchSource, m_matchMediaId, 0, cancel),
         [this, pageNum, task](Resource<SearchResults> outcome) {
             if (m_currentTask != task)
                 return;

@@ -9,12 +9,11 @@
 #include <algorithm>
 
 PlayerViewModel::PlayerViewModel(TitlePageSource* pages, RecommendationSource* recommendations, QObject* parent)
-    : QObject(parent),
-      m_pages(pages ? pages : &TitlePageSource::shared()),
-      m_recommendations(recommendations ? recommendations : &RecommendationSource::shared()),
-      m_moreLikeScope(new RequestScope(this))
-{
-}
+    : QObject(parent)
+    , m_pages(pages ? pages : &TitlePageSource::shared())
+    , m_recommendations(recommendations ? recommendations : &RecommendationSource::shared())
+    , m_moreLikeScope(new RequestScope(this))
+{ }
 
 PlayerViewModel::~PlayerViewModel() = default;
 

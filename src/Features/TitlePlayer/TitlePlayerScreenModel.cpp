@@ -14,19 +14,21 @@ const QString kTv = QStringLiteral("tv");
 const QString kMovie = QStringLiteral("movie");
 }  // namespace
 
-TitlePlayerScreenModel::TitlePlayerScreenModel(QObject* parent) : TitlePlayerScreenModel(Dependencies{}, parent) {}
+TitlePlayerScreenModel::TitlePlayerScreenModel(QObject* parent)
+    : TitlePlayerScreenModel(Dependencies{}, parent)
+{ }
 
 TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObject* parent)
-    : ScreenModel(parent),
-      m_clock(dependencies.clock ? dependencies.clock : Clock::system()),
-      m_sleepPrevention(dependencies.sleepPrevention ? dependencies.sleepPrevention : &SleepPrevention::shared()),
-      m_pages(dependencies.pages ? dependencies.pages : &TitlePageSource::shared()),
-      m_viewModel(new PlayerViewModel(m_pages, dependencies.recommendations, this)),
-      m_playerManager(dependencies.engineFactory
+    : ScreenModel(parent)
+    , m_clock(dependencies.clock ? dependencies.clock : Clock::system())
+    , m_sleepPrevention(dependencies.sleepPrevention ? dependencies.sleepPrevention : &SleepPrevention::shared())
+    , m_pages(dependencies.pages ? dependencies.pages : &TitlePageSource::shared())
+    , m_viewModel(new PlayerViewModel(m_pages, dependencies.recommendations, this))
+    , m_playerManager(dependencies.engineFactory
                           ? new PlayerManager(std::move(dependencies.engineFactory), m_clock, this)
-                          : new PlayerManager(this)),
-      m_subtitleRenderer(new SubtitleRenderer(dependencies.subtitleFetcher, this)),
-      m_mediaScope(new RequestScope(this))
+                          : new PlayerManager(this))
+    , m_subtitleRenderer(new SubtitleRenderer(dependencies.subtitleFetcher, this))
+    , m_mediaScope(new RequestScope(this))
 {
     connect(m_playerManager, &PlayerManager::currentPositionChanged, this,
             [this] { m_subtitleRenderer->update(m_playerManager->currentPosition()); });
@@ -226,8 +228,8 @@ void TitlePlayerScreenModel::fetchMediaSource(double startPosition)
     runFetch(this, url, startPosition, m_mediaScope->token());
 }
 
-QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> self, QString url,
-                                               double startPosition, CancelToken token)
+QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> self, QString url, double startPosition,
+                                               CancelToken token)
 {
     const std::optional<MediaInfo> info = co_await self->m_viewModel->loadMedia(std::move(url), token);
     if (!self || !info || token.isCancelled() || !self->m_visible)

@@ -43,9 +43,9 @@ class TitlePlayerScreenModel : public ScreenModel {
 public:
     struct Dependencies {
         PlayerManager::EngineFactory engineFactory;  // empty: the application's engine
-        Clock* clock = nullptr;                      // null: the system clock
+        Clock* clock = nullptr;  // null: the system clock
         SleepPrevention* sleepPrevention = nullptr;  // null: SleepPrevention::shared()
-        TitlePageSource* pages = nullptr;            // null: the shared site repository
+        TitlePageSource* pages = nullptr;  // null: the shared site repository
         RecommendationSource* recommendations = nullptr;
         SubtitleFetcher* subtitleFetcher = nullptr;  // null: the shared fetcher
     };

@@ -32,7 +32,9 @@ public:
 // The site repository behind the player's page source.
 class ZelturoPageSource final : public TitlePageSource {
 public:
-    explicit ZelturoPageSource(ZelturoRepository& repository) : m_repository(repository) {}
+    explicit ZelturoPageSource(ZelturoRepository& repository)
+        : m_repository(repository)
+    { }
 
     QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord) override;
     MediaInfo extractMediaInfo(const NextDataRoot& root) const override;

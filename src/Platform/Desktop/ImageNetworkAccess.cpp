@@ -17,7 +17,10 @@ constexpr qint64 kHeaderWindow = 256 * 1024;
 class ReplyLimiter final : public QObject {
 public:
     ReplyLimiter(QNetworkReply* reply, qint64 maxBytes, qint64 maxPixels)
-        : QObject(reply), m_reply(reply), m_maxBytes(maxBytes), m_maxPixels(maxPixels)
+        : QObject(reply)
+        , m_reply(reply)
+        , m_maxBytes(maxBytes)
+        , m_maxPixels(maxPixels)
     {
         connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyLimiter::checkLength);
         connect(reply, &QNetworkReply::downloadProgress, this, &ReplyLimiter::checkReceived);
@@ -89,9 +92,10 @@ private:
 }  // namespace
 
 BoundedImageNetworkAccess::BoundedImageNetworkAccess(QObject* parent, qint64 maxBytes, qint64 maxPixels)
-    : QNetworkAccessManager(parent), m_maxBytes(maxBytes), m_maxPixels(maxPixels)
-{
-}
+    : QNetworkAccessManager(parent)
+    , m_maxBytes(maxBytes)
+    , m_maxPixels(maxPixels)
+{ }
 
 QNetworkReply* BoundedImageNetworkAccess::createRequest(Operation op, const QNetworkRequest& request,
                                                         QIODevice* outgoingData)
@@ -110,8 +114,7 @@ QNetworkReply* BoundedImageNetworkAccess::createRequest(Operation op, const QNet
 
 ImageNetworkAccessFactory::ImageNetworkAccessFactory(QString cacheDirectory)
     : m_cacheDirectory(std::move(cacheDirectory))
-{
-}
+{ }
 
 QNetworkAccessManager* ImageNetworkAccessFactory::create(QObject* parent)
 {
@@ -119,7 +122,7 @@ QNetworkAccessManager* ImageNetworkAccessFactory::create(QObject* parent)
     auto* cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_cacheDirectory.isEmpty()
                                  ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                                       + QStringLiteral("/images")
+                                     + QStringLiteral("/images")
                                  : m_cacheDirectory);
     cache->setMaximumCacheSize(kCacheBytes);
     manager->setCache(cache);

@@ -5,7 +5,9 @@
 
 #include <mpv/client.h>
 
-MpvCore::MpvCore(mpv_handle* handle) : m_handle(handle) {}
+MpvCore::MpvCore(mpv_handle* handle)
+    : m_handle(handle)
+{ }
 
 MpvCore::~MpvCore()
 {

@@ -30,8 +30,7 @@ void setOption(mpv_handle* handle, const char* name, const char* value)
     if (const int rc = mpv_set_option_string(handle, name, value); rc < 0)
         dlog(LogCategory::player,
              QStringLiteral("mpv option %1=%2: %3")
-                 .arg(QString::fromLatin1(name), QString::fromLatin1(value),
-                      QString::fromUtf8(mpv_error_string(rc))),
+                 .arg(QString::fromLatin1(name), QString::fromLatin1(value), QString::fromUtf8(mpv_error_string(rc))),
              LogLevel::warn);
 }
 
@@ -59,7 +58,8 @@ const QRegularExpression& httpErrorPattern()
 }  // namespace
 
 MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
-    : MediaEngine(parent), m_options(std::move(options))
+    : MediaEngine(parent)
+    , m_options(std::move(options))
 {
     // mpv refuses to start unless LC_NUMERIC is "C". The application sets it
     // at start-up; setting it again while pool threads format numbers would
@@ -106,8 +106,7 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
 
     mpv_request_log_messages(handle, "warn");
     if (const int rc = mpv_initialize(handle); rc < 0) {
-        dlog(LogCategory::player,
-             QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
+        dlog(LogCategory::player, QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
              LogLevel::error);
         mpv_terminate_destroy(handle);
         return;
@@ -351,8 +350,8 @@ void MpvEngine::handleEvent(const mpv_event& event)
             // A playlist that points elsewhere: its entries are not ours to open.
             const char* stop[] = {"stop", nullptr};
             mpv_command_async(m_core->handle(), 0, stop);
-            failCurrentAfterDrain(MediaError{QStringLiteral("Unsupported playlist"),
-                                             MPV_ERROR_UNKNOWN_FORMAT, std::nullopt});
+            failCurrentAfterDrain(
+                MediaError{QStringLiteral("Unsupported playlist"), MPV_ERROR_UNKNOWN_FORMAT, std::nullopt});
         } else if (end->reason == MPV_END_FILE_REASON_EOF && m_loaded && !m_atEnd) {
             m_atEnd = true;
             emit itemPlayedToEnd(m_current);
@@ -394,8 +393,7 @@ void MpvEngine::handleEvent(const mpv_event& event)
         const QString text = QString::fromUtf8(message->text).trimmed();
         const auto match = httpErrorPattern().match(text);
         if (match.hasMatch())
-            m_current->appendErrorLogEvent(
-                {match.captured(1).toInt(), QString::fromUtf8(message->prefix), text});
+            m_current->appendErrorLogEvent({match.captured(1).toInt(), QString::fromUtf8(message->prefix), text});
         break;
     }
     default:

@@ -64,9 +64,9 @@ private:
 
     QPointer<MediaItem> m_current;
     qint64 m_currentEntry = -1;  // mpv's playlist entry of m_current
-    qint64 m_activeEntry = -1;   // the entry mpv runs, -1 between entries
+    qint64 m_activeEntry = -1;  // the entry mpv runs, -1 between entries
     qint64 m_lastEndedEntry = -1;
-    bool m_loaded = false;       // m_current reached file-loaded
+    bool m_loaded = false;  // m_current reached file-loaded
     bool m_loadPending = false;  // waiting for a render context
     bool m_atEnd = false;
     double m_time = std::numeric_limits<double>::quiet_NaN();

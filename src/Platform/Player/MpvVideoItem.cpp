@@ -39,10 +39,7 @@ public:
 
     RenderSignals notifier;
 
-    void synchronize(QQuickFramebufferObject* item) override
-    {
-        m_wanted = static_cast<MpvVideoItem*>(item)->core();
-    }
+    void synchronize(QQuickFramebufferObject* item) override { m_wanted = static_cast<MpvVideoItem*>(item)->core(); }
 
     void render() override
     {
@@ -94,8 +91,7 @@ private:
         // No advanced control: mpv calls back from its own threads and the
         // item redraws on the GUI thread's next turn.
         mpv_render_context_set_update_callback(
-            m_context, [](void* target) { emit static_cast<RenderSignals*>(target)->updateWanted(); },
-            &notifier);
+            m_context, [](void* target) { emit static_cast<RenderSignals*>(target)->updateWanted(); }, &notifier);
         m_core->renderContextCreated();
     }
 
@@ -116,9 +112,9 @@ private:
 
 }  // namespace
 
-MpvVideoItem::MpvVideoItem(QQuickItem* parent) : QQuickFramebufferObject(parent)
-{
-}
+MpvVideoItem::MpvVideoItem(QQuickItem* parent)
+    : QQuickFramebufferObject(parent)
+{ }
 
 MpvVideoItem::~MpvVideoItem() = default;
 
@@ -150,8 +146,7 @@ QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const
 {
     auto* renderer = new MpvRenderer();
     auto* self = const_cast<MpvVideoItem*>(this);
-    connect(&renderer->notifier, &RenderSignals::updateWanted, self, &QQuickItem::update,
-            Qt::QueuedConnection);
+    connect(&renderer->notifier, &RenderSignals::updateWanted, self, &QQuickItem::update, Qt::QueuedConnection);
     connect(&renderer->notifier, &RenderSignals::frameRendered, self, &MpvVideoItem::onFrameRendered,
             Qt::QueuedConnection);
     return renderer;

@@ -7,7 +7,8 @@
 
 #include <clocale>
 
-PlayerPlatform::PlayerPlatform() : m_inhibitor(std::make_unique<ScreenSaverInhibitor>())
+PlayerPlatform::PlayerPlatform()
+    : m_inhibitor(std::make_unique<ScreenSaverInhibitor>())
 {
     // The application object sets the locale from the environment; mpv
     // reads numbers in the C locale only.

@@ -15,13 +15,12 @@ const QString kInterface = QStringLiteral("org.freedesktop.ScreenSaver");
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(QObject* parent)
     : ScreenSaverInhibitor(QDBusConnection::sessionBus(), parent)
-{
-}
+{ }
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), m_bus(bus)
-{
-}
+    : QObject(parent)
+    , m_bus(bus)
+{ }
 
 // The service lifts the inhibits of a client that leaves the bus.
 ScreenSaverInhibitor::~ScreenSaverInhibitor() = default;
@@ -32,9 +31,8 @@ SleepPrevention::Token ScreenSaverInhibitor::begin(const QString& reason)
     if (!m_bus.isConnected())
         return token;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
-    const QString app = QCoreApplication::applicationName().isEmpty()
-        ? QStringLiteral("Pelimora")
-        : QCoreApplication::applicationName();
+    const QString app = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Pelimora")
+                                                                      : QCoreApplication::applicationName();
     call << app << reason;
     m_waiting.insert(token);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -29,6 +29,6 @@ private:
 
     QDBusConnection m_bus;
     Token m_next = 1;
-    QSet<Token> m_waiting;        // asked for, no answer yet
+    QSet<Token> m_waiting;  // asked for, no answer yet
     QHash<Token, uint> m_cookies;  // granted
 };

@@ -65,8 +65,7 @@ protected:
         waitForSends();
         for (const QString& line : lines()) {
             EXPECT_FALSE(line.contains(kSecret)) << line.toStdString();
-            EXPECT_FALSE(line.contains(QString::fromLatin1(QUrl::toPercentEncoding(kSecret))))
-                << line.toStdString();
+            EXPECT_FALSE(line.contains(QString::fromLatin1(QUrl::toPercentEncoding(kSecret)))) << line.toStdString();
         }
         SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
         SystemLocale::setRegionCodeForTesting(std::nullopt);
@@ -90,10 +89,7 @@ protected:
 
     QStringList lines() const { return log.lines(); }
 
-    QStringList linesContaining(const QString& text) const
-    {
-        return lines().filter(text);
-    }
+    QStringList linesContaining(const QString& text) const { return lines().filter(text); }
 
     QJsonObject postedParams(int index)
     {
@@ -144,8 +140,9 @@ TEST_F(AnalyticsTest, PostsOneEventWithQueryHeadersAndBody)
     EXPECT_EQ(event.keys(), (QStringList{"name", "params"}));
     EXPECT_EQ(event["name"].toString(), "search_submit");
     const QJsonObject params = event["params"].toObject();
-    EXPECT_EQ(params.keys(), (QStringList{"app_version", "engagement_time_msec", "keyword", "language",
-                                          "session_id", "source", "zone"}));
+    EXPECT_EQ(
+        params.keys(),
+        (QStringList{"app_version", "engagement_time_msec", "keyword", "language", "session_id", "source", "zone"}));
     ASSERT_TRUE(params["session_id"].isString());
     EXPECT_TRUE(QRegularExpression("^[0-9]{10,}$").match(params["session_id"].toString()).hasMatch());
     ASSERT_TRUE(params["engagement_time_msec"].isDouble());
@@ -234,9 +231,9 @@ TEST_F(AnalyticsTest, NotConfiguredMeansNoRequestAndNoClientId)
         EXPECT_EQ(Analytics::detail::pendingRequests(), 0);
     }
     EXPECT_FALSE(PreferencesStore::standard()->value(UserDefaultsStorage::kGaClientId).has_value());
-    EXPECT_EQ(linesContaining("GA4 event"),
-              (QStringList{"[Pelimora][I][NET] GA4 event: app_open [:]",
-                           "[Pelimora][I][NET] GA4 event: app_open [:]"}));
+    EXPECT_EQ(
+        linesContaining("GA4 event"),
+        (QStringList{"[Pelimora][I][NET] GA4 event: app_open [:]", "[Pelimora][I][NET] GA4 event: app_open [:]"}));
 
     // Configured again: only this event reaches the service.
     measurementId.set(kMeasurementId);
@@ -245,8 +242,7 @@ TEST_F(AnalyticsTest, NotConfiguredMeansNoRequestAndNoClientId)
     ASSERT_TRUE(service.waitForRequests(1));
     ASSERT_TRUE(waitForSends());
     ASSERT_EQ(service.requests().size(), 1);
-    EXPECT_EQ(service.requests()[0].json().object()["events"].toArray().at(0)["name"].toString(),
-              "session_start");
+    EXPECT_EQ(service.requests()[0].json().object()["events"].toArray().at(0)["name"].toString(), "session_start");
 }
 
 TEST_F(AnalyticsTest, PlainHttpIsRefusedOutsideThisMachine)
@@ -315,7 +311,8 @@ TEST_F(AnalyticsTest, ACollectorThatNeverPausesLongStillHitsTheWholeRequestLimit
     Analytics::detail::setRequestTimeLimit(std::chrono::milliseconds(400));
 
     Analytics::log("app_open");
-    const bool ended = testsupport::waitUntil([] { return Analytics::detail::pendingRequests() == 0; }, std::chrono::seconds(3));
+    const bool ended
+        = testsupport::waitUntil([] { return Analytics::detail::pendingRequests() == 0; }, std::chrono::seconds(3));
     Analytics::detail::setRequestTimeLimit(std::chrono::seconds(60));
     ASSERT_TRUE(ended) << "the request ran past its whole-request limit";
     ASSERT_EQ(linesContaining("GA4 上报失败: ").size(), 1) << lines().join('\n').toStdString();

@@ -35,8 +35,9 @@ TEST(RootViewRulesTest, WritingDirectionAndLocaleOfEveryLanguage)
         const char* locale;
         bool rtl;
     };
-    const Case cases[] = {{"he", "he", true},          {"ur-IN", "ur-IN", true}, {"fil", "fil", false},
-                          {"zh-Hant-HK", "zh-Hant-HK", false}, {"nb_NO", "nb-NO", false}, {"AR", "AR", true}};
+    const Case cases[] = {{"he", "he", true},        {"ur-IN", "ur-IN", true},
+                          {"fil", "fil", false},     {"zh-Hant-HK", "zh-Hant-HK", false},
+                          {"nb_NO", "nb-NO", false}, {"AR", "AR", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lproj);
         EXPECT_EQ(RootViewRules::localeName(c.lproj), c.locale);
@@ -223,7 +224,7 @@ TEST_F(RootViewModelTest, FollowingTheSystemInTheSameLanguageKeepsTheScreens)
     connectLanguage();
     manager.select(LanguageMapper::match("en"));
     EXPECT_EQ(rebuilds.count(), 0);  // English chosen explicitly: same row
-    manager.select(std::nullopt);    // the system maps to English as well
+    manager.select(std::nullopt);  // the system maps to English as well
     EXPECT_EQ(rebuilds.count(), 0);
     EXPECT_EQ(root.languageKey(), "en");
 }

@@ -33,10 +33,8 @@ TEST(ScreenModelTest, DestinationIsThePathEntryAtTheScreensPlace)
         std::optional<AppDestination> expected;
     };
     const Case cases[] = {
-        {"the root has none", true, -1, std::nullopt},
-        {"first entry", true, 0, AppDestination::search()},
-        {"last entry", true, 1, results("x")},
-        {"past the end", true, 2, std::nullopt},
+        {"the root has none", true, -1, std::nullopt}, {"first entry", true, 0, AppDestination::search()},
+        {"last entry", true, 1, results("x")},         {"past the end", true, 2, std::nullopt},
         {"no router", false, 1, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -85,14 +85,15 @@ TEST_F(StartupTest, RunsItsStepsInOrder)
     ASSERT_TRUE(app.router);
     EXPECT_EQ(app.router->depth(), 0);
     ASSERT_TRUE(app.updaterController);
-    EXPECT_EQ(g_journal,
-              (QStringList{
-                  "[Pelimora][I][APP] 本地化: 生效语言=English lproj=en → API language=en zone=US (支持 69 种)",
-                  "[Pelimora][I][NET] GA4 event: app_open [:]",
-                  "[Pelimora][I][NET] GA4 event: session_start [:]",
-                  "updater started",
-                  "[Pelimora][I][APP] PelimoraUpdater 自动更新已启动，feed=https://www.pelimora.app/updates/appcast.json",
-              }));
+    EXPECT_EQ(
+        g_journal,
+        (QStringList{
+            "[Pelimora][I][APP] 本地化: 生效语言=English lproj=en → API language=en zone=US (支持 69 种)",
+            "[Pelimora][I][NET] GA4 event: app_open [:]",
+            "[Pelimora][I][NET] GA4 event: session_start [:]",
+            "updater started",
+            "[Pelimora][I][APP] PelimoraUpdater 自动更新已启动，feed=https://www.pelimora.app/updates/appcast.json",
+        }));
 
     // The debug log: the launch line first, then the same lines in order.
     QCoreApplication::processEvents();
@@ -102,12 +103,13 @@ TEST_F(StartupTest, RunsItsStepsInOrder)
     QStringList tail;
     for (qsizetype i = entries.size() - 4; i < entries.size(); ++i)
         tail << rawValue(entries[i].category) + ' ' + entries[i].message;
-    EXPECT_EQ(tail, (QStringList{
-                        "APP 本地化: 生效语言=English lproj=en → API language=en zone=US (支持 69 种)",
-                        "NET GA4 event: app_open [:]",
-                        "NET GA4 event: session_start [:]",
-                        "APP PelimoraUpdater 自动更新已启动，feed=https://www.pelimora.app/updates/appcast.json",
-                    }));
+    EXPECT_EQ(tail,
+              (QStringList{
+                  "APP 本地化: 生效语言=English lproj=en → API language=en zone=US (支持 69 种)",
+                  "NET GA4 event: app_open [:]",
+                  "NET GA4 event: session_start [:]",
+                  "APP PelimoraUpdater 自动更新已启动，feed=https://www.pelimora.app/updates/appcast.json",
+              }));
 }
 
 TEST_F(StartupTest, CountsLaunches)

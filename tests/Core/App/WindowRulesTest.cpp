@@ -130,7 +130,8 @@ TEST(WindowRulesTest, TheMenuBarIsNotPartOfTheContent)
     EXPECT_EQ(describe(changes.minimumContentSize), describe(QSizeF(960, 688)));
     EXPECT_EQ(describe(changes.aspectRatio), describe(QSizeF(1.0, 0.675)));
     // Once the content keeps the ratio, nothing more changes.
-    const WindowChanges settled = inWindowTerms(configure({contentSizeOf(QSizeF(1200, 850), bar), false, QSizeF(1.0, 0.675)}), bar);
+    const WindowChanges settled
+        = inWindowTerms(configure({contentSizeOf(QSizeF(1200, 850), bar), false, QSizeF(1.0, 0.675)}), bar);
     EXPECT_EQ(describe(settled.contentSize), "none");
 
     struct Case {

@@ -87,9 +87,11 @@ TEST(HtmlElementDataText, ElementChoiceAndDataText)
 TEST(HtmlElementDataText, TitlePageFixture)
 {
     // A commented-out element before the real one, a second one after it.
-    const std::optional<QByteArray> text = dataText(testsupport::readFixture(QStringLiteral("zelturo/detail_page.html")));
+    const std::optional<QByteArray> text
+        = dataText(testsupport::readFixture(QStringLiteral("zelturo/detail_page.html")));
     ASSERT_TRUE(text);
-    EXPECT_TRUE(text->startsWith(R"({"props":{"pageProps":{"category":1,"name":"Tom &amp; Jerry",)")) << text->toStdString();
+    EXPECT_TRUE(text->startsWith(R"({"props":{"pageProps":{"category":1,"name":"Tom &amp; Jerry",)"))
+        << text->toStdString();
     EXPECT_TRUE(text->endsWith(R"("buildId":"b-42","locale":"es","isFallback":false})")) << text->toStdString();
 }
 
@@ -105,13 +107,17 @@ TEST(HtmlElementDataText, Encoding)
     const Case cases[] = {
         {"meta naming Latin-1", "<meta charset=\"iso-8859-1\"><script id=\"__NEXT_DATA__\">é</script>", "é"},
         {"meta naming UTF-16",
-         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-16\"><script id=\"__NEXT_DATA__\">é</script>",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-16\"><script "
+         "id=\"__NEXT_DATA__\">é</script>",
          "é"},
         {"a stray byte before", "<p>\xff</p><script id=\"__NEXT_DATA__\">\xc3\xa9</script>", "é"},
         {"a stray byte inside", "<script id=\"__NEXT_DATA__\">a\xff\xc3\xa9</script>", "a\uFFFDé"},
         {"a cut character", "<script id=\"__NEXT_DATA__\">\xc3</script><p>\xc3\xa9", "\uFFFD"},
         // Not allowed in any document.
-        {"control characters", "<script id=\"__NEXT_DATA__\">a\x01\x0b" "b\tc</script>", "ab\tc"},
+        {"control characters",
+         "<script id=\"__NEXT_DATA__\">a\x01\x0b"
+         "b\tc</script>",
+         "ab\tc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +134,8 @@ TEST(HtmlElementDataText, SameAnswerWhereverThePageIsCut)
     const QByteArray markup = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
                               "<!-- note --><p title=\"x > y\">a &amp; b</p>"
-                              "<script id=\"__NEXT_DATA__\">" + body + "</script><script>after</script>";
+                              "<script id=\"__NEXT_DATA__\">"
+        + body + "</script><script>after</script>";
     for (int shift = 0; shift < 160; ++shift) {
         SCOPED_TRACE(shift);
         EXPECT_EQ(dataText(QByteArray(shift, ' ') + markup), body);

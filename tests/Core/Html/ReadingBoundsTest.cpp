@@ -67,8 +67,8 @@ TEST(HtmlReadingBounds, DepthCountsWhatTheParserKeepsOpen)
         {"one past the bound", QByteArray("<div>").repeated(free + 1), Failure::tooDeep},
         {"closed elements", QByteArray("<div><span>a</span></div>").repeated(1000), kRead},
         {"upper-case names", QByteArray("<DIV><Span>a</sPAN></div>").repeated(1000), kRead},
-        {"void elements", "<div>" + QByteArray("<br><img src=x><input><hr><meta charset=utf-8><link rel=a>").repeated(500),
-         kRead},
+        {"void elements",
+         "<div>" + QByteArray("<br><img src=x><input><hr><meta charset=utf-8><link rel=a>").repeated(500), kRead},
         {"self-closing elements", QByteArray("<span/><x-icon/><svg><path d=\"M0 0\"/></svg>").repeated(500), kRead},
         {"end tags left out",
          "<ul>" + QByteArray("<li>a").repeated(500) + "</ul>" + QByteArray("<p>b").repeated(500) + "<table>"
@@ -126,7 +126,8 @@ TEST(HtmlReadingBounds, AttributesOnOneTag)
          "<div " + distinctNames("a", "=''", 2 * Html::kMaxAttributes) + ">", Failure::tooComplex},
         {"words in a double-quoted value", "<div title=\"" + words + "'\">", kRead},
         {"words in a single-quoted value", "<div title='" + words + "\"'>", kRead},
-        {"a long unquoted value", "<img src=data:image/png;base64," + QByteArray("QUJD").repeated(100'000) + ">", kRead},
+        {"a long unquoted value", "<img src=data:image/png;base64," + QByteArray("QUJD").repeated(100'000) + ">",
+         kRead},
         // The parser's look-out for a tag's end takes any quote for the start
         // of a value; what it holds back is read in pieces all the same.
         {"after a tag with a stray quote", "<img alt=Don't>" + tagWithAttributes(2000), Failure::tooComplex},

@@ -116,15 +116,11 @@ TEST_F(LanguageMapperTest, UserSelectedNeedsAnExactApiCode)
         const char* expected;
     };
     const Case cases[] = {
-        {std::nullopt, nullptr},
-        {"zh_TW", "Chinese (Traditional)"},
-        {"in", "Indonesian"},
-        {"zh-tw", nullptr},
-        {"ZH_TW", nullptr},
-        {" de", nullptr},
+        {std::nullopt, nullptr}, {"zh_TW", "Chinese (Traditional)"},
+        {"in", "Indonesian"},    {"zh-tw", nullptr},
+        {"ZH_TW", nullptr},      {" de", nullptr},
         {"id", nullptr},  // a folder name, not an apiCode
-        {"", nullptr},
-        {42, nullptr},
+        {"", nullptr},           {42, nullptr},
     };
     for (const auto& c : cases) {
         if (c.stored)

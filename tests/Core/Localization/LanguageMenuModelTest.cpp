@@ -114,8 +114,8 @@ TEST_F(LanguageMenuModelTest, ExactlyOneCheckMarkFollowsTheChoice)
 TEST_F(LanguageMenuModelTest, ChoosingTheCheckedItemOrTheDividerChangesNothing)
 {
     QSignalSpy selected(&manager, &LocalizationManager::selectedChanged);
-    choose(0);                                 // already following the system
-    choose(LanguageMenuModel::kDividerRow);    // the divider has no action
+    choose(0);  // already following the system
+    choose(LanguageMenuModel::kDividerRow);  // the divider has no action
     choose(-1);
     choose(model.rowCount());
     EXPECT_EQ(selected.count(), 0);

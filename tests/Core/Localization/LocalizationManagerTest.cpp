@@ -45,10 +45,7 @@ protected:
         SystemLocale::setPreferredLanguagesForTesting(QStringList{"fr-FR", "en-US"});
         log.clear();
     }
-    void TearDown() override
-    {
-        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
-    }
+    void TearDown() override { SystemLocale::setPreferredLanguagesForTesting(std::nullopt); }
 
     QStringList lines() const { return log.lines(); }
 

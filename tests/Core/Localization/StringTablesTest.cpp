@@ -19,10 +19,32 @@
 namespace {
 
 const QStringList kKeys = {
-    "search_hint", "tab_movies", "tab_series", "tab_anime", "tab_shorts", "tab_world_cup",
-    "terms_conditions", "privacy_policy", "uxp", "get_started", "rating_title", "not_satisfied",
-    "love_it", "cancel", "watch_now", "filter", "filter_blur", "search_no_match", "subtitle", "off",
-    "playback_speed", "select_subtitle", "resolution", "audio", "episodes", "you_may_also_like",
+    "search_hint",
+    "tab_movies",
+    "tab_series",
+    "tab_anime",
+    "tab_shorts",
+    "tab_world_cup",
+    "terms_conditions",
+    "privacy_policy",
+    "uxp",
+    "get_started",
+    "rating_title",
+    "not_satisfied",
+    "love_it",
+    "cancel",
+    "watch_now",
+    "filter",
+    "filter_blur",
+    "search_no_match",
+    "subtitle",
+    "off",
+    "playback_speed",
+    "select_subtitle",
+    "resolution",
+    "audio",
+    "episodes",
+    "you_may_also_like",
 };
 
 QString lookup(const QTranslator& table, const QString& key)
@@ -159,8 +181,7 @@ TEST_F(StringTablesTest, LooksUpTheEffectiveLanguage)
     for (const auto& c : cases) {
         SystemLocale::setPreferredLanguagesForTesting(c.system);
         LanguageMapper::setUserSelected(
-            c.chosen ? LanguageMapper::match(QString::fromLatin1(*c.chosen).replace(u'_', u'-'))
-                     : std::nullopt);
+            c.chosen ? LanguageMapper::match(QString::fromLatin1(*c.chosen).replace(u'_', u'-')) : std::nullopt);
         if (c.chosen) {
             ASSERT_TRUE(LanguageMapper::userSelected());
             EXPECT_EQ(LanguageMapper::userSelected()->apiCode, *c.chosen);

@@ -37,7 +37,8 @@ TEST(ChannelRecordsTest, ChannelListsDecodeOrFailAsAWhole)
         {R"([{"channelCode": "movie"}, null])", false},
         {R"({"channelCode": "movie"})", false},
         {R"([{"channelCode": "movie", "x": 1, "list": [{"spotId": 7, "y": [null]}],
-              "worldCupList": [{"matchNo": 2.0, "z": {}}]}])", true},
+              "worldCupList": [{"matchNo": 2.0, "z": {}}]}])",
+         true},
         {R"([{"list": null, "worldCupList": null, "channelCode": null}])", true},
     };
     for (const auto& c : cases) {

@@ -22,8 +22,12 @@ std::optional<Json> decodeAs(const std::string& codec, const std::string& text)
         {"int", [](const Json& v) { return Json(jsonc::decode<std::int64_t>(v)); }},
         {"qint64", [](const Json& v) { return Json(static_cast<std::int64_t>(jsonc::decode<qint64>(v))); }},
         {"float", [](const Json& v) { return Json(jsonc::decode<double>(v)); }},
-        {"int list", [](const Json& v) { return jsonc::Codec<QList<std::int64_t>>::encode(jsonc::decode<QList<std::int64_t>>(v)); }},
-        {"text list", [](const Json& v) { return jsonc::Codec<QList<QString>>::encode(jsonc::decode<QList<QString>>(v)); }},
+        {"int list",
+         [](const Json& v) {
+             return jsonc::Codec<QList<std::int64_t>>::encode(jsonc::decode<QList<std::int64_t>>(v));
+         }},
+        {"text list",
+         [](const Json& v) { return jsonc::Codec<QList<QString>>::encode(jsonc::decode<QList<QString>>(v)); }},
     };
     try {
         return codecs.at(codec)(jsonc::parse(text));
@@ -146,9 +150,15 @@ TEST(JsonCodingTest, FieldReadsFollowTheStrictnessTable)
         bool failed = false;
         try {
             switch (c.read) {
-            case Read::Required: got = r.required<std::int64_t>("v"); break;
-            case Read::Optional: got = r.optional<std::int64_t>("v"); break;
-            case Read::Lenient: got = r.lenient<std::int64_t>("v"); break;
+            case Read::Required:
+                got = r.required<std::int64_t>("v");
+                break;
+            case Read::Optional:
+                got = r.optional<std::int64_t>("v");
+                break;
+            case Read::Lenient:
+                got = r.lenient<std::int64_t>("v");
+                break;
             }
         } catch (const jsonc::DecodingError& e) {
             failed = true;
@@ -165,7 +175,8 @@ TEST(JsonCodingTest, LenientReadWithFallbackUsesTheSameConverters)
     const jsonc::ObjectReader r(v, "$");
     EXPECT_EQ(r.lenient<std::int64_t>("n", -1), -1);
     EXPECT_EQ(r.lenient<std::int64_t>("m", -1), 4);
-    EXPECT_EQ(r.lenient<QList<QString>>("tags", {QStringLiteral("fallback")}), QList<QString>{QStringLiteral("fallback")});
+    EXPECT_EQ(r.lenient<QList<QString>>("tags", {QStringLiteral("fallback")}),
+              QList<QString>{QStringLiteral("fallback")});
     EXPECT_EQ(r.lenient<QString>("t", QString()), QStringLiteral("x"));
 }
 
@@ -248,8 +259,8 @@ std::string channelAnswer(int cards, int indent)
                         {"genres", {"Drama", "Thriller"}},
                         {"tmdbId", 500000 + i}});
     }
-    const Json envelope{{"code", 0}, {"msg", "success"},
-                        {"data", Json::array({{{"channelCode", "movie"}, {"list", list}}})}};
+    const Json envelope{
+        {"code", 0}, {"msg", "success"}, {"data", Json::array({{{"channelCode", "movie"}, {"list", list}}})}};
     return envelope.dump(indent);
 }
 
@@ -278,8 +289,7 @@ TEST(JsonCodingTest, TextsOutOfProportionAreRefusedBeforeTheTreeGrows)
         {"500,000 empty texts", arrayOf(R"("")", 500'000), Outcome::OutOfProportion},
         {"a million zeros", arrayOf("0", 1'000'000), Outcome::OutOfProportion},
         {"a million one-member objects", arrayOf(R"({"a":1})", 1'000'000), Outcome::OutOfProportion},
-        {"small answer of empty containers", R"({"data":{"list":[],"more":{}},"tags":[[],[{}]]})",
-         Outcome::Decodes},
+        {"small answer of empty containers", R"({"data":{"list":[],"more":{}},"tags":[[],[{}]]})", Outcome::Decodes},
         {"channel answer over a megabyte", channels, Outcome::Decodes},
         {"the same answer indented", channelAnswer(6'000, 4), Outcome::Decodes},
         {"one text of two megabytes", "[\"" + std::string(2 << 20, 'x') + "\"]", Outcome::Decodes},
@@ -294,10 +304,10 @@ TEST(JsonCodingTest, TextsOutOfProportionAreRefusedBeforeTheTreeGrows)
         } catch (const jsonc::DecodingError& e) {
             EXPECT_EQ(e.path(), "$");
             const std::string& reason = e.reason();
-            got = reason.starts_with("nested deeper") ? Outcome::TooDeep
+            got = reason.starts_with("nested deeper")   ? Outcome::TooDeep
                 : reason.starts_with("too many values") ? Outcome::OutOfProportion
-                : reason.starts_with("malformed") ? Outcome::Malformed
-                : Outcome::Decodes;
+                : reason.starts_with("malformed")       ? Outcome::Malformed
+                                                        : Outcome::Decodes;
             EXPECT_NE(got, Outcome::Decodes) << reason;
         }
         EXPECT_EQ(got, c.outcome);

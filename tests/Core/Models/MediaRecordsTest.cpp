@@ -50,8 +50,8 @@ TEST(TitleMediaRecords, BeansWithoutIdentityFieldsGetAFreshUuidAtEveryRead)
     const SubtitleBean subtitle{std::nullopt, std::nullopt, "https://s.test/x.srt"};
     const DubbingBean dubbing{};
     const DefinitionBean definition{};
-    const QString ids[][2] = {{subtitle.id(), subtitle.id()}, {dubbing.id(), dubbing.id()},
-                              {definition.id(), definition.id()}};
+    const QString ids[][2]
+        = {{subtitle.id(), subtitle.id()}, {dubbing.id(), dubbing.id()}, {definition.id(), definition.id()}};
     for (const auto& pair : ids) {
         EXPECT_TRUE(kUuidText.match(pair[0]).hasMatch()) << pair[0].toStdString();
         EXPECT_TRUE(kUuidText.match(pair[1]).hasMatch()) << pair[1].toStdString();
@@ -77,14 +77,15 @@ TEST(TitleMediaRecords, EqualityAndHashingCoverEveryField)
     const QList<EpisodeItem> two{{1, "e1", "One", "s1-e1"}, {2, "e2", "Two", "s1-e2"}};
     const SeasonBean season{1, "Season 1", "s1", two};
     expectEveryFieldCounts<SeasonBean>(
-        season, {{2, "Season 1", "s1", two},
-                 {1, "Season One", "s1", two},
-                 {1, "Season 1", std::nullopt, two},
-                 {1, "Season 1", "s1", std::nullopt},
-                 {1, "Season 1", "s1", QList<EpisodeItem>{}},
-                 {1, "Season 1", "s1", QList<EpisodeItem>{two[0]}},
-                 {1, "Season 1", "s1", QList<EpisodeItem>{two[1], two[0]}},
-                 {1, "Season 1", "s1", QList<EpisodeItem>{two[0], {2, "e2", "Two (cut)", "s1-e2"}}}});
+        season,
+        {{2, "Season 1", "s1", two},
+         {1, "Season One", "s1", two},
+         {1, "Season 1", std::nullopt, two},
+         {1, "Season 1", "s1", std::nullopt},
+         {1, "Season 1", "s1", QList<EpisodeItem>{}},
+         {1, "Season 1", "s1", QList<EpisodeItem>{two[0]}},
+         {1, "Season 1", "s1", QList<EpisodeItem>{two[1], two[0]}},
+         {1, "Season 1", "s1", QList<EpisodeItem>{two[0], {2, "e2", "Two (cut)", "s1-e2"}}}});
     // Same season number, other episodes: unequal yet one identity.
     const SeasonBean other{1, "Season 1", "s1", QList<EpisodeItem>{two[0]}};
     EXPECT_FALSE(other == season);

@@ -89,7 +89,8 @@ TEST(NextDataRecords, DecodingRules)
          [](const NextDataRoot& r) {
              EXPECT_EQ(r.locale, std::optional<QString>("de"));
              const PageProps& p = *r.props->pageProps;
-             EXPECT_TRUE(p.episodeVo->at(0) == (RawEpisode{std::nullopt, std::nullopt, std::nullopt, QList<RawSubtitle>{RawSubtitle{}}}));
+             EXPECT_TRUE(p.episodeVo->at(0)
+                         == (RawEpisode{std::nullopt, std::nullopt, std::nullopt, QList<RawSubtitle>{RawSubtitle{}}}));
              EXPECT_TRUE(p.dubbingList->at(0) == RawDubbing{});
          }},
         {"category as text", withPageProps(R"("category":"1")"), "$.props.pageProps.category", nullptr},
@@ -100,10 +101,12 @@ TEST(NextDataRecords, DecodingRules)
          "$.props.pageProps.dubbingList[1].dubMode", nullptr},
         {"unused episode id as text", withPageProps(R"("episodeVo":[{"id":"7"}])"), "$.props.pageProps.episodeVo[0].id",
          nullptr},
-        {"unused season name as number", withPageProps(R"("seasons":[{"name":2}])"), "$.props.pageProps.seasons[0].name",
+        {"unused season name as number", withPageProps(R"("seasons":[{"name":2}])"),
+         "$.props.pageProps.seasons[0].name", nullptr},
+        {"null list element", withPageProps(R"("tagNameList":["a",null])"), "$.props.pageProps.tagNameList[1]",
          nullptr},
-        {"null list element", withPageProps(R"("tagNameList":["a",null])"), "$.props.pageProps.tagNameList[1]", nullptr},
-        {"null record element", withPageProps(R"("mediaInfoList":[null])"), "$.props.pageProps.mediaInfoList[0]", nullptr},
+        {"null record element", withPageProps(R"("mediaInfoList":[null])"), "$.props.pageProps.mediaInfoList[0]",
+         nullptr},
         {"object where a list belongs", withPageProps(R"("episodeVo":[{"subtitlingList":{}}])"),
          "$.props.pageProps.episodeVo[0].subtitlingList", nullptr},
         {"number where text belongs", withPageProps(R"("mediaInfoList":[{"mediaUrl":5}])"),

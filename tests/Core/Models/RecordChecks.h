@@ -67,7 +67,10 @@ inline Json changed(const Json& leaf)
 }
 
 template <typename T>
-concept Hashable = requires(const T& t) { qHash(t, size_t(0)); };
+concept Hashable = requires(const T& t)
+{
+    qHash(t, size_t(0));
+};
 
 // Every key of a fixture with every field set must matter: changing any leaf
 // gives an unequal value (with another hash where the type hashes), and

@@ -105,12 +105,8 @@ TEST(SearchRecordsTest, BadFieldsOfAnEpisodeTakeTheirDefaultOnly)
         const char* key;
         const char* bad;
     } cases[] = {
-        {"episodeNo", R"("2")"},
-        {"episodeNo", "2.5"},
-        {"episodeNo", "null"},
-        {"episodeId", "202"},
-        {"episodeTitle", "false"},
-        {"websiteParam", "[]"},
+        {"episodeNo", R"("2")"}, {"episodeNo", "2.5"},      {"episodeNo", "null"},
+        {"episodeId", "202"},    {"episodeTitle", "false"}, {"websiteParam", "[]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.bad);
@@ -242,7 +238,8 @@ TEST(SearchRecordsTest, SuggestionAnswersAreStrict)
     EXPECT_FALSE(jsonc::decode<SearchPrompts>(json(R"({"list": null})")).list.has_value());
 
     // "originalKeyword" is never read from JSON.
-    const SearchPrompts p = jsonc::decode<SearchPrompts>(json(R"({"list": [{"keyword": "k", "originalKeyword": "o"}]})"));
+    const SearchPrompts p
+        = jsonc::decode<SearchPrompts>(json(R"({"list": [{"keyword": "k", "originalKeyword": "o"}]})"));
     ASSERT_TRUE(p.list.has_value());
     EXPECT_EQ(p.list->first(), SearchPromptBean::fromKeyword(QStringLiteral("k")));
 }

@@ -136,8 +136,8 @@ TEST_F(APIClientTest, StatusTable)
 
 TEST_F(APIClientTest, UndecodableBodiesFailWithDecodingError)
 {
-    const QByteArray bodies[] = {"", "<html>not json</html>", R"({"code":"0","data":{"name":"x"}})",
-                                 R"({"data":{"name":5}})", "[1,2]"};
+    const QByteArray bodies[]
+        = {"", "<html>not json</html>", R"({"code":"0","data":{"name":"x"}})", R"({"data":{"name":5}})", "[1,2]"};
     for (const auto& body : bodies) {
         answer(body);
         log.clear();
@@ -186,7 +186,7 @@ TEST_F(APIClientTest, TransportFailuresAreLoggedLikeStatusFailures)
         const char* name;
         std::function<void()> arrange;
         QNetworkReply::NetworkError code;
-        QString logged;                    // after "POST <endpoint> → "
+        QString logged;  // after "POST <endpoint> → "
     };
     auto route = [&](Route r) {
         r.path = path;
@@ -222,17 +222,19 @@ TEST_F(APIClientTest, TransportFailuresAreLoggedLikeStatusFailures)
         {"transfer broken after the status line",
          [&] { route(Route{.body = big, .brokenBody = Route::BrokenBody::TruncateAfterHeaders}); },
          QNetworkReply::RemoteHostClosedError, "Connection closed"},
-        {"closed before any answer",
-         [&] { route(Route{.brokenBody = Route::BrokenBody::CloseWithoutReply}); },
+        {"closed before any answer", [&] { route(Route{.brokenBody = Route::BrokenBody::CloseWithoutReply}); },
          QNetworkReply::RemoteHostClosedError, "Connection closed"},
-        {"broken status line",
-         [&] { route(Route{.brokenBody = Route::BrokenBody::BadStatusLine}); },
+        {"broken status line", [&] { route(Route{.brokenBody = Route::BrokenBody::BadStatusLine}); },
          QNetworkReply::RemoteHostClosedError, "Connection closed"},
         {"redirect to another scheme",
-         [&] { route(Route{.status = 302, .headers = {{"Location", "ftp://127.0.0.1/file"}}}); },
+         [&] {
+             route(Route{.status = 302, .headers = {{"Location", "ftp://127.0.0.1/file"}}});
+         },
          QNetworkReply::ProtocolUnknownError, "Unknown protocol specified"},
         {"endless redirects",
-         [&] { route(Route{.status = 302, .headers = {{"Location", service.url(path).toString().toUtf8()}}}); },
+         [&] {
+             route(Route{.status = 302, .headers = {{"Location", service.url(path).toString().toUtf8()}}});
+         },
          QNetworkReply::TooManyRedirectsError, "Too many redirects"},
     };
     for (const auto& c : cases) {
@@ -287,8 +289,8 @@ TEST_F(APIClientTest, GivingUpAbortsTheExchangeWithoutOutcomeOrLogLine)
         log.clear();
         QObject* owner = new QObject;
         auto* scope = new RequestScope(owner);
-        auto task = APIClient::shared().request<Entity<Probe>>(kEndpoint, jsonc::Json::object(), {}, true,
-                                                               scope->token());
+        auto task
+            = APIClient::shared().request<Entity<Probe>>(kEndpoint, jsonc::Json::object(), {}, true, scope->token());
         ASSERT_TRUE(service.waitForRequests(1));
         const quint64 connection = connectionOfLast(QString("/") + kEndpoint);
         ASSERT_TRUE(service.isConnectionOpen(connection));
@@ -350,7 +352,8 @@ TEST_F(APIClientTest, BodyUnderTheLimitIsAccepted)
 TEST_F(APIClientTest, HeaderValuesWithControlCharactersAreRefused)
 {
     answer(R"({"data":{}})");
-    for (const QString bad : {QString("a\r\nX-Injected: 1"), QString("a\nb"), QString("tab\there"), QString("nul\x7f")}) {
+    for (const QString bad :
+         {QString("a\r\nX-Injected: 1"), QString("a\nb"), QString("tab\there"), QString("nul\x7f")}) {
         expectThrows<InvalidHeaderError>(probe(jsonc::Json::object(), {{"Referer", bad}}));
     }
     expectThrows<InvalidHeaderError>(probe(jsonc::Json::object(), {{"Bad Name", "v"}}));
@@ -384,10 +387,12 @@ TEST_F(APIClientTest, FetchHtmlRules)
 
     Route latin1 = page;
     latin1.path = "/latin1";
-    latin1.body = QByteArray("<html>Gr\xfc\xdf" "e</html>");
+    latin1.body = QByteArray("<html>Gr\xfc\xdf"
+                             "e</html>");
     service.addRoute(latin1);
-    EXPECT_EQ(expectThrows<APIError>(APIClient::shared().fetchHTML(service.url("/latin1").toString())).errorDescription(),
-              "No data received");
+    EXPECT_EQ(
+        expectThrows<APIError>(APIClient::shared().fetchHTML(service.url("/latin1").toString())).errorDescription(),
+        "No data received");
 
     Route empty = page;
     empty.path = "/empty";

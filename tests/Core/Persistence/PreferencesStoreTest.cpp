@@ -59,10 +59,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
-    QStringList filesInFolder() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    QStringList filesInFolder() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     QStringList errorLines() const { return m_log.linesStartingWith("[Pelimora][E][APP]"); }
     QStringList warningLines() const { return m_log.linesStartingWith("[Pelimora][W][APP]"); }
 
@@ -130,8 +127,7 @@ TEST_F(PreferencesStoreTest, FileThatDoesNotParseIsMovedAsideBeforeTheFirstWrite
         {"not an object", "[1, 2]", false},
         {"64 levels", nested(64), true},
         {"65 levels", nested(65), false},
-        {"20,000 levels",
-         QByteArray("{\"v\":").repeated(20'000) + "1" + QByteArray("}").repeated(20'000), false},
+        {"20,000 levels", QByteArray("{\"v\":").repeated(20'000) + "1" + QByteArray("}").repeated(20'000), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -69,11 +69,11 @@ TEST_F(UserDefaultsStorageTest, TruthValueReadingsOfOtherTypes)
     struct Case {
         json stored;
         bool strictTrueGetter;  // isAdBlockEnabled: a truth value, else true
-        bool storeReading;      // hasShownRateDialog: the store's conversion
+        bool storeReading;  // hasShownRateDialog: the store's conversion
     };
     const Case cases[] = {
-        {false, false, false}, {true, true, true},  {0, true, false},      {1, true, true},
-        {"no", true, false},   {"YES", true, true}, {json::array(), true, false},
+        {false, false, false}, {true, true, true},           {0, true, false}, {1, true, true}, {"no", true, false},
+        {"YES", true, true},   {json::array(), true, false},
     };
     for (const auto& c : cases) {
         put(UDS::kAdBlockEnabled, c.stored);
@@ -186,12 +186,9 @@ TEST_F(UserDefaultsStorageTest, UndecodablePlaybackRecordReadsAbsentAndStaysStor
     json shortsAsNumber = good;
     shortsAsNumber["isShortsType"] = 1;
     const Case cases[] = {
-        {"no timestamp", noTimestamp.dump()},
-        {"position as text", positionAsText.dump()},
-        {"fractional duration", fractional.dump()},
-        {"bool as number", shortsAsNumber.dump()},
-        {"malformed", "{\"mediaSource\":"},
-        {"not a blob", good},
+        {"no timestamp", noTimestamp.dump()},       {"position as text", positionAsText.dump()},
+        {"fractional duration", fractional.dump()}, {"bool as number", shortsAsNumber.dump()},
+        {"malformed", "{\"mediaSource\":"},         {"not a blob", good},
     };
     for (const auto& c : cases) {
         put(UDS::kPlaybackRecord, c.blob);

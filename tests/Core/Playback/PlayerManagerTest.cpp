@@ -20,12 +20,13 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class PlayerManagerTest : public ::testing::Test {
 protected:
     PlayerManagerTest()
-        : manager([this] {
-                      auto engine = std::make_unique<FakeMediaEngine>();
-                      engines.append(engine.get());
-                      return engine;
-                  },
-                  &clock)
+        : manager(
+            [this] {
+                auto engine = std::make_unique<FakeMediaEngine>();
+                engines.append(engine.get());
+                return engine;
+            },
+            &clock)
     {
         manager.onFirstFrameRendered = [this] { ++firstFrames; };
         manager.onPlaybackEnded = [this] {
@@ -270,9 +271,7 @@ void PrintTo(const FailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
-class PlayerManagerFailureTest : public PlayerManagerTest,
-                                 public ::testing::WithParamInterface<FailureCase> {};
+class PlayerManagerFailureTest : public PlayerManagerTest, public ::testing::WithParamInterface<FailureCase> { };
 
 TEST_P(PlayerManagerFailureTest, FailureLogEventAndState)
 {
@@ -309,32 +308,40 @@ const QString kLongText = QString(140, u'x') + QStringLiteral("0123456789");
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerManagerFailureTest,
     ::testing::Values(
-        FailureCase{"NoErrorObject", std::nullopt, {}, {}, QStringLiteral("Playback failed"),
-                    QStringLiteral("unknown"), {QStringLiteral("E 播放失败: unknown (code=0)")}},
-        FailureCase{"EverythingKnown",
-                    MediaError{kLongText, -13,
-                               MediaUnderlyingError{QStringLiteral("ffmpeg"), -1094995529,
-                                                    QStringLiteral("Invalid data")}},
-                    {{403, QStringLiteral("http"), QStringLiteral("Forbidden")},
-                     {500, QStringLiteral("http"), std::nullopt}},
-                    {{100, 1}, {200, 2}, {4096, 3}},
-                    kLongText,
-                    kLongText.left(100),
-                    {QStringLiteral("E 播放失败: ") + kLongText + QStringLiteral(" (code=-13)"),
-                     QStringLiteral("E   底层错误: ffmpeg -1094995529 Invalid data"),
-                     QStringLiteral("E   errorLog: HTTP 403 domain=http Forbidden"),
-                     QStringLiteral("W   → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
-                     QStringLiteral("E   errorLog: HTTP 500 domain=http "),
-                     QStringLiteral("I   accessLog: 已传输 4096B, 失败次数=3")}},
-        FailureCase{"RateLimited", MediaError{QStringLiteral("loading failed"), -13, std::nullopt},
-                    {{429, QStringLiteral("ffmpeg"), QStringLiteral("http: HTTP error 429")}}, {},
-                    QStringLiteral("loading failed"), QStringLiteral("loading failed"),
+        FailureCase{"NoErrorObject",
+                    std::nullopt,
+                    {},
+                    {},
+                    QStringLiteral("Playback failed"),
+                    QStringLiteral("unknown"),
+                    {QStringLiteral("E 播放失败: unknown (code=0)")}},
+        FailureCase{
+            "EverythingKnown",
+            MediaError{kLongText, -13,
+                       MediaUnderlyingError{QStringLiteral("ffmpeg"), -1094995529, QStringLiteral("Invalid data")}},
+            {{403, QStringLiteral("http"), QStringLiteral("Forbidden")}, {500, QStringLiteral("http"), std::nullopt}},
+            {{100, 1}, {200, 2}, {4096, 3}},
+            kLongText,
+            kLongText.left(100),
+            {QStringLiteral("E 播放失败: ") + kLongText + QStringLiteral(" (code=-13)"),
+             QStringLiteral("E   底层错误: ffmpeg -1094995529 Invalid data"),
+             QStringLiteral("E   errorLog: HTTP 403 domain=http Forbidden"),
+             QStringLiteral("W   → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
+             QStringLiteral("E   errorLog: HTTP 500 domain=http "),
+             QStringLiteral("I   accessLog: 已传输 4096B, 失败次数=3")}},
+        FailureCase{"RateLimited",
+                    MediaError{QStringLiteral("loading failed"), -13, std::nullopt},
+                    {{429, QStringLiteral("ffmpeg"), QStringLiteral("http: HTTP error 429")}},
+                    {},
+                    QStringLiteral("loading failed"),
+                    QStringLiteral("loading failed"),
                     {QStringLiteral("E 播放失败: loading failed (code=-13)"),
                      QStringLiteral("E   errorLog: HTTP 429 domain=ffmpeg http: HTTP error 429"),
                      QStringLiteral("W   → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）")}},
         FailureCase{"ReasonCutByCharactersNotCodeUnits",
                     MediaError{QString(99, u'a') + QStringLiteral("\U0001F600tail"), 2, std::nullopt},
-                    {}, {},
+                    {},
+                    {},
                     QString(99, u'a') + QStringLiteral("\U0001F600tail"),
                     QString(99, u'a') + QStringLiteral("\U0001F600"),
                     {QStringLiteral("E 播放失败: ") + QString(99, u'a') + QStringLiteral("\U0001F600tail (code=2)")}}),

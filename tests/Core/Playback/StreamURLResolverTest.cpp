@@ -33,8 +33,7 @@ void PrintTo(const ResolveCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
-class StreamURLResolverTest : public ::testing::TestWithParam<ResolveCase> {};
+class StreamURLResolverTest : public ::testing::TestWithParam<ResolveCase> { };
 
 TEST_P(StreamURLResolverTest, Resolves)
 {
@@ -53,11 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"PlainStreamGetsDerivedHeaders", QStringLiteral("https://cdn.example.com/v.m3u8"), kRef,
                     QStringLiteral("https://cdn.example.com/v.m3u8"), derived(kRef, kRef + u'/')},
         ResolveCase{"ProxyInCapitalsInThePath",
-                    QStringLiteral("https://relay.example/API/PROXY/stream?url=") + encoded(kInner), kRef,
-                    kInner, derived(kRef, kRef + u'/')},
-        ResolveCase{"ProxyOnlyInTheHost",
-                    QStringLiteral("https://proxy.example/stream?url=https://cdn.example/v.m3u8"), kRef,
-                    QStringLiteral("https://proxy.example/stream?url=https://cdn.example/v.m3u8"),
+                    QStringLiteral("https://relay.example/API/PROXY/stream?url=") + encoded(kInner), kRef, kInner,
+                    derived(kRef, kRef + u'/')},
+        ResolveCase{"ProxyOnlyInTheHost", QStringLiteral("https://proxy.example/stream?url=https://cdn.example/v.m3u8"),
+                    kRef, QStringLiteral("https://proxy.example/stream?url=https://cdn.example/v.m3u8"),
                     derived(kRef, kRef + u'/')},
         ResolveCase{"ProxyWithoutUrlItem", QStringLiteral("https://r.example/proxy?x=1"), kRef,
                     QStringLiteral("https://r.example/proxy?x=1"), derived(kRef, kRef + u'/')},
@@ -69,24 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("https://r.example/proxy?url=HTTPS://cdn.example/v"), derived(kRef, kRef + u'/')},
         ResolveCase{"OtherScheme", QStringLiteral("https://r.example/proxy?url=ftp://cdn.example/v"), kRef,
                     QStringLiteral("https://r.example/proxy?url=ftp://cdn.example/v"), derived(kRef, kRef + u'/')},
-        ResolveCase{"FirstUrlItemEmptySecondIgnored",
-                    QStringLiteral("https://r.example/proxy?url=&url=https://cdn.example/v"), kRef,
-                    QStringLiteral("https://r.example/proxy?url=&url=https://cdn.example/v"),
-                    derived(kRef, kRef + u'/')},
-        ResolveCase{"PlusStaysPlus", QStringLiteral("https://r.example/proxy?url=https://cdn.example/a+b.m3u8"),
-                    QString(), QStringLiteral("https://cdn.example/a+b.m3u8"), {}},
+        ResolveCase{
+            "FirstUrlItemEmptySecondIgnored", QStringLiteral("https://r.example/proxy?url=&url=https://cdn.example/v"),
+            kRef, QStringLiteral("https://r.example/proxy?url=&url=https://cdn.example/v"), derived(kRef, kRef + u'/')},
+        ResolveCase{"PlusStaysPlus",
+                    QStringLiteral("https://r.example/proxy?url=https://cdn.example/a+b.m3u8"),
+                    QString(),
+                    QStringLiteral("https://cdn.example/a+b.m3u8"),
+                    {}},
         ResolveCase{"ProxyHeadersKeepOnlyAllowedNames",
                     QStringLiteral("https://r.example/proxy?url=") + encoded(kInner) + QStringLiteral("&headers=")
                         + encoded(QStringLiteral(
                             R"({"Referer":"https://origin.example/","Cookie":"sid=1","User-Agent":"UA, 1"})")),
-                    kRef, kInner,
+                    kRef,
+                    kInner,
                     {{QStringLiteral("Referer"), QStringLiteral("https://origin.example/")},
                      {QStringLiteral("User-Agent"), QStringLiteral("UA, 1")}}},
         ResolveCase{"AllFiveNames",
                     QStringLiteral("https://r.example/proxy?url=") + encoded(kInner) + QStringLiteral("&headers=")
                         + encoded(QStringLiteral(
                             R"({"Origin":"o","Referer":"r","User-Agent":"u","Accept":"a","Accept-Language":"l"})")),
-                    QString(), kInner,
+                    QString(),
+                    kInner,
                     {{QStringLiteral("Origin"), QStringLiteral("o")},
                      {QStringLiteral("Referer"), QStringLiteral("r")},
                      {QStringLiteral("User-Agent"), QStringLiteral("u")},
@@ -111,17 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"HeaderValueWithLineBreakIsDropped",
                     QStringLiteral("https://r.example/proxy?url=") + encoded(kInner) + QStringLiteral("&headers=")
                         + encoded(QStringLiteral("{\"Referer\":\"r\\r\\nX-Injected: 1\",\"Accept\":\"*/*\"}")),
-                    kRef, kInner, {{QStringLiteral("Accept"), QStringLiteral("*/*")}}},
-        ResolveCase{"NoUsableHeadersAndNoReferer", QStringLiteral("https://cdn.example/v.m3u8"), QString(),
-                    QStringLiteral("https://cdn.example/v.m3u8"), {}},
+                    kRef,
+                    kInner,
+                    {{QStringLiteral("Accept"), QStringLiteral("*/*")}}},
+        ResolveCase{"NoUsableHeadersAndNoReferer",
+                    QStringLiteral("https://cdn.example/v.m3u8"),
+                    QString(),
+                    QStringLiteral("https://cdn.example/v.m3u8"),
+                    {}},
         ResolveCase{"RefererEndingInSlash", QStringLiteral("https://cdn.example/v.m3u8"),
                     QStringLiteral("https://page.example/"), QStringLiteral("https://cdn.example/v.m3u8"),
                     derived(QStringLiteral("https://page.example/"), QStringLiteral("https://page.example/"))},
-        ResolveCase{"RefererWithPath", QStringLiteral("https://cdn.example/v.m3u8"),
-                    QStringLiteral("https://page.example/watch/1"), QStringLiteral("https://cdn.example/v.m3u8"),
-                    derived(QStringLiteral("https://page.example/watch/1"), QStringLiteral("https://page.example/watch/1/"))},
-        ResolveCase{"RefererWithLineBreakGivesNoHeaders", QStringLiteral("https://cdn.example/v.m3u8"),
-                    QStringLiteral("https://page.example\r\nX: 1"), QStringLiteral("https://cdn.example/v.m3u8"), {}},
+        ResolveCase{
+            "RefererWithPath", QStringLiteral("https://cdn.example/v.m3u8"),
+            QStringLiteral("https://page.example/watch/1"), QStringLiteral("https://cdn.example/v.m3u8"),
+            derived(QStringLiteral("https://page.example/watch/1"), QStringLiteral("https://page.example/watch/1/"))},
+        ResolveCase{"RefererWithLineBreakGivesNoHeaders",
+                    QStringLiteral("https://cdn.example/v.m3u8"),
+                    QStringLiteral("https://page.example\r\nX: 1"),
+                    QStringLiteral("https://cdn.example/v.m3u8"),
+                    {}},
         // Read as a browser reads it: raw blanks, bars and JSON in the proxy
         // address still unwrap.
         ResolveCase{"RawBlankAndBarInTheProxyAddress",
@@ -130,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"RawJsonHeadersInTheProxyAddress",
                     QStringLiteral(R"(https://r.example/proxy?url=https://cdn.example/v.m3u8)"
                                    R"(&headers={"Referer":"https://o.example/"})"),
-                    kRef, QStringLiteral("https://cdn.example/v.m3u8"),
+                    kRef,
+                    QStringLiteral("https://cdn.example/v.m3u8"),
                     {{QStringLiteral("Referer"), QStringLiteral("https://o.example/")}}},
         ResolveCase{"NotParsableAsUrl", QStringLiteral("https://r ex/proxy?url=https://cdn.example/v"), kRef,
                     QStringLiteral("https://r ex/proxy?url=https://cdn.example/v"), derived(kRef, kRef + u'/')}),

@@ -23,8 +23,7 @@ void PrintTo(const ParseCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
-class ParseSRTTest : public ::testing::TestWithParam<ParseCase> {};
+class ParseSRTTest : public ::testing::TestWithParam<ParseCase> { };
 
 TEST_P(ParseSRTTest, Parses)
 {
@@ -43,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ParseSRTTest,
     ::testing::Values(
         ParseCase{"TwoCuesWithTags",
-                  QStringLiteral("1\n00:00:01,000 --> 00:00:02,500\nHello\n\n2\n00:00:03,000 --> 00:00:04,000\n<i>World</i>\n"),
+                  QStringLiteral(
+                      "1\n00:00:01,000 --> 00:00:02,500\nHello\n\n2\n00:00:03,000 --> 00:00:04,000\n<i>World</i>\n"),
                   {{1.0, 2.5, QStringLiteral("Hello")}, {3.0, 4.0, QStringLiteral("World")}}},
         ParseCase{"WebVttWithSettings",
                   QStringLiteral("WEBVTT\n\n00:01.000 --> 00:02.000 align:start position:10%\nHi\n"),
@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<00:00:05.500>there</v>\n"),
                   {{5.25, 6.0, QStringLiteral("Hey you there")}}},
         ParseCase{"WindowsLineEnds",
-                  QStringLiteral("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"),
+                  QStringLiteral(
+                      "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"),
                   {{1, 2, QStringLiteral("A")}, {3, 4, QStringLiteral("B")}}},
         ParseCase{"OldMacLineEnds",
                   QStringLiteral("1\r00:00:01,000 --> 00:00:02,000\rA\r\r2\r00:00:03,000 --> 00:00:04,000\rB\r"),
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n  first line \t\n\u3000second\u00a0\n"),
                   {{1, 2, QStringLiteral("first line\nsecond")}}},
         ParseCase{"EmptyTagPairGivesEmptyText",
-                  QStringLiteral("00:00:01,000 --> 00:00:02,000\n<i></i>\n"), {{1, 2, QString()}}},
+                  QStringLiteral("00:00:01,000 --> 00:00:02,000\n<i></i>\n"),
+                  {{1, 2, QString()}}},
         ParseCase{"NoTextLines",
                   QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n\n2\n00:00:03,000 --> 00:00:04,000\nB"),
                   {{3, 4, QStringLiteral("B")}}},
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "00:00:05,000 --> 00:00:06,000\nG\n"),
                   {{5, 6, QStringLiteral("G")}}},
         ParseCase{"EndBeforeStartIsKept",
-                  QStringLiteral("00:00:05,000 --> 00:00:01,000\nBackwards\n"), {{5, 1, QStringLiteral("Backwards")}}},
+                  QStringLiteral("00:00:05,000 --> 00:00:01,000\nBackwards\n"),
+                  {{5, 1, QStringLiteral("Backwards")}}},
         ParseCase{"SortedByStartStableForTies",
                   QStringLiteral("00:00:09,000 --> 00:00:10,000\nlast\n\n"
                                  "00:00:02,000 --> 00:00:03,000\nfirst of two\n\n"
@@ -105,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SecondTimingLineIsText",
                   QStringLiteral("00:00:01,000 --> 00:00:02,000\nA\n00:00:03,000 --> 00:00:04,000\nB"),
                   {{1, 2, QStringLiteral("A\n00:00:03,000 --> 00:00:04,000\nB")}}},
-        ParseCase{"EntitiesStay", QStringLiteral("00:01.000 --> 00:02.000\nTom &amp; Jerry\n"),
+        ParseCase{"EntitiesStay",
+                  QStringLiteral("00:01.000 --> 00:02.000\nTom &amp; Jerry\n"),
                   {{1, 2, QStringLiteral("Tom &amp; Jerry")}}},
         ParseCase{"Empty", QString(), {}},
         ParseCase{"NoArrow", QStringLiteral("1\n00:00:01,000 00:00:02,000\nHello\n"), {}}),
@@ -192,7 +196,9 @@ TEST(ParseTimecode, Table)
 
 TEST(DecodeSubtitleText, Utf8ElseLatin1AndTheByteOrderMarkDropped)
 {
-    EXPECT_EQ(SubtitleParser::decodeText(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9")), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(SubtitleParser::decodeText(QByteArray("\xEF\xBB\xBF"
+                                                    "caf\xC3\xA9")),
+              QStringLiteral("caf\u00e9"));
     EXPECT_EQ(SubtitleParser::decodeText(QByteArray("caf\xE9 cr\xE8me")), QStringLiteral("caf\u00e9 cr\u00e8me"));
     EXPECT_EQ(SubtitleParser::decodeText(QByteArray()), QString());
 }

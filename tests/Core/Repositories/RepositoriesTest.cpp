@@ -19,8 +19,8 @@ namespace {
 using testsupport::kChannelAll;
 using testsupport::kChannelNext;
 using testsupport::kMoreLike;
-using testsupport::kSuggest;
 using testsupport::kSearch;
+using testsupport::kSuggest;
 
 class RepositoriesTest : public ContentServiceTest {
 protected:
@@ -31,8 +31,8 @@ protected:
     }
     QCoro::Task<SearchResults> search(QString keyword, qint64 page = 1, qint64 safe = 0)
     {
-        return SearchRepository::shared().getSearchResults(keyword, page, safe, "tt1", "En", "Orig", "movies",
-                                                           "movie", 42, "src", "mid", 3);
+        return SearchRepository::shared().getSearchResults(keyword, page, safe, "tt1", "En", "Orig", "movies", "movie",
+                                                           42, "src", "mid", 3);
     }
 };
 
@@ -141,7 +141,8 @@ TEST_F(RepositoriesTest, MetaSearchSendsBrowserLikeRequest)
 
     const auto r = service.requestsTo(kSearch).last();
     const QJsonObject body = r.json().object();
-    EXPECT_EQ(body.keys(), (QStringList{"keyword", "language", "pageNum", "reqTimeStamp", "safe", "webTerminal", "zone"}));
+    EXPECT_EQ(body.keys(),
+              (QStringList{"keyword", "language", "pageNum", "reqTimeStamp", "safe", "webTerminal", "zone"}));
     EXPECT_EQ(body["keyword"].toString(), "tom & jerry");
     EXPECT_EQ(body["pageNum"].toInteger(), 2);
     EXPECT_EQ(body["language"].toString(), "de");

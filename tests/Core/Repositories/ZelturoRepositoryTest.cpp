@@ -40,8 +40,7 @@ QByteArray pageWith(const Json& doc)
 
 // Starts two fetches at once and notes what the repository remembers once the
 // first to finish has finished.
-QCoro::Task<> fetchOverlapping(ZelturoRepository* repo, QString slow, QString fast,
-                               std::optional<QString>* afterFast)
+QCoro::Task<> fetchOverlapping(ZelturoRepository* repo, QString slow, QString fast, std::optional<QString>* afterFast)
 {
     QCoro::Task<NextDataRoot> slowFetch = repo->fetchNextData(slow, true);
     QCoro::Task<NextDataRoot> fastFetch = repo->fetchNextData(fast, true);
@@ -92,7 +91,8 @@ protected:
 TEST_F(ZelturoRepositoryTest, FetchesTheFirstNextDataElementWithItsBodyAsWritten)
 {
     ZelturoRepository repo(QStringLiteral("en"));
-    const QString url = serve("/es/detail/drama/tom-and-jerry-s2-es", testsupport::readFixture("zelturo/detail_page.html"));
+    const QString url
+        = serve("/es/detail/drama/tom-and-jerry-s2-es", testsupport::readFixture("zelturo/detail_page.html"));
 
     const NextDataRoot root = testsupport::runTask(repo.fetchNextData(url, true));
 
@@ -115,15 +115,17 @@ TEST_F(ZelturoRepositoryTest, FetchesTheFirstNextDataElementWithItsBodyAsWritten
     EXPECT_EQ(info.portraitCoverUrl, std::optional<QString>("https://img.zelturo.example.test/v/tj.jpg"));
     EXPECT_EQ(info.landscapeCoverUrl, std::optional<QString>("https://img.zelturo.example.test/h/tj.jpg"));
     EXPECT_EQ(info.definitionList,
-              (std::optional<QList<DefinitionBean>>({{"540P", "https://media.zelturo.example.test/203/540.m3u8?a=1&b=2", false},
-                                                     {"720P", "https://media.zelturo.example.test/203/720.m3u8", false}})));
+              (std::optional<QList<DefinitionBean>>(
+                  {{"540P", "https://media.zelturo.example.test/203/540.m3u8?a=1&b=2", false},
+                   {"720P", "https://media.zelturo.example.test/203/720.m3u8", false}})));
     EXPECT_EQ(info.mediaUrl, std::optional<QString>("https://media.zelturo.example.test/203/540.m3u8?a=1&b=2"));
     EXPECT_EQ(info.definition, std::optional<QString>("540P"));
     EXPECT_EQ(info.locale, "es");
     // Series page showing episode 3: that episode's tracks.
-    EXPECT_EQ(info.subtitleList,
-              (std::optional<QList<SubtitleBean>>({{"Español", "es", "https://sub.zelturo.example.test/203/es.vtt"},
-                                                   {"Français", "fr", "https://sub.zelturo.example.test/203/fr.vtt"}})));
+    EXPECT_EQ(
+        info.subtitleList,
+        (std::optional<QList<SubtitleBean>>({{"Español", "es", "https://sub.zelturo.example.test/203/es.vtt"},
+                                             {"Français", "fr", "https://sub.zelturo.example.test/203/fr.vtt"}})));
     EXPECT_EQ(info.dubbingList,
               (std::optional<QList<DubbingBean>>({{"English", "en", false}, {"Spanish", "es", false}})));
     EXPECT_EQ(info.dubbing, std::optional<QString>("es"));
@@ -172,8 +174,8 @@ TEST_F(ZelturoRepositoryTest, FailuresPassThroughAndKeepTheRememberedPage)
         std::function<void(const std::exception_ptr&)> check;
     };
     const Case cases[] = {
-        {"no element", "<html><body><script id=\"__NEXT\">{}</script><div id=\"__next_data__\">{}</div></body></html>", 200,
-         apiError(APIError::Case::serverError, "Server error: parse error: tag #__NEXT_DATA__ not found")},
+        {"no element", "<html><body><script id=\"__NEXT\">{}</script><div id=\"__next_data__\">{}</div></body></html>",
+         200, apiError(APIError::Case::serverError, "Server error: parse error: tag #__NEXT_DATA__ not found")},
         {"empty page", "", 200,
          apiError(APIError::Case::serverError, "Server error: parse error: tag #__NEXT_DATA__ not found")},
         {"bad JSON", "<script id=\"__NEXT_DATA__\">{\"props\": {</script>", 200, decodingError("$")},
@@ -264,8 +266,8 @@ TEST(ZelturoMediaExtraction, DefinitionLabels)
     EXPECT_EQ(info.definition, std::optional<QString>("720P"));
 
     // The first definition without an address still names the default.
-    const MediaInfo noAddress =
-        repo.extractMediaInfo(decoded(documentWith({{"mediaInfoList", Json::array({{{"currentDefinition", "GROOT_FD"}}})}})));
+    const MediaInfo noAddress = repo.extractMediaInfo(
+        decoded(documentWith({{"mediaInfoList", Json::array({{{"currentDefinition", "GROOT_FD"}}})}})));
     EXPECT_FALSE(noAddress.mediaUrl);
     EXPECT_EQ(noAddress.definition, std::optional<QString>("360P"));
 
@@ -285,7 +287,8 @@ TEST(ZelturoMediaExtraction, DefinitionLabels)
 TEST(ZelturoMediaExtraction, PageWithoutPagePropsGivesTheBareRecord)
 {
     const ZelturoRepository repo;
-    for (const char* text : {R"({"locale":"fr"})", R"({"locale":"fr","props":{}})", R"({"locale":"fr","props":{"pageProps":null}})"}) {
+    for (const char* text :
+         {R"({"locale":"fr"})", R"({"locale":"fr","props":{}})", R"({"locale":"fr","props":{"pageProps":null}})"}) {
         SCOPED_TRACE(text);
         const MediaInfo info = repo.extractMediaInfo(decoded(jsonc::parse(std::string(text))));
         EXPECT_EQ(info.locale, "en");
@@ -311,17 +314,24 @@ TEST(ZelturoMediaExtraction, SubtitlesOfTheShownEpisode)
         QList<SubtitleBean> expected;
     };
     const Case cases[] = {
-        {"single title: first episode", {{"category", 0}, {"currentEpisodeNumber", 1}, {"episodeVo", episodes}}, {enBean}},
+        {"single title: first episode",
+         {{"category", 0}, {"currentEpisodeNumber", 1}, {"episodeVo", episodes}},
+         {enBean}},
         // Repeated tracks are kept.
-        {"series: the current episode", {{"category", 1}, {"currentEpisodeNumber", 1}, {"episodeVo", episodes}},
+        {"series: the current episode",
+         {{"category", 1}, {"currentEpisodeNumber", 1}, {"episodeVo", episodes}},
          {frBean, frBean}},
-        {"series without a current number: the first unnumbered episode", {{"category", 1}, {"episodeVo", episodes}}, {deBean}},
+        {"series without a current number: the first unnumbered episode",
+         {{"category", 1}, {"episodeVo", episodes}},
+         {deBean}},
         {"series: no such episode", {{"category", 1}, {"currentEpisodeNumber", 9}, {"episodeVo", episodes}}, {}},
         {"other category", {{"category", 2}, {"currentEpisodeNumber", 1}, {"episodeVo", episodes}}, {}},
         {"no category", {{"currentEpisodeNumber", 1}, {"episodeVo", episodes}}, {}},
         {"no episodes", {{"category", 0}, {"episodeVo", Json::array()}}, {}},
         {"episode without tracks", {{"category", 0}, {"episodeVo", Json::array({Json{{"seriesNo", 1}}})}}, {}},
-        {"track with no fields", {{"category", 0}, {"episodeVo", Json::array({Json{{"subtitlingList", Json::array({Json::object()})}}})}}, {SubtitleBean{}}},
+        {"track with no fields",
+         {{"category", 0}, {"episodeVo", Json::array({Json{{"subtitlingList", Json::array({Json::object()})}}})}},
+         {SubtitleBean{}}},
     };
     const ZelturoRepository repo;
     for (const auto& c : cases) {
@@ -350,17 +360,37 @@ TEST(ZelturoMediaExtraction, DubbingsOncePerCodeAndThePagesOwn)
         std::optional<QString> dubbing;
     };
     const Case cases[] = {
-        {"missing code counts as en", "B", Json::array({dub(std::nullopt, "A"), dub("en", "B")}), {{"English", "en", false}}, "en"},
-        {"repeated codes kept once, first order", std::nullopt, Json::array({dub("fr", "1"), dub("fr", "2"), dub("de", "3")}),
-         {{"French", "fr", false}, {"German", "de", false}}, std::nullopt},
+        {"missing code counts as en",
+         "B",
+         Json::array({dub(std::nullopt, "A"), dub("en", "B")}),
+         {{"English", "en", false}},
+         "en"},
+        {"repeated codes kept once, first order",
+         std::nullopt,
+         Json::array({dub("fr", "1"), dub("fr", "2"), dub("de", "3")}),
+         {{"French", "fr", false}, {"German", "de", false}},
+         std::nullopt},
         {"empty code", "x", Json::array({dub("", "x")}), {{"Unknown", "", false}}, ""},
-        {"codes without a name stay codes", std::nullopt, Json::array({dub("xx", "1"), dub("xq-ZZ", "2"), dub("pt-BR", "3")}),
-         {{"xx", "xx", false}, {"xq-ZZ", "xq-ZZ", false}, {"Portuguese", "pt-BR", false}}, std::nullopt},
-        {"absent page segment matches an absent one", std::nullopt, Json::array({dub("fr", "p"), dub("de", std::nullopt)}),
-         {{"French", "fr", false}, {"German", "de", false}}, "de"},
-        {"a repeated entry can be the page's own", "x", Json::array({dub("fr", "a"), dub("fr", "x")}), {{"French", "fr", false}}, "fr"},
-        {"own entry without a code", "p", Json::array({dub("de", "q"), dub(std::nullopt, "p")}),
-         {{"German", "de", false}, {"English", "en", false}}, "en"},
+        {"codes without a name stay codes",
+         std::nullopt,
+         Json::array({dub("xx", "1"), dub("xq-ZZ", "2"), dub("pt-BR", "3")}),
+         {{"xx", "xx", false}, {"xq-ZZ", "xq-ZZ", false}, {"Portuguese", "pt-BR", false}},
+         std::nullopt},
+        {"absent page segment matches an absent one",
+         std::nullopt,
+         Json::array({dub("fr", "p"), dub("de", std::nullopt)}),
+         {{"French", "fr", false}, {"German", "de", false}},
+         "de"},
+        {"a repeated entry can be the page's own",
+         "x",
+         Json::array({dub("fr", "a"), dub("fr", "x")}),
+         {{"French", "fr", false}},
+         "fr"},
+        {"own entry without a code",
+         "p",
+         Json::array({dub("de", "q"), dub(std::nullopt, "p")}),
+         {{"German", "de", false}, {"English", "en", false}},
+         "en"},
         {"empty list", "p", Json::array(), {}, std::nullopt},
     };
     const ZelturoRepository repo(QStringLiteral("en"));
@@ -377,8 +407,10 @@ TEST(ZelturoMediaExtraction, DubbingsOncePerCodeAndThePagesOwn)
 
     // Labels come in the display locale, not in English.
     const ZelturoRepository german(QStringLiteral("de"));
-    const MediaInfo info = german.extractMediaInfo(decoded(documentWith({{"dubbingList", Json::array({dub("fr", "1"), dub("en", "2")})}})));
-    EXPECT_EQ(info.dubbingList, (std::optional<QList<DubbingBean>>({{"Französisch", "fr", false}, {"Englisch", "en", false}})));
+    const MediaInfo info = german.extractMediaInfo(
+        decoded(documentWith({{"dubbingList", Json::array({dub("fr", "1"), dub("en", "2")})}})));
+    EXPECT_EQ(info.dubbingList,
+              (std::optional<QList<DubbingBean>>({{"Französisch", "fr", false}, {"Englisch", "en", false}})));
 }
 
 TEST_F(ZelturoRepositoryTest, AddressesOfOtherPages)
@@ -391,17 +423,37 @@ TEST_F(ZelturoRepositoryTest, AddressesOfOtherPages)
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        {"defaults", {{"host", "www.zelturo.example.test"}}, std::nullopt, "abc",
+        {"defaults",
+         {{"host", "www.zelturo.example.test"}},
+         std::nullopt,
+         "abc",
          "https://www.zelturo.example.test/en/detail/movie/abc"},
-        {"series in Spanish", {{"host", "www.zelturo.example.test"}, {"category", 1}}, "es", "abc",
+        {"series in Spanish",
+         {{"host", "www.zelturo.example.test"}, {"category", 1}},
+         "es",
+         "abc",
          "https://www.zelturo.example.test/es/detail/drama/abc"},
-        {"other category", {{"host", "z.example.test"}, {"category", 2}}, "fr", "abc",
+        {"other category",
+         {{"host", "z.example.test"}, {"category", 2}},
+         "fr",
+         "abc",
          "https://z.example.test/fr/detail/movie/abc"},
-        {"host kept as written", {{"host", "Z.Example.TEST"}}, std::nullopt, "abc", "https://Z.Example.TEST/en/detail/movie/abc"},
+        {"host kept as written",
+         {{"host", "Z.Example.TEST"}},
+         std::nullopt,
+         "abc",
+         "https://Z.Example.TEST/en/detail/movie/abc"},
         {"empty segment", {{"host", "z.example.test"}}, std::nullopt, "", "https://z.example.test/en/detail/movie/"},
-        {"path characters encoded", {{"host", "z.example.test"}}, std::nullopt, QString::fromUtf8("a b?c#d/é%;x=y&z"),
+        {"path characters encoded",
+         {{"host", "z.example.test"}},
+         std::nullopt,
+         QString::fromUtf8("a b?c#d/é%;x=y&z"),
          "https://z.example.test/en/detail/movie/a%20b%3Fc%23d/%C3%A9%25;x=y&z"},
-        {"locale encoded too", {{"host", "z.example.test"}}, "zh Hant", "abc", "https://z.example.test/zh%20Hant/detail/movie/abc"},
+        {"locale encoded too",
+         {{"host", "z.example.test"}},
+         "zh Hant",
+         "abc",
+         "https://z.example.test/zh%20Hant/detail/movie/abc"},
         {"no host", {{"category", 1}}, std::nullopt, "abc", std::nullopt},
         {"empty host", {{"host", ""}}, std::nullopt, "abc", std::nullopt},
         // Page data never picks a port, a user or another path.

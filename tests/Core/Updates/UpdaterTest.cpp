@@ -31,9 +31,8 @@ TEST(UpdateFeedTest, VersionOrder)
         int expected;
     };
     const Case cases[] = {
-        {"1.10", "1.9", 1},     {"1.2", "1.2.0", 0},  {"2", "1.99.99", 1},   {"v1.4.0", "1.4", 0},
-        {"0.1.0", "0.1.1", -1}, {"1.0.0", "1.0", 0},  {"1.0.a", "1.0.1", 1}, {"10.0", "9.9.9", 1},
-        {"1.2.3", "1.2.3", 0},  {"1.2", "1.2.1", -1},
+        {"1.10", "1.9", 1},  {"1.2", "1.2.0", 0},   {"2", "1.99.99", 1},  {"v1.4.0", "1.4", 0},  {"0.1.0", "0.1.1", -1},
+        {"1.0.0", "1.0", 0}, {"1.0.a", "1.0.1", 1}, {"10.0", "9.9.9", 1}, {"1.2.3", "1.2.3", 0}, {"1.2", "1.2.1", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -55,7 +54,8 @@ TEST(UpdateFeedTest, NewerReleaseUsesBuildOnlyForEqualVersions)
 
 TEST(UpdateFeedTest, ParseAcceptsWellFormedFeedsOnly)
 {
-    const auto ok = parseUpdateFeed(R"({"version":"1.4.0","build":57,"page":"https://pelimora.example/dl/","notes":"Faster."})");
+    const auto ok
+        = parseUpdateFeed(R"({"version":"1.4.0","build":57,"page":"https://pelimora.example/dl/","notes":"Faster."})");
     ASSERT_TRUE(ok.item);
     EXPECT_EQ(ok.item->version, "1.4.0");
     EXPECT_EQ(ok.item->build, "57");
@@ -65,10 +65,10 @@ TEST(UpdateFeedTest, ParseAcceptsWellFormedFeedsOnly)
     const char* bad[] = {
         "",
         "[]",
-        "{\"version\":\"1.0\"}",                                             // no page
-        "{\"version\":1,\"page\":\"https://a.example/\"}",                    // version not text
+        "{\"version\":\"1.0\"}",  // no page
+        "{\"version\":1,\"page\":\"https://a.example/\"}",  // version not text
         "{\"version\":\"  \",\"page\":\"https://a.example/\"}",
-        "{\"version\":\"1.0\",\"page\":\"file:///etc/passwd\"}",             // not a web page
+        "{\"version\":\"1.0\",\"page\":\"file:///etc/passwd\"}",  // not a web page
         "{\"version\":\"1.0\",\"page\":\"javascript:alert(1)\"}",
         "{\"version\":\"1.0\",\"page\":\"https://\"}",
     };
@@ -203,8 +203,8 @@ TEST_F(UpdaterTest, FailuresAreReportedNotThrown)
 
 TEST_F(UpdaterTest, InsecureOrMissingFeedIsRefusedWithoutARequest)
 {
-    for (const QString& feed : {QString(), QString("http://feeds.example/appcast.json"),
-                                QString("file:///tmp/appcast.json")}) {
+    for (const QString& feed :
+         {QString(), QString("http://feeds.example/appcast.json"), QString("file:///tmp/appcast.json")}) {
         SCOPED_TRACE(feed.toStdString());
         auto updater = makeUpdater(feed);
         updater->start();

@@ -86,18 +86,18 @@ TEST(ResourceTest, LoadIntoHandsOverOnlyWhatSomebodyStillWaitsFor)
         {"value", value, false, GiveUp::no, R::success({1, 2})},
         {"empty value counted as empty", none, true, GiveUp::no, R::empty()},
         {"empty value that counts", none, false, GiveUp::no, R::success({})},
-        {"service failure", [] () -> QList<int> { throw APIError::requestFailed(503); }, false, GiveUp::no,
+        {"service failure", []() -> QList<int> { throw APIError::requestFailed(503); }, false, GiveUp::no,
          R::error("Request failed with status code: 503")},
         {"transport failure",
-         [] () -> QList<int> { throw TransportError(QNetworkReply::TimeoutError, "The request timed out."); }, false,
+         []() -> QList<int> { throw TransportError(QNetworkReply::TimeoutError, "The request timed out."); }, false,
          GiveUp::no, R::error("The request timed out.")},
-        {"other exception", [] () -> QList<int> { throw std::runtime_error("boom"); }, false, GiveUp::no,
+        {"other exception", []() -> QList<int> { throw std::runtime_error("boom"); }, false, GiveUp::no,
          R::error("boom")},
-        {"not an exception", [] () -> QList<int> { throw 42; }, false, GiveUp::no, R::error("Unknown error")},
-        {"request cancelled", [] () -> QList<int> { throw RequestCancelled(); }, false, GiveUp::no, std::nullopt},
+        {"not an exception", []() -> QList<int> { throw 42; }, false, GiveUp::no, R::error("Unknown error")},
+        {"request cancelled", []() -> QList<int> { throw RequestCancelled(); }, false, GiveUp::no, std::nullopt},
         {"owner gone, value", value, false, GiveUp::ownerGone, std::nullopt},
-        {"owner gone, failure", [] () -> QList<int> { throw std::runtime_error("boom"); }, false,
-         GiveUp::ownerGone, std::nullopt},
+        {"owner gone, failure", []() -> QList<int> { throw std::runtime_error("boom"); }, false, GiveUp::ownerGone,
+         std::nullopt},
         {"cancelled, yet answered", value, false, GiveUp::cancelled, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -108,9 +108,8 @@ TEST(ResourceTest, LoadIntoHandsOverOnlyWhatSomebodyStillWaitsFor)
         auto* scope = new RequestScope(&scopeHolder);
         int calls = 0;
         std::optional<R> handed;
-        std::function<bool(const QList<int>&)> isEmpty = [&c](const QList<int>& list) {
-            return c.emptyListIsEmpty && list.isEmpty();
-        };
+        std::function<bool(const QList<int>&)> isEmpty
+            = [&c](const QList<int>& list) { return c.emptyListIsEmpty && list.isEmpty(); };
         loadInto(
             owner.get(), finishLater(&clock, c.outcome),
             [&](R state) {

@@ -69,7 +69,8 @@ protected:
         const int before = service.requestsTo(kChannelNext).size();
         screen->cellAppeared(screen->cards()->count() - 1);
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            return service.requestsTo(kChannelNext).size() > before && !screen->viewModel()->pageDataState().isLoading();
+            return service.requestsTo(kChannelNext).size() > before
+                && !screen->viewModel()->pageDataState().isLoading();
         }));
     }
 
@@ -96,20 +97,49 @@ TEST_F(MainPageScreenModelTest, TabRuleKeepsMovesOrFallsBack)
     };
     const Case cases[] = {
         {"empty list", "tv", {}, "movie", {}, {}, Content::Empty},
-        {"movie preferred on first load", "movie", {channel("tv", 2), channel("movie", 2)}, "movie",
-         {"tv", "movie"}, {"movie 1", "movie 2"}, Content::Grid},
-        {"selected channel kept", "tv", {channel("movie", 1), channel("tv", 2)}, "tv", {"movie", "tv"},
-         {"tv 1", "tv 2"}, Content::Grid},
-        {"selected channel gone: movie", "anime", {channel("tv", 1), channel("movie", 1)}, "movie", {"tv", "movie"},
-         {"movie 1"}, Content::Grid},
-        {"no movie: first channel", "kids", {channel("tv", 1), channel("anime", 1)}, "tv", {"tv", "anime"},
-         {"tv 1"}, Content::Grid},
-        {"first channel without code: movie", "kids", {noCode, channel("tv", 1)}, "movie", {"tv"}, {},
+        {"movie preferred on first load",
+         "movie",
+         {channel("tv", 2), channel("movie", 2)},
+         "movie",
+         {"tv", "movie"},
+         {"movie 1", "movie 2"},
+         Content::Grid},
+        {"selected channel kept",
+         "tv",
+         {channel("movie", 1), channel("tv", 2)},
+         "tv",
+         {"movie", "tv"},
+         {"tv 1", "tv 2"},
+         Content::Grid},
+        {"selected channel gone: movie",
+         "anime",
+         {channel("tv", 1), channel("movie", 1)},
+         "movie",
+         {"tv", "movie"},
+         {"movie 1"},
+         Content::Grid},
+        {"no movie: first channel",
+         "kids",
+         {channel("tv", 1), channel("anime", 1)},
+         "tv",
+         {"tv", "anime"},
+         {"tv 1"},
+         Content::Grid},
+        {"first channel without code: movie", "kids", {noCode, channel("tv", 1)}, "movie", {"tv"}, {}, Content::Empty},
+        {"selected channel without items keeps the selection",
+         "anime",
+         {channel("movie", 2), channel("anime", 0)},
+         "anime",
+         {"movie"},
+         {},
          Content::Empty},
-        {"selected channel without items keeps the selection", "anime", {channel("movie", 2), channel("anime", 0)},
-         "anime", {"movie"}, {}, Content::Empty},
-        {"selected channel without list", "anime", {channel("movie", 2), QJsonObject{{"channelCode", "anime"}}},
-         "anime", {"movie"}, {}, Content::Empty},
+        {"selected channel without list",
+         "anime",
+         {channel("movie", 2), QJsonObject{{"channelCode", "anime"}}},
+         "anime",
+         {"movie"},
+         {},
+         Content::Empty},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,8 +252,7 @@ TEST_F(MainPageScreenModelTest, OnlyTheLastSixCellsAskForMore)
         list.replace(list.size() - 1, last);
         lastWithoutId["list"] = list;
     }
-    const QJsonObject worldCup{{"channelCode", "world_cup"},
-                               {"list", QJsonArray{spot("world_cup", 0, "World Cup")}}};
+    const QJsonObject worldCup{{"channelCode", "world_cup"}, {"list", QJsonArray{spot("world_cup", 0, "World Cup")}}};
     struct Case {
         const char* name;
         QJsonArray channels;
@@ -301,16 +330,17 @@ TEST_F(MainPageScreenModelTest, CardClickSearchesForTheTrimmedTitle)
 
 TEST_F(MainPageScreenModelTest, CardClickHandsTheItemsContextToTheResults)
 {
-    service.addJson(kChannelAll, envelope(QJsonArray{QJsonObject{
-                                     {"channelCode", "movie"},
-                                     {"list", QJsonArray{QJsonObject{{"channelCode", "movie"},
-                                                                     {"spotId", 4},
-                                                                     {"title", "Copper Sky"},
-                                                                     {"videoType", "film"},
-                                                                     {"tmdbId", 900004},
-                                                                     {"matchSource", "src"},
-                                                                     {"matchMediaId", "mid"}},
-                                                         QJsonObject{{"title", "Bare"}}}}}}));
+    service.addJson(kChannelAll,
+                    envelope(QJsonArray{QJsonObject{{"channelCode", "movie"},
+                                                    {"list",
+                                                     QJsonArray{QJsonObject{{"channelCode", "movie"},
+                                                                            {"spotId", 4},
+                                                                            {"title", "Copper Sky"},
+                                                                            {"videoType", "film"},
+                                                                            {"tmdbId", 900004},
+                                                                            {"matchSource", "src"},
+                                                                            {"matchMediaId", "mid"}},
+                                                                QJsonObject{{"title", "Bare"}}}}}}));
     screen->viewModel()->getAllChannels();
     ASSERT_TRUE(testsupport::waitUntil([&] { return screen->cards()->count() == 2; }));
 
@@ -376,9 +406,8 @@ TEST_F(MainPageScreenModelTest, AppearanceReloadsChannelsAsksPolicyOnceAndReport
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "screen_view");
     EXPECT_EQ(events[0].params, QVariantMap({{"screen_name", "main_page"}}));
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return screen->contentState() == Content::Grid && screen->viewModel()->privacyState().isSuccess();
-    }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return screen->contentState() == Content::Grid && screen->viewModel()->privacyState().isSuccess(); }));
 
     screen->appear();
     EXPECT_EQ(screen->contentState(), Content::Loading);
@@ -445,8 +474,8 @@ TEST_F(MainPageScreenModelTest, CardLinesAndPosterAddresses)
         {QStringLiteral("1999"), G(QList<QString>{}), "1999"},
     };
     // The description row: only for a present, non-empty text.
-    const std::optional<QString> descriptions[] = {QStringLiteral("A story."), QString(), std::nullopt,
-                                                   QStringLiteral(" "), QStringLiteral("x")};
+    const std::optional<QString> descriptions[]
+        = {QStringLiteral("A story."), QString(), std::nullopt, QStringLiteral(" "), QStringLiteral("x")};
     QList<SpotBean> lineItems;
     for (size_t i = 0; i < std::size(lines); ++i) {
         SpotBean item;

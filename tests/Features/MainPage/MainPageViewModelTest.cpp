@@ -68,9 +68,13 @@ TEST_F(MainPageViewModelTest, WorldCupChannelComesThirdWhenTheSettingAsksForIt)
          {makeChannel("movie"), makeChannel("tv"), makeChannel("anime"), makeChannel("tvShorts")},
          {"movie", "tv", "world_cup", "anime", "tvShorts"}},
         {"empty list", true, {}, {"world_cup"}},
-        {"service already sends one", true, {makeChannel("movie"), serviceWorldCup, makeChannel("tv")},
+        {"service already sends one",
+         true,
+         {makeChannel("movie"), serviceWorldCup, makeChannel("tv")},
          {"movie", "world_cup", "tv"}},
-        {"a channel without a code never matches", true, {makeChannel(std::nullopt), makeChannel("tv")},
+        {"a channel without a code never matches",
+         true,
+         {makeChannel(std::nullopt), makeChannel("tv")},
          {"<absent>", "tv", "world_cup"}},
         {"case matters", true, {makeChannel("World_Cup")}, {"World_Cup", "world_cup"}},
     };
@@ -160,7 +164,8 @@ TEST_F(MainPageViewModelTest, ChannelLoadFailureCarriesTheClientsDescription)
         MainPageViewModel vm(&clock);
         vm.getAllChannels();
         ASSERT_TRUE(testsupport::waitUntil([&] { return vm.allChannelsState().isError(); }));
-        EXPECT_TRUE(vm.allChannelsState().message().startsWith(c.message)) << vm.allChannelsState().message().toStdString();
+        EXPECT_TRUE(vm.allChannelsState().message().startsWith(c.message))
+            << vm.allChannelsState().message().toStdString();
         EXPECT_TRUE(vm.allChannelsState().underlyingError());
     }
 }
@@ -455,8 +460,7 @@ TEST_F(MainPageViewModelTest, ConfirmingMarksTheStoredStateAnswered)
     auto info = UserDefaultsStorage::getPrivacyInfo();
     ASSERT_TRUE(info.has_value());
     EXPECT_TRUE(info->hasUpdatedPrivacy);
-    EXPECT_FALSE(info->ttUrl || info->ppUrl || info->uxpUrl || info->ttVersion || info->ppVersion
-                 || info->uxpVersion);
+    EXPECT_FALSE(info->ttUrl || info->ppUrl || info->uxpUrl || info->ttVersion || info->ppVersion || info->uxpVersion);
     EXPECT_EQ(info->encode().dump(), R"({"hasUpdatedPrivacy":true})");
     EXPECT_EQ(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted), nlohmann::json(false));
 

@@ -41,13 +41,13 @@ TEST_F(PrivacyDialogModelTest, InitialCheckboxFollowsTheRefusalAndTheZone)
         bool checked;
     };
     const Case cases[] = {
-        {true, "US", false},  {false, "US", true},  {false, "DE", false}, {false, "GB", false},
-        {false, "JP", false}, {false, "UY", false}, {false, "AT", false}, {false, "CH", false},
-        {false, "de", true},  {false, "", true},    {false, "DEU", true}, {false, " DE", true},
-        {false, "CN", true},  {false, "EU", true},  {true, "DE", false},
+        {true, "US", false},  {false, "US", true},  {false, "DE", false}, {false, "GB", false}, {false, "JP", false},
+        {false, "UY", false}, {false, "AT", false}, {false, "CH", false}, {false, "de", true},  {false, "", true},
+        {false, "DEU", true}, {false, " DE", true}, {false, "CN", true},  {false, "EU", true},  {true, "DE", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "forceRefused=" << c.forceRefused << " zone='" << c.zone.toStdString() << "'");
+        SCOPED_TRACE(testing::Message() << "forceRefused=" << c.forceRefused << " zone='" << c.zone.toStdString()
+                                        << "'");
         EXPECT_EQ(PrivacyDialogModel::initialReportChecked(c.forceRefused, c.zone), c.checked);
     }
 

@@ -84,9 +84,8 @@ TEST_F(SearchScreenModelTest, SubmitRoadsSaveSendAndNavigate)
         {"keyword", "  dark matter \n", AppDestination::searchResult(keywordParams), "dark matter"},
         {"bare domain gets a scheme", " example.com ", AppDestination::webBrowser("https://example.com", "example.com"),
          "example.com"},
-        {"address keeps its scheme", "http://example.org/a", AppDestination::webBrowser("http://example.org/a",
-                                                                                       "http://example.org/a"),
-         "http://example.org/a"},
+        {"address keeps its scheme", "http://example.org/a",
+         AppDestination::webBrowser("http://example.org/a", "http://example.org/a"), "http://example.org/a"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,8 +188,7 @@ TEST_F(SearchScreenModelTest, SuggestionRowShowsWebImagesAndCapitalisedType)
     screen->viewModel()->setPrompts({p, local, SearchPromptBean::fromKeyword("m")});
     const auto* rows = screen->promptRows();
     EXPECT_EQ(rows->index(0).data(SearchPromptListModel::MediaTypeTagRole).toString(), "Tv Show");
-    EXPECT_EQ(rows->index(0).data(SearchPromptListModel::ImageUrlRole).toUrl(),
-              QUrl("https://img.example.com/p.jpg"));
+    EXPECT_EQ(rows->index(0).data(SearchPromptListModel::ImageUrlRole).toUrl(), QUrl("https://img.example.com/p.jpg"));
     EXPECT_TRUE(rows->index(1).data(SearchPromptListModel::ImageUrlRole).toUrl().isEmpty());
     EXPECT_EQ(rows->index(2).data(SearchPromptListModel::MediaTypeTagRole).toString(), "");
 }

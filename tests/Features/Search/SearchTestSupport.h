@@ -17,8 +17,8 @@
 
 namespace search_test {
 
-using testsupport::kSuggest;
 using testsupport::kSearch;
+using testsupport::kSuggest;
 
 using testsupport::envelope;
 

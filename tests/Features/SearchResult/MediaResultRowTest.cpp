@@ -42,8 +42,8 @@ TEST(MediaResultRowTest, PosterIsTheFirstNonEmptyWebAddress)
 
 TEST(MediaResultRowTest, OnlyBlurOneBlurs)
 {
-    for (const auto& [blur, radius] : {std::pair<std::optional<qint64>, double>{1, 12}, {0, 0}, {2, 0},
-                                       {std::nullopt, 0}}) {
+    for (const auto& [blur, radius] :
+         {std::pair<std::optional<qint64>, double>{1, 12}, {0, 0}, {2, 0}, {std::nullopt, 0}}) {
         SearchResultItem item;
         item.blur = blur;
         EXPECT_EQ(posterBlur(item), radius);
@@ -59,8 +59,12 @@ TEST(MediaResultRowTest, StripOnlyForPlayableSeriesWithEpisodes)
         bool shown;
     };
     const Case cases[] = {
-        {"tv", 3, false, true},  {"TV", 3, false, false},          {"movie", 3, false, false},
-        {"tv", 0, false, false}, {"tv", std::nullopt, false, false}, {"tv", 3, true, false},
+        {"tv", 3, false, true},
+        {"TV", 3, false, false},
+        {"movie", 3, false, false},
+        {"tv", 0, false, false},
+        {"tv", std::nullopt, false, false},
+        {"tv", 3, true, false},
         {std::nullopt, 3, false, false},
     };
     for (const auto& c : cases) {

@@ -19,8 +19,9 @@ protected:
     void SetUp() override
     {
         SearchResultServiceTest::SetUp();
-        screen = std::make_unique<SearchResultScreenModel>(
-            [this](const QString& name, const QVariantMap& params) { events.push_back({name, params}); });
+        screen = std::make_unique<SearchResultScreenModel>([this](const QString& name, const QVariantMap& params) {
+            events.push_back({name, params});
+        });
         screen->setRouter(&router);
     }
 
@@ -276,7 +277,8 @@ TEST_F(SearchResultScreenModelTest, RowsOpenOnlyWebAddressesInTheBrowser)
 
 TEST_F(SearchResultScreenModelTest, EveryActionOfAMediaStyleWebRowOpensTheBrowser)
 {
-    QJsonObject media{{"id", "m"}, {"webUrl", "https://example.com/m"}, {"title", "M"}, {"type", 3},
+    QJsonObject media{{"id", "m"},         {"webUrl", "https://example.com/m"},
+                      {"title", "M"},      {"type", 3},
                       {"mediaType", "tv"}, {"episodeTotal", 9}};
     service.addJson(kSearch, page({media, webHit("w")}));
     SearchResultParams p;

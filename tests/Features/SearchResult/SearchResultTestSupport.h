@@ -26,8 +26,8 @@ inline QJsonObject webHit(const QString& id)
 
 inline QJsonObject zelturoHit(const QString& id)
 {
-    return QJsonObject{{"id", id}, {"webUrl", "https://zelturo.example/" + id}, {"title", id}, {"type", 3},
-                       {"source", "zelturo"}};
+    return QJsonObject{
+        {"id", id}, {"webUrl", "https://zelturo.example/" + id}, {"title", id}, {"type", 3}, {"source", "zelturo"}};
 }
 
 inline QByteArray page(const QJsonArray& list, std::optional<int> totalPage = 5, std::optional<int> safeHit = 0)

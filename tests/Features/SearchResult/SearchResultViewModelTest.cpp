@@ -165,8 +165,7 @@ TEST_F(SearchResultViewModelTest, FailureShowsTheErrorAndKeepsThePage)
     };
     const Case cases[] = {
         {"status", "nope", 503, "Request failed with status code: 503"},
-        {"envelope without data", QJsonDocument(QJsonObject{{"code", 100000}}).toJson(), 200,
-         "Server error: no data"},
+        {"envelope without data", QJsonDocument(QJsonObject{{"code", 100000}}).toJson(), 200, "Server error: no data"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -104,7 +104,8 @@ TEST(PlayerViewModelSeasons, Merge)
          "1 '-' p=- - | 3 '-' p=x [1]"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(describe(PlayerViewModel::mergeSeasons(c.existing, c.incoming)), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(describe(PlayerViewModel::mergeSeasons(c.existing, c.incoming)), QString::fromUtf8(c.expected))
+            << c.name;
 }
 
 class PlayerViewModelTest : public ::testing::Test {
@@ -117,9 +118,8 @@ protected:
 
     std::optional<MediaInfo> load(const QString& url)
     {
-        return testsupport::runTask([&]() -> QCoro::Task<std::optional<MediaInfo>> {
-            co_return co_await model.loadMedia(url);
-        }());
+        return testsupport::runTask(
+            [&]() -> QCoro::Task<std::optional<MediaInfo>> { co_return co_await model.loadMedia(url); }());
     }
 };
 
@@ -136,11 +136,19 @@ TEST_F(PlayerViewModelTest, NextEpisode)
     const Case cases[] = {
         {"no seasons", {}, 1, 1, 10, std::nullopt},
         {"next in the season", {season(1, ten, QStringLiteral("p1"))}, 1, 3, 0, {{1, 4, QStringLiteral("p1")}}},
-        {"last of the season goes to the next season", {season(1, ten, QStringLiteral("p1")), s2}, 1, 10, 0,
+        {"last of the season goes to the next season",
+         {season(1, ten, QStringLiteral("p1")), s2},
+         1,
+         10,
+         0,
          {{2, 1, QStringLiteral("p2")}}},
         {"last of the last season", {season(1, ten, QStringLiteral("p1"))}, 1, 10, 20, std::nullopt},
         {"a gap goes to the next listed episode", {season(1, QList<int>{1, 2, 5})}, 1, 2, 0, {{1, 5, std::nullopt}}},
-        {"no list: the total is the limit", {season(1, std::nullopt, QStringLiteral("p1"))}, 1, 2, 3,
+        {"no list: the total is the limit",
+         {season(1, std::nullopt, QStringLiteral("p1"))},
+         1,
+         2,
+         3,
          {{1, 3, QStringLiteral("p1")}}},
         {"no list and total 0", {season(1, std::nullopt), s2}, 1, 2, 0, {{2, 1, QStringLiteral("p2")}}},
         {"current season unknown: total, no page", {s2}, 1, 1, 2, {{1, 2, std::nullopt}}},
@@ -201,7 +209,8 @@ TEST_F(PlayerViewModelTest, ACancelledLoadChangesNothing)
     RequestScope scope(nullptr);
     std::optional<std::optional<MediaInfo>> result;
     // The lambda outlives the suspended coroutine that refers to its captures.
-    const auto run = [&]() -> QCoro::Task<> { result = co_await model.loadMedia("https://z.test/slow", scope.token()); };
+    const auto run
+        = [&]() -> QCoro::Task<> { result = co_await model.loadMedia("https://z.test/slow", scope.token()); };
     auto task = run();
     scope.cancel();
     clock.advance(1000ms);

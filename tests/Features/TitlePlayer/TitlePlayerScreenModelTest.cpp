@@ -306,8 +306,16 @@ TEST(TitlePlayerRecord, MillisecondsOfEngineTimes)
         double seconds;
         std::optional<std::int64_t> ms;
     } cases[] = {
-        {1.5, 1500}, {62.0009, 62'000}, {-0.0009, 0}, {0, 0}, {std::nan(""), std::nullopt}, {inf, std::nullopt},
-        {-inf, std::nullopt}, {1e300, std::nullopt}, {9.3e15, std::nullopt}, {9.2e15, 9'200'000'000'000'000'000},
+        {1.5, 1500},
+        {62.0009, 62'000},
+        {-0.0009, 0},
+        {0, 0},
+        {std::nan(""), std::nullopt},
+        {inf, std::nullopt},
+        {-inf, std::nullopt},
+        {1e300, std::nullopt},
+        {9.3e15, std::nullopt},
+        {9.2e15, 9'200'000'000'000'000'000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TitlePlayerScreenModel::toMilliseconds(c.seconds), c.ms) << c.seconds;

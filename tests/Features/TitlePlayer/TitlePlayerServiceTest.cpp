@@ -94,8 +94,7 @@ TEST_F(TitlePlayerServiceTest, ADemoSeriesPagePlaysThroughTheRealRepository)
     const auto next = model->getNextEpisodeInfo();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->seasonNo, 2);
-    EXPECT_EQ(pages.constructUrl(*next->websiteParam),
-              "https://www.zelturo.example.test/en/detail/drama/demo-s2");
+    EXPECT_EQ(pages.constructUrl(*next->websiteParam), "https://www.zelturo.example.test/en/detail/drama/demo-s2");
 
     engine->current->markReady(1500);
     screen.selectDefinition(model->getDefinitionList()[1]);

@@ -64,7 +64,8 @@ struct SeriesPage {
                 QJsonObject{{"language", "Spanish"},
                             {"languageAbbr", "es"},
                             {"subtitlingUrl", QStringLiteral("ftp://sub.test/%1/%2/es.srt").arg(websiteParam).arg(n)}}};
-            eps.append(QJsonObject{{"seriesNo", n}, {"name", QStringLiteral("Ep %1").arg(n)}, {"subtitlingList", subs}});
+            eps.append(
+                QJsonObject{{"seriesNo", n}, {"name", QStringLiteral("Ep %1").arg(n)}, {"subtitlingList", subs}});
         }
         QJsonObject props{{"category", category},
                           {"name", "Show"},
@@ -73,13 +74,15 @@ struct SeriesPage {
                           {"currentEpisodeNumber", currentEpisode},
                           {"host", "z.test"},
                           {"episodeVo", eps},
-                          {"dubbingList", QJsonArray{QJsonObject{{"dubLang", "en"}, {"websiteParam", websiteParam}},
-                                                     QJsonObject{{"dubLang", "es"}, {"websiteParam", websiteParam + "-es"}}}}};
+                          {"dubbingList",
+                           QJsonArray{QJsonObject{{"dubLang", "en"}, {"websiteParam", websiteParam}},
+                                      QJsonObject{{"dubLang", "es"}, {"websiteParam", websiteParam + "-es"}}}}};
         if (seasonText)
             props.insert("seasonText", *seasonText);
         if (withStreams)
-            props.insert("mediaInfoList", QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", streamUrl("720")}},
-                                                     QJsonObject{{"currentDefinition", "GROOT_LD"}, {"mediaUrl", streamUrl("540")}}});
+            props.insert("mediaInfoList",
+                         QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", streamUrl("720")}},
+                                    QJsonObject{{"currentDefinition", "GROOT_LD"}, {"mediaUrl", streamUrl("540")}}});
         if (!seasons.isEmpty()) {
             QJsonArray list;
             for (const auto& [n, param] : seasons)
@@ -101,7 +104,9 @@ inline NextDataRoot rootFromJson(const char* json)
 // are kSite + the page parameter once a page is remembered.
 class FakeTitlePages final : public TitlePageSource {
 public:
-    explicit FakeTitlePages(ManualClock& clock) : m_clock(clock) {}
+    explicit FakeTitlePages(ManualClock& clock)
+        : m_clock(clock)
+    { }
 
     void add(const QString& url, NextDataRoot root, std::chrono::milliseconds delay = 0ms)
     {
@@ -156,7 +161,9 @@ private:
 // Recommendations answered after a delay on the manual clock, or a failure.
 class FakeRecommendations final : public RecommendationSource {
 public:
-    explicit FakeRecommendations(ManualClock& clock) : m_clock(clock) {}
+    explicit FakeRecommendations(ManualClock& clock)
+        : m_clock(clock)
+    { }
 
     QCoro::Task<QList<MoreLikeItem>> getMoreLikeRecommendation(QString imdbId, CancelToken) override
     {

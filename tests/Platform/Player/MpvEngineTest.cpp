@@ -21,7 +21,8 @@ namespace {
 
 class MpvPlaybackTest : public PlayerMediaTest {
 protected:
-    MpvPlaybackTest() : manager(headlessEngines(), Clock::system())
+    MpvPlaybackTest()
+        : manager(headlessEngines(), Clock::system())
     {
         manager.onFirstFrameRendered = [this] { ++firstFrames; };
         manager.onPlaybackEnded = [this] { ++ended; };
@@ -37,9 +38,8 @@ TEST_F(MpvPlaybackTest, HlsStreamPlaysToItsEnd)
     ASSERT_NE(manager.player(), nullptr);
     manager.setSpeed(3.0f);  // three seconds of media in about one
     QList<double> positions;
-    QObject::connect(&manager, &PlayerManager::currentPositionChanged, [&] {
-        positions.append(manager.currentPosition());
-    });
+    QObject::connect(&manager, &PlayerManager::currentPositionChanged,
+                     [&] { positions.append(manager.currentPosition()); });
 
     manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
     EXPECT_TRUE(manager.isBuffering());
@@ -135,7 +135,8 @@ TEST_F(MpvPlaybackTest, ForbiddenStreamFailsWithTheStatusInTheLog)
     EXPECT_TRUE(lines.contains(QStringLiteral("E 播放失败: ") + *manager.playerError()
                                + QStringLiteral(" (code=%1)").arg(MPV_ERROR_LOADING_FAILED)))
         << lines.join(u'\n').toStdString();
-    const qsizetype statusLine = lines.indexOf(QRegularExpression(QStringLiteral("^E   errorLog: HTTP 403 domain=\\S+ .*HTTP error 403.*")));
+    const qsizetype statusLine
+        = lines.indexOf(QRegularExpression(QStringLiteral("^E   errorLog: HTTP 403 domain=\\S+ .*HTTP error 403.*")));
     ASSERT_GE(statusLine, 0) << lines.join(u'\n').toStdString();
     ASSERT_LT(statusLine + 1, lines.size());
     EXPECT_EQ(lines[statusLine + 1], QStringLiteral("W   → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"));
@@ -223,14 +224,13 @@ TEST_F(PlayerMediaTest, LocalFilesAreNeverOpened)
     };
     add(QStringLiteral("/local-segments.m3u8"), localSegments);
     add(QStringLiteral("/list.m3u"), segment + QLatin1Char('\n'));
-    add(QStringLiteral("/list.pls"), QStringLiteral("[playlist]\nFile1=file://") + segment + QStringLiteral("\nNumberOfEntries=1\n"));
+    add(QStringLiteral("/list.pls"),
+        QStringLiteral("[playlist]\nFile1=file://") + segment + QStringLiteral("\nNumberOfEntries=1\n"));
     add(QStringLiteral("/refs.edl"), QStringLiteral("# mpv EDL v0\n") + segment + QStringLiteral(",0,1\n"));
 
     const QString cases[] = {
-        QStringLiteral("file://") + segment,
-        url(QStringLiteral("/local-segments.m3u8")),
-        url(QStringLiteral("/list.m3u")),
-        url(QStringLiteral("/list.pls")),
+        QStringLiteral("file://") + segment, url(QStringLiteral("/local-segments.m3u8")),
+        url(QStringLiteral("/list.m3u")),    url(QStringLiteral("/list.pls")),
         url(QStringLiteral("/refs.edl")),
     };
     for (const QString& address : cases) {

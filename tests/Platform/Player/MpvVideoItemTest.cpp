@@ -140,9 +140,9 @@ TEST_F(MpvVideoItemTest, ShowsFramesOfTheStreamWithSubtitlesByPosition)
     // bright bar: an image drawn upside down has it at the bottom.
     EXPECT_LT(brightness(shot, QRect(4, 4, 90, 30)) + 30, brightness(shot, QRect(4, 326, 90, 30)));
 
-    ASSERT_TRUE(waitUntil([&] {
-        return caption->property("text").toString() == QStringLiteral("Second bold line\nwith two lines");
-    }, 10s));
+    ASSERT_TRUE(waitUntil(
+        [&] { return caption->property("text").toString() == QStringLiteral("Second bold line\nwith two lines"); },
+        10s));
     ASSERT_TRUE(waitUntil([&] { return !manager->isPlaying(); }, 10s));
     EXPECT_GE(manager->currentPosition(), 2.5);
 }

@@ -23,8 +23,7 @@ protected:
     static PlayerManager::EngineFactory headlessEngines()
     {
         return [] {
-            return std::make_unique<MpvEngine>(
-                MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+            return std::make_unique<MpvEngine>(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
         };
     }
 

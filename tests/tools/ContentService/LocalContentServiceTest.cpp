@@ -20,12 +20,12 @@
 
 #include <ostream>
 
-static void PrintTo(const QString &s, std::ostream *os)
+static void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
 
-static void PrintTo(const QByteArray &s, std::ostream *os)
+static void PrintTo(const QByteArray& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
@@ -41,9 +41,9 @@ struct Fetched {
     QByteArray body;
     QList<QNetworkReply::RawHeaderPair> headers;
 
-    QByteArray header(const QByteArray &name) const
+    QByteArray header(const QByteArray& name) const
     {
-        for (const auto &h : headers) {
+        for (const auto& h : headers) {
             if (h.first.compare(name, Qt::CaseInsensitive) == 0)
                 return h.second;
         }
@@ -51,7 +51,7 @@ struct Fetched {
     }
 };
 
-Fetched finish(QNetworkReply *reply, int limitMs)
+Fetched finish(QNetworkReply* reply, int limitMs)
 {
     Fetched out;
     if (!reply->isFinished()) {
@@ -72,13 +72,13 @@ Fetched finish(QNetworkReply *reply, int limitMs)
     return out;
 }
 
-Fetched fetch(QNetworkAccessManager &nam, const QNetworkRequest &request, const QByteArray &verb = "GET",
-              const QByteArray &body = {}, int limitMs = 5000)
+Fetched fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb = "GET",
+              const QByteArray& body = {}, int limitMs = 5000)
 {
     QNetworkRequest req = request;
     if (!body.isEmpty() && !req.header(QNetworkRequest::ContentTypeHeader).isValid())
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
-    QNetworkReply *reply = nullptr;
+    QNetworkReply* reply = nullptr;
     if (verb == "GET")
         reply = nam.get(req);
     else if (verb == "HEAD")
@@ -92,7 +92,7 @@ Fetched fetch(QNetworkAccessManager &nam, const QNetworkRequest &request, const 
 
 // One request over a plain blocking socket, so exactly these bytes go on the
 // wire; reads until the server closes or `limitMs` passes.
-QByteArray rawExchange(quint16 port, const QByteArray &request, int limitMs = 3000)
+QByteArray rawExchange(quint16 port, const QByteArray& request, int limitMs = 3000)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
@@ -117,9 +117,9 @@ struct RawResponse {
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
 
-    QByteArray header(const QByteArray &name) const
+    QByteArray header(const QByteArray& name) const
     {
-        for (const auto &h : headers) {
+        for (const auto& h : headers) {
             if (h.first.compare(name, Qt::CaseInsensitive) == 0)
                 return h.second;
         }
@@ -151,7 +151,7 @@ QList<RawResponse> parseResponses(QByteArray stream)
     return out;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -182,7 +182,7 @@ protected:
         nam.setProxy(QNetworkProxy::NoProxy);
     }
 
-    QNetworkRequest request(const QString &path) const { return QNetworkRequest(service.url(path)); }
+    QNetworkRequest request(const QString& path) const { return QNetworkRequest(service.url(path)); }
 
     QTemporaryDir dir;
     QString root;
@@ -193,8 +193,8 @@ protected:
 TEST_F(LocalContentServiceTest, ServesFilesWithTheirContentType)
 {
     const struct {
-        const char *file;
-        const char *type;
+        const char* file;
+        const char* type;
     } cases[] = {
         {"api/list.json", "application/json"},
         {"site/index.html", "text/html; charset=utf-8"},
@@ -212,7 +212,7 @@ TEST_F(LocalContentServiceTest, ServesFilesWithTheirContentType)
         {"notes.txt", "text/plain; charset=utf-8"},
         {"blob.bin", "application/octet-stream"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QByteArray content = QByteArray("content of ") + c.file;
         writeFile(root + QLatin1Char('/') + QLatin1String(c.file), content);
@@ -255,7 +255,7 @@ TEST_F(LocalContentServiceTest, ServesFilesWithTheirContentType)
 TEST_F(LocalContentServiceTest, RefusesPathsThatLeaveTheRoot)
 {
     ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/secret.txt"), root + QStringLiteral("/link.txt")));
-    const char *targets[] = {
+    const char* targets[] = {
         "/../secret.txt",
         "/media/../../secret.txt",
         "/%2e%2e/secret.txt",
@@ -264,7 +264,7 @@ TEST_F(LocalContentServiceTest, RefusesPathsThatLeaveTheRoot)
         "/./../secret.txt",
         "/link.txt",
     };
-    for (const char *target : targets) {
+    for (const char* target : targets) {
         SCOPED_TRACE(target);
         const QByteArray answer = rawExchange(
             service.port(), QByteArray("GET ") + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
@@ -275,9 +275,9 @@ TEST_F(LocalContentServiceTest, RefusesPathsThatLeaveTheRoot)
     }
     // Dot segments are normalised, but ".." is refused even when it would
     // stay inside the root.
-    const auto status = [this](const QByteArray &target) {
-        const QList<RawResponse> responses = parseResponses(rawExchange(
-            service.port(), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+    const auto status = [this](const QByteArray& target) {
+        const QList<RawResponse> responses = parseResponses(
+            rawExchange(service.port(), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
         return responses.size() == 1 ? responses[0].status : -1;
     };
     EXPECT_EQ(status("/./media//clip.mp4"), 200);
@@ -288,9 +288,9 @@ TEST_F(LocalContentServiceTest, AnswersByteRanges)
 {
     const QByteArray file = byteRamp(100);
     const struct {
-        const char *range;
+        const char* range;
         int status;
-        const char *contentRange;  // empty: no such header
+        const char* contentRange;  // empty: no such header
         int first;
         int length;
     } cases[] = {
@@ -306,7 +306,7 @@ TEST_F(LocalContentServiceTest, AnswersByteRanges)
         {"bytes=0-1,5-6", 200, "", 0, 100},
         {"items=0-5", 200, "", 0, 100},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.range);
         QNetworkRequest req = request(QStringLiteral("media/clip.mp4"));
         req.setRawHeader("Range", c.range);
@@ -375,7 +375,7 @@ TEST_F(LocalContentServiceTest, RecordsMethodPathQueryHeadersAndBodyExactly)
 
     const auto recorded = service.requestsTo(QStringLiteral("api/v4/vexorama/metaSearch/search"));
     ASSERT_EQ(recorded.size(), 1);
-    const auto &r = recorded[0];
+    const auto& r = recorded[0];
     EXPECT_EQ(r.method, QStringLiteral("POST"));
     EXPECT_EQ(r.path, QStringLiteral("/api/v4/vexorama/metaSearch/search"));
     EXPECT_EQ(r.target, QByteArray("/api/v4/vexorama/metaSearch/search?page=2&q=a%20b"));
@@ -389,7 +389,7 @@ TEST_F(LocalContentServiceTest, RecordsMethodPathQueryHeadersAndBodyExactly)
     EXPECT_FALSE(r.hasHeader("X-Absent"));
     // Names are kept as sent.
     bool exactName = false;
-    for (const auto &h : r.headers)
+    for (const auto& h : r.headers)
         exactName = exactName || h.first == "X-Custom-Header";
     EXPECT_TRUE(exactName);
     EXPECT_GE(r.receivedAt, before.addMSecs(-1));
@@ -403,10 +403,10 @@ TEST_F(LocalContentServiceTest, RecordsMethodPathQueryHeadersAndBodyExactly)
 TEST_F(LocalContentServiceTest, DechunksBodiesAndAnswersPipelinedRequestsInOrder)
 {
     ASSERT_TRUE(service.addJson(QStringLiteral("/mp/collect"), "{}", 204));
-    const QByteArray stream =
-        "POST /mp/collect?measurement_id=G-1 HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
-        "5;name=value\r\nhello\r\n6\r\n world\r\n0\r\nX-Trailer: t\r\n\r\n"
-        "GET /data.json HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    const QByteArray stream
+        = "POST /mp/collect?measurement_id=G-1 HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+          "5;name=value\r\nhello\r\n6\r\n world\r\n0\r\nX-Trailer: t\r\n\r\n"
+          "GET /data.json HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     const QList<RawResponse> responses = parseResponses(rawExchange(service.port(), stream));
     ASSERT_EQ(responses.size(), 2);
     EXPECT_EQ(responses[0].status, 204);
@@ -427,7 +427,7 @@ TEST_F(LocalContentServiceTest, RejectsMalformedAndOversizedRequests)
 {
     const QByteArray host = "Host: 127.0.0.1\r\n";
     const struct {
-        const char *name;
+        const char* name;
         QByteArray request;
         int status;
     } cases[] = {
@@ -436,16 +436,18 @@ TEST_F(LocalContentServiceTest, RejectsMalformedAndOversizedRequests)
         {"unknown major version", "GET /data.json HTTP/2.0\r\n" + host + "\r\n", 505},
         {"blank in header name", "GET /data.json HTTP/1.1\r\n" + host + "Bad Name: x\r\n\r\n", 400},
         {"folded header", "GET /data.json HTTP/1.1\r\n" + host + "X-A: a\r\n folded\r\n\r\n", 400},
-        {"length and chunked", "POST /x HTTP/1.1\r\n" + host + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+        {"length and chunked",
+         "POST /x HTTP/1.1\r\n" + host + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
         {"bad length", "POST /x HTTP/1.1\r\n" + host + "Content-Length: 3x\r\n\r\n", 400},
-        {"conflicting lengths", "POST /x HTTP/1.1\r\n" + host + "Content-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
+        {"conflicting lengths", "POST /x HTTP/1.1\r\n" + host + "Content-Length: 3\r\nContent-Length: 4\r\n\r\nabcd",
+         400},
         {"bad chunk size", "POST /x HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
         {"header section over 64 KiB",
          "GET /data.json HTTP/1.1\r\n" + host + "X-Big: " + QByteArray(65 * 1024, 'a') + "\r\n\r\n", 431},
         {"body over 64 MiB", "POST /x HTTP/1.1\r\n" + host + "Content-Length: 67108865\r\n\r\n", 413},
         {"chunk over 64 MiB", "POST /x HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n4000001\r\n", 413},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QList<RawResponse> responses = parseResponses(rawExchange(service.port(), c.request));
         ASSERT_EQ(responses.size(), 1);
@@ -456,8 +458,9 @@ TEST_F(LocalContentServiceTest, RejectsMalformedAndOversizedRequests)
 
     // Exactly 64 MiB is still accepted (headers only here: the 100 Continue
     // shows the server is willing to read the body).
-    const QByteArray atLimit = rawExchange(
-        service.port(), "POST /x HTTP/1.1\r\n" + host + "Content-Length: 67108864\r\nExpect: 100-continue\r\n\r\n", 300);
+    const QByteArray atLimit
+        = rawExchange(service.port(),
+                      "POST /x HTTP/1.1\r\n" + host + "Content-Length: 67108864\r\nExpect: 100-continue\r\n\r\n", 300);
     EXPECT_TRUE(atLimit.startsWith("HTTP/1.1 100 Continue\r\n\r\n")) << atLimit.toStdString();
 }
 
@@ -471,7 +474,7 @@ TEST_F(LocalContentServiceTest, DelayHoldsTheAnswer)
 
     QElapsedTimer timer;
     timer.start();
-    QNetworkReply *reply = nam.get(request(QStringLiteral("slow")));
+    QNetworkReply* reply = nam.get(request(QStringLiteral("slow")));
     ASSERT_TRUE(service.waitForRequests(1, 5000));
     EXPECT_FALSE(reply->isFinished()) << "answered before the delay";
     const Fetched got = finish(reply, 5000);
@@ -508,8 +511,8 @@ TEST_F(LocalContentServiceTest, TruncatedBodyIsAClientError)
     EXPECT_NE(got.error, QNetworkReply::NoError);
     EXPECT_LT(got.body.size(), 1000);
 
-    const QList<RawResponse> raw = parseResponses(
-        rawExchange(service.port(), "GET /cut HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    const QList<RawResponse> raw
+        = parseResponses(rawExchange(service.port(), "GET /cut HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
     ASSERT_EQ(raw.size(), 1);
     EXPECT_EQ(raw[0].header("Content-Length"), QByteArray("1000"));
     EXPECT_EQ(raw[0].body.size(), 500);
@@ -578,7 +581,10 @@ TEST_F(LocalContentServiceTest, LimitedRoutesFallThroughToOlderRoutesThenFiles)
     QList<QByteArray> bodies;
     for (int i = 0; i < 4; ++i)
         bodies.append(fetch(nam, request(QStringLiteral("data.json"))).body);
-    EXPECT_EQ(bodies, (QList<QByteArray>{"newer", "newer", "older", R"({"from":"file")" "}"}));
+    EXPECT_EQ(bodies,
+              (QList<QByteArray>{"newer", "newer", "older",
+                                 R"({"from":"file")"
+                                 "}"}));
 }
 
 TEST_F(LocalContentServiceTest, GuardedRoutesRefuseOnlyRequestsWithoutTheirHeader)
@@ -597,7 +603,9 @@ TEST_F(LocalContentServiceTest, GuardedRoutesRefuseOnlyRequestsWithoutTheirHeade
     withReferer.setRawHeader("referer", "http://page.example/");
     const Fetched passed = fetch(nam, withReferer);
     EXPECT_EQ(passed.status, 200);
-    EXPECT_EQ(passed.body, QByteArray(R"({"from":"file")" "}"));
+    EXPECT_EQ(passed.body,
+              QByteArray(R"({"from":"file")"
+                         "}"));
 
     // The routes file names it the same way; an empty name is refused.
     const QString routes = dir.path() + QStringLiteral("/guard.json");
@@ -654,7 +662,7 @@ TEST_F(LocalContentServiceTest, StopEndsPendingRequestsAndTheServiceCanStartAgai
     ASSERT_TRUE(service.addRoute(route));
     const quint16 oldPort = service.port();
 
-    QNetworkReply *reply = nam.get(request(QStringLiteral("hang")));
+    QNetworkReply* reply = nam.get(request(QStringLiteral("hang")));
     ASSERT_TRUE(service.waitForRequests(1, 5000));
     service.stop();
     EXPECT_FALSE(service.isListening());
@@ -699,7 +707,8 @@ TEST_F(LocalContentServiceTest, LoadsRoutesFile)
     QString error;
     ASSERT_TRUE(service.loadRoutesFile(routes, &error)) << error.toStdString();
 
-    const Fetched home = fetch(nam, request(QStringLiteral("api/v4/vexorama/metaSearch/android/channelAll")), "POST", "{}");
+    const Fetched home
+        = fetch(nam, request(QStringLiteral("api/v4/vexorama/metaSearch/android/channelAll")), "POST", "{}");
     EXPECT_EQ(home.body, QByteArray(R"({"code":100000,"data":[]})"));
     EXPECT_EQ(home.header("Content-Type"), QByteArray("application/json"));
     const Fetched poster = fetch(nam, request(QStringLiteral("posters/a/b.png")));
@@ -713,15 +722,16 @@ TEST_F(LocalContentServiceTest, LoadsRoutesFile)
 
     // Any bad entry refuses the whole file.
     const struct {
-        const char *name;
-        const char *json;
+        const char* name;
+        const char* json;
     } bad[] = {
-        {"body file outside the root", R"([{"path": "/ok", "body": "x"}, {"path": "/s", "bodyFile": "../secret.txt"}])"},
+        {"body file outside the root",
+         R"([{"path": "/ok", "body": "x"}, {"path": "/s", "bodyFile": "../secret.txt"}])"},
         {"unknown key", R"([{"path": "/ok", "body": "x"}, {"path": "/s", "bdy": "x"}])"},
         {"header with line break", R"([{"path": "/ok", "body": "x"}, {"path": "/s", "headers": {"X": "a\r\nB: c"}}])"},
         {"not a list", R"({"path": "/ok"})"},
     };
-    for (const auto &b : bad) {
+    for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
         writeFile(routes, b.json);
         EXPECT_FALSE(service.loadRoutesFile(routes, &error));
@@ -736,7 +746,8 @@ TEST(ContentServiceProgram, ServesAndStopsOnSigterm)
     const QString program = QStringLiteral(PELIMORA_CONTENT_SERVICE_PROGRAM);
 #else
     // Test programs are built in <build>/tests, the service in <build>/tools.
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/pelimora-content-service");
+    const QString program
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/pelimora-content-service");
 #endif
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "not built: " << program.toStdString();
@@ -746,8 +757,9 @@ TEST(ContentServiceProgram, ServesAndStopsOnSigterm)
     writeFile(dir.path() + QStringLiteral("/routes.json"), R"([{"path": "/api", "body": "routed"}])");
 
     QProcess process;
-    process.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--root"), dir.path(),
-                            QStringLiteral("--routes"), dir.path() + QStringLiteral("/routes.json")});
+    process.start(program,
+                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--root"), dir.path(),
+                   QStringLiteral("--routes"), dir.path() + QStringLiteral("/routes.json")});
     ASSERT_TRUE(process.waitForStarted(5000));
     QByteArray line;
     while (!line.endsWith('\n') && process.waitForReadyRead(5000))

@@ -48,8 +48,8 @@ protected:
         QJsonArray movies;
         for (int i = 1; i <= 8; ++i)
             movies.append(QJsonObject{{"channelCode", "movie"}, {"spotId", i}, {"title", QString("Movie %1").arg(i)}});
-        ASSERT_TRUE(service.addJson(kChannelAll, envelope(QJsonArray{QJsonObject{{"channelCode", "movie"},
-                                                                                  {"list", movies}}})));
+        ASSERT_TRUE(service.addJson(kChannelAll,
+                                    envelope(QJsonArray{QJsonObject{{"channelCode", "movie"}, {"list", movies}}})));
     }
 
     // Starts the application as launch number `launch`, the service
@@ -105,9 +105,7 @@ protected:
 
 TEST_F(MainPageDialogsViewTest, ConsentSheetOnFirstLaunchComesBackAfterADocument)
 {
-    launch(1, QJsonObject{{"ttVersion", 1},
-                          {"ppUrl", base + "policy/privacy.html"},
-                          {"ipLocation", "US"}});
+    launch(1, QJsonObject{{"ttVersion", 1}, {"ppUrl", base + "policy/privacy.html"}, {"ipLocation", "US"}});
     ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()); }));
     QObject* dialog = privacyDialog();
     QQuickItem* box = inside(dialog, "reportCheckBox");
@@ -152,7 +150,8 @@ TEST_F(MainPageDialogsViewTest, ConsentSheetOnFirstLaunchComesBackAfterADocument
     ASSERT_TRUE(waitUntil([&] { return isClosed(dialog); }));
     ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
     EXPECT_EQ(router().path()[0], AppDestination::webBrowser(base + "policy/privacy.html", "Pelimora"));
-    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
     EXPECT_FALSE(isOpen(dialog));
     saveShot("privacy-3-document.png");
 
@@ -224,9 +223,11 @@ TEST_F(MainPageDialogsViewTest, RateSheetStarsLeadToTheSiteInTwoPresses)
 
     // A later appearance in this launch does not bring it back.
     router().navigate(AppDestination::search());
-    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
     router().pop();
-    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
     QTest::qWait(100);
     EXPECT_FALSE(isOpen(dialog));
 }
@@ -304,13 +305,12 @@ TEST_F(MainPageDialogsViewTest, ARebuildUnderAnotherScreenLeavesTheHomePageHidde
     PreferencesStore::standard()->remove(UserDefaultsStorage::kPrivacyInfo);
 
     router().navigate(AppDestination::search());
-    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
     testsupport::LogCapture log;
     const int channelLoads = service.requestsTo(kChannelAll).size();
     const int policyLoads = service.requestsTo(kPolicy).size();
-    auto homeShown = [&] {
-        return log.lines().filter("GA4 event: screen_view").filter("main_page").size();
-    };
+    auto homeShown = [&] { return log.lines().filter("GA4 event: screen_view").filter("main_page").size(); };
 
     // A new language rebuilds the stack: the search screen is on top again.
     QPointer<QObject> oldStack = stack();

@@ -77,12 +77,12 @@ protected:
             painter.end();
             poster.save(root.filePath(file));
             return adjusted(QJsonObject{{"channelCode", code},
-                               {"spotId", spotId},
-                               {"title", QString("%1 title %2").arg(code).arg(spotId)},
-                               {"desc", "A card of the test catalogue."},
-                               {"image", base + file},
-                               {"year", "2024"},
-                               {"genres", QJsonArray{"Drama", "Mystery"}}});
+                                        {"spotId", spotId},
+                                        {"title", QString("%1 title %2").arg(code).arg(spotId)},
+                                        {"desc", "A card of the test catalogue."},
+                                        {"image", base + file},
+                                        {"year", "2024"},
+                                        {"genres", QJsonArray{"Drama", "Mystery"}}});
         };
         QJsonArray channels;
         const QList<QPair<QString, int>> sizes = {{"movie", movieCount()}, {"tv", 5}, {"anime", 4}, {"tvShorts", 3}};
@@ -125,7 +125,6 @@ protected:
         }
         return true;
     }
-
 };
 
 TEST_F(MainPageViewTest, ShowsTabsAndAFourColumnGridOfPosters)
@@ -136,8 +135,8 @@ TEST_F(MainPageViewTest, ShowsTabsAndAFourColumnGridOfPosters)
     QQuickItem* tabBar = find("tabBar");
     ASSERT_TRUE(tabBar);
     EXPECT_EQ(tabBar->property("count").toInt(), 4);
-    for (const auto& [code, key] : {std::pair{"movie", "tab_movies"}, {"tv", "tab_series"}, {"anime", "tab_anime"},
-                                    {"tvShorts", "tab_shorts"}}) {
+    for (const auto& [code, key] :
+         {std::pair{"movie", "tab_movies"}, {"tv", "tab_series"}, {"anime", "tab_anime"}, {"tvShorts", "tab_shorts"}}) {
         QQuickItem* tab = find(QString("tab:") + code);
         ASSERT_TRUE(tab) << code;
         EXPECT_EQ(tab->property("title").toString(), L::s(key));
@@ -146,8 +145,8 @@ TEST_F(MainPageViewTest, ShowsTabsAndAFourColumnGridOfPosters)
     EXPECT_EQ(find("languageLabel")->property("text").toString(), "English");
     EXPECT_FALSE(find("noContent")->isVisible());
     // The header's icons (search, globe, menu arrow) and the cards' drawn ones.
-    const QList<QQuickItem*> headerIcons = guitest::shownIcons(find("searchButton"))
-                                           + guitest::shownIcons(find("languagePicker"));
+    const QList<QQuickItem*> headerIcons
+        = guitest::shownIcons(find("searchButton")) + guitest::shownIcons(find("languagePicker"));
     EXPECT_EQ(headerIcons.size(), 3);
     for (const QQuickItem* icon : headerIcons)
         EXPECT_TRUE(guitest::drawsGlyph(icon));
@@ -218,7 +217,8 @@ TEST_F(MainPageViewTest, ClicksPushTheirDestinations)
     EXPECT_TRUE(find("tab:tv")->property("isSelected").toBool());
     EXPECT_EQ(service.requestsTo(kPolicy).size(), 1);
 
-    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
     click(find("searchButton"));
     ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
     EXPECT_EQ(router().path()[0], AppDestination::search());
@@ -258,7 +258,8 @@ TEST_F(MainPageViewTest, KeyboardMovesThroughTheGridAndOpensACard)
     QQuickItem* tvTab = find("tab:tv");
     ASSERT_TRUE(tvTab);
     router().pop();
-    ASSERT_TRUE(waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
     tvTab->forceActiveFocus();
     EXPECT_TRUE(waitUntil([&] { return qFuzzyCompare(tvTab->scale(), 1.1); }));
     QTest::keyClick(window, Qt::Key_Space);
@@ -343,10 +344,7 @@ TEST_F(MainPageViewTest, ResizingTheWindowFetchesNoPosterAgain)
 // nothing.
 class MainPageMarkupTest : public MainPageViewTest {
 protected:
-    QString markup(const char* file) const
-    {
-        return QString("<img src=\"%1%2\">").arg(base, file);
-    }
+    QString markup(const char* file) const { return QString("<img src=\"%1%2\">").arg(base, file); }
     QJsonObject adjusted(QJsonObject item) const override
     {
         if (item["spotId"].toInt() == 1) {

@@ -35,7 +35,7 @@ constexpr auto kStream = "long/index.m3u8";
 class IdleUpdater final : public SoftwareUpdater {
 public:
     bool canCheckForUpdates() const override { return false; }
-    void checkForUpdates() override {}
+    void checkForUpdates() override { }
 };
 
 QString artifactPath(const QString& name)
@@ -92,8 +92,7 @@ protected:
             return found != nullptr;
         });
         if (found)
-            model = qobject_cast<NativePlayerScreenModel*>(
-                qvariant_cast<QObject*>(found->property("screenModel")));
+            model = qobject_cast<NativePlayerScreenModel*>(qvariant_cast<QObject*>(found->property("screenModel")));
         return found;
     }
 
@@ -163,8 +162,8 @@ TEST_F(NativePlayerViewTest, PlaysAProxiedStreamAndShowsTheChosenSubtitle)
     serveSubtitle("/subs/short.srt", "1\n00:00:00,000 --> 00:00:05,000\nToo short\n");
     QUrlQuery proxy;
     proxy.addQueryItem("url", QUrl::toPercentEncoding(base + kStream));
-    const NativePlayerParams params(base + "relay/proxy?" + proxy.toString(QUrl::FullyEncoded), "Test pattern",
-                                    0, false, base,
+    const NativePlayerParams params(base + "relay/proxy?" + proxy.toString(QUrl::FullyEncoded), "Test pattern", 0,
+                                    false, base,
                                     {{base + "subs/short.srt", "Short"}, {base + "subs/en.srt", "English"}});
     QQuickItem* screen = open(params);
     ASSERT_TRUE(screen);
@@ -201,12 +200,11 @@ TEST_F(NativePlayerViewTest, PlaysAProxiedStreamAndShowsTheChosenSubtitle)
 
     QQuickItem* subtitle = findItem(screen, "subtitleText");
     ASSERT_TRUE(subtitle);
-    ASSERT_TRUE(waitUntil([&] { return subtitle->property("text").toString() == "Hello from the page's track"; },
-                          10s))
+    ASSERT_TRUE(waitUntil([&] { return subtitle->property("text").toString() == "Hello from the page's track"; }, 10s))
         << "position " << model->playerManager()->currentPosition() << " renderer text '"
-        << model->subtitleRenderer()->currentText().toStdString() << "' playing "
-        << model->playerManager()->isPlaying() << " cues " << model->subtitleRenderer()->cues().size()
-        << " active " << model->subtitleRenderer()->activeLangCode().value_or("none").toStdString();
+        << model->subtitleRenderer()->currentText().toStdString() << "' playing " << model->playerManager()->isPlaying()
+        << " cues " << model->subtitleRenderer()->cues().size() << " active "
+        << model->subtitleRenderer()->activeLangCode().value_or("none").toStdString();
     EXPECT_TRUE(subtitle->isVisible());
     EXPECT_EQ(model->subtitleSymbol(), "captions.bubble.fill");
     EXPECT_TRUE(english->property("marked").toBool());
@@ -288,7 +286,7 @@ TEST_F(NativePlayerViewTest, AStreamThatAlwaysFailsShowsTheErrorPanel)
     ASSERT_TRUE(waitUntil(
         [&] {
             return service.requestsTo("/gone/index.m3u8").size() > tries.size() && panel->isVisible()
-                   && model->didRetryWithHeaders();
+                && model->didRetryWithHeaders();
         },
         20s));
     EXPECT_TRUE(service.requestsTo("/gone/index.m3u8").last().hasHeader("Referer"));

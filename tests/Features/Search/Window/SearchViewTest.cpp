@@ -37,8 +37,8 @@ using testsupport::waitUntil;
 
 using testsupport::kChannelAll;
 using testsupport::kPolicy;
-using testsupport::kSuggest;
 using testsupport::kSearch;
+using testsupport::kSuggest;
 
 using testsupport::envelope;
 
@@ -76,8 +76,8 @@ protected:
         ASSERT_TRUE(service.addJson(kChannelAll, envelope(QJsonArray{})));
         ASSERT_TRUE(service.addJson(kPolicy, envelope(QJsonObject{{"ttVersion", 1}})));
         QJsonArray prompts;
-        for (const auto& [keyword, type] : {std::pair{"Northern Lights", "tv"}, {"Northern Star", "movie"},
-                                            {"north.example.com", ""}}) {
+        for (const auto& [keyword, type] :
+             {std::pair{"Northern Lights", "tv"}, {"Northern Star", "movie"}, {"north.example.com", ""}}) {
             QJsonObject p{{"keyword", keyword}, {"imdbId", "tt-" + QString(keyword)}};
             if (QString(type).size()) {
                 p.insert("mediaType", type);
@@ -88,28 +88,44 @@ protected:
         ASSERT_TRUE(service.addJson(kSuggest, envelope(QJsonObject{{"list", prompts}})));
 
         QJsonArray list{
-            QJsonObject{{"id", "m1"}, {"webUrl", base + "pages/m1.html"}, {"title", "Northern Lights"},
-                        {"desc", "A lighthouse keeper's daughter follows a signal."}, {"year", "2022"},
-                        {"type", 3}, {"source", "Demo"}, {"mediaType", "tv"}, {"episodeTotal", 12},
+            QJsonObject{{"id", "m1"},
+                        {"webUrl", base + "pages/m1.html"},
+                        {"title", "Northern Lights"},
+                        {"desc", "A lighthouse keeper's daughter follows a signal."},
+                        {"year", "2022"},
+                        {"type", 3},
+                        {"source", "Demo"},
+                        {"mediaType", "tv"},
+                        {"episodeTotal", 12},
                         {"tags", QJsonArray{"Drama", "Mystery", "Sea", "Winter", "Family"}},
                         {"coverVerticalUrl", poster("m1", "#7a2e3b")}},
-            QJsonObject{{"id", "m2"}, {"webUrl", base + "pages/m2.html"}, {"title", "Blurred Orchard"},
-                        {"year", "2020"}, {"type", 3}, {"mediaType", "movie"}, {"blur", 1},
+            QJsonObject{{"id", "m2"},
+                        {"webUrl", base + "pages/m2.html"},
+                        {"title", "Blurred Orchard"},
+                        {"year", "2020"},
+                        {"type", 3},
+                        {"mediaType", "movie"},
+                        {"blur", 1},
                         {"thumbnail", poster("m2", "#2e7a5c")}},
-            QJsonObject{{"id", "z1"}, {"webUrl", base + "pages/z1.html"}, {"title", "Scraped"}, {"type", 3},
+            QJsonObject{{"id", "z1"},
+                        {"webUrl", base + "pages/z1.html"},
+                        {"title", "Scraped"},
+                        {"type", 3},
                         {"source", "zelturo"}},
-            QJsonObject{{"id", "w1"}, {"webUrl", base + "pages/w1.html"}, {"title", "A review of the season"},
-                        {"desc", "Why the quiet first season works."}, {"domainValue", "reviews.example"},
+            QJsonObject{{"id", "w1"},
+                        {"webUrl", base + "pages/w1.html"},
+                        {"title", "A review of the season"},
+                        {"desc", "Why the quiet first season works."},
+                        {"domainValue", "reviews.example"},
                         {"type", 1}},
         };
-        ASSERT_TRUE(service.addJson(kSearch, envelope(QJsonObject{{"list", list}, {"totalPage", 3},
-                                                                  {"querySafeHit", 1}})));
+        ASSERT_TRUE(
+            service.addJson(kSearch, envelope(QJsonObject{{"list", list}, {"totalPage", 3}, {"querySafeHit", 1}})));
     }
 
     QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
 
     bool visibleOnScreen(QQuickItem* item) const { return item && item->isVisible() && item->opacity() > 0; }
-
 };
 
 TEST_F(SearchViewTest, TypingShowsSuggestionsAndSubmittingOpensTheResults)
