@@ -32,12 +32,28 @@ void SubtitleFetcher::Handle::cancel()
 }
 
 SubtitleFetcher::SubtitleFetcher(Clock* clock, QObject* parent)
-    : QObject(parent), m_clock(clock ? clock : Clock::system()), m_network(new QNetworkAccessManager(this))
+    : QObject(parent)
+    , m_clock(clock ? clock : Clock::system())
+    , m_network(new QNetworkAccessManager(this))
 {
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-SubtitleFetcher::~SubtitleFetcher() = default;
+SubtitleFetcher::~SubtitleFetcher()
+{
+    // Fetches still waiting end now, as failures: their replies go with the
+    // network manager, and a fetch whose reply is gone would wait forever.
+    m_closing = true;
+    for (bool running = true; running;) {
+        running = false;
+        for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
+            if (reply->isRunning()) {
+                running = true;
+                reply->abort();
+            }
+        }
+    }
+}
 
 SubtitleFetcher* SubtitleFetcher::shared()
 {
@@ -53,11 +69,10 @@ void SubtitleFetcher::setSharedClock(Clock* clock)
     delete g_shared.data();
 }
 
-QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url,
-                                                              std::shared_ptr<Handle> handle)
+QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::shared_ptr<Handle> handle)
 {
     const auto address = WebAddress::webUrl(url);
-    if (!address || (handle && handle->isCancelled()))
+    if (!address || m_closing || (handle && handle->isCancelled()))
         co_return std::nullopt;
 
     QNetworkRequest request(*address);
@@ -71,8 +86,7 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url,
     auto checkSize = [&] {
         if (!reply)
             return;
-        const qint64 announced =
-            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > kMaxBytes || reply->bytesAvailable() > kMaxBytes) {
             tooLarge = true;
             reply->abort();

@@ -40,8 +40,7 @@ public:
 
     // The body, or nothing on any failure: an address that is not http or
     // https, a transport error, the size cap, the time limit, cancellation.
-    QCoro::Task<std::optional<QByteArray>> fetch(QString url,
-                                                 std::shared_ptr<Handle> handle = nullptr);
+    QCoro::Task<std::optional<QByteArray>> fetch(QString url, std::shared_ptr<Handle> handle = nullptr);
 
     // The fetcher of the main thread, made there on first use; null when
     // called from another thread.
@@ -52,4 +51,5 @@ public:
 private:
     Clock* m_clock;
     QNetworkAccessManager* m_network;
+    bool m_closing = false;
 };

@@ -18,10 +18,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray kThreeCues =
-    "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
-    "2\n00:00:02,000 --> 00:00:03,000\nTwo\n\n"
-    "3\n00:00:05,000 --> 00:00:06,000\nThree\n";
+const QByteArray kThreeCues = "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
+                              "2\n00:00:02,000 --> 00:00:03,000\nTwo\n\n"
+                              "3\n00:00:05,000 --> 00:00:06,000\nThree\n";
 
 class SubtitleRendererTest : public ::testing::Test {
 protected:
@@ -65,8 +64,8 @@ TEST_F(SubtitleRendererTest, ShowsTheCueCoveringThePosition)
     const struct {
         double position;
         const char* text;
-    } steps[] = {{0.99, ""}, {1.0, "One"}, {1.5, "One"}, {2.0, "One"}, {2.5, "Two"},
-                 {3.0, "Two"}, {3.01, ""}, {5.0, "Three"}, {6.0, "Three"}, {6.5, ""}};
+    } steps[] = {{0.99, ""},   {1.0, "One"}, {1.5, "One"},   {2.0, "One"},   {2.5, "Two"},
+                 {3.0, "Two"}, {3.01, ""},   {5.0, "Three"}, {6.0, "Three"}, {6.5, ""}};
     for (const auto& s : steps) {
         renderer.update(s.position);
         EXPECT_EQ(renderer.currentText(), QString::fromUtf8(s.text)) << s.position;
@@ -114,7 +113,9 @@ TEST_F(SubtitleRendererTest, SameKeyReloadedDropsTheEarlierFile)
 // pool waits.
 class PoolHold {
 public:
-    PoolHold() : m_pool(QThreadPool::globalInstance()), m_savedMax(m_pool->maxThreadCount())
+    PoolHold()
+        : m_pool(QThreadPool::globalInstance())
+        , m_savedMax(m_pool->maxThreadCount())
     {
         m_pool->setMaxThreadCount(1);
         auto started = std::make_shared<QSemaphore>();
@@ -186,7 +187,8 @@ TEST_F(SubtitleRendererTest, ClearBeforeTheDownloadEndsInstallsNothing)
 
 TEST_F(SubtitleRendererTest, LogsTheCountAndTheStartOfAnUnreadableBody)
 {
-    const QByteArray page = "<html><head><title>Not found</title></head><body>" + QByteArray(100, 'x') + "</body></html>";
+    const QByteArray page
+        = "<html><head><title>Not found</title></head><body>" + QByteArray(100, 'x') + "</body></html>";
     LocalContentService::Route notFound = route(QStringLiteral("/gone.srt"), page);
     notFound.status = 404;
     server.addRoute(notFound);
@@ -219,7 +221,8 @@ TEST_F(SubtitleRendererTest, LogsTheCountAndTheStartOfAnUnreadableBody)
 
 TEST_F(SubtitleRendererTest, Latin1BodyIsDecodedAndParsed)
 {
-    server.addRoute(route(QStringLiteral("/latin1.srt"), testsupport::readFixture(QStringLiteral("subtitles/latin1.srt"))));
+    server.addRoute(
+        route(QStringLiteral("/latin1.srt"), testsupport::readFixture(QStringLiteral("subtitles/latin1.srt"))));
     SubtitleRenderer renderer(&fetcher);
     renderer.load(url(QStringLiteral("/latin1.srt")), QStringLiteral("fr"));
     ASSERT_TRUE(waitForCues(renderer));
@@ -280,6 +283,25 @@ TEST_F(SubtitleRendererTest, DownloadGivesUpAfterThirtySeconds)
     clock.advance(1ms);
     ASSERT_TRUE(testsupport::waitUntil([&] { return probe->done; }));
     EXPECT_FALSE(probe->body.has_value());
+}
+
+TEST_F(SubtitleRendererTest, AFetcherThatGoesEndsItsWaitingFetches)
+{
+    LocalContentService::Route hang = route(QStringLiteral("/hang.srt"), kThreeCues);
+    hang.brokenBody = LocalContentService::Route::BrokenBody::NeverAnswer;
+    server.addRoute(hang);
+
+    auto own = std::make_unique<SubtitleFetcher>(&clock);
+    auto first = std::make_shared<FetchProbe>();
+    auto second = std::make_shared<FetchProbe>();
+    drive(*own, url(QStringLiteral("/hang.srt")), first);
+    drive(*own, url(QStringLiteral("/hang.srt")), second);
+    ASSERT_TRUE(server.waitForRequests(2));
+    own.reset();
+    // Both end as failures instead of waiting for replies that are gone.
+    EXPECT_TRUE(first->done);
+    EXPECT_TRUE(second->done);
+    EXPECT_FALSE(first->body.has_value());
 }
 
 TEST_F(SubtitleRendererTest, BodiesOverTenMebibytesAreRefused)

@@ -14,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <QUrlQuery>
+#include <QDebug>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,11 +53,10 @@ protected:
     {
         model = std::make_unique<NativePlayerScreenModel>(dependencies());
         // The window follows every request at once, as the QML screen does.
-        QObject::connect(model.get(), &NativePlayerScreenModel::fullScreenRequested, model.get(),
-                         [this](bool on) {
-                             requests.append(on);
-                             model->setWindowFullScreen(on);
-                         });
+        QObject::connect(model.get(), &NativePlayerScreenModel::fullScreenRequested, model.get(), [this](bool on) {
+            requests.append(on);
+            model->setWindowFullScreen(on);
+        });
     }
 
     NativePlayerScreenModel::Dependencies dependencies()
@@ -151,8 +151,9 @@ TEST_F(NativePlayerTest, ShowingStartsBareLogsAndHoldsTheSystemAwakeUntilLeaving
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines[0], QStringLiteral("I 原生播放器打开: 字幕=1条 referer=https://page.example autoFS=false"));
         EXPECT_EQ(lines.filter(QStringLiteral("代理地址已拆包 → ")),
-                  c.unwrapped ? QStringList{QStringLiteral("I 代理地址已拆包 → cdn.example.com/v/master.m3u8?\u2026(1 params)")}
-                              : QStringList{});
+                  c.unwrapped
+                      ? QStringList{QStringLiteral("I 代理地址已拆包 → cdn.example.com/v/master.m3u8?\u2026(1 params)")}
+                      : QStringList{});
 
         ASSERT_EQ(events.size(), 1);
         EXPECT_EQ(events[0].name, QStringLiteral("play_start"));
@@ -280,8 +281,8 @@ TEST_F(NativePlayerTest, SubtitleTracksAreKeptOnlyWhenTheirLengthFitsTheVideo)
         if (lastEnd) {
             const auto stamp = [](double s) {
                 const qint64 ms = qint64(std::llround(s * 1000));
-                return QString::asprintf("%02lld:%02lld:%02lld,%03lld", ms / 3600000, ms / 60000 % 60,
-                                         ms / 1000 % 60, ms % 1000);
+                return QString::asprintf("%02lld:%02lld:%02lld,%03lld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60,
+                                         ms % 1000);
             };
             route.body = QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nHello\n\n2\n%1 --> %2\nBye\n")
                              .arg(stamp(*lastEnd - 1), stamp(*lastEnd))
@@ -401,8 +402,7 @@ TEST_F(NativePlayerTest, SkipStaysInsideTheVideo)
         double target;
     };
     const Case cases[] = {
-        {300, 4, -10, 0}, {300, 295, 10, 300}, {300, 100, -10, 90}, {300, 100, 10, 110},
-        {0, 50, 10, 0},   {0, 0, -10, 0},
+        {300, 4, -10, 0}, {300, 295, 10, 300}, {300, 100, -10, 90}, {300, 100, 10, 110}, {0, 50, 10, 0}, {0, 0, -10, 0},
     };
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8")));
     for (const Case& c : cases) {
@@ -435,9 +435,15 @@ TEST_F(NativePlayerTest, ControlsHideFourSecondsAfterTheirLastUse)
 
     // Each use restarts the four seconds.
     const std::function<void()> uses[] = {
-        [&] { model->handleKey(Qt::Key_Space); }, [&] { model->handleKey(Qt::Key_Right); },
-        [&] { model->togglePlayPause(); },        [&] { model->skipBackward(); },
-        [&] { model->toggleFullScreen(); },       [&] { model->tapVideo(); model->tapVideo(); },
+        [&] { model->handleKey(Qt::Key_Space); },
+        [&] { model->handleKey(Qt::Key_Right); },
+        [&] { model->togglePlayPause(); },
+        [&] { model->skipBackward(); },
+        [&] { model->toggleFullScreen(); },
+        [&] {
+            model->tapVideo();
+            model->tapVideo();
+        },
     };
     for (const auto& use : uses) {
         model->tapVideo();
@@ -490,7 +496,7 @@ TEST_F(NativePlayerTest, AutomaticFullScreenAndLeavingIt)
         const char* name;
         bool autoFullscreen;
         bool userFullScreen;  // the user pressed the button first
-        bool popEarly;        // leaves before the 0.3 s are up
+        bool popEarly;  // leaves before the 0.3 s are up
         QList<bool> expected;
     };
     const Case cases[] = {
@@ -512,7 +518,8 @@ TEST_F(NativePlayerTest, AutomaticFullScreenAndLeavingIt)
         clock.advance(c.popEarly ? 299ms : 300ms);
         model->disappear();
         clock.advance(1s);
-        EXPECT_EQ(requests, c.expected);
+        // (Compared as text: Qt 6.4 compares two empty lists with a null memcmp.)
+        EXPECT_EQ(QDebug::toString(requests), QDebug::toString(c.expected));
     }
 }
 
@@ -559,9 +566,8 @@ TEST_F(NativePlayerTest, ScrubbingSeeksOnceAtTheEnd)
 TEST(NativePlayerTexts, FormatTime)
 {
     const std::pair<double, const char*> cases[] = {
-        {59.9, "00:59"}, {3599, "59:59"},   {3600, "1:00:00"}, {36000, "10:00:00"},
-        {-1, "00:00"},   {kNaN, "00:00"},   {kInf, "--:--"},   {1e300, "--:--"},
-        {0, "00:00"},
+        {59.9, "00:59"}, {3599, "59:59"}, {3600, "1:00:00"}, {36000, "10:00:00"}, {-1, "00:00"},
+        {kNaN, "00:00"}, {kInf, "--:--"}, {1e300, "--:--"},  {0, "00:00"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(NativePlayerScreenModel::formatTime(seconds), QString::fromLatin1(text)) << seconds;
@@ -621,9 +627,9 @@ TEST(NativePlayerTexts, SubtitleLabel)
         {"https://s.example/subs/fr-CA.srt?sig=1", "", 0, "fr-CA"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NativePlayerScreenModel::subtitleLabel({QString::fromUtf8(c.url), QString::fromUtf8(c.label)},
-                                                         c.index),
-                  QString::fromUtf8(c.text))
+        EXPECT_EQ(
+            NativePlayerScreenModel::subtitleLabel({QString::fromUtf8(c.url), QString::fromUtf8(c.label)}, c.index),
+            QString::fromUtf8(c.text))
             << c.url;
 }
 
