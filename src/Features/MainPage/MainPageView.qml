@@ -282,6 +282,10 @@ ScreenPage {
                 policy: ScrollBar.AsNeeded
             }
 
+            // The focused card is always in view (the highlight does not
+            // follow it, so the grid would not scroll by itself).
+            onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, GridView.Contain)
+
             Keys.onReturnPressed: screenModel.activateCard(currentIndex)
             Keys.onEnterPressed: screenModel.activateCard(currentIndex)
             Keys.onSpacePressed: screenModel.activateCard(currentIndex)

@@ -253,6 +253,30 @@ TEST_F(MainPageViewTest, KeyboardMovesThroughTheGridAndOpensACard)
     ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
     ASSERT_TRUE(router().path()[0].searchResultParams());
     EXPECT_EQ(router().path()[0].searchResultParams()->keyword, "movie title 2");
+    router().pop();
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 1 && !stack()->property("busy").toBool(); }));
+
+    // Moving down past the lower edge scrolls the focused card into view,
+    // so Return never opens a card the user cannot see.
+    grid()->forceActiveFocus();
+    auto focusedCardInView = [&] {
+        QQuickItem* cell = card(grid()->property("currentIndex").toInt());
+        if (!cell)
+            return false;
+        const QRectF inGrid = cell->mapRectToItem(grid(), QRectF(0, 0, cell->width(), cell->height()));
+        return inGrid.top() >= -1 && inGrid.bottom() <= grid()->height() + 1;
+    };
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_GE(grid()->property("currentIndex").toInt(), 16);
+    EXPECT_TRUE(waitUntil(focusedCardInView));
+    EXPECT_GT(grid()->property("contentY").toReal(), 0);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
+    const int opened = grid()->property("currentIndex").toInt();
+    EXPECT_EQ(router().path()[0].searchResultParams()->keyword,
+        card(opened)->property("title").toString());
 
     // Tab focus reaches the channel tabs, which grow while focused.
     QQuickItem* tvTab = find("tab:tv");
