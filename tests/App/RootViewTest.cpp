@@ -140,6 +140,27 @@ TEST_F(RootViewTest, StackFollowsTheRouter)
     EXPECT_EQ(top()->objectName(), "screen:home");
 }
 
+TEST_F(RootViewTest, AFullScreenWindowKeepsTheDesktopsSize)
+{
+    QObject* configurator = named("windowConfigurator");
+    ASSERT_TRUE(configurator);
+    ASSERT_TRUE(waitUntil([&] { return configurator->property("configured").toBool(); }));
+    window->showFullScreen();
+    ASSERT_TRUE(waitUntil([&] { return window->windowStates().testFlag(Qt::WindowFullScreen); }));
+    QTest::qWait(100);
+    const QSize fullScreenSize = window->size();
+
+    // The first configuration runs again (the menu bar changed height): its
+    // height correction is not applied to a full-screen window.
+    const qreal bar = configurator->property("chromeHeight").toReal();
+    configurator->setProperty("chromeHeight", bar + 7);
+    QTest::qWait(100);
+    EXPECT_EQ(window->size(), fullScreenSize);
+    EXPECT_TRUE(window->windowStates().testFlag(Qt::WindowFullScreen));
+    configurator->setProperty("chromeHeight", bar);
+    window->showNormal();
+}
+
 TEST_F(RootViewTest, EscapeAndTheMouseBackButtonGoBack)
 {
     SearchResultParams params;
