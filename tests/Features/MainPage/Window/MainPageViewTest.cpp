@@ -275,8 +275,7 @@ TEST_F(MainPageViewTest, KeyboardMovesThroughTheGridAndOpensACard)
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
     const int opened = grid()->property("currentIndex").toInt();
-    EXPECT_EQ(router().path()[0].searchResultParams()->keyword,
-        card(opened)->property("title").toString());
+    EXPECT_EQ(router().path()[0].searchResultParams()->keyword, card(opened)->property("title").toString());
 
     // Tab focus reaches the channel tabs, which grow while focused.
     QQuickItem* tvTab = find("tab:tv");
