@@ -8,6 +8,8 @@
 #include "Core/Persistence/UserDefaultsStorage.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/FakeUpdater.h"
+#include "support/gui/AppWindowTest.h"
 #include "support/TempSettings.h"
 
 #include <QDir>
@@ -21,18 +23,6 @@ namespace {
 
 using testsupport::waitUntil;
 
-QString artifactPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
-    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
-}
-
-class IdleUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return true; }
-    void checkForUpdates() override { }
-};
-
 class LanguageScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,7 +30,8 @@ protected:
         SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
         UserDefaultsStorage::saveSearchHistory(QStringLiteral("Northern Lights"));
         StartupServices services = liveStartupServices();
-        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(std::make_unique<IdleUpdater>()); };
+        services.startUpdater
+            = [] { return std::unique_ptr<SoftwareUpdater>(std::make_unique<testsupport::FakeUpdater>(true)); };
         composition = std::make_unique<AppComposition>(services);
         engine = std::make_unique<QQmlApplicationEngine>();
         window = composition->load(*engine);
@@ -97,7 +88,8 @@ TEST_F(LanguageScreensTest, SearchScreenAndMenusSpeakTheChosenLanguage)
         LocalizationManager::shared().selectApiCode(QString::fromLatin1(c.apiCode));
         ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == "screen:home" && !stackBusy(); }));
         QTest::qWait(50);  // one frame for the text to be drawn
-        EXPECT_TRUE(window->grabWindow().save(artifactPath(QStringLiteral("language-home-%1.png").arg(c.file))));
+        EXPECT_TRUE(
+            window->grabWindow().save(guitest::artifactPath(QStringLiteral("language-home-%1.png").arg(c.file))));
 
         router.navigate(AppDestination::search());
         ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == "screen:search" && !stackBusy(); }));
@@ -119,7 +111,7 @@ TEST_F(LanguageScreensTest, SearchScreenAndMenusSpeakTheChosenLanguage)
         QTest::qWait(50);  // one frame for the text to be drawn
         const QImage shot = window->grabWindow();
         ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(artifactPath(QStringLiteral("language-search-%1.png").arg(c.file))));
+        EXPECT_TRUE(shot.save(guitest::artifactPath(QStringLiteral("language-search-%1.png").arg(c.file))));
         router.popToRoot();
         ASSERT_TRUE(waitUntil([&] { return top() && top()->objectName() == "screen:home"; }));
     }
@@ -173,7 +165,7 @@ TEST_F(LanguageScreensTest, AboutWindowFollowsTheChosenLanguage)
         EXPECT_TRUE(versionLine(c.versionPrefix).startsWith(c.versionPrefix))
             << versionLine(c.versionPrefix).toStdString();
         if (qstrcmp(c.apiCode, "zh_CN") == 0)
-            EXPECT_TRUE(window->grabWindow().save(artifactPath(QStringLiteral("language-about-zh-Hans.png"))));
+            EXPECT_TRUE(window->grabWindow().save(guitest::artifactPath(QStringLiteral("language-about-zh-Hans.png"))));
         QMetaObject::invokeMethod(about, "close");
         ASSERT_TRUE(waitUntil([&] { return !about->property("visible").toBool(); }));
     }

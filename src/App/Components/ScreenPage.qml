@@ -8,9 +8,8 @@ import Pelimora
 Page {
     id: screen
 
-    // Given by the stack: the destination's parameters and the screen's place
-    // on the router's path (-1 for the home page at the root).
-    property var params: ({})
+    // Given by the stack: the screen's place on the router's path (-1 for the
+    // home page at the root), from which its model reads its destination.
     property int pathIndex: -1
 
     background: Rectangle {

@@ -91,13 +91,14 @@ QString localizedString(const QString& lproj, const QString& key)
 {
     // Id-based tables: the key is the message id, in the empty context.
     const QByteArray id = key.toUtf8();
-    if (const Table table = tableFor(lproj)) {
+    const Table table = tableFor(lproj);
+    if (table) {
         const QString text = table->translate("", id.constData());
         if (!text.isEmpty())
             return text;
     }
     // A table that lacks the key shows the English text, never the key.
-    if (const Table english = tableFor(QStringLiteral("en"))) {
+    if (const Table english = tableFor(QStringLiteral("en")); english && english != table) {
         const QString text = english->translate("", id.constData());
         if (!text.isEmpty())
             return text;

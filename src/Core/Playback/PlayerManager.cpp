@@ -21,7 +21,9 @@ double finiteOrZero(double seconds)
     return std::isfinite(seconds) ? seconds : 0.0;
 }
 
-QString headerNameList(const std::optional<HeaderFields>& headers)
+}  // namespace
+
+QString PlayerManager::headerNameList(const std::optional<HeaderFields>& headers)
 {
     QStringList quoted;
     if (headers)
@@ -29,8 +31,6 @@ QString headerNameList(const std::optional<HeaderFields>& headers)
             quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
     return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
-
-}  // namespace
 
 PlayerManager::PlayerManager(QObject* parent)
     : PlayerManager(defaultFactory(), Clock::system(), parent)

@@ -68,6 +68,8 @@ public:
     // A URL shortened for log lines: host and path, and the number of query
     // items; never the query itself (UrlParts::redact).
     static QString redact(const QString& text);
+    // The names of `headers` for log lines, sorted and quoted: ["Origin", "Referer"].
+    static QString headerNameList(const std::optional<HeaderFields>& headers);
 
     // Called once per item when it first becomes ready to play.
     std::function<void()> onFirstFrameRendered;

@@ -4,20 +4,11 @@
 
 namespace TextUtils {
 
-bool isBlank(QChar c)
-{
-    return c.isSpace() || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
-}
-
 QString trimmed(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
+    // QChar::isSpace() already takes NEL and the Unicode line and paragraph
+    // separators as blanks.
+    return text.trimmed();
 }
 
 QString capitalizedWords(const QString& text)
@@ -28,7 +19,7 @@ QString capitalizedWords(const QString& text)
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString piece = text.mid(i, length);
-        if (length == 1 && isBlank(text[i])) {
+        if (length == 1 && text[i].isSpace()) {
             out += piece;
             atWordStart = true;
         } else {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 
 // Text rules shared by the screens and the services.
 namespace TextUtils {
 
-// White space and line breaks: Unicode's separators, the ASCII controls for
-// tab, line feed, vertical tab, form feed and carriage return, and NEL.
-bool isBlank(QChar c);
-// Without blanks at both ends; inner ones stay.
+// Without blanks at both ends (white space and line breaks: Unicode's
+// separators, tab, line feed, vertical tab, form feed, carriage return and
+// NEL); inner ones stay.
 QString trimmed(const QString& text);
 // The first letter of each word upper case, the other letters lower case;
 // words are separated by blanks.

@@ -16,14 +16,6 @@
 
 namespace {
 
-QString headerNameList(const HeaderFields& headers)
-{
-    QStringList quoted;
-    for (const QString& name : headers.keys())  // QMap keeps names sorted
-        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
-    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
 bool isHexDigit(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
@@ -364,7 +356,8 @@ void NativePlayerScreenModel::onPlayerError()
     m_didRetryWithHeaders = true;
     m_player->setPlayerError(std::nullopt);
     dlog(LogCategory::player,
-         QStringLiteral("裸请求失败 → 用备用头重试 (") + headerNameList(resolved.fallbackHeaders) + QStringLiteral(")"),
+         QStringLiteral("裸请求失败 → 用备用头重试 (") + PlayerManager::headerNameList(resolved.fallbackHeaders)
+             + QStringLiteral(")"),
          LogLevel::warn);
     m_player->play(resolved.url, m_params.startAt(), resolved.fallbackHeaders);
 }

@@ -16,7 +16,6 @@ Page {
 
     // Given by the stack (see ScreenPage); this screen brings its own back
     // button.
-    property var params: ({})
     property int pathIndex: -1
 
     readonly property alias screenModel: screenModel

@@ -12,6 +12,8 @@
 #include "Navigation/AppRouter.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/FakeUpdater.h"
+#include "support/gui/AppWindowTest.h"
 #include "support/TempSettings.h"
 
 #include <QDir>
@@ -32,18 +34,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kStream = "long/index.m3u8";
 
-class IdleUpdater final : public SoftwareUpdater {
-public:
-    bool canCheckForUpdates() const override { return false; }
-    void checkForUpdates() override { }
-};
-
-QString artifactPath(const QString& name)
-{
-    QDir().mkpath(QStringLiteral(PELIMORA_ARTIFACT_DIR));
-    return QStringLiteral(PELIMORA_ARTIFACT_DIR "/") + name;
-}
-
 class NativePlayerViewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,7 +52,7 @@ protected:
         UserDefaultsStorage::savePrivacyInfo(consent);
 
         StartupServices services = liveStartupServices();
-        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new IdleUpdater); };
+        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new testsupport::FakeUpdater); };
         composition = std::make_unique<AppComposition>(services);
         engine = std::make_unique<QQmlApplicationEngine>();
         window = composition->load(*engine);
@@ -129,7 +119,7 @@ protected:
         }
         const QImage shot = window->grabWindow();
         ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(artifactPath(name)));
+        EXPECT_TRUE(shot.save(guitest::artifactPath(name)));
     }
 
     QList<LocalContentService::RecordedRequest> streamRequests() const
