@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 
 // A menu entry with an icon of the icon set before its text. `symbol` is the
-// view model's name for the icon; empty for an entry without one.
+// view model's name for the icon; empty for an entry without one. `isCurrent`
+// marks the entry a long menu shows in view when it opens.
 MenuItem {
     id: item
 
     property string symbol
+    property bool isCurrent: false
 
     contentItem: Row {
         spacing: item.spacing

@@ -41,10 +41,11 @@ Popup {
         LayoutMirroring.enabled: App.rootView.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        // Return presses the default button, wherever the focus is.
+        // Return presses the default button, wherever the focus is inside
+        // the sheet; a sheet shown over this one takes the key.
         Shortcut {
             sequences: ["Return", "Enter"]
-            enabled: dialog.opened
+            enabled: dialog.opened && dialog.activeFocus
             onActivated: getStarted.clicked()
         }
 

@@ -311,6 +311,44 @@ TEST_F(MainPageViewTest, LanguageMenuListsTheLanguagesAndSwitches)
     EXPECT_EQ(find("tab:movie")->property("title").toString(), L::s("tab_movies"));
 }
 
+TEST_F(MainPageViewTest, LanguagePickerOpensBelowItsButtonWithTheChoiceInView)
+{
+    // A language near the end of the list.
+    LocalizationManager::shared().selectApiCode("vi");
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* label = find("languageLabel");
+        return label && label->property("text").toString() == "Vietnamese" && gridCount() == 20;
+    }));
+    QQuickItem* button = find("languagePicker");
+    ASSERT_TRUE(button);
+    click(button);
+    QObject* menu = home()->findChild<QObject*>("languagePickerMenu");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(LocalizationManager::shared().selected()->apiCode, "vi");
+
+    auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    auto* list = qvariant_cast<QQuickItem*>(menu->property("contentItem"));
+    ASSERT_TRUE(list && list->parentItem());
+    // Below the button, never over it, inside the window; it scrolls.
+    const QRectF shown = sceneRect(list->parentItem());
+    const QRectF anchor = sceneRect(button);
+    EXPECT_GE(shown.top(), anchor.bottom());
+    EXPECT_LE(shown.bottom(), window->height() + 0.5);
+    EXPECT_NEAR(shown.right(), anchor.right(), 1.0);
+    EXPECT_TRUE(list->property("interactive").toBool());
+    QQuickItem* current = qobject_cast<QQuickItem*>(home()->findChild<QObject*>("languagePickerItem:vi"));
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->property("text").toString(), QString::fromUtf8("✓ Vietnamese"));
+    const QRectF entry = sceneRect(current);
+    EXPECT_GE(entry.top(), sceneRect(list).top() - 0.5);
+    EXPECT_LE(entry.bottom(), sceneRect(list).bottom() + 0.5);
+    saveShot("mainpage-language-menu-current.png", Qt::BottomLeftCorner);
+}
+
 TEST_F(MainPageViewTest, SystemDefaultEntryCarriesTheGlobe)
 {
     ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
