@@ -8,6 +8,8 @@ import Pelimora.Components
 LongMenu {
     id: menu
     objectName: "languageMenu"
+    // Under its title, from the title's start side.
+    x: parent && parent.mirrored ? parent.width - width : 0
     title: App.languageMenu.menuTitle
 
     Instantiator {

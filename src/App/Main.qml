@@ -46,6 +46,8 @@ ApplicationWindow {
         Menu {
             objectName: "applicationMenu"
             title: "Pelimora"
+            // Under its title, from the title's start side.
+            x: parent && parent.mirrored ? parent.width - width : 0
             MenuItem {
                 text: Texts.tr("about_app")
                 onTriggered: aboutDialog.open()

@@ -550,6 +550,30 @@ TEST_F(RootViewMenuTest, MenuBarAndMenusFollowTheWritingDirection)
         saveShot(c.shot, Qt::BottomLeftCorner);
         click(appTitle);
         ASSERT_TRUE(waitUntil([&] { return !appMenu->property("visible").toBool(); }));
+
+        // The language menu as well, its check mark on the start side.
+        click(languageTitle);
+        ASSERT_TRUE(waitUntil([&] { return languageMenu->property("opened").toBool(); }));
+        QQuickItem* languages = popupItem(languageMenu);
+        ASSERT_TRUE(languages);
+        if (c.rightToLeft) {
+            EXPECT_NEAR(sceneRect(languages).right(), second.right(), 2.0);
+        } else {
+            EXPECT_NEAR(sceneRect(languages).left(), second.left(), 2.0);
+        }
+        QQuickItem* current = checkedEntry(languageMenu);
+        ASSERT_TRUE(current);
+        QQuickItem* caption = drawnText(current);
+        ASSERT_TRUE(caption);
+        const QRectF drawn = sceneRect(caption);
+        if (c.rightToLeft) {
+            EXPECT_NEAR(drawn.right(), sceneRect(current).right() - current->property("rightPadding").toReal(), 2.0);
+        } else {
+            EXPECT_NEAR(drawn.left(), sceneRect(current).left() + current->property("leftPadding").toReal(), 2.0);
+        }
+        saveShot(QString("language-") + c.shot, Qt::BottomLeftCorner);
+        click(languageTitle);
+        ASSERT_TRUE(waitUntil([&] { return !languageMenu->property("visible").toBool(); }));
     }
 }
 

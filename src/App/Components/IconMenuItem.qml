@@ -23,7 +23,9 @@ MenuItem {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: item.text
+            // Read right to left in a mirrored menu, so a leading check mark
+            // stands at the right, also before a name in Latin letters.
+            text: item.mirrored ? "\u200F" + item.text : item.text
             textFormat: Text.PlainText
             font: item.font
             color: item.palette.windowText

@@ -41,11 +41,10 @@ Popup {
         LayoutMirroring.enabled: App.rootView.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        // Return presses the default button, wherever the focus is inside
-        // the sheet; a sheet shown over this one takes the key.
+        // Return presses the default button, wherever the focus is.
         Shortcut {
             sequences: ["Return", "Enter"]
-            enabled: dialog.opened && dialog.activeFocus
+            enabled: dialog.opened
             onActivated: getStarted.clicked()
         }
 

@@ -41,17 +41,16 @@ Popup {
         LayoutMirroring.enabled: App.rootView.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        // The default and cancel keys, while the keyboard is inside the
-        // sheet (not while another sheet lies over it); the model knows on
-        // which step each one does something.
+        // The default and cancel keys; the model knows on which step each
+        // one does something.
         Shortcut {
             sequences: ["Return", "Enter"]
-            enabled: dialog.opened && dialog.activeFocus
+            enabled: dialog.opened
             onActivated: dialog.dialogModel.pressReturn()
         }
         Shortcut {
             sequence: "Escape"
-            enabled: dialog.opened && dialog.activeFocus
+            enabled: dialog.opened
             onActivated: dialog.dialogModel.pressEscape()
         }
 

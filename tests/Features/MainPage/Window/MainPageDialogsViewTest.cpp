@@ -361,7 +361,9 @@ TEST_F(MainPageDialogsViewTest, ReturnGoesToTheTopmostSheet)
     ASSERT_TRUE(waitUntil([&] { return isClosed(alert); }));
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("https://p.example/dl/")});
     EXPECT_TRUE(isOpen(consent));
-    EXPECT_FALSE(UserDefaultsStorage::getPrivacyInfo().has_value());
+    const std::optional<PrivacyInfo> before = UserDefaultsStorage::getPrivacyInfo();
+    EXPECT_FALSE(before && before->hasUpdatedPrivacy);
+    EXPECT_FALSE(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted).has_value());
     saveShot("sheets-2-alert-closed.png");
 
     // With the alert gone, Return is the consent sheet's again.
@@ -370,6 +372,7 @@ TEST_F(MainPageDialogsViewTest, ReturnGoesToTheTopmostSheet)
     const std::optional<PrivacyInfo> stored = UserDefaultsStorage::getPrivacyInfo();
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->hasUpdatedPrivacy);
+    EXPECT_TRUE(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted).has_value());
     EXPECT_EQ(opener.opened.size(), 1);
 }
 

@@ -49,19 +49,28 @@ using testsupport::envelope;
 bool chevronPointsLeft(const QImage& shot, const QRect& area)
 {
     const int background = qGray(shot.pixel(area.topLeft()));
+    auto ink = [&](int x, int y) { return std::abs(qGray(shot.pixel(x, y)) - background) > 24; };
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (ink(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
     auto rowSpan = [&](int fromX, int toX) {
         int top = area.bottom() + 1;
         int bottom = area.top() - 1;
-        for (int x = fromX; x < toX; ++x)
+        for (int x = fromX; x <= toX; ++x)
             for (int y = area.top(); y <= area.bottom(); ++y)
-                if (std::abs(qGray(shot.pixel(x, y)) - background) > 30) {
+                if (ink(x, y)) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
         return bottom - top;
     };
-    const int third = area.width() / 3;
-    return rowSpan(area.left(), area.left() + third) < rowSpan(area.right() + 1 - third, area.right() + 1);
+    const int third = std::max(1, (right - left + 1) / 3);
+    return rowSpan(left, left + third - 1) < rowSpan(right - third + 1, right);
 }
 
 class SearchViewTest : public guitest::AppWindowTest {
@@ -312,6 +321,7 @@ TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
             const bool towardStart = control != next;
             const QRect area = icons[0]->mapRectToScene(QRectF(0, 0, icons[0]->width(), icons[0]->height())).toAlignedRect();
             EXPECT_EQ(chevronPointsLeft(shot, area), towardStart != rightToLeft) << control->objectName().toStdString();
+
         }
         if (rightToLeft) {
             QTest::qWait(200);
