@@ -497,7 +497,8 @@ TEST_F(RootViewMenuTest, MenuBarAndMenusFollowTheWritingDirection)
         const char* apiCode;
         bool rightToLeft;
         const char* shot;
-    } cases[] = {{"en", false, "menu-bar-en.png"}, {"ar", true, "menu-bar-ar.png"}, {"zh_CN", false, "menu-bar-zh-Hans.png"}};
+    } cases[]
+        = {{"en", false, "menu-bar-en.png"}, {"ar", true, "menu-bar-ar.png"}, {"zh_CN", false, "menu-bar-zh-Hans.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.apiCode);
         LocalizationManager::shared().selectApiCode(QString::fromLatin1(c.apiCode));

@@ -215,7 +215,8 @@ private:
         if (m_fromCache) {
             dlog(LogCategory::network,
                  QStringLiteral("Image from the disk cache, the network did not answer (") + m_networkErrorText
-                     + QStringLiteral("): ") + url().toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo),
+                     + QStringLiteral("): ")
+                     + url().toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo),
                  LogLevel::info);
         }
         finishWith(error, errorText);

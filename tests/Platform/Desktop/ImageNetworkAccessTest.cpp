@@ -91,7 +91,8 @@ protected:
     {
         std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(address)));
         EXPECT_TRUE(waitUntil([&] { return reply->isFinished(); }));
-        return {reply->error(), reply->readAll(), reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()};
+        return {reply->error(), reply->readAll(),
+                reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()};
     }
 
     QByteArray m_normal;

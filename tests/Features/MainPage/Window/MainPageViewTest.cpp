@@ -313,9 +313,8 @@ TEST_F(MainPageViewTest, LanguageMenuListsTheLanguagesAndSwitches)
 
 TEST_F(MainPageViewTest, LanguagePickerOpensBelowItsButtonWithTheChoiceInView)
 {
-    auto sceneRect = [](const QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
+    auto sceneRect
+        = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     // A language near the end of the list, and one written right to left.
     const struct {
         const char* apiCode;
@@ -357,8 +356,8 @@ TEST_F(MainPageViewTest, LanguagePickerOpensBelowItsButtonWithTheChoiceInView)
         }
         EXPECT_TRUE(list->property("interactive").toBool());
         // The chosen language is in view.
-        auto* current = qobject_cast<QQuickItem*>(
-            home()->findChild<QObject*>(QString("languagePickerItem:") + c.apiCode));
+        auto* current
+            = qobject_cast<QQuickItem*>(home()->findChild<QObject*>(QString("languagePickerItem:") + c.apiCode));
         ASSERT_TRUE(current);
         EXPECT_EQ(current->property("text").toString(), QString::fromUtf8("✓ ") + c.name);
         const QRectF entry = sceneRect(current);

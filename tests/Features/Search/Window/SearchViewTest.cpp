@@ -319,9 +319,9 @@ TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
             // Back and previous point against the reading direction, next
             // along it: as drawn on screen.
             const bool towardStart = control != next;
-            const QRect area = icons[0]->mapRectToScene(QRectF(0, 0, icons[0]->width(), icons[0]->height())).toAlignedRect();
+            const QRect area
+                = icons[0]->mapRectToScene(QRectF(0, 0, icons[0]->width(), icons[0]->height())).toAlignedRect();
             EXPECT_EQ(chevronPointsLeft(shot, area), towardStart != rightToLeft) << control->objectName().toStdString();
-
         }
         if (rightToLeft) {
             QTest::qWait(200);
