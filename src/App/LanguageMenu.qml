@@ -4,9 +4,12 @@ import Pelimora
 import Pelimora.Components
 
 // "System Default" with its check mark, a divider, then the 69 languages.
-Menu {
+// Opens below the menu bar and scrolls to the checked entry.
+LongMenu {
     id: menu
     objectName: "languageMenu"
+    // Under its title, from the title's start side.
+    x: parent && parent.mirrored ? parent.width - width : 0
     title: App.languageMenu.menuTitle
 
     Instantiator {
@@ -18,6 +21,7 @@ Menu {
             objectName: "languageItem:" + (model.apiCode.length > 0 ? model.apiCode : (isDivider ? "divider" : "system"))
             text: model.title
             symbol: model.symbol
+            isCurrent: model.checked
             onTriggered: App.languageMenu.activate(index)
         }
         // The separator gets the menu as its parent: without one the

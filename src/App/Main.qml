@@ -13,6 +13,10 @@ ApplicationWindow {
     title: "Pelimora"
     color: Theme.background
     locale: Qt.locale(App.rootView.localeName)
+    // The whole window follows the interface language's direction: the menu
+    // bar, its menus and every sheet over the content as well.
+    LayoutMirroring.enabled: App.rootView.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // Dark appearance, whatever the desktop's setting. The controls draw
     // their focus frames and text selection in the highlight colour.
@@ -42,6 +46,8 @@ ApplicationWindow {
         Menu {
             objectName: "applicationMenu"
             title: "Pelimora"
+            // Under its title, from the title's start side.
+            x: parent && parent.mirrored ? parent.width - width : 0
             MenuItem {
                 text: Texts.tr("about_app")
                 onTriggered: aboutDialog.open()

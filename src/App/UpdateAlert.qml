@@ -12,7 +12,7 @@ Dialog {
     width: Math.min(520, Overlay.overlay ? Overlay.overlay.width - 2 * Theme.sheetMargin : 520)
     modal: true
     closePolicy: Popup.CloseOnEscape
-    // Takes the keyboard while open: Return presses the default button.
+    // Takes the keyboard while open.
     focus: true
     title: App.updateAlert.title
 
@@ -29,15 +29,21 @@ Dialog {
     // The newest sheet takes the keyboard, also over another one.
     onOpened: contentItem.forceActiveFocus()
 
+    // Return presses the default button wherever the keyboard is in the
+    // alert. The topmost modal sheet's keys win: a sheet under the alert
+    // does not hear them, one over it takes them.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialog.opened
+        onActivated: App.updateAlert.pressDefault()
+    }
+
     Label {
         objectName: "updateMessage"
         width: dialog.availableWidth
         text: App.updateAlert.message
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        focus: true
-        Keys.onReturnPressed: App.updateAlert.pressDefault()
-        Keys.onEnterPressed: App.updateAlert.pressDefault()
     }
 
     footer: DialogButtonBox {

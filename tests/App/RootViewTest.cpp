@@ -60,6 +60,48 @@ protected:
         return items;
     }
 
+    // The menu bar's entry that opens `menu`.
+    QQuickItem* menuTitle(QObject* menu) const
+    {
+        QObject* bar = named("menuBar");
+        const int count = bar ? bar->property("count").toInt() : 0;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            if (item && qvariant_cast<QObject*>(item->property("menu")) == menu)
+                return item;
+        }
+        return nullptr;
+    }
+    static QRectF sceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    static QQuickItem* popupItem(QObject* popup)
+    {
+        auto* content = qvariant_cast<QQuickItem*>(popup->property("contentItem"));
+        return content ? content->parentItem() : nullptr;
+    }
+    // The text item an entry draws its caption with.
+    static QQuickItem* drawnText(QQuickItem* root)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty() && child->isVisible())
+                return child;
+            if (QQuickItem* found = drawnText(child))
+                return found;
+        }
+        return nullptr;
+    }
+    // The entry whose text starts with the check mark.
+    QQuickItem* checkedEntry(QObject* menu) const
+    {
+        for (QQuickItem* item : menuItems(menu))
+            if (item && item->property("text").toString().startsWith(QString::fromUtf8("✓ ")))
+                return item;
+        return nullptr;
+    }
+
     static int languageRow(const LanguageMenuModel& model, const QString& apiCode)
     {
         for (int r = 0; r < model.rowCount(); ++r)
@@ -382,6 +424,158 @@ TEST_F(RootViewTest, UpdateNotesThatLookLikeMarkupLoadNothing)
             captions << button->property("text").toString();
     EXPECT_TRUE(captions.contains("Later")) << captions.join(',').toStdString();
     EXPECT_TRUE(captions.contains("Open Download Page"));
+}
+
+// The menus under the pointer, with no sheet over the window: the consent
+// was given earlier.
+class RootViewMenuTest : public RootViewTest {
+protected:
+    void SetUp() override
+    {
+        storeAnswered(1);
+        RootViewTest::SetUp();
+    }
+};
+
+TEST_F(RootViewMenuTest, LanguageMenuOpensBelowItsTitleWithTheCurrentEntryInView)
+{
+    LanguageMenuModel& model = *composition->context().languageMenu();
+    model.activate(languageRow(model, "de"));
+    ASSERT_TRUE(waitUntil([] { return LocalizationManager::shared().selected().has_value(); }));
+    QObject* configurator = named("windowConfigurator");
+    ASSERT_TRUE(configurator);
+    ASSERT_TRUE(waitUntil([&] { return configurator->property("configured").toBool(); }));
+
+    // The window as opened, then as small as it goes.
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "smallest window" : "window as opened");
+        if (small) {
+            window->resize(window->minimumSize());
+            ASSERT_TRUE(waitUntil([&] { return window->size() == window->minimumSize(); }));
+        }
+        QObject* menu = named("languageMenu");
+        ASSERT_TRUE(menu);
+        QQuickItem* title = menuTitle(menu);
+        ASSERT_TRUE(title);
+        click(title);
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        QTest::qWait(100);
+
+        // The click that opened it chose nothing.
+        ASSERT_TRUE(LocalizationManager::shared().selected().has_value());
+        EXPECT_EQ(LocalizationManager::shared().selected()->apiCode, "de");
+        // It lies below its title, inside the window, and scrolls.
+        QQuickItem* popup = popupItem(menu);
+        ASSERT_TRUE(popup);
+        const QRectF shown = sceneRect(popup);
+        EXPECT_GE(shown.top(), sceneRect(title).bottom() - 0.5);
+        EXPECT_LE(shown.bottom(), window->height() + 0.5);
+        auto* list = qvariant_cast<QQuickItem*>(menu->property("contentItem"));
+        ASSERT_TRUE(list);
+        EXPECT_GT(list->property("contentHeight").toReal(), list->height());
+        EXPECT_TRUE(list->property("interactive").toBool());
+        // The chosen language is in view.
+        QQuickItem* current = checkedEntry(menu);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->property("text").toString(), QString::fromUtf8("✓ German"));
+        const QRectF entry = sceneRect(current);
+        const QRectF view = sceneRect(list);
+        EXPECT_GE(entry.top(), view.top() - 0.5);
+        EXPECT_LE(entry.bottom(), view.bottom() + 0.5);
+        saveShot(small ? "language-menu-small-window.png" : "language-menu.png", Qt::BottomLeftCorner);
+
+        // A second click on the title closes it, choosing nothing either.
+        click(title);
+        ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+        EXPECT_EQ(LocalizationManager::shared().selected()->apiCode, "de");
+    }
+}
+
+TEST_F(RootViewMenuTest, MenuBarAndMenusFollowTheWritingDirection)
+{
+    const struct {
+        const char* apiCode;
+        bool rightToLeft;
+        const char* shot;
+    } cases[]
+        = {{"en", false, "menu-bar-en.png"}, {"ar", true, "menu-bar-ar.png"}, {"zh_CN", false, "menu-bar-zh-Hans.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apiCode);
+        LocalizationManager::shared().selectApiCode(QString::fromLatin1(c.apiCode));
+        QQmlProperty mirrored(named("contentView"), "LayoutMirroring.enabled", qmlContext(named("contentView")));
+        ASSERT_TRUE(waitUntil([&] { return mirrored.read().toBool() == c.rightToLeft; }));
+        QObject* appMenu = named("applicationMenu");
+        QObject* languageMenu = named("languageMenu");
+        ASSERT_TRUE(appMenu && languageMenu);
+        QQuickItem* appTitle = menuTitle(appMenu);
+        QQuickItem* languageTitle = menuTitle(languageMenu);
+        ASSERT_TRUE(appTitle && languageTitle);
+
+        // The first menu stands at the start of the line.
+        const QRectF first = sceneRect(appTitle);
+        const QRectF second = sceneRect(languageTitle);
+        EXPECT_EQ(first.center().x() > second.center().x(), c.rightToLeft);
+        if (c.rightToLeft) {
+            EXPECT_NEAR(first.right(), window->width(), 1.0);
+        } else {
+            EXPECT_NEAR(first.left(), 0, 1.0);
+        }
+
+        // The menu opens under its title, aligned with the title's start.
+        click(appTitle);
+        ASSERT_TRUE(waitUntil([&] { return appMenu->property("opened").toBool(); }));
+        QQuickItem* popup = popupItem(appMenu);
+        ASSERT_TRUE(popup);
+        const QRectF shown = sceneRect(popup);
+        if (c.rightToLeft) {
+            EXPECT_NEAR(shown.right(), first.right(), 2.0);
+        } else {
+            EXPECT_NEAR(shown.left(), first.left(), 2.0);
+        }
+        // Each entry's text starts at the entry's start side.
+        for (QQuickItem* item : menuItems(appMenu)) {
+            if (item->property("text").toString().isEmpty())
+                continue;
+            SCOPED_TRACE(item->property("text").toString().toStdString());
+            EXPECT_EQ(item->property("mirrored").toBool(), c.rightToLeft);
+            QQuickItem* text = drawnText(item);
+            ASSERT_TRUE(text);
+            const QRectF entry = sceneRect(item);
+            const QRectF drawn = sceneRect(text);
+            if (c.rightToLeft) {
+                EXPECT_NEAR(drawn.right(), entry.right() - item->property("rightPadding").toReal(), 2.0);
+            } else {
+                EXPECT_NEAR(drawn.left(), entry.left() + item->property("leftPadding").toReal(), 2.0);
+            }
+        }
+        saveShot(c.shot, Qt::BottomLeftCorner);
+        click(appTitle);
+        ASSERT_TRUE(waitUntil([&] { return !appMenu->property("visible").toBool(); }));
+
+        // The language menu as well, its check mark on the start side.
+        click(languageTitle);
+        ASSERT_TRUE(waitUntil([&] { return languageMenu->property("opened").toBool(); }));
+        QQuickItem* languages = popupItem(languageMenu);
+        ASSERT_TRUE(languages);
+        if (c.rightToLeft) {
+            EXPECT_NEAR(sceneRect(languages).right(), second.right(), 2.0);
+        } else {
+            EXPECT_NEAR(sceneRect(languages).left(), second.left(), 2.0);
+        }
+        QQuickItem* current = checkedEntry(languageMenu);
+        ASSERT_TRUE(current);
+        QQuickItem* caption = drawnText(current);
+        ASSERT_TRUE(caption);
+        const QRectF drawn = sceneRect(caption);
+        if (c.rightToLeft) {
+            EXPECT_NEAR(drawn.right(), sceneRect(current).right() - current->property("rightPadding").toReal(), 2.0);
+        } else {
+            EXPECT_NEAR(drawn.left(), sceneRect(current).left() + current->property("leftPadding").toReal(), 2.0);
+        }
+        saveShot(QString("language-") + c.shot, Qt::BottomLeftCorner);
+        click(languageTitle);
+        ASSERT_TRUE(waitUntil([&] { return !languageMenu->property("visible").toBool(); }));
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 
 // A menu entry with an icon of the icon set before its text. `symbol` is the
-// view model's name for the icon; empty for an entry without one.
+// view model's name for the icon; empty for an entry without one. `isCurrent`
+// marks the entry a long menu shows in view when it opens.
 MenuItem {
     id: item
 
     property string symbol
+    property bool isCurrent: false
 
     contentItem: Row {
         spacing: item.spacing
@@ -21,7 +23,9 @@ MenuItem {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: item.text
+            // Read right to left in a mirrored menu, so a leading check mark
+            // stands at the right, also before a name in Latin letters.
+            text: item.mirrored ? "\u200F" + item.text : item.text
             textFormat: Text.PlainText
             font: item.font
             color: item.palette.windowText

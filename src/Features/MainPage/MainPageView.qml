@@ -137,10 +137,12 @@ ScreenPage {
                     border.color: Theme.veil(0.12)
                 }
 
-                Menu {
+                LongMenu {
                     id: languageMenu
                     objectName: "languagePickerMenu"
-                    y: languageButton.height + Theme.spacingXXSmall
+                    // Below the button, its trailing edge under the button's.
+                    x: languageButton.mirrored ? 0 : languageButton.width - width
+                    y: languageButton.height + gap
 
                     // The divider row is this separator; the other rows are
                     // menu items put in place around it.
@@ -155,6 +157,7 @@ ScreenPage {
                             objectName: "languagePickerItem:" + (model.apiCode.length > 0 ? model.apiCode : "system")
                             text: model.title
                             symbol: model.symbol
+                            isCurrent: model.checked
                             onTriggered: screenModel.languagePicker.activate(index)
                         }
                         onObjectAdded: (index, object) => {

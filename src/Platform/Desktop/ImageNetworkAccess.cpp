@@ -6,7 +6,9 @@
 #include <QImageReader>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -89,16 +91,196 @@ private:
     bool m_refused = false;
 };
 
+// Failures that say the network did not answer at all, as opposed to an
+// answer that was an error (a missing poster, a refused one).
+bool isUnreachable(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the engine holds for one image: the network's reply while it answers;
+// the disk cache's copy when the network does not answer at all. Data and
+// signals of the reply it follows pass through unchanged.
+class CacheFallbackReply final : public QNetworkReply {
+public:
+    CacheFallbackReply(BoundedImageNetworkAccess* manager, const QNetworkRequest& request, int answerTimeoutMs)
+        : QNetworkReply(manager)
+        , m_manager(manager)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(QNetworkAccessManager::GetOperation);
+        open(QIODevice::ReadOnly);
+        m_answerTimer.setSingleShot(true);
+        m_answerTimer.setInterval(answerTimeoutMs);
+        connect(&m_answerTimer, &QTimer::timeout, this, [this] {
+            if (!m_source)
+                return;
+            m_timedOut = true;
+            m_source->abort();
+        });
+        QNetworkRequest network(request);
+        // Set explicitly, so the manager does not wrap it again.
+        network.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+        follow(manager->boundedRequest(QNetworkAccessManager::GetOperation, network));
+        m_answerTimer.start();
+    }
+
+    void abort() override
+    {
+        if (isFinished())
+            return;
+        m_answerTimer.stop();
+        if (m_source) {
+            m_source->disconnect(this);
+            m_source->abort();
+        }
+        finishWith(OperationCanceledError, QStringLiteral("Operation canceled"));
+    }
+
+    qint64 bytesAvailable() const override
+    {
+        return QNetworkReply::bytesAvailable() + (m_source ? m_source->bytesAvailable() : 0);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (!m_source)
+            return -1;
+        const qint64 read = m_source->read(data, maxSize);
+        return read == 0 && m_source->isFinished() ? -1 : read;
+    }
+
+private:
+    void follow(QNetworkReply* source)
+    {
+        if (m_source) {
+            m_source->disconnect(this);
+            m_source->deleteLater();
+        }
+        m_source = source;
+        source->setParent(this);
+        connect(source, &QNetworkReply::metaDataChanged, this, [this] {
+            m_answered = true;
+            m_answerTimer.stop();
+            copyMetaData();
+            emit metaDataChanged();
+        });
+        connect(source, &QNetworkReply::readyRead, this, [this] {
+            m_answered = true;
+            m_answerTimer.stop();
+            emit readyRead();
+        });
+        connect(source, &QNetworkReply::downloadProgress, this, &QNetworkReply::downloadProgress);
+        connect(source, &QNetworkReply::finished, this, &CacheFallbackReply::sourceFinished);
+    }
+
+    void sourceFinished()
+    {
+        m_answerTimer.stop();
+        const NetworkError error = m_timedOut ? TimeoutError : m_source->error();
+        const QString errorText = m_timedOut ? QStringLiteral("No answer in time") : m_source->errorString();
+        m_timedOut = false;
+        if (!m_fromCache && !m_answered && isUnreachable(error)) {
+            m_networkError = error;
+            m_networkErrorText = errorText;
+            m_fromCache = true;
+            QNetworkRequest cached(request());
+            cached.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
+            follow(m_manager->boundedRequest(QNetworkAccessManager::GetOperation, cached));
+            return;
+        }
+        copyMetaData();
+        if (m_fromCache && error != NoError) {
+            // Not kept on disk: the network's failure is the answer.
+            finishWith(m_networkError, m_networkErrorText);
+            return;
+        }
+        if (m_fromCache) {
+            dlog(LogCategory::network,
+                 QStringLiteral("Image from the disk cache, the network did not answer (") + m_networkErrorText
+                     + QStringLiteral("): ")
+                     + url().toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo),
+                 LogLevel::info);
+        }
+        finishWith(error, errorText);
+    }
+
+    void copyMetaData()
+    {
+        for (const auto& [name, value] : m_source->rawHeaderPairs())
+            setRawHeader(name, value);
+        for (const auto attribute :
+             {QNetworkRequest::HttpStatusCodeAttribute, QNetworkRequest::HttpReasonPhraseAttribute,
+              QNetworkRequest::RedirectionTargetAttribute, QNetworkRequest::SourceIsFromCacheAttribute}) {
+            const QVariant value = m_source->attribute(attribute);
+            if (value.isValid())
+                setAttribute(attribute, value);
+        }
+    }
+
+    void finishWith(NetworkError error, const QString& text)
+    {
+        if (isFinished())
+            return;
+        if (error != NoError) {
+            setError(error, text);
+            emit errorOccurred(error);
+        }
+        setFinished(true);
+        emit finished();
+    }
+
+    QPointer<BoundedImageNetworkAccess> m_manager;
+    QPointer<QNetworkReply> m_source;
+    QTimer m_answerTimer;
+    NetworkError m_networkError = NoError;
+    QString m_networkErrorText;
+    bool m_answered = false;
+    bool m_timedOut = false;
+    bool m_fromCache = false;
+};
+
 }  // namespace
 
-BoundedImageNetworkAccess::BoundedImageNetworkAccess(QObject* parent, qint64 maxBytes, qint64 maxPixels)
+BoundedImageNetworkAccess::BoundedImageNetworkAccess(QObject* parent, qint64 maxBytes, qint64 maxPixels,
+                                                     int answerTimeoutMs)
     : QNetworkAccessManager(parent)
     , m_maxBytes(maxBytes)
     , m_maxPixels(maxPixels)
+    , m_answerTimeoutMs(answerTimeoutMs)
 { }
 
 QNetworkReply* BoundedImageNetworkAccess::createRequest(Operation op, const QNetworkRequest& request,
                                                         QIODevice* outgoingData)
+{
+    const QString scheme = request.url().scheme();
+    const bool overHttp = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    // Only a plain read leaves the choice between network and cache to us.
+    if (op == GetOperation && overHttp && cache()
+        && !request.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid())
+        return new CacheFallbackReply(this, request, m_answerTimeoutMs);
+    return boundedRequest(op, request, outgoingData);
+}
+
+QNetworkReply* BoundedImageNetworkAccess::boundedRequest(Operation op, const QNetworkRequest& request,
+                                                         QIODevice* outgoingData)
 {
     // Bodies arrive as sent, never unpacked: a packed body could grow far
     // beyond the length it announces.
@@ -112,13 +294,15 @@ QNetworkReply* BoundedImageNetworkAccess::createRequest(Operation op, const QNet
     return reply;
 }
 
-ImageNetworkAccessFactory::ImageNetworkAccessFactory(QString cacheDirectory)
+ImageNetworkAccessFactory::ImageNetworkAccessFactory(QString cacheDirectory, int answerTimeoutMs)
     : m_cacheDirectory(std::move(cacheDirectory))
+    , m_answerTimeoutMs(answerTimeoutMs)
 { }
 
 QNetworkAccessManager* ImageNetworkAccessFactory::create(QObject* parent)
 {
-    auto* manager = new BoundedImageNetworkAccess(parent);
+    auto* manager = new BoundedImageNetworkAccess(parent, BoundedImageNetworkAccess::kMaxBytes,
+                                                  BoundedImageNetworkAccess::kMaxPixels, m_answerTimeoutMs);
     auto* cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_cacheDirectory.isEmpty()
                                  ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)

@@ -9,14 +9,23 @@
 // or by what has arrived, or its image header announces more pixels than the
 // pixel cap: one image can never take more than a bounded share of memory.
 // The image then fails to load and its placeholder stays.
+//
+// An image asked for over HTTP goes to the network first, so a changed poster
+// shows as soon as it is served. When the network cannot be reached (refused,
+// unknown host, reset, or no answer within the answer timeout) the copy kept
+// in the disk cache answers instead, if there is one.
 class BoundedImageNetworkAccess : public QNetworkAccessManager {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxBytes = 10LL * 1024 * 1024;
     static constexpr qint64 kMaxPixels = 4096LL * 4096;
+    static constexpr int kAnswerTimeoutMs = 15000;
 
     explicit BoundedImageNetworkAccess(QObject* parent = nullptr, qint64 maxBytes = kMaxBytes,
-                                       qint64 maxPixels = kMaxPixels);
+                                       qint64 maxPixels = kMaxPixels, int answerTimeoutMs = kAnswerTimeoutMs);
+
+    // A request as sent, capped, without the cache fallback.
+    QNetworkReply* boundedRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData = nullptr);
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override;
@@ -24,6 +33,7 @@ protected:
 private:
     qint64 m_maxBytes;
     qint64 m_maxPixels;
+    int m_answerTimeoutMs;
 };
 
 // Gives the QML engine bounded network access with images kept on disk
@@ -34,10 +44,12 @@ public:
 
     // Without a folder, the application's cache folder at the time each
     // network access is made.
-    explicit ImageNetworkAccessFactory(QString cacheDirectory = {});
+    explicit ImageNetworkAccessFactory(QString cacheDirectory = {},
+                                       int answerTimeoutMs = BoundedImageNetworkAccess::kAnswerTimeoutMs);
 
     QNetworkAccessManager* create(QObject* parent) override;
 
 private:
     QString m_cacheDirectory;
+    int m_answerTimeoutMs;
 };

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -64,6 +65,35 @@ protected:
     }
 
     QUrl url(const QString& path) const { return m_service.url(path); }
+
+    // Puts a copy of `body` in the disk cache as if it had been served.
+    void storeInCache(const QUrl& address, const QByteArray& body) const
+    {
+        QNetworkDiskCache cache;
+        cache.setCacheDirectory(m_cache.path());
+        QNetworkCacheMetaData meta;
+        meta.setUrl(address);
+        meta.setSaveToDisk(true);
+        meta.setRawHeaders({{"Content-Type", "image/png"}});
+        meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+        QIODevice* device = cache.prepare(meta);
+        ASSERT_TRUE(device);
+        device->write(body);
+        cache.insert(device);
+    }
+
+    struct Loaded {
+        QNetworkReply::NetworkError error;
+        QByteArray body;
+        bool fromCache;
+    };
+    static Loaded load(QNetworkAccessManager* network, const QUrl& address)
+    {
+        std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(address)));
+        EXPECT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+        return {reply->error(), reply->readAll(),
+                reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()};
+    }
 
     QByteArray m_normal;
     QByteArray m_packed;
@@ -145,6 +175,107 @@ TEST_F(ImageNetworkAccessTest, OversizedPostersFailAndNormalOnesShow)
     EXPECT_EQ(status("huge"), Error);
     EXPECT_EQ(status("packed"), Error);
     EXPECT_EQ(status("vast"), Error);
+}
+
+TEST_F(ImageNetworkAccessTest, TheDiskCacheAnswersWhenTheNetworkDoesNot)
+{
+    // A short answer timeout, so the case of a service that never answers
+    // is over quickly.
+    ImageNetworkAccessFactory factory(m_cache.path(), 300);
+    QObject owner;
+    QNetworkAccessManager* network = factory.create(&owner);
+
+    LocalContentService::Route silent;
+    silent.path = "/posters/silent.png";
+    silent.brokenBody = LocalContentService::Route::BrokenBody::NeverAnswer;
+    ASSERT_TRUE(m_service.addRoute(silent));
+    const QUrl silentUrl = url("posters/silent.png");
+    storeInCache(silentUrl, m_normal);
+    const QUrl unknownHost("http://poster.invalid/posters/normal.png");
+    storeInCache(unknownHost, m_normal);
+
+    // Online, the network's answer wins and is kept.
+    const Loaded first = load(network, url("posters/normal.png"));
+    EXPECT_EQ(first.error, QNetworkReply::NoError);
+    EXPECT_EQ(first.body, m_normal);
+    EXPECT_FALSE(first.fromCache);
+
+    // A changed poster shows at once: the cache does not answer first.
+    QImage changed(200, 300, QImage::Format_RGB32);
+    changed.fill(Qt::darkRed);
+    ASSERT_TRUE(changed.save(m_root.filePath("posters/normal.png")));
+    QFile changedFile(m_root.filePath("posters/normal.png"));
+    ASSERT_TRUE(changedFile.open(QIODevice::ReadOnly));
+    const QByteArray fresh = changedFile.readAll();
+    ASSERT_NE(fresh, m_normal);
+    const Loaded second = load(network, url("posters/normal.png"));
+    EXPECT_EQ(second.body, fresh);
+    EXPECT_FALSE(second.fromCache);
+
+    // A missing poster is an answer: no cache copy stands in for it.
+    storeInCache(url("posters/gone.png"), m_normal);
+    const Loaded missing = load(network, url("posters/gone.png"));
+    EXPECT_EQ(missing.error, QNetworkReply::ContentNotFoundError);
+    EXPECT_FALSE(missing.fromCache);
+
+    // Then the network fails in each way; the kept copy answers.
+    struct Case {
+        const char* what;
+        QUrl address;
+        bool stopService;
+        QNetworkReply::NetworkError error;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"no answer in time", silentUrl, false, QNetworkReply::NoError, m_normal},
+        {"host unknown", unknownHost, false, QNetworkReply::NoError, m_normal},
+        {"service stopped", url("posters/normal.png"), true, QNetworkReply::NoError, fresh},
+        {"service stopped, never kept", url("posters/vast.png"), true, QNetworkReply::ConnectionRefusedError, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.stopService)
+            m_service.stop();
+        const Loaded loaded = load(network, c.address);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_EQ(loaded.body, c.body);
+        EXPECT_EQ(loaded.fromCache, c.error == QNetworkReply::NoError);
+    }
+}
+
+TEST_F(ImageNetworkAccessTest, APosterShownOnceShowsAgainWithTheServiceStopped)
+{
+    QQmlEngine engine;
+    engine.setNetworkAccessManagerFactory(&m_factory);
+    // Each image loads anew: the engine's own picture cache stays out of it.
+    const QByteArray qml = "import QtQuick\nImage { asynchronous: true; cache: false; source: \""
+        + url("posters/normal.png").toEncoded() + "\" }\n";
+    enum { Null, Ready, Loading, Error };
+    auto show = [&] {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        std::unique_ptr<QObject> image(component.create());
+        EXPECT_TRUE(image) << component.errorString().toStdString();
+        if (!image)
+            return -1;
+        EXPECT_TRUE(waitUntil([&] { return image->property("status").toInt() != Loading; }));
+        return image->property("status").toInt();
+    };
+    ASSERT_EQ(show(), Ready);
+    const auto served = m_service.requestsTo("/posters/normal.png").size();
+    ASSERT_GE(served, 1);
+    m_service.stop();
+    EXPECT_EQ(show(), Ready);
+
+    // A poster never shown has nothing to fall back on.
+    QQmlComponent other(&engine);
+    other.setData("import QtQuick\nImage { asynchronous: true; cache: false; source: \""
+                      + url("posters/vast.png").toEncoded() + "\" }\n",
+                  QUrl());
+    std::unique_ptr<QObject> image(other.create());
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(waitUntil([&] { return image->property("status").toInt() != Loading; }));
+    EXPECT_EQ(image->property("status").toInt(), Error);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ namespace {
 using testsupport::waitUntil;
 
 using testsupport::kChannelAll;
+using testsupport::kChannelNext;
 using testsupport::kPolicy;
 
 using testsupport::envelope;
@@ -338,6 +339,74 @@ TEST_F(MainPageDialogsViewTest, ARebuildUnderAnotherScreenLeavesTheHomePageHidde
     router().popToRoot();
     ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kChannelAll).size() == channelLoads + 1; }));
     EXPECT_TRUE(waitUntil([&] { return homeShown() == 1; }));
+}
+
+TEST_F(MainPageDialogsViewTest, ReturnGoesToTheTopmostSheet)
+{
+    launch(1, QJsonObject{{"ttVersion", 1}, {"ipLocation", "US"}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()); }));
+    QObject* consent = privacyDialog();
+    QObject* alert = window->findChild<QObject*>("updateAlert");
+    ASSERT_TRUE(alert && updater);
+
+    // The update alert comes up over the consent sheet.
+    emit updater->checkFinished(
+        {UpdateCheckResult::Outcome::updateAvailable, true, {"9.0.0", "", QUrl("https://p.example/dl/"), {}}, {}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(alert); }));
+    saveShot("sheets-1-alert-over-consent.png");
+
+    // Return is the alert's: its default button opens the download page,
+    // and the consent sheet stays unanswered.
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isClosed(alert); }));
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl("https://p.example/dl/")});
+    EXPECT_TRUE(isOpen(consent));
+    const std::optional<PrivacyInfo> before = UserDefaultsStorage::getPrivacyInfo();
+    EXPECT_FALSE(before && before->hasUpdatedPrivacy);
+    EXPECT_FALSE(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted).has_value());
+    saveShot("sheets-2-alert-closed.png");
+
+    // With the alert gone, Return is the consent sheet's again.
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isClosed(consent); }));
+    const std::optional<PrivacyInfo> stored = UserDefaultsStorage::getPrivacyInfo();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->hasUpdatedPrivacy);
+    EXPECT_TRUE(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted).has_value());
+    EXPECT_EQ(opener.opened.size(), 1);
+}
+
+TEST_F(MainPageDialogsViewTest, TheGridPagesAfterAReturnWithTheConsentSheet)
+{
+    QJsonArray page;
+    for (int i = 0; i < 5; ++i)
+        page.append(QJsonObject{{"channelCode", "movie"}, {"spotId", 100 + i}, {"title", QString("More %1").arg(i)}});
+    ASSERT_TRUE(service.addJson(kChannelNext, envelope(QJsonObject{{"list", page}})));
+    launch(1, QJsonObject{{"ttVersion", 1}, {"ppUrl", base + "policy/privacy.html"}, {"ipLocation", "US"}});
+    ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()); }));
+    auto grid = [&] { return findItem(home(), "cardGrid"); };
+    auto count = [&] { return grid() ? grid()->property("count").toInt() : -1; };
+    // Two rows of cards fill the view: their cells ask for the next page.
+    ASSERT_TRUE(waitUntil([&] { return count() == 13; })) << count();
+
+    // A policy document, then back to the home page and the sheet.
+    click(inside(privacyDialog(), "privacyDocument:1"));
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 1; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack()->property("depth").toInt() == 2 && !stack()->property("busy").toBool(); }));
+    const int pagesBefore = service.requestsTo(kChannelNext).size();
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()); }));
+
+    // The channels load again, and the grid asks for its next page again.
+    EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() > pagesBefore && count() == 13; }))
+        << count() << " cards, " << service.requestsTo(kChannelNext).size() - pagesBefore << " page requests";
+    saveShot("privacy-6-grid-paged-after-return.png");
+    // Scrolled to the end, it asks once more.
+    const int pagesAfter = service.requestsTo(kChannelNext).size();
+    ASSERT_TRUE(grid());
+    QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
+    EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() > pagesAfter; }));
 }
 
 }  // namespace

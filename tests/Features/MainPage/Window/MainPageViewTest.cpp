@@ -311,6 +311,64 @@ TEST_F(MainPageViewTest, LanguageMenuListsTheLanguagesAndSwitches)
     EXPECT_EQ(find("tab:movie")->property("title").toString(), L::s("tab_movies"));
 }
 
+TEST_F(MainPageViewTest, LanguagePickerOpensBelowItsButtonWithTheChoiceInView)
+{
+    auto sceneRect
+        = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    // A language near the end of the list, and one written right to left.
+    const struct {
+        const char* apiCode;
+        const char* name;
+        bool rightToLeft;
+    } cases[] = {{"vi", "Vietnamese", false}, {"ar", "Arabic", true}};
+    // Escape closes the menu: keys need the window active.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apiCode);
+        LocalizationManager::shared().selectApiCode(c.apiCode);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* label = find("languageLabel");
+            return label && label->property("text").toString() == c.name && gridCount() == 20;
+        }));
+        QQuickItem* button = find("languagePicker");
+        ASSERT_TRUE(button);
+        click(button);
+        QObject* menu = home()->findChild<QObject*>("languagePickerMenu");
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        QTest::qWait(100);
+        // The click that opened it chose nothing.
+        EXPECT_EQ(LocalizationManager::shared().selected()->apiCode, c.apiCode);
+
+        auto* list = qvariant_cast<QQuickItem*>(menu->property("contentItem"));
+        ASSERT_TRUE(list && list->parentItem());
+        // Below the button, never over it, inside the window, its end under
+        // the button's end; it scrolls.
+        const QRectF shown = sceneRect(list->parentItem());
+        const QRectF anchor = sceneRect(button);
+        EXPECT_GE(shown.top(), anchor.bottom());
+        EXPECT_LE(shown.bottom(), window->height() + 0.5);
+        if (c.rightToLeft) {
+            EXPECT_NEAR(shown.left(), anchor.left(), 1.0);
+        } else {
+            EXPECT_NEAR(shown.right(), anchor.right(), 1.0);
+        }
+        EXPECT_TRUE(list->property("interactive").toBool());
+        // The chosen language is in view.
+        auto* current
+            = qobject_cast<QQuickItem*>(home()->findChild<QObject*>(QString("languagePickerItem:") + c.apiCode));
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->property("text").toString(), QString::fromUtf8("✓ ") + c.name);
+        const QRectF entry = sceneRect(current);
+        EXPECT_GE(entry.top(), sceneRect(list).top() - 0.5);
+        EXPECT_LE(entry.bottom(), sceneRect(list).bottom() + 0.5);
+        saveShot(QString("mainpage-language-menu-%1.png").arg(c.apiCode), Qt::BottomLeftCorner);
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    }
+}
+
 TEST_F(MainPageViewTest, SystemDefaultEntryCarriesTheGlobe)
 {
     ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));

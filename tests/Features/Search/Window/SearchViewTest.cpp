@@ -42,6 +42,37 @@ using testsupport::kSuggest;
 
 using testsupport::envelope;
 
+// Whether the chevron drawn in `area` points left: its tip is the narrow
+// end, so the ink of its left third spans fewer rows than that of its right
+// third. Ink is what stands out from the background of the area's corner
+// (a disabled control draws its chevron faint).
+bool chevronPointsLeft(const QImage& shot, const QRect& area)
+{
+    const int background = qGray(shot.pixel(area.topLeft()));
+    auto ink = [&](int x, int y) { return std::abs(qGray(shot.pixel(x, y)) - background) > 24; };
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (ink(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    auto rowSpan = [&](int fromX, int toX) {
+        int top = area.bottom() + 1;
+        int bottom = area.top() - 1;
+        for (int x = fromX; x <= toX; ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (ink(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    const int third = std::max(1, (right - left + 1) / 3);
+    return rowSpan(left, left + third - 1) < rowSpan(right - third + 1, right);
+}
+
 class SearchViewTest : public guitest::AppWindowTest {
 protected:
     void SetUp() override
@@ -278,11 +309,19 @@ TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
         QQuickItem* next = findItem(results, "nextButton");
         ASSERT_TRUE(previous && next);
         EXPECT_EQ(previous->mapToScene({0, 0}).x() > next->mapToScene({0, 0}).x(), rightToLeft);
+        QTest::qWait(200);
+        const QImage shot = window->grabWindow();
         for (QQuickItem* control : {back, previous, next}) {
             const QList<QQuickItem*> icons = guitest::shownIcons(control);
             ASSERT_EQ(icons.size(), 1) << control->objectName().toStdString();
             EXPECT_EQ(icons[0]->property("mirrored").toBool(), rightToLeft) << control->objectName().toStdString();
             EXPECT_TRUE(guitest::drawsGlyph(icons[0]));
+            // Back and previous point against the reading direction, next
+            // along it: as drawn on screen.
+            const bool towardStart = control != next;
+            const QRect area
+                = icons[0]->mapRectToScene(QRectF(0, 0, icons[0]->width(), icons[0]->height())).toAlignedRect();
+            EXPECT_EQ(chevronPointsLeft(shot, area), towardStart != rightToLeft) << control->objectName().toStdString();
         }
         if (rightToLeft) {
             QTest::qWait(200);
