@@ -83,6 +83,7 @@ Item {
                 model: panel.screenModel.seasonTabs
                 keyNavigationEnabled: true
                 highlightFollowsCurrentItem: false
+                onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
                 Keys.onReturnPressed: panel.screenModel.chooseSeason(currentIndex)
                 Keys.onEnterPressed: panel.screenModel.chooseSeason(currentIndex)
@@ -185,6 +186,7 @@ Item {
                     positionViewAtIndex(target, ListView.Center)
                 }
             }
+            onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
             Keys.onReturnPressed: panel.screenModel.chooseEpisode(currentIndex)
             Keys.onEnterPressed: panel.screenModel.chooseEpisode(currentIndex)

@@ -488,6 +488,7 @@ Page {
                         model: screenModel.recommendationCards
                         keyNavigationEnabled: true
                         highlightFollowsCurrentItem: false
+                        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
                         Keys.onReturnPressed: screenModel.chooseRecommendation(currentIndex)
                         Keys.onEnterPressed: screenModel.chooseRecommendation(currentIndex)
@@ -510,7 +511,8 @@ Page {
                             MoreLikeCard {
                                 id: card
                                 objectName: "moreLikeCard:" + parent.index
-                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.top: parent.top
+                                anchors.topMargin: Theme.spacingMedium
                                 title: parent.modelData.title
                                 poster: parent.modelData.poster
                                 isFocused: cards.activeFocus && parent.ListView.isCurrentItem

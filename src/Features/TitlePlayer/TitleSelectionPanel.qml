@@ -91,6 +91,7 @@ Item {
                     policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
                 Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
+                onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
                 Keys.onReturnPressed: panel.chosen(currentIndex)
                 Keys.onEnterPressed: panel.chosen(currentIndex)

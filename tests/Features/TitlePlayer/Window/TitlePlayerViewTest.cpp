@@ -25,6 +25,8 @@
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
+
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -293,8 +295,10 @@ TEST_F(TitlePlayerViewTest, AFilmPlaysTakesASubtitleAndAResolutionAndEndsOnItsRe
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/sd/index.m3u8").isEmpty(); }, 10s));
     EXPECT_EQ(model->viewModel()->currentMediaInfo()->definition, "540P");
-    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->hasRenderedFirstFrame(); }, 20s));
-    EXPECT_GE(model->playerManager()->currentPosition(), 7.5) << "the new resolution starts where the old one was";
+    // The new resolution starts where the old one was: its position jumps
+    // there rather than counting up from 0.
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->currentPosition() >= 1; }, 20s));
+    EXPECT_GE(model->playerManager()->currentPosition(), 7.5);
     EXPECT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); })) << "the keyboard is back on the screen";
 
     // The end of the film: the recommendations, their cards, a card's search.
@@ -445,16 +449,20 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
     QQuickItem* screen = open(filmParams());
     ASSERT_TRUE(screen);
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.apiCode);
+        const QPointer<QQuickItem> before = screen;
         LocalizationManager::shared().selectApiCode(c.apiCode);
-        // The window is built anew for a language: find the screen again.
+        // The window is built anew for another language: find the new screen.
         ASSERT_TRUE(waitUntil([&] {
             screen = window->findChild<QQuickItem*>("screen:player");
+            if (screen && screen == before && std::strcmp(c.apiCode, "en") != 0)
+                return false;
             if (screen)
                 model = qobject_cast<TitlePlayerScreenModel*>(qvariant_cast<QObject*>(screen->property("screenModel")));
             return model && model->showsRecommendationRow();
         }, 20s));
         model->setShowMoreLikeView(true);
-        ASSERT_TRUE(waitForItem(window->contentItem(), "moreLikeCard:0"));
+        ASSERT_TRUE(waitForItem(screen, "moreLikeCard:0"));
         saveShot(QStringLiteral("title-player-recommendations-%1.png").arg(c.suffix), Qt::TopLeftCorner);
     }
 }
