@@ -1,5 +1,6 @@
 #include "App/CommandLine.h"
 
+#include "Core/App/PlayerLaunch.h"
 #include "Core/Networking/Config.h"
 
 #include <QCommandLineParser>
@@ -54,6 +55,17 @@ CommandLine CommandLine::parse(const QStringList& rawArguments)
                                   QStringLiteral("Save a picture of the window to FILE once it is drawn, then quit."),
                                   QStringLiteral("FILE"));
     parser.addOption(screenshot);
+    QCommandLineOption openPlayer(
+        QStringLiteral("open-player"),
+        QStringLiteral("Testing aid: open the title player on the title page at ADDRESS after start-up "
+                       "(\".../detail/drama/TITLE/N\" opens episode N of a series)."),
+        QStringLiteral("ADDRESS"));
+    parser.addOption(openPlayer);
+    QCommandLineOption imdbId(QStringLiteral("imdb-id"),
+                              QStringLiteral("Testing aid: with --open-player, the film's IMDb id, for its "
+                                             "recommendations."),
+                              QStringLiteral("ID"));
+    parser.addOption(imdbId);
 
     CommandLine out;
     if (!parser.parse(arguments)) {
@@ -79,6 +91,20 @@ CommandLine CommandLine::parse(const QStringList& rawArguments)
         out.message = QStringLiteral("Unexpected argument: %1\n\n").arg(parser.positionalArguments().first())
             + parser.helpText();
         return out;
+    }
+    if (parser.isSet(imdbId) && !parser.isSet(openPlayer)) {
+        out.action = Action::exitError;
+        out.message = QStringLiteral("--imdb-id needs --open-player\n");
+        return out;
+    }
+    if (parser.isSet(openPlayer)) {
+        out.openPlayer = playerParamsForPage(parser.value(openPlayer), parser.value(imdbId));
+        if (!out.openPlayer) {
+            out.action = Action::exitError;
+            out.message = QStringLiteral("--open-player needs an http or https page address: %1\n")
+                              .arg(parser.value(openPlayer));
+            return out;
+        }
     }
     out.screenshotPath = parser.value(screenshot);
     return out;

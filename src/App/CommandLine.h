@@ -1,14 +1,20 @@
 #pragma once
 
+#include "Navigation/NavigationParams.h"
+
 #include <QString>
 #include <QStringList>
 
-// The program's command line: --help, --help-all, --version, and the hidden
-// --screenshot FILE used by automated checks.
+#include <optional>
+
+// The program's command line: --help, --help-all, --version, and the testing
+// aids --screenshot FILE and --open-player ADDRESS [--imdb-id ID].
 struct CommandLine {
     enum class Action { run, exitOk, exitError };
     Action action = Action::run;
     QString screenshotPath;
+    // The title player to open on a page after start-up.
+    std::optional<PlayerParams> openPlayer;
     QString message;  // printed before exiting
 
     // Qt's own window-system options (-platform NAME, -style NAME, -reverse,

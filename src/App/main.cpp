@@ -2,8 +2,10 @@
 #include "App/AppComposition.h"
 #include "App/CommandLine.h"
 #include "App/ScreenshotTaker.h"
+#include "Navigation/AppRouter.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Networking/Config.h"
+#include "Core/Networking/TlsTrust.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -61,11 +63,17 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelimora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelimora"));
 
+    if (!TlsTrust::trustFromEnvironment())
+        std::fprintf(stderr, "Pelimora: no certificate could be read from %s\n", TlsTrust::kExtraCertificatesVariable);
+
     AppComposition composition(liveStartupServices());
     QQmlApplicationEngine engine;
     QQuickWindow* window = composition.load(engine);
     if (!window)
         return 1;
+
+    if (commandLine.openPlayer)
+        composition.context().router()->navigate(AppDestination::player(*commandLine.openPlayer));
 
     std::unique_ptr<ScreenshotTaker> screenshot;
     if (!commandLine.screenshotPath.isEmpty())

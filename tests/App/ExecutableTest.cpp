@@ -55,9 +55,20 @@ TEST(ExecutableTest, HelpAndVersionNeedNoDisplay)
     EXPECT_TRUE(text.contains("--version"));
     EXPECT_TRUE(text.contains("--help"));
     EXPECT_TRUE(text.contains("--screenshot <FILE>"));
+    EXPECT_TRUE(text.contains("--open-player <ADDRESS>"));
+    EXPECT_TRUE(text.contains("--imdb-id <ID>"));
 
     const AppRun wrong = runApp({"--no-such-option"}, env, 20'000);
     EXPECT_EQ(wrong.exitCode, 2);
+    // The player opens only on a web page, and an IMDb id belongs to it.
+    for (const QStringList& arguments :
+         {QStringList{"--open-player", "file:///etc/passwd"},
+          QStringList{"--open-player", "https://z.test/en/detail/drama/s/x"}, QStringList{"--imdb-id", "tt1"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const AppRun refused = runApp(arguments, env, 20'000);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_FALSE(refused.err.isEmpty());
+    }
 
     // --help-all, which --help lists, prints the help too.
     const AppRun all = runApp({"--help-all"}, env, 20'000);

@@ -278,6 +278,33 @@ void LocalContentService::stop()
     m_worker = nullptr;
     m_thread.reset();
     m_port.store(0);
+    m_tlsPort.store(0);
+}
+
+bool LocalContentService::startTls(const QString& certificateFile, const QString& keyFile, quint16 port)
+{
+    QMutexLocker lock(&m_lifecycle);
+    if (!m_worker || m_tlsPort.load() != 0)
+        return false;
+    quint16 bound = 0;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, port, certificateFile, keyFile, &bound] {
+            bound = worker->listenTls(port, certificateFile, keyFile);
+        },
+        Qt::BlockingQueuedConnection);
+    m_tlsPort.store(bound);
+    return bound != 0;
+}
+
+quint16 LocalContentService::tlsPort() const
+{
+    return m_tlsPort.load();
+}
+
+QUrl LocalContentService::tlsBaseUrl() const
+{
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(tlsPort()));
 }
 
 bool LocalContentService::isListening() const

@@ -92,6 +92,13 @@ public:
     bool isListening() const;
     quint16 port() const;
     QUrl baseUrl() const;  // "http://127.0.0.1:PORT/"
+
+    // After start(): also answers over TLS on a second port with this
+    // certificate and key (PEM files); port 0 picks a free port. Clients
+    // must trust the certificate themselves.
+    bool startTls(const QString& certificateFile, const QString& keyFile, quint16 port = 0);
+    quint16 tlsPort() const;  // 0 when TLS is not on
+    QUrl tlsBaseUrl() const;  // "https://127.0.0.1:TLSPORT/"
     QUrl url(const QString& path) const;  // baseUrl() with `path` resolved on it
 
     void setRoot(const QString& directory);
@@ -126,4 +133,5 @@ private:
     std::unique_ptr<QThread> m_thread;
     ContentService::ServerWorker* m_worker = nullptr;
     std::atomic<quint16> m_port{0};
+    std::atomic<quint16> m_tlsPort{0};
 };

@@ -4,6 +4,11 @@
 
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -153,6 +158,10 @@ HttpConnection::HttpConnection(QTcpSocket* socket, quint64 id, std::shared_ptr<S
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onBytesWritten);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::onDisconnected);
+    // A TLS connection arrives after its handshake, maybe with a request
+    // already read.
+    if (m_socket->bytesAvailable() > 0)
+        QTimer::singleShot(0, this, &HttpConnection::onReadyRead);
     connect(m_delay, &QTimer::timeout, this, [this] {
         if (!m_pending)
             return;
@@ -543,7 +552,7 @@ ServerWorker::~ServerWorker() = default;
 quint16 ServerWorker::listen(quint16 port)
 {
     m_server = new QTcpServer(this);
-    connect(m_server, &QTcpServer::newConnection, this, &ServerWorker::onNewConnection);
+    connect(m_server, &QTcpServer::newConnection, this, [this] { accept(m_server); });
     if (!m_server->listen(QHostAddress::LocalHost, port)) {
         delete m_server;
         m_server = nullptr;
@@ -552,12 +561,45 @@ quint16 ServerWorker::listen(quint16 port)
     return m_server->serverPort();
 }
 
+quint16 ServerWorker::listenTls(quint16 port, const QString& certificateFile, const QString& keyFile)
+{
+    if (m_tlsServer)
+        return 0;
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
+    QFile keyIn(keyFile);
+    if (chain.isEmpty() || !keyIn.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray pem = keyIn.readAll();
+    QSslKey key(pem, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull())
+        key = QSslKey(pem, QSsl::Ec, QSsl::Pem);
+    if (key.isNull())
+        return 0;
+
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients bring no certificate
+    auto* server = new QSslServer(this);
+    server->setSslConfiguration(configuration);
+    // Connections are handed over once their handshake is done.
+    connect(server, &QTcpServer::pendingConnectionAvailable, this, [this, server] { accept(server); });
+    if (!server->listen(QHostAddress::LocalHost, port)) {
+        delete server;
+        return 0;
+    }
+    m_tlsServer = server;
+    return server->serverPort();
+}
+
 void ServerWorker::shutdown()
 {
-    if (m_server) {
-        m_server->close();
-        delete m_server;
-        m_server = nullptr;
+    for (QTcpServer** server : {&m_server, &m_tlsServer}) {
+        if (*server) {
+            (*server)->close();
+            delete *server;
+            *server = nullptr;
+        }
     }
     const QSet<HttpConnection*> connections = m_connections;
     m_connections.clear();
@@ -569,18 +611,22 @@ void ServerWorker::shutdown()
     }
 }
 
-void ServerWorker::onNewConnection()
+void ServerWorker::accept(QTcpServer* server)
 {
-    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        auto* connection = new HttpConnection(socket, m_nextId++, m_state, this);
-        m_connections.insert(connection);
-        m_state->setConnectionOpen(connection->id(), true);
-        connect(connection, &HttpConnection::finished, this, [this](HttpConnection* finished) {
-            m_state->setConnectionOpen(finished->id(), false);
-            m_connections.remove(finished);
-            finished->deleteLater();
-        });
-    }
+    while (QTcpSocket* socket = server->nextPendingConnection())
+        adopt(socket);
+}
+
+void ServerWorker::adopt(QTcpSocket* socket)
+{
+    auto* connection = new HttpConnection(socket, m_nextId++, m_state, this);
+    m_connections.insert(connection);
+    m_state->setConnectionOpen(connection->id(), true);
+    connect(connection, &HttpConnection::finished, this, [this](HttpConnection* finished) {
+        m_state->setConnectionOpen(finished->id(), false);
+        m_connections.remove(finished);
+        finished->deleteLater();
+    });
 }
 
 }  // namespace ContentService

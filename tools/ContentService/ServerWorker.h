@@ -129,13 +129,19 @@ public:
 
     // Returns the bound port, or 0 when listening failed.
     quint16 listen(quint16 port);
+    // A second listener that speaks TLS with this certificate and key (PEM
+    // files); the same routes and files answer on it. Returns the bound
+    // port, or 0 when the files are unusable or listening failed.
+    quint16 listenTls(quint16 port, const QString& certificateFile, const QString& keyFile);
     void shutdown();
 
 private:
-    void onNewConnection();
+    void accept(QTcpServer* server);
+    void adopt(QTcpSocket* socket);
 
     std::shared_ptr<ServiceState> m_state;
     QTcpServer* m_server = nullptr;
+    QTcpServer* m_tlsServer = nullptr;
     QSet<HttpConnection*> m_connections;
     quint64 m_nextId = 1;
 };

@@ -53,9 +53,19 @@ int main(int argc, char* argv[])
                                         QStringLiteral("DIR"));
     const QCommandLineOption routesOption(QStringLiteral("routes"), QStringLiteral("JSON file of canned answers."),
                                           QStringLiteral("FILE"));
+    const QCommandLineOption tlsPortOption(QStringLiteral("tls-port"),
+                                           QStringLiteral("Also answer over TLS on this port; 0 picks a free one."),
+                                           QStringLiteral("N"));
+    const QCommandLineOption tlsCertOption(QStringLiteral("tls-cert"),
+                                           QStringLiteral("PEM certificate for --tls-port."), QStringLiteral("FILE"));
+    const QCommandLineOption tlsKeyOption(QStringLiteral("tls-key"), QStringLiteral("PEM private key for --tls-port."),
+                                          QStringLiteral("FILE"));
     parser.addOption(portOption);
     parser.addOption(rootOption);
     parser.addOption(routesOption);
+    parser.addOption(tlsPortOption);
+    parser.addOption(tlsCertOption);
+    parser.addOption(tlsKeyOption);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -64,6 +74,16 @@ int main(int argc, char* argv[])
     if (!portOk || port > 65535) {
         err << "invalid port: " << parser.value(portOption) << Qt::endl;
         return 2;
+    }
+    uint tlsPort = 0;
+    const bool tls = parser.isSet(tlsPortOption);
+    if (tls) {
+        bool tlsPortOk = false;
+        tlsPort = parser.value(tlsPortOption).toUInt(&tlsPortOk);
+        if (!tlsPortOk || tlsPort > 65535 || !parser.isSet(tlsCertOption) || !parser.isSet(tlsKeyOption)) {
+            err << "--tls-port needs a port, --tls-cert and --tls-key" << Qt::endl;
+            return 2;
+        }
     }
 
     LocalContentService service;
@@ -105,6 +125,13 @@ int main(int argc, char* argv[])
         err << "cannot listen on 127.0.0.1:" << port << Qt::endl;
         return 1;
     }
+    if (tls
+        && !service.startTls(parser.value(tlsCertOption), parser.value(tlsKeyOption), static_cast<quint16>(tlsPort))) {
+        err << "cannot listen with TLS on 127.0.0.1:" << tlsPort << " (certificate and key usable?)" << Qt::endl;
+        return 1;
+    }
+    if (tls)
+        std::printf("tls listening on %s\n", service.tlsBaseUrl().toString().toUtf8().constData());
     std::printf("listening on %s\n", service.baseUrl().toString().toUtf8().constData());
     std::fflush(stdout);
 

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Builds the demo's served folder: make-demo.sh OUT BASE
-#   OUT   folder to fill (created when missing)
-#   BASE  address of the content service, e.g. http://127.0.0.1:8790/
-# Copies site/, writes BASE into the *.in files, draws one poster per card and
+# Builds the demo's served folder: make-demo.sh OUT BASE [TLSHOST]
+#   OUT      folder to fill (created when missing)
+#   BASE     address of the content service, e.g. http://127.0.0.1:8790/
+#   TLSHOST  host:port of its TLS listener, named by the title pages as their
+#            site (season and dubbing pages are https), e.g. 127.0.0.1:8791
+# Copies site/, writes BASE and TLSHOST into the *.in files, draws one poster per card and
 # makes a ten-second video (WebM, MP4 and HLS) with ffmpeg. Posters and video
 # already present are kept.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-if [ $# -ne 2 ]; then
-  echo "usage: make-demo.sh OUT BASE" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+  echo "usage: make-demo.sh OUT BASE [TLSHOST]" >&2
   exit 2
 fi
 out="$1"
 base="$2"
+tlshost="${3:-127.0.0.1:443}"
+if ! [[ "$tlshost" =~ ^[A-Za-z0-9.-]+:[0-9]+$ ]]; then
+  echo "make-demo: not a host:port: $tlshost" >&2
+  exit 2
+fi
 case "$base" in */) ;; *) base="$base/" ;; esac
 # The address is written into JSON and HTML: accept a plain web root only.
 if ! [[ "$base" =~ ^https?://[A-Za-z0-9.:-]+/$ ]]; then
@@ -24,7 +31,7 @@ fi
 mkdir -p "$out"
 cp -R "$here/site/." "$out/"
 while IFS= read -r -d '' template; do
-  sed "s|@BASE@|$base|g" "$template" > "${template%.in}"
+  sed -e "s|@BASE@|$base|g" -e "s|@TLSHOST@|$tlshost|g" "$template" > "${template%.in}"
   rm -f "$template"
 done < <(find "$out" -name '*.in' -print0)
 

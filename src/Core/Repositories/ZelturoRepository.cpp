@@ -61,19 +61,35 @@ QString percentEncodePath(const QString& path)
 }
 
 // "https://" + host + path, or absent when the host is not a plain host name
-// (a port, user, path or query smuggled in by page data) or the parts form no
+// with an optional port (as a page names its own site, like location.host),
+// e.g. a user, path or query smuggled in by page data, or the parts form no
 // valid address.
 std::optional<QString> httpsAddress(const QString& host, const QString& path)
 {
+    QString name = host;
+    int port = -1;
+    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
+    // A bare IPv6 address has several colons and no port.
+    const bool bareIpv6 = host.count(QLatin1Char(':')) > 1 && !host.startsWith(QLatin1Char('['));
+    if (colon >= 0 && !bareIpv6 && !host.endsWith(QLatin1Char(']'))) {
+        const QString digits = host.mid(colon + 1);
+        bool ok = !digits.isEmpty() && digits.size() <= 5;
+        for (const QChar c : digits)
+            ok = ok && c >= u'0' && c <= u'9';
+        port = ok ? digits.toInt() : 0;
+        if (port < 1 || port > 65535)
+            return std::nullopt;
+        name = host.left(colon);
+    }
     QUrl probe;
     probe.setScheme(QStringLiteral("https"));
-    probe.setHost(host, QUrl::StrictMode);
+    probe.setHost(name, QUrl::StrictMode);
     if (!probe.isValid() || probe.host().isEmpty())
         return std::nullopt;
 
     const QString address = QStringLiteral("https://") + host + percentEncodePath(path);
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != u"https" || url.host() != probe.host() || url.port() != -1
+    if (!url.isValid() || url.scheme() != u"https" || url.host() != probe.host() || url.port() != port
         || !url.userInfo().isEmpty())
         return std::nullopt;
     return address;
@@ -118,11 +134,11 @@ NextDataRoot ZelturoRepository::parseNextData(const QString& page)
     return NextDataRoot::fromJson(data.constData(), data.constData() + data.size());
 }
 
-QCoro::Task<NextDataRoot> ZelturoRepository::fetchNextData(QString url, bool needRecord)
+QCoro::Task<NextDataRoot> ZelturoRepository::fetchNextData(QString url, bool needRecord, CancelToken cancel)
 {
     // Named task and future: GCC 12 destroys temporaries of a co_await
     // full-expression twice.
-    QCoro::Task<QString> fetching = APIClient::shared().fetchHTML(std::move(url));
+    QCoro::Task<QString> fetching = APIClient::shared().fetchHTML(std::move(url), cancel);
     QString page = co_await std::move(fetching);
 
     // A title page runs to megabytes: parse it off the calling thread.
@@ -139,7 +155,7 @@ QCoro::Task<NextDataRoot> ZelturoRepository::fetchNextData(QString url, bool nee
 
     // Remembered when the fetch completes, so of two overlapping fetches the
     // later finisher wins.
-    if (needRecord)
+    if (needRecord && !cancel.isCancelled())
         m_originalData = *outcome.root;
     co_return std::move(*outcome.root);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Networking/Cancellation.h"
 #include "Core/Models/MediaInfo.h"
 #include "Core/Models/NextDataRoot.h"
 
@@ -28,8 +29,10 @@ public:
     // page has no such element or is refused by the HTML reader (nested too
     // deep, too complex, too large), APIError::noData when its text is not
     // UTF-8, and jsonc::DecodingError when the document does not decode; the
-    // remembered page is then unchanged.
-    QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord);
+    // remembered page is then unchanged. A fetch whose `cancel` fires is cut
+    // short on the wire and, when the page had arrived already, is not
+    // remembered: a page the caller gave up never addresses later ones.
+    QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord, CancelToken cancel = {});
 
     // The title, its definitions, the shown episode's subtitles and the
     // dubbings of one page. Reads only `root`; never fails.

@@ -132,7 +132,7 @@ QCoro::Task<std::optional<MediaInfo>> PlayerViewModel::loadMedia(QString url, Ca
     TitlePageSource* pages = m_pages;
     std::optional<NextDataRoot> root;
     try {
-        root = co_await pages->fetchNextData(std::move(url), true);
+        root = co_await pages->fetchNextData(std::move(url), true, cancel);
     } catch (...) {
         co_return std::nullopt;
     }
@@ -153,7 +153,7 @@ QCoro::Task<> PlayerViewModel::loadSeasonEpisodes(QString url)
     TitlePageSource* pages = m_pages;
     std::optional<NextDataRoot> root;
     try {
-        root = co_await pages->fetchNextData(std::move(url), false);
+        root = co_await pages->fetchNextData(std::move(url), false, {});
     } catch (...) {
         co_return;
     }

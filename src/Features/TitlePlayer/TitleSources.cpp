@@ -3,9 +3,9 @@
 #include "Core/Repositories/MoreLikeRepository.h"
 #include "Core/Repositories/ZelturoRepository.h"
 
-QCoro::Task<NextDataRoot> ZelturoPageSource::fetchNextData(QString url, bool needRecord)
+QCoro::Task<NextDataRoot> ZelturoPageSource::fetchNextData(QString url, bool needRecord, CancelToken cancel)
 {
-    co_return co_await m_repository.fetchNextData(std::move(url), needRecord);
+    co_return co_await m_repository.fetchNextData(std::move(url), needRecord, cancel);
 }
 
 MediaInfo ZelturoPageSource::extractMediaInfo(const NextDataRoot& root) const

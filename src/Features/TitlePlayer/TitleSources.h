@@ -20,7 +20,8 @@ class TitlePageSource {
 public:
     virtual ~TitlePageSource() = default;
 
-    virtual QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord) = 0;
+    // A cancelled fetch leaves the remembered page as it was.
+    virtual QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord, CancelToken cancel) = 0;
     virtual MediaInfo extractMediaInfo(const NextDataRoot& root) const = 0;
     virtual std::optional<QString> constructUrl(const QString& websiteParam) const = 0;
     virtual std::optional<QString> constructWebUrlForDubbing(const std::optional<QString>& langCode) const = 0;
@@ -36,7 +37,7 @@ public:
         : m_repository(repository)
     { }
 
-    QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord) override;
+    QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord, CancelToken cancel) override;
     MediaInfo extractMediaInfo(const NextDataRoot& root) const override;
     std::optional<QString> constructUrl(const QString& websiteParam) const override;
     std::optional<QString> constructWebUrlForDubbing(const std::optional<QString>& langCode) const override;

@@ -6,14 +6,18 @@
 #include "Core/Repositories/MoreLikeRepository.h"
 #include "Core/Repositories/RecommendRepository.h"
 #include "Core/Repositories/SearchRepository.h"
+#include "Core/Repositories/ZelturoRepository.h"
 #include "Core/Updates/UpdateFeed.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/DemoSite.h"
 #include "support/TempSettings.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,34 +26,7 @@ namespace {
 
 using testsupport::runTask;
 
-QString demoDir()
-{
-    return QDir(QStringLiteral(PELIMORA_TEST_FIXTURES "/../../tools/demo")).canonicalPath();
-}
-
-// What make-demo.sh does to site/ before the posters and the video.
-bool buildSite(const QString& out, const QString& base)
-{
-    const QString site = demoDir() + "/site";
-    QDirIterator it(site, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString from = it.next();
-        QString to = out + from.mid(site.size());
-        QDir().mkpath(QFileInfo(to).path());
-        QFile in(from);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        QByteArray bytes = in.readAll();
-        if (to.endsWith(".in")) {
-            to.chop(3);
-            bytes.replace("@BASE@", base.toUtf8());
-        }
-        QFile outFile(to);
-        if (!outFile.open(QIODevice::WriteOnly) || outFile.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
+using testsupport::demoDir;
 
 QSet<QString> posterNames()
 {
@@ -71,7 +48,7 @@ protected:
         ASSERT_TRUE(service.start(0));
         base = service.baseUrl().toString();
         ASSERT_TRUE(root.isValid());
-        ASSERT_TRUE(buildSite(root.path(), base));
+        ASSERT_TRUE(testsupport::buildDemoSite(root.path(), base));
         service.setRoot(root.path());
         QString error;
         ASSERT_TRUE(service.loadRoutesFile(demoDir() + "/routes.json", &error)) << error.toStdString();
@@ -80,12 +57,20 @@ protected:
     void TearDown() override { qunsetenv("PELIMORA_API_BASE"); }
 
     // A demo address: on the service, naming a file that the site serves
-    // (posters: one listed in posters.tsv, drawn at setup time).
+    // (posters: one listed in posters.tsv, drawn at setup time; the video
+    // files that the setup makes with ffmpeg).
     void expectServed(const QString& address) const
     {
         SCOPED_TRACE(address.toStdString());
         ASSERT_TRUE(address.startsWith(base));
         QString path = QUrl(address).path().mid(1);
+        static const QStringList madeAtSetup{"media/demo.mp4", "media/demo.webm", "media/hls/index.m3u8"};
+        if (madeAtSetup.contains(path)) {
+            QFile script(demoDir() + "/make-demo.sh");
+            ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(script.readAll().contains(QStringLiteral("\"$media/%1\"").arg(path.mid(6)).toUtf8()));
+            return;
+        }
         if (path.startsWith("posters/")) {
             EXPECT_TRUE(path.endsWith(".jpg"));
             EXPECT_TRUE(posterNames().contains(path.mid(8).chopped(4)));
@@ -183,6 +168,56 @@ TEST_F(DemoDataTest, PolicyDocumentsAndUpdateFeed)
     EXPECT_TRUE(html.contains("/media/demo-en.vtt"));
     EXPECT_TRUE(QFileInfo::exists(root.path() + "/media/demo-en.vtt"));
     EXPECT_TRUE(QFileInfo::exists(root.path() + "/worldcup/index.html"));
+}
+
+TEST_F(DemoDataTest, TitlePagesOfTheSeriesAndTheFilm)
+{
+    // Every title page the routes serve decodes, names the TLS site it was
+    // built for, and points at media the set serves.
+    QFile routesFile(demoDir() + "/routes.json");
+    ASSERT_TRUE(routesFile.open(QIODevice::ReadOnly));
+    const QJsonArray routes = QJsonDocument::fromJson(routesFile.readAll()).array();
+    int series = 0, films = 0;
+    for (const QJsonValue& value : routes) {
+        const QString bodyFile = value[QStringLiteral("bodyFile")].toString();
+        if (!bodyFile.startsWith("titles/"))
+            continue;
+        SCOPED_TRACE(bodyFile.toStdString());
+        QFile file(root.path() + "/" + bodyFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const NextDataRoot page = ZelturoRepository::parseNextData(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(page.props && page.props->pageProps);
+        const PageProps& props = *page.props->pageProps;
+        EXPECT_EQ(props.host, QString("127.0.0.1:443"));
+        const QString path = value[QStringLiteral("path")].toString();
+        EXPECT_TRUE(path.contains("/" + props.websiteParam.value_or("?")));
+        ASSERT_TRUE(props.mediaInfoList);
+        EXPECT_EQ(props.mediaInfoList->size(), 3);
+        for (const RawMediaInfo& media : *props.mediaInfoList)
+            expectServed(media.mediaUrl.value_or(""));
+        ASSERT_TRUE(props.episodeVo);
+        bool subtitled = false;
+        for (const RawEpisode& episode : *props.episodeVo) {
+            if (!episode.subtitlingList)
+                continue;
+            subtitled = true;
+            EXPECT_EQ(episode.subtitlingList->size(), 2);
+            for (const RawSubtitle& subtitle : *episode.subtitlingList)
+                expectServed(subtitle.subtitlingUrl.value_or(""));
+        }
+        EXPECT_TRUE(subtitled);
+        expectServed(props.coverVerticalUrl.value_or(""));
+        ASSERT_TRUE(props.dubbingList);
+        if (props.category == 1) {
+            ++series;
+            ASSERT_TRUE(props.seasons);
+            EXPECT_EQ(props.seasons->size(), 2);
+        } else {
+            ++films;
+        }
+    }
+    EXPECT_EQ(series, 14);
+    EXPECT_EQ(films, 1);
 }
 
 TEST(DemoScriptTest, NoTemplateIsLeftBehind)

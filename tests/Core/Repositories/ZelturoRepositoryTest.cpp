@@ -5,6 +5,8 @@
 #include "support/Printers.h"
 #include "support/Fixtures.h"
 
+#include <QTimer>
+
 #include <QCoro/QCoroTask>
 
 #include <exception>
@@ -227,6 +229,25 @@ TEST_F(ZelturoRepositoryTest, FetchWithoutRecordLeavesTheRememberedPage)
 
     testsupport::runTask(repo.fetchNextData(secondUrl, true));
     EXPECT_EQ(repo.constructUrl("p"), std::optional<QString>("https://second.example.test/fr/detail/drama/p"));
+}
+
+TEST_F(ZelturoRepositoryTest, AFetchGivenUpIsCutShortAndNeverRemembered)
+{
+    ZelturoRepository repo;
+    remember(repo, documentWith({{"host", "first.example.test"}}));
+    const QString late = servePage(documentWith({{"host", "late.example.test"}}), 2000);
+
+    QObject owner;
+    RequestScope scope(&owner);
+    QTimer::singleShot(100, &scope, [&scope] { scope.cancel(); });
+    EXPECT_TRUE(failureOf(repo.fetchNextData(late, true, scope.token())));
+    EXPECT_TRUE(waitUntilClosed(connectionOfLast(QUrl(late).path())));
+    EXPECT_EQ(repo.constructUrl("p"), std::optional<QString>("https://first.example.test/en/detail/movie/p"));
+
+    // The same page fetched under a live token is remembered.
+    RequestScope live(&owner);
+    testsupport::runTask(repo.fetchNextData(late, true, live.token()));
+    EXPECT_EQ(repo.constructUrl("p"), std::optional<QString>("https://late.example.test/en/detail/movie/p"));
 }
 
 TEST_F(ZelturoRepositoryTest, OverlappingFetchesRememberTheOneThatCompletesLast)
@@ -456,9 +477,29 @@ TEST_F(ZelturoRepositoryTest, AddressesOfOtherPages)
          "https://z.example.test/zh%20Hant/detail/movie/abc"},
         {"no host", {{"category", 1}}, std::nullopt, "abc", std::nullopt},
         {"empty host", {{"host", ""}}, std::nullopt, "abc", std::nullopt},
-        // Page data never picks a port, a user or another path.
+        // A site on another port names itself with it, as location.host does.
+        {"host with a port",
+         {{"host", "z.example.test:8443"}},
+         std::nullopt,
+         "abc",
+         "https://z.example.test:8443/en/detail/movie/abc"},
+        {"IPv4 host with a port",
+         {{"host", "127.0.0.1:8791"}},
+         std::nullopt,
+         "abc",
+         "https://127.0.0.1:8791/en/detail/movie/abc"},
+        {"bracketed IPv6 with a port",
+         {{"host", "[::1]:8791"}},
+         std::nullopt,
+         "abc",
+         "https://[::1]:8791/en/detail/movie/abc"},
+        // Page data never picks a user, another path or a port that is no port.
         {"host with a path", {{"host", "evil.test/x"}}, std::nullopt, "abc", std::nullopt},
-        {"host with a port", {{"host", "z.example.test:8443"}}, std::nullopt, "abc", std::nullopt},
+        {"port zero", {{"host", "z.example.test:0"}}, std::nullopt, "abc", std::nullopt},
+        {"port out of range", {{"host", "z.example.test:65536"}}, std::nullopt, "abc", std::nullopt},
+        {"port with a sign", {{"host", "z.example.test:+80"}}, std::nullopt, "abc", std::nullopt},
+        {"empty port", {{"host", "z.example.test:"}}, std::nullopt, "abc", std::nullopt},
+        {"port then a user", {{"host", "evil.test:80@z.example.test"}}, std::nullopt, "abc", std::nullopt},
         {"host with a user", {{"host", "me@evil.test"}}, std::nullopt, "abc", std::nullopt},
         {"host with a query", {{"host", "evil.test?"}}, std::nullopt, "abc", std::nullopt},
         {"host with a blank", {{"host", "z example.test"}}, std::nullopt, "abc", std::nullopt},

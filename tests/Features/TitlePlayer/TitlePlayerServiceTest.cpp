@@ -1,5 +1,9 @@
 #include "Core/Networking/NetworkTestSupport.h"
 
+#include "Core/App/PlayerLaunch.h"
+#include "Core/Networking/TlsTrust.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/PlayerManager.h"
 #include "Core/Playback/SubtitleFetcher.h"
 #include "Core/Repositories/ZelturoRepository.h"
 #include "Features/TitlePlayer/PlayerViewModel.h"
@@ -7,10 +11,12 @@
 #include "Features/TitlePlayer/TitleSources.h"
 #include "Navigation/AppRouter.h"
 
+#include "support/DemoSite.h"
 #include "support/FakeMediaEngine.h"
 #include "support/ManualClock.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -100,4 +106,138 @@ TEST_F(TitlePlayerServiceTest, ADemoSeriesPagePlaysThroughTheRealRepository)
     screen.selectDefinition(model->getDefinitionList()[1]);
     EXPECT_EQ(engine->current->url().toString(), "https://cdn.example.test/demo/2/360.m3u8");
     screen.disappear();
+}
+
+namespace {
+
+// The demo data set as the run command serves it: title pages over http that
+// name the service's TLS listener as their site, so season and dubbing pages
+// are fetched over https with the test certificate trusted by this process.
+class DemoTitleTest : public ContentServiceTest {
+protected:
+    static void SetUpTestSuite() { trusted = TlsTrust::trustCertificatesFrom(testsupport::localTlsCertificate()); }
+
+    void SetUp() override
+    {
+        ContentServiceTest::SetUp();
+        ASSERT_EQ(trusted, 1);
+        ASSERT_TRUE(service.startTls(testsupport::localTlsCertificate(), testsupport::localTlsKey()));
+        tlsHost = QStringLiteral("127.0.0.1:%1").arg(service.tlsPort());
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(testsupport::buildDemoSite(root.path(), service.baseUrl().toString(), tlsHost));
+        service.setRoot(root.path());
+        QString error;
+        ASSERT_TRUE(service.loadRoutesFile(testsupport::demoDir() + "/routes.json", &error)) << error.toStdString();
+
+        deps.engineFactory = [this] {
+            auto e = std::make_unique<FakeMediaEngine>();
+            engine = e.get();
+            return e;
+        };
+        deps.clock = &clock;
+        deps.pages = &pages;
+        deps.subtitleFetcher = &subtitles;
+        screen = std::make_unique<TitlePlayerScreenModel>(deps);
+        screen->setRouter(&router);
+    }
+
+    void open(const QString& pagePath)
+    {
+        const auto params = playerParamsForPage(service.baseUrl().toString() + pagePath);
+        ASSERT_TRUE(params);
+        router.navigate(AppDestination::player(*params));
+        screen->setPathIndex(0);
+        screen->appear();
+    }
+
+    int itemsCreated() const { return engine ? int(engine->created.size()) : 0; }
+    // The current item becomes ready with `duration` s and plays `position` s.
+    void readyAndAt(double duration, double position)
+    {
+        engine->current->markReady(duration);
+        engine->time = position;
+        clock.advance(PlayerManager::kTimeUpdateInterval);
+    }
+
+    inline static int trusted = 0;
+    QTemporaryDir root;
+    QString tlsHost;
+    ZelturoRepository repository{QStringLiteral("en")};
+    ZelturoPageSource pages{repository};
+    ManualClock clock;
+    SubtitleFetcher subtitles{&clock};
+    QPointer<FakeMediaEngine> engine;
+    TitlePlayerScreenModel::Dependencies deps;
+    AppRouter router;
+    std::unique_ptr<TitlePlayerScreenModel> screen;
+};
+
+}  // namespace
+
+TEST_F(DemoTitleTest, TheLastEpisodeOfASeasonGoesOnThroughTheSitesHttpsSeasonPage)
+{
+    open("en/detail/drama/harbor-lights-s1/4");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return engine && engine->current; }));
+    const QString base = service.baseUrl().toString();
+    EXPECT_EQ(engine->current->url().toString(), base + "media/hls/index.m3u8");
+
+    const PlayerViewModel* model = screen->viewModel();
+    ASSERT_TRUE(model->currentMediaInfo());
+    EXPECT_EQ(model->currentMediaInfo()->title, "Harbor Lights");
+    QStringList definitions;
+    for (const auto& d : model->getDefinitionList())
+        definitions << d.label.value_or(QString());
+    EXPECT_EQ(definitions, (QStringList{"720P", "540P", "360P"}));
+    EXPECT_EQ(model->getDubbingList().size(), 2);
+    EXPECT_EQ(model->getSubtitleList().size(), 2);
+    ASSERT_TRUE(model->seasonList());
+    ASSERT_EQ(model->seasonList()->size(), 2);
+    EXPECT_FALSE(model->seasonList()->at(1).episodeList);
+
+    // The season page is addressed on the site the page names: https.
+    ASSERT_EQ(pages.constructUrl("harbor-lights-s2"), "https://" + tlsHost + "/en/detail/drama/harbor-lights-s2");
+
+    readyAndAt(10.0, 10.0);
+    engine->finishItem(engine->current);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return itemsCreated() == 2 && engine->current == engine->created.last(); }));
+    EXPECT_EQ(model->seasonNo(), 2);
+    EXPECT_EQ(model->currentEpisodeIndex(), 1);
+    const auto sent = service.requestsTo("/en/detail/drama/harbor-lights-s2/1");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().header("Host"), tlsHost.toUtf8());
+    ASSERT_TRUE(model->seasonList());
+    ASSERT_TRUE(model->seasonList()->at(1).episodeList);
+    EXPECT_EQ(model->seasonList()->at(1).episodeList->size(), 3);
+
+    // Leaving saves where the new episode stands.
+    readyAndAt(10.0, 4.0);
+    screen->disappear();
+    const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->seasonIndex, 2);
+    EXPECT_EQ(record->episodeIndex, 1);
+    EXPECT_EQ(record->currentPosition, 4000);
+    EXPECT_EQ(record->webUrl, base + "en/detail/drama/harbor-lights-s1");
+}
+
+TEST_F(DemoTitleTest, AnotherDubbingPlaysFromItsHttpsPageAtTheSamePosition)
+{
+    open("en/detail/drama/harbor-lights-s1/2");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return engine && engine->current; }));
+    readyAndAt(10.0, 6.5);
+    DubbingBean spanish;
+    for (const auto& d : screen->viewModel()->getDubbingList()) {
+        if (d.langCode == u"es")
+            spanish = d;
+    }
+    ASSERT_EQ(spanish.langCode, "es");
+    screen->selectAudioTrack(spanish);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return itemsCreated() == 2; }));
+    EXPECT_EQ(service.requestsTo("/en/detail/drama/harbor-lights-s1-es/2").size(), 1);
+    EXPECT_EQ(screen->viewModel()->currentMediaInfo()->dubbing, "es");
+    readyAndAt(10.0, 0.0);
+    ASSERT_FALSE(engine->seeks.isEmpty());
+    EXPECT_DOUBLE_EQ(engine->seeks.last().seconds, 6.5);
+    screen->disappear();
 }

@@ -117,7 +117,7 @@ public:
         add(url, page.root(), delay);
     }
 
-    QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord) override
+    QCoro::Task<NextDataRoot> fetchNextData(QString url, bool needRecord, CancelToken cancel) override
     {
         fetched.append(url);
         const auto page = pages.value(url);
@@ -125,7 +125,7 @@ public:
             co_await m_clock.sleep(page.delay);
         if (!pages.contains(url))
             throw APIError::requestFailed(404);
-        if (needRecord)
+        if (needRecord && !cancel.isCancelled())
             remembered = url;
         co_return page.root;
     }

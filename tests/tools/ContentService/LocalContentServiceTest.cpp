@@ -12,6 +12,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -776,6 +778,62 @@ TEST(ContentServiceProgram, ServesAndStopsOnSigterm)
     process.terminate();
     ASSERT_TRUE(process.waitForFinished(5000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST(ContentServiceProgram, AnswersOverTlsOnASecondPort)
+{
+#ifdef PELIMORA_CONTENT_SERVICE_PROGRAM
+    const QString program = QStringLiteral(PELIMORA_CONTENT_SERVICE_PROGRAM);
+#else
+    const QString program
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/pelimora-content-service");
+#endif
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "not built: " << program.toStdString();
+    const QString certificate = QStringLiteral(PELIMORA_LOCAL_TLS_DIR "/cert.pem");
+    const QString key = QStringLiteral(PELIMORA_LOCAL_TLS_DIR "/key.pem");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeFile(dir.path() + QStringLiteral("/hello.txt"), "hello over tls");
+
+    // A TLS port needs its certificate and key.
+    QProcess incomplete;
+    incomplete.start(program, {"--port", "0", "--tls-port", "0", "--tls-cert", certificate});
+    ASSERT_TRUE(incomplete.waitForFinished(5000));
+    EXPECT_EQ(incomplete.exitCode(), 2);
+
+    QProcess process;
+    process.start(
+        program, {"--port", "0", "--root", dir.path(), "--tls-port", "0", "--tls-cert", certificate, "--tls-key", key});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    QByteArray out;
+    while (out.count('\n') < 2 && process.waitForReadyRead(5000))
+        out += process.readAll();
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << out.toStdString();
+    ASSERT_TRUE(lines[0].startsWith("tls listening on https://127.0.0.1:")) << out.toStdString();
+    ASSERT_TRUE(lines[1].startsWith("listening on http://127.0.0.1:")) << out.toStdString();
+    const QUrl tlsBase(QString::fromLatin1(lines[0].mid(qstrlen("tls listening on "))));
+
+    QNetworkAccessManager nam;
+    nam.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(tlsBase.resolved(QUrl(QStringLiteral("hello.txt"))));
+    // Only this request trusts the service's certificate.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(certificate));
+    request.setSslConfiguration(tls);
+    const Fetched got = fetch(nam, request);
+    EXPECT_EQ(got.error, QNetworkReply::NoError);
+    EXPECT_EQ(got.body, QByteArray("hello over tls"));
+    // Without that trust the handshake fails: the certificate is checked.
+    QNetworkAccessManager untrusting;
+    untrusting.setProxy(QNetworkProxy::NoProxy);
+    EXPECT_EQ(fetch(untrusting, QNetworkRequest(tlsBase.resolved(QUrl(QStringLiteral("hello.txt"))))).error,
+              QNetworkReply::SslHandshakeFailedError);
+
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(5000));
     EXPECT_EQ(process.exitCode(), 0);
 }
 
