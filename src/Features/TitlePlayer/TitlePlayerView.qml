@@ -60,14 +60,6 @@ Page {
         }
     }
 
-    // Movement anywhere over the screen brings the controls back.
-    HoverHandler {
-        onPointChanged: {
-            if (hovered)
-                screenModel.pointerMoved()
-        }
-    }
-
     // 1. The video; black without a player, and then no clicks.
     MpvVideoItem {
         id: video
@@ -76,10 +68,15 @@ Page {
         engine: page.player.player
         visible: engine !== null
     }
+    // Movement over the screen brings the controls back; the layers above
+    // let it through (only the control buttons, shown then, keep it).
     MouseArea {
         objectName: "videoArea"
         anchors.fill: parent
+        hoverEnabled: true
         onClicked: screenModel.tapVideo()
+        onEntered: screenModel.pointerMoved()
+        onPositionChanged: screenModel.pointerMoved()
     }
 
     // 2. The subtitle text, kept clear of the controls; clicks pass through.

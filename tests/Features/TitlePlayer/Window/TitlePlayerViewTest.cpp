@@ -1,19 +1,25 @@
-// The title player on screen with the real engine: title pages, streams,
-// subtitles and recommendations of the local content service. A film plays,
-// takes a subtitle and another resolution from its panels and ends on its
-// recommendations; a series opens its episode panel at the start, closes its
-// layers with Escape in order, and scrolls long panels. Pictures are saved
-// in English, Arabic and Chinese.
+// The title player on screen with the real engine, over the demo data set
+// of the local content service (its season and dubbing pages over https) and
+// pages of its own: a series takes a subtitle, another resolution and another
+// season's episode from its panels and closes its layers with Escape in
+// order; a film ends on its recommendations; long lists scroll. Pictures are
+// saved in English, Arabic and Chinese.
+#include "Core/App/PlayerLaunch.h"
 #include "Core/Localization/LocalizationManager.h"
+#include "Core/Networking/TlsTrust.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Playback/SubtitleRenderer.h"
 #include "Features/TitlePlayer/PlayerViewModel.h"
 #include "Features/TitlePlayer/TitlePlayerScreenModel.h"
 #include "Navigation/AppRouter.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/DemoSite.h"
 #include "support/gui/AppWindowTest.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -25,17 +31,18 @@
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace {
 
 using testsupport::waitUntil;
 using namespace std::chrono_literals;
 
-constexpr auto kFilmPath = "en/detail/movie/demo-film";
-constexpr auto kSeriesPath = "en/detail/drama/demo-s1";
+constexpr auto kSeriesPage = "en/detail/drama/harbor-lights-s1/1";
+constexpr auto kFilmPage = "en/detail/movie/paper-lanterns";
+constexpr auto kLongSeriesPath = "en/detail/drama/long-run";
 
 // Forty subtitle languages: more than the window's height holds.
 const QStringList kManyLanguages = {
@@ -43,95 +50,75 @@ const QStringList kManyLanguages = {
     "hu", "ro", "bg", "el", "ru", "uk", "tr", "ar", "he", "fa", "hi", "bn", "ta", "te",
     "th", "vi", "id", "ms", "zh", "ja", "ko", "ka", "hy", "sr", "hr", "lt"};
 
+const QStringList kSpanishCues = {"La señal volvió a medianoche.", "Nadie en la isla la había enviado.",
+                                  "Así que la seguimos sobre el hielo."};
+
 class TitlePlayerViewTest : public guitest::AppWindowTest {
 protected:
+    static void SetUpTestSuite() { trusted = TlsTrust::trustCertificatesFrom(testsupport::localTlsCertificate()); }
+
     void SetUp() override
     {
+        ASSERT_EQ(trusted, 1);
         startService();
-        service.setRoot(QStringLiteral(PELIMORA_TITLE_PLAYER_MEDIA));
-        ASSERT_TRUE(service.addJson("/api/v4/vexorama/metaSearch/android/channelAll",
-                                    R"({"code":100000,"msg":"success","data":[]})"));
-        storeAnswered(1);
-        serveFilm();
-        serveSeries();
+        ASSERT_TRUE(service.startTls(testsupport::localTlsCertificate(), testsupport::localTlsKey()));
+        tlsHost = QStringLiteral("127.0.0.1:%1").arg(service.tlsPort());
+        ASSERT_TRUE(testsupport::buildDemoSite(root.path(), base, tlsHost));
+        QString error;
+        ASSERT_TRUE(service.loadRoutesFile(testsupport::demoDir() + "/routes.json", &error)) << error.toStdString();
+        copyVideo();
+        writePoster("posters/tidewater.jpg");
+        // The demo's policy versions, answered: no consent sheet over the player.
+        PrivacyInfo answered;
+        answered.ttVersion = answered.ppVersion = answered.uxpVersion = 1;
+        answered.hasUpdatedPrivacy = true;
+        UserDefaultsStorage::savePrivacyInfo(answered);
+        serveLongSeries();
         openWindow();
     }
 
-    void serve(const QString& path, const QByteArray& body, const QByteArray& type)
+    // The demo's video, made at build time, where its pages look for it.
+    void copyVideo()
     {
-        LocalContentService::Route route;
-        route.method = "GET";
-        route.path = path;
-        route.headers = {{"Content-Type", type}};
-        route.body = body;
-        ASSERT_TRUE(service.addRoute(route));
+        const QString from = QStringLiteral(PELIMORA_TITLE_PLAYER_MEDIA);
+        QDir().mkpath(root.path() + "/media/hls");
+        const QStringList files = QDir(from + "/hls").entryList(QDir::Files);
+        ASSERT_FALSE(files.isEmpty());
+        for (const QString& f : files)
+            ASSERT_TRUE(QFile::copy(from + "/hls/" + f, root.path() + "/media/hls/" + f));
+        ASSERT_TRUE(QFile::copy(from + "/demo.mp4", root.path() + "/media/demo.mp4"));
+    }
+
+    void writePoster(const QString& path)
+    {
+        QImage poster(300, 450, QImage::Format_RGB32);
+        poster.fill(QColor(40, 90, 160));
+        QPainter(&poster).fillRect(40, 120, 220, 200, QColor(240, 180, 60));
+        QDir().mkpath(QFileInfo(root.path() + "/" + path).path());
+        ASSERT_TRUE(poster.save(root.path() + "/" + path, "JPG"));
     }
 
     void servePage(const QString& path, const QJsonObject& pageProps)
     {
         const QJsonObject doc{{"locale", "en"}, {"props", QJsonObject{{"pageProps", pageProps}}}};
-        serve(QStringLiteral("/") + path,
-              "<!DOCTYPE html><html><head><title>Demo</title></head><body><div id=\"__next\"></div>"
-              "<script id=\"__NEXT_DATA__\" type=\"application/json\">"
-                  + QJsonDocument(doc).toJson(QJsonDocument::Compact) + "</script></body></html>",
-              "text/html; charset=utf-8");
+        LocalContentService::Route route;
+        route.method = "GET";
+        route.path = QStringLiteral("/") + path;
+        route.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        route.body = "<!DOCTYPE html><html><head><title>Demo</title></head><body><div id=\"__next\"></div>"
+                     "<script id=\"__NEXT_DATA__\" type=\"application/json\">"
+                     + QJsonDocument(doc).toJson(QJsonDocument::Compact) + "</script></body></html>";
+        ASSERT_TRUE(service.addRoute(route));
     }
 
-    QJsonArray streams() const
-    {
-        return {QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + "hd/index.m3u8"}},
-                QJsonObject{{"currentDefinition", "GROOT_LD"}, {"mediaUrl", base + "sd/index.m3u8"}}};
-    }
-
-    QJsonObject subtitle(const QString& language, const QString& code) const
-    {
-        return {{"language", language}, {"languageAbbr", code}, {"subtitlingUrl", base + "subs/" + code + ".srt"}};
-    }
-
-    void serveFilm()
-    {
-        serve("/subs/en.srt", "1\n00:00:00,000 --> 00:01:00,000\nHello from the title player\n", "application/x-subrip");
-        serve("/subs/es.srt", "1\n00:00:00,000 --> 00:01:00,000\nHola desde el reproductor\n", "application/x-subrip");
-        const QJsonObject film{
-            {"category", 0},
-            {"name", "Demo Film"},
-            {"websiteParam", "demo-film"},
-            {"host", "127.0.0.1"},
-            {"episodeVo", QJsonArray{QJsonObject{{"seriesNo", 1},
-                                                 {"subtitlingList", QJsonArray{subtitle("English", "en"),
-                                                                               subtitle("Español", "es")}}}}},
-            {"mediaInfoList", streams()}};
-        servePage(kFilmPath, film);
-
-        QImage poster(140, 210, QImage::Format_RGB32);
-        poster.fill(QColor(40, 90, 160));
-        QPainter(&poster).fillRect(20, 60, 100, 90, QColor(240, 180, 60));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        poster.save(&buffer, "PNG");
-        serve("/posters/a.png", png, "image/png");
-        const QJsonObject answer{
-            {"code", 100000},
-            {"msg", "success"},
-            {"data",
-             QJsonObject{{"list",
-                          QJsonArray{QJsonObject{{"imdbId", "tt-a"}, {"title", "Aurora Drift"},
-                                                 {"poster", base + "posters/a.png"}},
-                                     QJsonObject{{"imdbId", "tt-b"},
-                                                 {"title", "A title long enough to need more than the two lines "
-                                                           "that a card gives it"},
-                                                 {"poster", "not a url"}},
-                                     QJsonObject{{"imdbId", "tt-c"}, {"title", "Harbour Lights"}}}}}}};
-        ASSERT_TRUE(service.addJson("/api/v4/vexorama/moreLike/recommend/imdb",
-                                    QJsonDocument(answer).toJson(QJsonDocument::Compact)));
-    }
-
-    void serveSeries()
+    // A series of forty episodes whose first has forty subtitle languages.
+    void serveLongSeries()
     {
         QJsonArray tracks;
         for (const QString& code : kManyLanguages)
-            tracks.append(subtitle(QLocale(code).nativeLanguageName(), code));
+            tracks.append(QJsonObject{{"language", QLocale(code).nativeLanguageName()},
+                                      {"languageAbbr", code},
+                                      {"subtitlingUrl", base + "media/demo-en.vtt"}});
         QJsonArray episodes;
         for (int n = 1; n <= 40; ++n) {
             QJsonObject e{{"seriesNo", n}, {"name", QStringLiteral("Episode %1").arg(n)}};
@@ -141,38 +128,38 @@ protected:
         }
         const QJsonObject series{
             {"category", 1},
-            {"name", "Demo Series"},
-            {"websiteParam", "demo-s1"},
+            {"name", "Long Run"},
+            {"websiteParam", "long-run"},
             {"seriesNo", 1},
             {"currentEpisodeNumber", 1},
-            {"host", "127.0.0.1"},
+            {"host", tlsHost},
             {"seasonText", "Season {{n}}"},
-            {"seasons", QJsonArray{QJsonObject{{"seriesNo", 1}, {"websiteParam", "demo-s1"}},
-                                   QJsonObject{{"seriesNo", 2}, {"websiteParam", "demo-s2"}}}},
             {"episodeVo", episodes},
-            {"dubbingList", QJsonArray{QJsonObject{{"dubLang", "en"}, {"websiteParam", "demo-s1"}},
-                                       QJsonObject{{"dubLang", "es"}, {"websiteParam", "demo-s1-es"}}}},
-            {"mediaInfoList", streams()}};
-        servePage(QString::fromLatin1(kSeriesPath) + "/1", series);
-    }
-
-    PlayerParams filmParams() const
-    {
-        PlayerParams p;
-        p.source = "zelturo";
-        p.webUrl = base + kFilmPath;
-        p.videoTitle = "Demo Film";
-        p.videoType = "movie";
-        p.imdbId = "tt-demo";
-        return p;
+            {"mediaInfoList",
+             QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + "media/hls/index.m3u8"}}}}};
+        servePage(QString::fromLatin1(kLongSeriesPath) + "/1", series);
     }
 
     PlayerParams seriesParams() const
     {
+        PlayerParams params = playerParamsForPage(base + kSeriesPage).value_or(PlayerParams{});
+        params.videoTitle = "Harbor Lights";
+        return params;
+    }
+
+    PlayerParams filmParams() const
+    {
+        PlayerParams params = playerParamsForPage(base + kFilmPage, QStringLiteral("tt0000001")).value_or(PlayerParams{});
+        params.videoTitle = "Paper Lanterns";
+        return params;
+    }
+
+    PlayerParams longSeriesParams() const
+    {
         PlayerParams p;
         p.source = "zelturo";
-        p.webUrl = base + kSeriesPath;
-        p.videoTitle = "Demo Series";
+        p.webUrl = base + kLongSeriesPath;
+        p.videoTitle = "Long Run";
         p.videoType = "tv";
         p.seasonNo = 1;
         p.episodeIndex = 1;
@@ -248,19 +235,19 @@ protected:
                && box.bottom() <= view->height() + 0.5;
     }
 
+    inline static int trusted = 0;
+    QString tlsHost;
     QPointer<TitlePlayerScreenModel> model;
 };
 
-TEST_F(TitlePlayerViewTest, AFilmPlaysTakesASubtitleAndAResolutionAndEndsOnItsRecommendations)
+TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpisode)
 {
-    QQuickItem* screen = open(filmParams());
+    QQuickItem* screen = open(seriesParams());
     ASSERT_TRUE(screen);
     ASSERT_TRUE(model);
     ASSERT_GT(framesRendered(screen), 2);
-    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Demo Film");
-    EXPECT_FALSE(findItem(screen, "episodesButton")->isVisible()) << "a film lists no episodes";
-    // The page's own language plays first.
-    ASSERT_TRUE(waitUntil([&] { return subtitleShown(screen) == "Hello from the title player"; }, 10s));
+    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Harbor Lights  S1E1");
+    saveShot("title-player-playing.png", Qt::TopLeftCorner);
 
     // The pointer brings back hidden controls.
     model->handleEscape();
@@ -268,32 +255,24 @@ TEST_F(TitlePlayerViewTest, AFilmPlaysTakesASubtitleAndAResolutionAndEndsOnItsRe
     pointAtTheVideo();
     ASSERT_TRUE(waitUntil([&] { return model->showControls(); }));
 
-    // Subtitle panel: "OFF", then the page's two tracks, English marked.
-    clickControl(screen, "subtitleButton");
-    QQuickItem* panel = waitForItem(screen, "subtitlePanel");
-    ASSERT_TRUE(panel);
-    QQuickItem* spanish = waitForItem(panel, "panelEntry:2");
-    ASSERT_TRUE(spanish);
-    EXPECT_EQ(findItem(spanish, "entryText")->property("text").toString(), "Español");
-    EXPECT_EQ(findItem(findItem(panel, "panelEntry:0"), "entryText")->property("text").toString(), "OFF");
-    EXPECT_TRUE(findItem(findItem(panel, "panelEntry:1"), "entryCheck")->isVisible());
-    saveShot("title-player-subtitle-panel.png", Qt::TopLeftCorner);
-    click(spanish);
-    ASSERT_TRUE(waitUntil([&] { return !model->showSubtitlePanel(); }));
-    ASSERT_TRUE(waitUntil([&] { return subtitleShown(screen) == "Hola desde el reproductor"; }, 10s));
-    saveShot("title-player-subtitle-cue.png", Qt::TopLeftCorner);
-
     // Resolution panel, by keyboard: Down to 540P, Return; the position stays.
     model->playerManager()->seek(8);
     ASSERT_TRUE(waitUntil([&] { return model->playerManager()->currentPosition() >= 8; }, 10s));
     clickControl(screen, "definitionButton");
-    panel = waitForItem(screen, "definitionPanel");
+    QQuickItem* panel = waitForItem(screen, "definitionPanel");
     ASSERT_TRUE(panel);
+    QStringList shown;
+    for (int i = 0; i < 3; ++i)
+        shown << findItem(findItem(panel, QStringLiteral("panelEntry:%1").arg(i)), "entryText")->property("text").toString();
+    EXPECT_EQ(shown, QStringList({"720P", "540P", "360P"}));
+    EXPECT_TRUE(findItem(findItem(panel, "panelEntry:0"), "entryCheck")->isVisible());
     ASSERT_TRUE(waitUntil([&] { return findItem(panel, "panelList")->hasActiveFocus(); }))
         << "the open panel takes the keyboard";
+    saveShot("title-player-resolution.png", Qt::TopLeftCorner);
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/sd/index.m3u8").isEmpty(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/media/demo.mp4").isEmpty(); }, 10s));
+    EXPECT_FALSE(model->showDefinitionPanel());
     EXPECT_EQ(model->viewModel()->currentMediaInfo()->definition, "540P");
     // The new resolution starts where the old one was: its position jumps
     // there rather than counting up from 0.
@@ -301,41 +280,100 @@ TEST_F(TitlePlayerViewTest, AFilmPlaysTakesASubtitleAndAResolutionAndEndsOnItsRe
     EXPECT_GE(model->playerManager()->currentPosition(), 7.5);
     EXPECT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); })) << "the keyboard is back on the screen";
 
-    // The end of the film: the recommendations, their cards, a card's search.
+    // Subtitle panel: "OFF", then the page's two tracks; Spanish shows its cue.
+    model->playerManager()->seek(0.6);
+    clickControl(screen, "subtitleButton");
+    panel = waitForItem(screen, "subtitlePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* spanish = waitForItem(panel, "panelEntry:2");
+    ASSERT_TRUE(spanish);
+    EXPECT_EQ(findItem(spanish, "entryText")->property("text").toString(), "Español");
+    EXPECT_EQ(findItem(findItem(panel, "panelEntry:0"), "entryText")->property("text").toString(), "OFF");
+    saveShot("title-player-subtitle-panel.png", Qt::TopLeftCorner);
+    click(spanish);
+    ASSERT_TRUE(waitUntil([&] { return !model->showSubtitlePanel(); }));
+    ASSERT_TRUE(waitUntil([&] { return kSpanishCues.contains(subtitleShown(screen)); }, 10s))
+        << subtitleShown(screen).toStdString();
+    saveShot("title-player-subtitle-cue.png", Qt::TopLeftCorner);
+
+    // Episode panel: the second season's tab loads its https page, a chip
+    // plays that episode.
+    clickControl(screen, "episodesButton");
+    panel = waitForItem(screen, "episodePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* chip1 = waitForItem(panel, "episodeChip:1");
+    ASSERT_TRUE(chip1);
+    EXPECT_EQ(chip1->property("color").value<QColor>(), QColor("#0a84ff")) << "the playing episode is marked";
+    QQuickItem* tab2 = waitForItem(panel, "seasonTab:1");
+    ASSERT_TRUE(tab2);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(tab2);
+    ASSERT_TRUE(waitUntil([&] { return model->viewModel()->browsingSeasonNo() == 2; }));
+    QQuickItem* chip2 = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        chip2 = findItem(panel, "episodeChip:2");
+        return !model->isSeasonLoading() && chip2 && findItem(panel, "episodeChip:3");
+    }, 10s));
+    EXPECT_EQ(findItem(panel, "episodeChip:4"), nullptr) << "the second season has three episodes";
+    EXPECT_NE(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"))
+        << "another season's first episode is not the playing one";
+    saveShot("title-player-episodes-season-2.png", Qt::TopLeftCorner);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(chip2);
+    ASSERT_TRUE(waitUntil([&] { return !model->showEpisodePanel(); }));
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/en/detail/drama/harbor-lights-s2/2").isEmpty(); }, 10s));
+    EXPECT_EQ(service.requestsTo("/en/detail/drama/harbor-lights-s2/2").first().header("Host"), tlsHost.toUtf8());
+    EXPECT_TRUE(waitUntil([&] {
+        return findItem(screen, "titleText")->property("text").toString() == "Harbor Lights  S2E2";
+    }));
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->hasRenderedFirstFrame(); }, 20s));
+}
+
+TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsTitle)
+{
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Paper Lanterns");
+    EXPECT_FALSE(findItem(screen, "episodesButton")->isVisible()) << "a film lists no episodes";
+
     ASSERT_TRUE(waitUntil([&] { return model->showsRecommendationRow(); }, 10s));
     model->playerManager()->seek(model->playerManager()->duration() - 1);
     ASSERT_TRUE(waitUntil([&] { return model->showMoreLikeView(); }, 20s));
+    EXPECT_FALSE(model->playerManager()->isPlaying());
     QQuickItem* overlay = waitForItem(screen, "moreLikeOverlay");
     ASSERT_TRUE(overlay);
     QQuickItem* first = waitForItem(overlay, "moreLikeCard:0");
     ASSERT_TRUE(first);
+    EXPECT_EQ(findItem(first, "cardTitle")->property("text").toString(), "Tidewater");
     ASSERT_TRUE(waitUntil([&] { return findItem(first, "posterImage")->isVisible(); }, 10s)) << "the poster loads";
+    // A poster the service does not have keeps its placeholder.
     EXPECT_TRUE(findItem(findItem(overlay, "moreLikeCard:1"), "posterPlaceholder")->isVisible());
-    EXPECT_EQ(findItem(findItem(overlay, "moreLikeCard:1"), "cardTitle")->property("lineCount").toInt(), 2);
     saveShot("title-player-recommendations.png", Qt::TopLeftCorner);
-    // Escape closes the overlay first, the controls stay.
+
+    // Escape closes the overlay first; the controls stay.
     model->setShowControls(true);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(model->showMoreLikeView());
     EXPECT_TRUE(model->showControls());
+
     model->setShowMoreLikeView(true);
-    first = waitForItem(screen, "moreLikeCard:0");
-    ASSERT_TRUE(first);
+    QQuickItem* second = waitForItem(screen, "moreLikeCard:1");
+    ASSERT_TRUE(second);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    click(first);
+    click(second);
     ASSERT_TRUE(waitUntil([&] { return router().path().last().searchResultParams() != nullptr; }));
-    EXPECT_EQ(router().path().last().searchResultParams()->keyword, "Aurora Drift");
+    EXPECT_EQ(router().path().last().searchResultParams()->keyword, "Glasshouse");
     EXPECT_TRUE(router().path().last().searchResultParams()->skipHistory);
     EXPECT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:searchResult") != nullptr; }));
 }
 
-TEST_F(TitlePlayerViewTest, ASeriesOpensItsEpisodesAndEscapeClosesInOrder)
+TEST_F(TitlePlayerViewTest, ALongSeriesOpensItsEpisodesAtTheStartAndEscapeClosesInOrder)
 {
     const int depthBefore = router().depth();
-    QQuickItem* screen = open(seriesParams());
+    QQuickItem* screen = open(longSeriesParams());
     ASSERT_TRUE(screen);
     ASSERT_TRUE(model);
-    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Demo Series  S1E1");
 
     // Opened at the start, centred on the opener's episode, keyboard on it.
     ASSERT_TRUE(waitUntil([&] { return model->showEpisodePanel(); }, 10s));
@@ -347,9 +385,9 @@ TEST_F(TitlePlayerViewTest, ASeriesOpensItsEpisodesAndEscapeClosesInOrder)
     ASSERT_TRUE(chip30);
     EXPECT_TRUE(shownIn(chip30, strip));
     EXPECT_EQ(findItem(strip, "episodeChip:1"), nullptr) << "far from the start: not built at all";
+    EXPECT_EQ(findItem(panel, "seasonTab:0"), nullptr) << "one season: no tabs";
     ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus(); }));
     EXPECT_EQ(strip->property("currentIndex").toInt(), 29);
-    EXPECT_TRUE(findItem(panel, "seasonTab:1")->isVisible());
     // Right moves along the strip and does not seek.
     const double before = model->playerManager()->currentPosition();
     QTest::keyClick(window, Qt::Key_Right);
@@ -379,7 +417,7 @@ TEST_F(TitlePlayerViewTest, ASeriesOpensItsEpisodesAndEscapeClosesInOrder)
 
 TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
 {
-    QQuickItem* screen = open(seriesParams());
+    QQuickItem* screen = open(longSeriesParams());
     ASSERT_TRUE(screen);
     ASSERT_TRUE(waitUntil([&] { return model->showEpisodePanel(); }, 10s));
     model->setShowEpisodePanel(false);
@@ -422,18 +460,19 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         LocalizationManager::shared().selectApiCode(c.apiCode);
         QQuickItem* screen = open(seriesParams());
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(waitUntil([&] { return model->showEpisodePanel(); }, 10s));
+        model->setShowEpisodePanel(true);
         QQuickItem* close = waitForItem(screen, "episodeClose");
         ASSERT_TRUE(close);
         EXPECT_EQ(close->property("text").toString(), c.close);
+        ASSERT_TRUE(waitForItem(screen, "episodeChip:4"));
         saveShot(QStringLiteral("title-player-episodes-%1.png").arg(c.suffix), Qt::TopLeftCorner);
         model->setShowEpisodePanel(false);
 
         model->setShowControls(true);
-        model->setShowDefinitionPanel(true);
-        ASSERT_TRUE(waitForItem(screen, "definitionPanel"));
-        saveShot(QStringLiteral("title-player-resolution-%1.png").arg(c.suffix), Qt::TopLeftCorner);
-        model->setShowDefinitionPanel(false);
+        model->setShowSubtitlePanel(true);
+        ASSERT_TRUE(waitForItem(screen, "subtitlePanel"));
+        saveShot(QStringLiteral("title-player-subtitles-%1.png").arg(c.suffix), Qt::TopLeftCorner);
+        model->setShowSubtitlePanel(false);
 
         model->playerManager()->setPlayerError("The media could not be loaded.");
         QQuickItem* error = waitForItem(screen, "errorPanel");
@@ -462,7 +501,9 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
             return model && model->showsRecommendationRow();
         }, 20s));
         model->setShowMoreLikeView(true);
-        ASSERT_TRUE(waitForItem(screen, "moreLikeCard:0"));
+        QQuickItem* card = waitForItem(screen, "moreLikeCard:0");
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(waitUntil([&] { return findItem(card, "posterImage")->isVisible(); }, 10s));
         saveShot(QStringLiteral("title-player-recommendations-%1.png").arg(c.suffix), Qt::TopLeftCorner);
     }
 }
