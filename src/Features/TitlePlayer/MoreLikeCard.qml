@@ -78,6 +78,7 @@ Item {
             width: 140
             text: card.title
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

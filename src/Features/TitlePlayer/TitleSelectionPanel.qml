@@ -129,6 +129,8 @@ Item {
                             Layout.fillWidth: true
                             text: panel.entryText(row.modelData)
                             textFormat: Text.PlainText
+                            // Leading in both directions, whatever the entry's script.
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             font.pixelSize: Theme.fontBody
                             color: Theme.white
