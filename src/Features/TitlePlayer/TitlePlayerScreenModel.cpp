@@ -564,8 +564,9 @@ QVariantList TitlePlayerScreenModel::episodeChips() const
     QVariantList chips;
     const auto episodes = TitlePlayerRules::browsedEpisodes(m_viewModel->seasonList(), m_viewModel->browsingSeasonNo());
     for (const EpisodeItem& e : episodes) {
-        const bool highlighted = TitlePlayerRules::isChipHighlighted(
-            e.episodeIndex, m_viewModel->currentEpisodeIndex(), m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo());
+        const bool highlighted
+            = TitlePlayerRules::isChipHighlighted(e.episodeIndex, m_viewModel->currentEpisodeIndex(),
+                                                  m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo());
         chips.append(QVariantMap{{QStringLiteral("number"), QString::number(e.episodeIndex)},
                                  {QStringLiteral("highlighted"), highlighted}});
     }

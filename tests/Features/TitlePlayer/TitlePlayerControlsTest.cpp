@@ -91,9 +91,11 @@ TEST_F(TitleControlsTest, EscapeClosesInItsOrder)
         {"every selection panel at once: one press closes all four",
          {true, true, true, true, false, true, true},
          {{false, false, false, false, false, true, true}, {false, false, false, false, false, false, true}, none}},
-        {"recommendations over shown controls", {false, false, false, false, false, true, true},
+        {"recommendations over shown controls",
+         {false, false, false, false, false, true, true},
          {{false, false, false, false, false, false, true}, none}},
-        {"episode panel before recommendations", {false, false, false, false, true, true, false},
+        {"episode panel before recommendations",
+         {false, false, false, false, true, true, false},
          {{false, false, false, false, false, true, false}, none}},
         {"nothing open", none, {}},
     };

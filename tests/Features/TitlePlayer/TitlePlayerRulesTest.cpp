@@ -69,10 +69,10 @@ QStringList texts(const PanelList& panel)
 TEST(TitlePlayerRules, FormatTime)
 {
     const std::pair<double, const char*> cases[] = {
-        {0, "00:00"},        {59.9, "00:59"},      {307, "05:07"},         {3599, "59:59"},
-        {3599.99, "59:59"},  {3600, "1:00:00"},    {3723, "1:02:03"},      {36000 * 10, "100:00:00"},
-        {-1, "00:00"},       {-0.5, "00:00"},      {kNaN, "00:00"},        {-kInf, "00:00"},
-        {kInf, "--:--"},     {1e300, "--:--"},     {9.3e18, "--:--"},
+        {0, "00:00"},       {59.9, "00:59"},   {307, "05:07"},    {3599, "59:59"},
+        {3599.99, "59:59"}, {3600, "1:00:00"}, {3723, "1:02:03"}, {36000 * 10, "100:00:00"},
+        {-1, "00:00"},      {-0.5, "00:00"},   {kNaN, "00:00"},   {-kInf, "00:00"},
+        {kInf, "--:--"},    {1e300, "--:--"},  {9.3e18, "--:--"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(formatTime(seconds), text) << seconds;
@@ -81,8 +81,8 @@ TEST(TitlePlayerRules, FormatTime)
 TEST(TitlePlayerRules, FormatSpeed)
 {
     const std::pair<float, const char*> cases[] = {
-        {1.0f, "1.0x"}, {0.5f, "0.5x"}, {3.0f, "3.0x"}, {0.75f, "0.75x"}, {1.25f, "1.25x"}, {2.0f, "2.0x"},
-        {0.1f, "0.1x"},  // the shortest form of the float, not 0.100000001
+        {1.0f, "1.0x"},   {0.5f, "0.5x"}, {3.0f, "3.0x"}, {0.75f, "0.75x"},
+        {1.25f, "1.25x"}, {2.0f, "2.0x"}, {0.1f, "0.1x"},  // the shortest form of the float, not 0.100000001
     };
     for (const auto& [speed, text] : cases)
         EXPECT_EQ(formatSpeed(speed), text) << speed;
@@ -100,11 +100,8 @@ TEST(TitlePlayerRules, DisplayTitle)
         const char* expected;
     };
     const Case cases[] = {
-        {"tv", 2, 5, "Show  S2E5"},
-        {"tv", 1, 3, "Show  S1E3"},
-        {"tv", 10, 120, "Show  S10E120"},
-        {"movie", 2, 5, "Show"},
-        {"TV", 2, 5, "Show"},  // only the exact type
+        {"tv", 2, 5, "Show  S2E5"}, {"tv", 1, 3, "Show  S1E3"}, {"tv", 10, 120, "Show  S10E120"},
+        {"movie", 2, 5, "Show"},    {"TV", 2, 5, "Show"},  // only the exact type
         {"", 1, 1, "Show"},
     };
     for (const Case& c : cases)
@@ -117,8 +114,8 @@ TEST(TitlePlayerRules, SkipAndProgressArithmetic)
         double position, duration, delta, target;
     };
     const Skip skips[] = {
-        {4, 100, -10, 0},  {50, 100, -10, 40}, {95, 100, 10, 100}, {50, 100, 10, 60},
-        {0, 0, 10, 0},     {5, 0, -10, 0},     {30, 0, 10, 0},
+        {4, 100, -10, 0}, {50, 100, -10, 40}, {95, 100, 10, 100}, {50, 100, 10, 60},
+        {0, 0, 10, 0},    {5, 0, -10, 0},     {30, 0, 10, 0},
     };
     for (const Skip& s : skips)
         EXPECT_EQ(skipTarget(s.position, s.duration, s.delta), s.target) << s.position << " " << s.delta;
@@ -168,8 +165,8 @@ TEST(TitlePlayerRules, ControlButtons)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ControlButtons b =
-            c.withLists ? controlButtons(subs, defs, dubs, c.type, c.seasons) : controlButtons({}, {}, {}, c.type, c.seasons);
+        const ControlButtons b = c.withLists ? controlButtons(subs, defs, dubs, c.type, c.seasons)
+                                             : controlButtons({}, {}, {}, c.type, c.seasons);
         EXPECT_EQ(b, c.expected);
     }
 }
@@ -180,23 +177,22 @@ TEST(TitlePlayerRules, SpeedPanel)
     const std::pair<float, int> cases[] = {{1.0f, 2}, {0.5f, 0}, {3.0f, 6}, {1.25f, 3}, {1.1f, 2}, {0.0f, 2}};
     for (const auto& [speed, marked] : cases)
         EXPECT_EQ(speedPanel(options, speed).selectedIndex, marked) << speed;
-    EXPECT_EQ(texts(speedPanel(options, 1.0f)), QStringList({"0.5x", "0.75x", "1.0x", "1.25x", "1.5x", "2.0x", "3.0x"}));
+    EXPECT_EQ(texts(speedPanel(options, 1.0f)),
+              QStringList({"0.5x", "0.75x", "1.0x", "1.25x", "1.5x", "2.0x", "3.0x"}));
     // The first of equal options.
     EXPECT_EQ(speedPanel({2.0f, 2.0f, 1.0f}, 2.0f).selectedIndex, 0);
 }
 
 TEST(TitlePlayerRules, SubtitlePanel)
 {
-    const QList<SubtitleBean> tracks{track("English", "en"), track(std::nullopt, "es"), track(std::nullopt, std::nullopt),
-                                     track("English SDH", "en"), track("Français", "fr")};
+    const QList<SubtitleBean> tracks{track("English", "en"), track(std::nullopt, "es"),
+                                     track(std::nullopt, std::nullopt), track("English SDH", "en"),
+                                     track("Français", "fr")};
     EXPECT_EQ(texts(subtitlePanel(tracks, std::nullopt)),
               QStringList({"<OFF>", "English", "es", "<Unknown>", "English SDH", "Français"}));
     const std::pair<std::optional<QString>, int> cases[] = {
-        {std::nullopt, 0},
-        {"en", 1},  // the first of two tracks with the language
-        {"es", 2},
-        {"fr", 5},
-        {"de", 0},  // active but missing from the list
+        {std::nullopt, 0}, {"en", 1},  // the first of two tracks with the language
+        {"es", 2},         {"fr", 5}, {"de", 0},  // active but missing from the list
     };
     for (const auto& [active, marked] : cases)
         EXPECT_EQ(subtitlePanel(tracks, active).selectedIndex, marked) << active.value_or("none").toStdString();
@@ -221,7 +217,10 @@ TEST(TitlePlayerRules, DefinitionAndAudioPanels)
     const Case cases[] = {
         {"second selected", {definition("720P", false), definition("540P", true)}, {"720P", "540P"}, 1},
         {"none selected", {definition("720P", false), definition(std::nullopt, false)}, {"720P", "<Auto>"}, 0},
-        {"first of two selected", {definition("a", false), definition("b", true), definition("c", true)}, {"a", "b", "c"}, 1},
+        {"first of two selected",
+         {definition("a", false), definition("b", true), definition("c", true)},
+         {"a", "b", "c"},
+         1},
         {"empty", {}, {}, 0},
     };
     for (const Case& c : cases) {
@@ -242,13 +241,14 @@ TEST(TitlePlayerRules, SeasonTabsAndChips)
 {
     EXPECT_FALSE(hasSeasonTabs(std::nullopt));
     EXPECT_FALSE(hasSeasonTabs(QList<SeasonBean>{season(1, std::nullopt, std::nullopt)}));
-    EXPECT_TRUE(hasSeasonTabs(QList<SeasonBean>{season(1, std::nullopt, std::nullopt), season(2, "Extras", std::nullopt)}));
+    EXPECT_TRUE(
+        hasSeasonTabs(QList<SeasonBean>{season(1, std::nullopt, std::nullopt), season(2, "Extras", std::nullopt)}));
 
     EXPECT_EQ(seasonTabText(season(2, "Extras", std::nullopt)), (Entry{"Extras", {}}));
     EXPECT_EQ(seasonTabText(season(3, std::nullopt, std::nullopt)), (Entry{"3", kSeasonKey}));
 
-    const QList<SeasonBean> seasons{season(1, std::nullopt, QList<int>{1, 2, 3}),
-                                    season(2, std::nullopt, std::nullopt), season(1, std::nullopt, QList<int>{9})};
+    const QList<SeasonBean> seasons{season(1, std::nullopt, QList<int>{1, 2, 3}), season(2, std::nullopt, std::nullopt),
+                                    season(1, std::nullopt, QList<int>{9})};
     struct Strip {
         std::optional<QList<SeasonBean>> seasons;
         qint64 browsing;
@@ -269,8 +269,8 @@ TEST(TitlePlayerRules, SeasonTabsAndChips)
 
 TEST(TitlePlayerRules, StripTarget)
 {
-    const QList<EpisodeItem> episodes = browsedEpisodes(
-        QList<SeasonBean>{season(1, std::nullopt, QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}, 1);
+    const QList<EpisodeItem> episodes
+        = browsedEpisodes(QList<SeasonBean>{season(1, std::nullopt, QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}, 1);
     struct Case {
         const char* name;
         bool autoOpened;

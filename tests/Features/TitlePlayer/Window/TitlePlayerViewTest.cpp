@@ -45,13 +45,12 @@ constexpr auto kFilmPage = "en/detail/movie/paper-lanterns";
 constexpr auto kLongSeriesPath = "en/detail/drama/long-run";
 
 // Forty subtitle languages: more than the window's height holds.
-const QStringList kManyLanguages = {
-    "en", "es", "fr", "de", "it", "pt", "nl", "sv", "da", "fi", "no", "pl", "cs", "sk",
-    "hu", "ro", "bg", "el", "ru", "uk", "tr", "ar", "he", "fa", "hi", "bn", "ta", "te",
-    "th", "vi", "id", "ms", "zh", "ja", "ko", "ka", "hy", "sr", "hr", "lt"};
+const QStringList kManyLanguages = {"en", "es", "fr", "de", "it", "pt", "nl", "sv", "da", "fi", "no", "pl", "cs", "sk",
+                                    "hu", "ro", "bg", "el", "ru", "uk", "tr", "ar", "he", "fa", "hi", "bn", "ta", "te",
+                                    "th", "vi", "id", "ms", "zh", "ja", "ko", "ka", "hy", "sr", "hr", "lt"};
 
-const QStringList kSpanishCues = {"La señal volvió a medianoche.", "Nadie en la isla la había enviado.",
-                                  "Así que la seguimos sobre el hielo."};
+const QStringList kSpanishCues
+    = {"La señal volvió a medianoche.", "Nadie en la isla la había enviado.", "Así que la seguimos sobre el hielo."};
 
 class TitlePlayerViewTest : public guitest::AppWindowTest {
 protected:
@@ -107,7 +106,7 @@ protected:
         route.headers = {{"Content-Type", "text/html; charset=utf-8"}};
         route.body = "<!DOCTYPE html><html><head><title>Demo</title></head><body><div id=\"__next\"></div>"
                      "<script id=\"__NEXT_DATA__\" type=\"application/json\">"
-                     + QJsonDocument(doc).toJson(QJsonDocument::Compact) + "</script></body></html>";
+            + QJsonDocument(doc).toJson(QJsonDocument::Compact) + "</script></body></html>";
         ASSERT_TRUE(service.addRoute(route));
     }
 
@@ -149,7 +148,8 @@ protected:
 
     PlayerParams filmParams() const
     {
-        PlayerParams params = playerParamsForPage(base + kFilmPage, QStringLiteral("tt0000001")).value_or(PlayerParams{});
+        PlayerParams params
+            = playerParamsForPage(base + kFilmPage, QStringLiteral("tt0000001")).value_or(PlayerParams{});
         params.videoTitle = "Paper Lanterns";
         return params;
     }
@@ -232,7 +232,7 @@ protected:
     {
         const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         return box.left() >= -0.5 && box.top() >= -0.5 && box.right() <= view->width() + 0.5
-               && box.bottom() <= view->height() + 0.5;
+            && box.bottom() <= view->height() + 0.5;
     }
 
     inline static int trusted = 0;
@@ -263,7 +263,9 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     ASSERT_TRUE(panel);
     QStringList shown;
     for (int i = 0; i < 3; ++i)
-        shown << findItem(findItem(panel, QStringLiteral("panelEntry:%1").arg(i)), "entryText")->property("text").toString();
+        shown << findItem(findItem(panel, QStringLiteral("panelEntry:%1").arg(i)), "entryText")
+                     ->property("text")
+                     .toString();
     EXPECT_EQ(shown, QStringList({"720P", "540P", "360P"}));
     EXPECT_TRUE(findItem(findItem(panel, "panelEntry:0"), "entryCheck")->isVisible());
     ASSERT_TRUE(waitUntil([&] { return findItem(panel, "panelList")->hasActiveFocus(); }))
@@ -310,10 +312,12 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     click(tab2);
     ASSERT_TRUE(waitUntil([&] { return model->viewModel()->browsingSeasonNo() == 2; }));
     QQuickItem* chip2 = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        chip2 = findItem(panel, "episodeChip:2");
-        return !model->isSeasonLoading() && chip2 && findItem(panel, "episodeChip:3");
-    }, 10s));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            chip2 = findItem(panel, "episodeChip:2");
+            return !model->isSeasonLoading() && chip2 && findItem(panel, "episodeChip:3");
+        },
+        10s));
     EXPECT_EQ(findItem(panel, "episodeChip:4"), nullptr) << "the second season has three episodes";
     EXPECT_NE(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"))
         << "another season's first episode is not the playing one";
@@ -323,9 +327,8 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     ASSERT_TRUE(waitUntil([&] { return !model->showEpisodePanel(); }));
     ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/en/detail/drama/harbor-lights-s2/2").isEmpty(); }, 10s));
     EXPECT_EQ(service.requestsTo("/en/detail/drama/harbor-lights-s2/2").first().header("Host"), tlsHost.toUtf8());
-    EXPECT_TRUE(waitUntil([&] {
-        return findItem(screen, "titleText")->property("text").toString() == "Harbor Lights  S2E2";
-    }));
+    EXPECT_TRUE(
+        waitUntil([&] { return findItem(screen, "titleText")->property("text").toString() == "Harbor Lights  S2E2"; }));
     ASSERT_TRUE(waitUntil([&] { return model->playerManager()->hasRenderedFirstFrame(); }, 20s));
 }
 
@@ -492,14 +495,17 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         const QPointer<QQuickItem> before = screen;
         LocalizationManager::shared().selectApiCode(c.apiCode);
         // The window is built anew for another language: find the new screen.
-        ASSERT_TRUE(waitUntil([&] {
-            screen = window->findChild<QQuickItem*>("screen:player");
-            if (screen && screen == before && std::strcmp(c.apiCode, "en") != 0)
-                return false;
-            if (screen)
-                model = qobject_cast<TitlePlayerScreenModel*>(qvariant_cast<QObject*>(screen->property("screenModel")));
-            return model && model->showsRecommendationRow();
-        }, 20s));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                screen = window->findChild<QQuickItem*>("screen:player");
+                if (screen && screen == before && std::strcmp(c.apiCode, "en") != 0)
+                    return false;
+                if (screen)
+                    model = qobject_cast<TitlePlayerScreenModel*>(
+                        qvariant_cast<QObject*>(screen->property("screenModel")));
+                return model && model->showsRecommendationRow();
+            },
+            20s));
         model->setShowMoreLikeView(true);
         QQuickItem* card = waitForItem(screen, "moreLikeCard:0");
         ASSERT_TRUE(card);
