@@ -308,9 +308,22 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     EXPECT_EQ(chip1->property("color").value<QColor>(), QColor("#0a84ff")) << "the playing episode is marked";
     QQuickItem* tab2 = waitForItem(panel, "seasonTab:1");
     ASSERT_TRUE(tab2);
+    // The season page answers slowly once: the loading row shows meanwhile.
+    QFile seasonPage(root.path() + "/titles/harbor-lights-s2.html");
+    ASSERT_TRUE(seasonPage.open(QIODevice::ReadOnly));
+    LocalContentService::Route slow;
+    slow.method = "GET";
+    slow.path = "/en/detail/drama/harbor-lights-s2";
+    slow.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    slow.body = seasonPage.readAll();
+    slow.delayMs = 1500;
+    slow.times = 1;
+    ASSERT_TRUE(service.addRoute(slow));
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     click(tab2);
     ASSERT_TRUE(waitUntil([&] { return model->viewModel()->browsingSeasonNo() == 2; }));
+    ASSERT_TRUE(waitForItem(panel, "seasonLoading")) << "the loading row while the season page comes";
+    saveShot("title-player-episodes-loading.png", Qt::TopLeftCorner);
     QQuickItem* chip2 = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -321,6 +334,30 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     EXPECT_EQ(findItem(panel, "episodeChip:4"), nullptr) << "the second season has three episodes";
     EXPECT_NE(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"))
         << "another season's first episode is not the playing one";
+
+    // The keyboard: Up to the tabs, Left and Return back to the first
+    // season (its four episodes, the playing one marked), Right and Return
+    // to the second again, Down to the strip.
+    QQuickItem* tabs = findItem(panel, "seasonTabs");
+    QQuickItem* strip = findItem(panel, "episodeStrip");
+    ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus() || tabs->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Up);
+    ASSERT_TRUE(tabs->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return findItem(panel, "episodeChip:4") != nullptr; }));
+    EXPECT_EQ(model->viewModel()->browsingSeasonNo(), 1);
+    EXPECT_EQ(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"));
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return model->viewModel()->browsingSeasonNo() == 2; }));
+    EXPECT_FALSE(model->isSeasonLoading()) << "a season already loaded is not fetched again";
+    QTest::keyClick(window, Qt::Key_Down);
+    strip = findItem(panel, "episodeStrip");
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->hasActiveFocus());
+    chip2 = findItem(panel, "episodeChip:2");
+    ASSERT_TRUE(chip2);
     saveShot("title-player-episodes-season-2.png", Qt::TopLeftCorner);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     click(chip2);
@@ -339,6 +376,20 @@ TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsT
     ASSERT_TRUE(model);
     EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Paper Lanterns");
     EXPECT_FALSE(findItem(screen, "episodesButton")->isVisible()) << "a film lists no episodes";
+
+    // The speed panel: 1.0x marked; 1.5x plays faster and labels the button.
+    clickControl(screen, "speedButton");
+    QQuickItem* speeds = waitForItem(screen, "speedPanel");
+    ASSERT_TRUE(speeds);
+    EXPECT_TRUE(findItem(findItem(speeds, "panelEntry:2"), "entryCheck")->isVisible());
+    QQuickItem* faster = waitForItem(speeds, "panelEntry:4");
+    ASSERT_TRUE(faster);
+    EXPECT_EQ(findItem(faster, "entryText")->property("text").toString(), "1.5x");
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(faster);
+    ASSERT_TRUE(waitUntil([&] { return !model->showSpeedPanel(); }));
+    EXPECT_EQ(model->playerManager()->playbackSpeed(), 1.5f);
+    EXPECT_EQ(findItem(screen, "speedButton")->property("label").toString(), "1.5x");
 
     ASSERT_TRUE(waitUntil([&] { return model->showsRecommendationRow(); }, 10s));
     model->playerManager()->seek(model->playerManager()->duration() - 1);
