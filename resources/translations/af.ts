@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Weergawe %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Afspeel het misluk</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Maak toe</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Af</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Outo</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Seisoen %1</translation>
+    </message>
 </context>
 </TS>

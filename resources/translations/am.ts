@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>ስሪት %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>ማጫወት አልተሳካም</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>ዝጋ</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ጠፍቷል</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>ያልታወቀ</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ራስ-ሰር</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>ምዕራፍ %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>الإصدار %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>فشل التشغيل</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>الموسم %1</translation>
+    </message>
 </context>
 </TS>

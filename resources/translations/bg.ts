@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Версия %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Възпроизвеждането не бе успешно</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Изкл.</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Сезон %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>সংস্করণ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>প্লেব্যাক ব্যর্থ হয়েছে</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>অজানা</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>স্বয়ংক্রিয়</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>সিজন %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Verzija %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Reprodukcija nije uspjela</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Nepoznato</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatski</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Sezona %1</translation>
+    </message>
 </context>
 </TS>

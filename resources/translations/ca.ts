@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versió %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>La reproducció ha fallat</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Desactivat</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Desconegut</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automàtic</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Temporada %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Verze %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Přehrávání se nezdařilo</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Řada %1</translation>
+    </message>
 </context>
 </TS>

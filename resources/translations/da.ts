@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Afspilning mislykkedes</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Fra</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Sæson %1</translation>
+    </message>
 </context>
 </TS>

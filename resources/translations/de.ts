@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Wiedergabe fehlgeschlagen</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Staffel %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Έκδοση %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Η αναπαραγωγή απέτυχε</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Απενεργοποίηση</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Άγνωστο</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Αυτόματο</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Σεζόν %1</translation>
+    </message>
 </context>
 </TS>

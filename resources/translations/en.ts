@@ -279,5 +279,29 @@
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Playback failed</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Season %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versión %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Error de reproducción</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Desactivados</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Temporada %1</translation>
+    </message>
 </context>
 </TS>

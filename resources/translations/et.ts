@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versioon %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Taasesitus ebaõnnestus</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Väljas</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Tundmatu</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automaatne</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Hooaeg %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>%1 bertsioa (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Erreprodukzioak huts egin du</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Itxi</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Desaktibatuta</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Ezezaguna</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatikoa</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1. denboraldia</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>نسخهٔ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>پخش ناموفق بود</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>خاموش</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>نامشخص</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>خودکار</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>فصل %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versio %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Toisto epäonnistui</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Pois</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Tuntematon</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Kausi %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Bersyon %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Nabigo ang pag-playback</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Hindi kilala</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Awtomatiko</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Season %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Échec de la lecture</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Désactivés</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Saison %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Leagan %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Theip ar an athsheinm</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Dún</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>As</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Anaithnid</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Uathoibríoch</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Séasúr %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versión %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Fallou a reprodución</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Pechar</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Desactivados</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Descoñecido</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Tempada %1</translation>
+    </message>
 </context>
 </TS>

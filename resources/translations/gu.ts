@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>સંસ્કરણ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>પ્લેબેક નિષ્ફળ થયું</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>બંધ કરો</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>બંધ</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>અજ્ઞાત</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ઑટો</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>સીઝન %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>גרסה %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>ההפעלה נכשלה</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>כבוי</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>לא ידוע</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>אוטומטי</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>עונה %1</translation>
+    </message>
 </context>
 </TS>

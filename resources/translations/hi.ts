@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>संस्करण %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>प्लेबैक विफल रहा</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ऑटो</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>सीज़न %1</translation>
+    </message>
 </context>
 </TS>

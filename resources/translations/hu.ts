@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Verzió: %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>A lejátszás sikertelen</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Ki</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Ismeretlen</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1. évad</translation>
+    </message>
 </context>
 </TS>

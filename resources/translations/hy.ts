@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Տարբերակ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Նվագարկումը ձախողվեց</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Անջատված</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Անհայտ</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Ավտոմատ</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Եթերաշրջան %1</translation>
+    </message>
 </context>
 </TS>

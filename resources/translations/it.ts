@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versione %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Riproduzione non riuscita</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Disattivati</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatica</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Stagione %1</translation>
+    </message>
 </context>
 </TS>

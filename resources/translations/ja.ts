@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>バージョン %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>再生できませんでした</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>シーズン%1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>ვერსია %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>დაკვრა ვერ მოხერხდა</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>დახურვა</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>გამორთული</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>უცნობი</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ავტომატური</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>სეზონი %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Нұсқа %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Ойнату сәтсіз аяқталды</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Жабу</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Өшірулі</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Белгісіз</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1-маусым</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>ಆವೃತ್ತಿ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>ಪ್ಲೇಬ್ಯಾಕ್ ವಿಫಲವಾಗಿದೆ</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>ಮುಚ್ಚಿ</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>ಅಜ್ಞಾತ</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ಸ್ವಯಂ</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>ಸೀಸನ್ %1</translation>
+    </message>
 </context>
 </TS>

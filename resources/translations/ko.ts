@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>버전 %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>재생하지 못했습니다</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>끄기</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>시즌 %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versija %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Atkurti nepavyko</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Išjungta</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Nežinoma</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatinė</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1 sezonas</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versija %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Atskaņošana neizdevās</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Aizvērt</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Izslēgti</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Nezināms</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automātiski</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1. sezona</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>പതിപ്പ് %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>പ്ലേബാക്ക് പരാജയപ്പെട്ടു</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>അടയ്ക്കുക</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>അജ്ഞാതം</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ഓട്ടോ</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>സീസൺ %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Хувилбар %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Тоглуулж чадсангүй</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Хаах</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Унтраах</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Тодорхойгүй</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Автомат</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1-р улирал</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>आवृत्ती %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>प्लेबॅक अयशस्वी झाले</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>बंद करा</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ऑटो</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>सीझन %1</translation>
+    </message>
 </context>
 </TS>

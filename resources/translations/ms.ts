@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versi %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Main balik gagal</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Tidak diketahui</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Musim %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>ဗားရှင်း %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>ဖွင့်၍ မရပါ</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>ပိတ်ရန်</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ပိတ်</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>မသိရ</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>အလိုအလျောက်</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>ရာသီ %1</translation>
+    </message>
 </context>
 </TS>

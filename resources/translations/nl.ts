@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versie %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Afspelen mislukt</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Uit</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Seizoen %1</translation>
+    </message>
 </context>
 </TS>

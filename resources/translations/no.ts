@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versjon %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Avspillingen mislyktes</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Av</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Sesong %1</translation>
+    </message>
 </context>
 </TS>

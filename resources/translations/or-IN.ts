@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>ସଂସ୍କରଣ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>ପ୍ଲେବ୍ୟାକ୍ ବିଫଳ ହେଲା</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>ବନ୍ଦ କରନ୍ତୁ</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ବନ୍ଦ</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>ଅଜଣା</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ସ୍ୱୟଂଚାଳିତ</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>ସିଜନ୍ %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>ਸੰਸਕਰਣ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>ਪਲੇਬੈਕ ਅਸਫਲ ਰਿਹਾ</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>ਬੰਦ ਕਰੋ</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>ਅਗਿਆਤ</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ਆਟੋ</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>ਸੀਜ਼ਨ %1</translation>
+    </message>
 </context>
 </TS>

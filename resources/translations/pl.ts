@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Wersja %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Odtwarzanie nie powiodło się</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Wył.</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Sezon %1</translation>
+    </message>
 </context>
 </TS>

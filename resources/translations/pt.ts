@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versão %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Falha na reprodução</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Desativadas</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Temporada %1</translation>
+    </message>
 </context>
 </TS>

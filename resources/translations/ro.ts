@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versiunea %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Redarea a eșuat</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Dezactivate</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automat</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Sezonul %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Verzia %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Prehrávanie zlyhalo</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Vypnuté</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Neznáme</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Séria %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Različica %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Predvajanje ni uspelo</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Neznano</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Samodejno</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Sezona %1</translation>
+    </message>
 </context>
 </TS>

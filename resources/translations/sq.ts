@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versioni %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Luajtja dështoi</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Mbyll</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Joaktive</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>E panjohur</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Automatik</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Sezoni %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Верзија %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Репродукција није успела</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Искључено</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Непознато</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Аутоматски</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Сезона %1</translation>
+    </message>
 </context>
 </TS>

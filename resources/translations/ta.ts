@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>பதிப்பு %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>இயக்க முடியவில்லை</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>மூடு</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>முடக்கு</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>தெரியாதது</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>தானியங்கு</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>சீசன் %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>వెర్షన్ %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>ప్లేబ్యాక్ విఫలమైంది</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>మూసివేయి</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>తెలియదు</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>ఆటో</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>సీజన్ %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>เวอร์ชัน %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>เล่นไม่สำเร็จ</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>ซีซัน %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Sürüm %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Oynatma başarısız oldu</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1. Sezon</translation>
+    </message>
 </context>
 </TS>

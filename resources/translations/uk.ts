@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Версія %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Не вдалося відтворити</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Сезон %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>ورژن %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>پلے بیک ناکام رہا</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>بند</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>نامعلوم</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>خودکار</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>سیزن %1</translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Versiya %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Ijro etib boʻlmadi</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Yopish</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Oʻchiq</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Nomaʼlum</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Avto</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>%1-mavsum</translation>
+    </message>
 </context>
 </TS>

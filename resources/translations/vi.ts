@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>Phiên bản %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>Phát không thành công</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>Không xác định</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>Tự động</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>Phần %1</translation>
+    </message>
 </context>
 </TS>

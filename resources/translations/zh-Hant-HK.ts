@@ -279,5 +279,29 @@
         <source>Version %1 (%2)</source>
         <translation>版本 %1 (%2)</translation>
     </message>
+    <message id="Playback failed">
+        <source>Playback failed</source>
+        <translation>播放失敗</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message id="OFF">
+        <source>OFF</source>
+        <translation>關閉</translation>
+    </message>
+    <message id="Unknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="Auto">
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message id="season_number">
+        <source>Season %1</source>
+        <translation>第 %1 季</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "Features/MainPage/RateDialogModel.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/Search/SearchScreenModel.h"
+#include "Features/TitlePlayer/TitlePlayerScreenModel.h"
 #include "Features/SearchResult/SearchResultScreenModel.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@
 namespace Screens {
 
 // Every destination's QML file in the module, by case name ("home" is the
-// root); the destinations missing here (player, webBrowser)
+// root); the destinations missing here (webBrowser)
 // show the placeholder page.
 inline RootViewRules::ScreenFiles screenFiles()
 {
@@ -29,6 +30,7 @@ inline RootViewRules::ScreenFiles screenFiles()
                 {QStringLiteral("search"), QStringLiteral("SearchView.qml")},
                 {QStringLiteral("searchResult"), QStringLiteral("SearchResultView.qml")},
                 {QStringLiteral("nativePlayer"), QStringLiteral("NativePlayerView.qml")},
+                {QStringLiteral("player"), QStringLiteral("TitlePlayerView.qml")},
             },
             QStringLiteral("PlaceholderPage.qml")};
 }
@@ -60,6 +62,12 @@ struct NativePlayerScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(NativePlayerScreenModel)
     QML_NAMED_ELEMENT(NativePlayerScreenModel)
+};
+
+struct TitlePlayerScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(TitlePlayerScreenModel)
+    QML_NAMED_ELEMENT(TitlePlayerScreenModel)
 };
 
 struct MainPageViewModelForeign {

@@ -18,7 +18,10 @@ const icons = {
     "arrow.up.left.and.arrow.down.right": "fullscreen",
     "arrow.down.right.and.arrow.up.left": "fullscreen_exit",
     "exclamationmark.triangle": "warning",
-    "checkmark": "check"
+    "checkmark": "check",
+    "slider.horizontal.3": "tune",
+    "waveform": "graphic_eq",
+    "list.bullet": "format_list_bulleted"
 }
 
 // The icon's name for a view model's symbol; empty for an unknown one.

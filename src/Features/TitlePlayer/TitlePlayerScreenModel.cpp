@@ -34,6 +34,23 @@ TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObjec
             [this] { m_subtitleRenderer->update(m_playerManager->currentPosition()); });
     connect(m_viewModel, &PlayerViewModel::moreLikeResultStateChanged, this,
             &TitlePlayerScreenModel::onMoreLikeStateChanged);
+
+    // What the screen binds to follows its sources.
+    connect(m_playerManager, &PlayerManager::currentPositionChanged, this, &TitlePlayerScreenModel::progressChanged);
+    connect(m_playerManager, &PlayerManager::durationChanged, this, &TitlePlayerScreenModel::progressChanged);
+    connect(m_playerManager, &PlayerManager::isPlayingChanged, this, &TitlePlayerScreenModel::playingChanged);
+    connect(m_playerManager, &PlayerManager::playerErrorChanged, this, &TitlePlayerScreenModel::errorChanged);
+    for (auto signal : {&PlayerViewModel::titleChanged, &PlayerViewModel::videoTypeChanged,
+                        &PlayerViewModel::seasonNoChanged, &PlayerViewModel::currentEpisodeIndexChanged})
+        connect(m_viewModel, signal, this, &TitlePlayerScreenModel::displayTitleChanged);
+    for (auto signal : {&PlayerViewModel::currentMediaInfoChanged, &PlayerViewModel::videoTypeChanged,
+                        &PlayerViewModel::seasonListChanged})
+        connect(m_viewModel, signal, this, &TitlePlayerScreenModel::buttonsChanged);
+    for (auto signal : {&PlayerViewModel::seasonListChanged, &PlayerViewModel::browsingSeasonNoChanged,
+                        &PlayerViewModel::seasonNoChanged, &PlayerViewModel::currentEpisodeIndexChanged})
+        connect(m_viewModel, signal, this, &TitlePlayerScreenModel::episodePanelChanged);
+    connect(m_viewModel, &PlayerViewModel::moreLikeResultStateChanged, this,
+            &TitlePlayerScreenModel::recommendationsChanged);
 }
 
 TitlePlayerScreenModel::~TitlePlayerScreenModel()
@@ -89,8 +106,10 @@ void TitlePlayerScreenModel::setShowControls(bool value)
 void TitlePlayerScreenModel::appear()
 {
     if (const AppDestination* destination = this->destination()) {
-        if (const PlayerParams* p = destination->playerParams())
+        if (const PlayerParams* p = destination->playerParams()) {
             m_params = *p;
+            emit paramsChanged();
+        }
     }
     m_visible = true;
     // A token still held would otherwise keep the system awake for good.
@@ -439,4 +458,334 @@ void TitlePlayerScreenModel::openRecommendation(const MoreLikeItem& item)
     params.keyword = item.title.value_or(QString());
     params.skipHistory = true;
     navigate(AppDestination::searchResult(std::move(params)));
+}
+
+// The screen's controls and panels.
+
+void TitlePlayerScreenModel::setPanelFlag(bool& flag, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    emit selectionPanelsChanged();
+}
+
+void TitlePlayerScreenModel::setShowSpeedPanel(bool value)
+{
+    if (value && !m_showSpeedPanel)
+        m_speedPanel = TitlePlayerRules::speedPanel(PlayerViewModel::speedOptions(), m_currentSpeed);
+    setPanelFlag(m_showSpeedPanel, value);
+}
+
+void TitlePlayerScreenModel::setShowSubtitlePanel(bool value)
+{
+    if (value && !m_showSubtitlePanel) {
+        m_subtitleTracks = m_viewModel->getSubtitleList();
+        m_subtitlePanel = TitlePlayerRules::subtitlePanel(m_subtitleTracks, m_subtitleRenderer->activeLangCode());
+    }
+    setPanelFlag(m_showSubtitlePanel, value);
+}
+
+void TitlePlayerScreenModel::setShowDefinitionPanel(bool value)
+{
+    if (value && !m_showDefinitionPanel) {
+        m_definitions = m_viewModel->getDefinitionList();
+        m_definitionPanel = TitlePlayerRules::definitionPanel(m_definitions);
+    }
+    setPanelFlag(m_showDefinitionPanel, value);
+}
+
+void TitlePlayerScreenModel::setShowAudioTrackPanel(bool value)
+{
+    if (value && !m_showAudioTrackPanel) {
+        m_dubbings = m_viewModel->getDubbingList();
+        m_audioPanel = TitlePlayerRules::audioPanel(m_dubbings);
+    }
+    setPanelFlag(m_showAudioTrackPanel, value);
+}
+
+QVariantList TitlePlayerScreenModel::entriesValue(const TitlePlayerRules::PanelList& panel)
+{
+    QVariantList list;
+    for (const TitlePlayerRules::Entry& e : panel.entries)
+        list.append(QVariantMap{{QStringLiteral("text"), e.text}, {QStringLiteral("key"), e.key}});
+    return list;
+}
+
+QString TitlePlayerScreenModel::displayTitle() const
+{
+    return TitlePlayerRules::displayTitle(m_viewModel->title(), m_viewModel->videoType(), m_viewModel->seasonNo(),
+                                          m_viewModel->currentEpisodeIndex());
+}
+
+double TitlePlayerScreenModel::shownPosition() const
+{
+    return m_isScrubbing ? m_scrubPosition : m_playerManager->currentPosition();
+}
+
+double TitlePlayerScreenModel::progressFraction() const
+{
+    return TitlePlayerRules::progressFraction(shownPosition(), m_playerManager->duration());
+}
+
+QString TitlePlayerScreenModel::playPauseSymbol() const
+{
+    return m_playerManager->isPlaying() ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
+}
+
+TitlePlayerRules::ControlButtons TitlePlayerScreenModel::controlButtons() const
+{
+    return TitlePlayerRules::controlButtons(m_viewModel->getSubtitleList(), m_viewModel->getDefinitionList(),
+                                            m_viewModel->getDubbingList(), m_viewModel->videoType(),
+                                            m_viewModel->seasonList());
+}
+
+bool TitlePlayerScreenModel::hasSeasonTabs() const
+{
+    return TitlePlayerRules::hasSeasonTabs(m_viewModel->seasonList());
+}
+
+QVariantList TitlePlayerScreenModel::seasonTabs() const
+{
+    QVariantList tabs;
+    if (!hasSeasonTabs())
+        return tabs;
+    for (const SeasonBean& season : *m_viewModel->seasonList()) {
+        const TitlePlayerRules::Entry text = TitlePlayerRules::seasonTabText(season);
+        tabs.append(QVariantMap{{QStringLiteral("text"), text.text},
+                                {QStringLiteral("key"), text.key},
+                                {QStringLiteral("selected"), season.seasonIndex == m_viewModel->browsingSeasonNo()}});
+    }
+    return tabs;
+}
+
+QVariantList TitlePlayerScreenModel::episodeChips() const
+{
+    QVariantList chips;
+    const auto episodes = TitlePlayerRules::browsedEpisodes(m_viewModel->seasonList(), m_viewModel->browsingSeasonNo());
+    for (const EpisodeItem& e : episodes) {
+        const bool highlighted
+            = TitlePlayerRules::isChipHighlighted(e.episodeIndex, m_viewModel->currentEpisodeIndex(),
+                                                  m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo());
+        chips.append(QVariantMap{{QStringLiteral("number"), QString::number(e.episodeIndex)},
+                                 {QStringLiteral("highlighted"), highlighted}});
+    }
+    return chips;
+}
+
+int TitlePlayerScreenModel::stripTarget() const
+{
+    return TitlePlayerRules::stripTarget(
+        TitlePlayerRules::browsedEpisodes(m_viewModel->seasonList(), m_viewModel->browsingSeasonNo()),
+        m_hasAutoOpenedEpisodePanel, m_params.focusEpisodeIndexOnStart, m_viewModel->currentEpisodeIndex(),
+        m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo());
+}
+
+bool TitlePlayerScreenModel::showsRecommendationRow() const
+{
+    return m_viewModel->moreLikeResultState().isSuccess();
+}
+
+QVariantList TitlePlayerScreenModel::recommendationCards() const
+{
+    QVariantList cards;
+    const auto* items = m_viewModel->moreLikeResultState().valueIf();
+    if (!items)
+        return cards;
+    for (const MoreLikeItem& item : *items) {
+        const std::optional<QUrl> poster = TitlePlayerRules::posterUrl(item);
+        cards.append(QVariantMap{{QStringLiteral("title"), item.title.value_or(QString())},
+                                 {QStringLiteral("poster"), poster ? poster->toString() : QString()}});
+    }
+    return cards;
+}
+
+void TitlePlayerScreenModel::toggleControls()
+{
+    setShowControls(!m_showControls);
+    if (m_showControls)
+        resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::togglePlayPause()
+{
+    if (m_playerManager->isPlaying())
+        m_playerManager->pause();
+    else
+        m_playerManager->resume();
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::skip(double delta)
+{
+    m_playerManager->seek(
+        TitlePlayerRules::skipTarget(m_playerManager->currentPosition(), m_playerManager->duration(), delta));
+}
+
+void TitlePlayerScreenModel::skipBackward()
+{
+    skip(-TitlePlayerRules::kSkipSeconds);
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::skipForward()
+{
+    skip(TitlePlayerRules::kSkipSeconds);
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::tapVideo()
+{
+    // Without a player the black layer takes no clicks.
+    if (m_playerManager->player())
+        toggleControls();
+}
+
+void TitlePlayerScreenModel::pointerMoved()
+{
+    // Moving over shown controls does not keep them up.
+    if (m_showControls)
+        return;
+    setShowControls(true);
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::scrub(double x, double width)
+{
+    const std::optional<double> position = TitlePlayerRules::scrubPosition(x, width, m_playerManager->duration());
+    if (!position)
+        return;
+    cancelAutoHide();
+    m_isScrubbing = true;
+    m_scrubPosition = *position;
+    emit scrubChanged();
+    emit progressChanged();
+}
+
+void TitlePlayerScreenModel::endScrub()
+{
+    if (!m_isScrubbing)
+        return;
+    m_playerManager->seek(m_scrubPosition);
+    m_isScrubbing = false;
+    emit scrubChanged();
+    emit progressChanged();
+    resetAutoHideTimer();
+}
+
+bool TitlePlayerScreenModel::handleKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        togglePlayPause();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        skip(key == Qt::Key_Left ? -TitlePlayerRules::kSkipSeconds : TitlePlayerRules::kSkipSeconds);
+        break;
+    case Qt::Key_Escape:
+        return handleEscape();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // "Retry" is the error panel's default button.
+        if (!hasError())
+            return false;
+        retry();
+        return true;
+    default:
+        return false;
+    }
+    setShowControls(true);
+    resetAutoHideTimer();
+    return true;
+}
+
+bool TitlePlayerScreenModel::handleEscape()
+{
+    if (m_showSpeedPanel || m_showSubtitlePanel || m_showDefinitionPanel || m_showAudioTrackPanel) {
+        setShowSpeedPanel(false);
+        setShowSubtitlePanel(false);
+        setShowDefinitionPanel(false);
+        setShowAudioTrackPanel(false);
+        return true;
+    }
+    if (m_showEpisodePanel) {
+        setShowEpisodePanel(false);
+        return true;
+    }
+    if (m_showMoreLikeView) {
+        setShowMoreLikeView(false);
+        return true;
+    }
+    if (m_showControls) {
+        setShowControls(false);
+        cancelAutoHide();
+        return true;
+    }
+    return false;
+}
+
+void TitlePlayerScreenModel::chooseSpeed(int entry)
+{
+    const QList<float>& options = PlayerViewModel::speedOptions();
+    if (entry < 0 || entry >= options.size())
+        return;
+    m_currentSpeed = options[entry];
+    emit currentSpeedChanged();
+    m_playerManager->setSpeed(m_currentSpeed);
+    setShowSpeedPanel(false);
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::chooseSubtitle(int entry)
+{
+    if (entry < 0 || entry > m_subtitleTracks.size())
+        return;
+    selectSubtitle(TitlePlayerRules::subtitleForEntry(m_subtitleTracks, entry));
+    setShowSubtitlePanel(false);
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::chooseDefinition(int entry)
+{
+    if (entry < 0 || entry >= m_definitions.size())
+        return;
+    selectDefinition(m_definitions[entry]);
+    setShowDefinitionPanel(false);
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::chooseAudio(int entry)
+{
+    if (entry < 0 || entry >= m_dubbings.size())
+        return;
+    selectAudioTrack(m_dubbings[entry]);
+    setShowAudioTrackPanel(false);
+    resetAutoHideTimer();
+}
+
+void TitlePlayerScreenModel::chooseSeason(int tab)
+{
+    const auto& seasons = m_viewModel->seasonList();
+    if (!seasons || tab < 0 || tab >= seasons->size())
+        return;
+    const SeasonBean season = seasons->at(tab);
+    selectSeason(season);
+}
+
+void TitlePlayerScreenModel::chooseEpisode(int chip)
+{
+    const auto episodes = TitlePlayerRules::browsedEpisodes(m_viewModel->seasonList(), m_viewModel->browsingSeasonNo());
+    if (chip < 0 || chip >= episodes.size())
+        return;
+    selectEpisode(episodes[chip]);
+}
+
+void TitlePlayerScreenModel::chooseRecommendation(int card)
+{
+    const auto* items = m_viewModel->moreLikeResultState().valueIf();
+    if (!items || card < 0 || card >= items->size())
+        return;
+    const MoreLikeItem item = items->at(card);
+    openRecommendation(item);
 }

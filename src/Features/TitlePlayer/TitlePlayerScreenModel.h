@@ -7,11 +7,13 @@
 #include "Core/Persistence/PlaybackRecord.h"
 #include "Core/Playback/PlayerManager.h"
 #include "Core/Playback/SleepPrevention.h"
+#include "Features/TitlePlayer/TitlePlayerRules.h"
 #include "Navigation/NavigationParams.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <optional>
@@ -29,8 +31,11 @@ class TitlePageSource;
 // playback record, the first-frame and end-of-item rules (the next episode,
 // the recommendations of a film, the watched-to-the-end mark), each selection
 // (subtitle, resolution, dubbing, season, episode), the retry, the
-// recommendation cards and the automatic hiding of the controls. Owns its
-// player model, engine and subtitle renderer. Main thread only.
+// recommendation cards and the automatic hiding of the controls; and what the
+// screen shows and does with them: the layers' flags, the control row, keys,
+// pointer, scrubbing, the four selection panels, the episode panel and the
+// recommendation cards. Owns its player model, engine and subtitle renderer.
+// Main thread only.
 class TitlePlayerScreenModel : public ScreenModel {
     Q_OBJECT
     Q_PROPERTY(QObject* viewModel READ viewModelObject CONSTANT)
@@ -40,6 +45,47 @@ class TitlePlayerScreenModel : public ScreenModel {
     Q_PROPERTY(bool showMoreLikeView READ showMoreLikeView WRITE setShowMoreLikeView NOTIFY showMoreLikeViewChanged)
     Q_PROPERTY(bool isSeasonLoading READ isSeasonLoading NOTIFY isSeasonLoadingChanged)
     Q_PROPERTY(bool showControls READ showControls WRITE setShowControls NOTIFY showControlsChanged)
+    Q_PROPERTY(bool showSpeedPanel READ showSpeedPanel WRITE setShowSpeedPanel NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(bool showSubtitlePanel READ showSubtitlePanel WRITE setShowSubtitlePanel NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(
+        bool showDefinitionPanel READ showDefinitionPanel WRITE setShowDefinitionPanel NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(
+        bool showAudioTrackPanel READ showAudioTrackPanel WRITE setShowAudioTrackPanel NOTIFY selectionPanelsChanged)
+    // Each panel's entries ({text, key}: data text, or a string-table key with
+    // `text` as its argument) and marked entry, taken when it opens.
+    Q_PROPERTY(QVariantList speedEntries READ speedEntries NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(int speedSelectedIndex READ speedSelectedIndex NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(QVariantList subtitleEntries READ subtitleEntries NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(int subtitleSelectedIndex READ subtitleSelectedIndex NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(QVariantList definitionEntries READ definitionEntries NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(int definitionSelectedIndex READ definitionSelectedIndex NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(QVariantList audioEntries READ audioEntries NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(int audioSelectedIndex READ audioSelectedIndex NOTIFY selectionPanelsChanged)
+    Q_PROPERTY(float currentSpeed READ currentSpeed NOTIFY currentSpeedChanged)
+    Q_PROPERTY(QString speedText READ speedText NOTIFY currentSpeedChanged)
+    Q_PROPERTY(QString displayTitle READ displayTitle NOTIFY displayTitleChanged)
+    Q_PROPERTY(int subtitleFontSize READ subtitleFontSize NOTIFY paramsChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+    Q_PROPERTY(bool isScrubbing READ isScrubbing NOTIFY scrubChanged)
+    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY progressChanged)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY progressChanged)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY progressChanged)
+    Q_PROPERTY(QString playPauseSymbol READ playPauseSymbol NOTIFY playingChanged)
+    Q_PROPERTY(bool hasSubtitleButton READ hasSubtitleButton NOTIFY buttonsChanged)
+    Q_PROPERTY(bool hasDefinitionButton READ hasDefinitionButton NOTIFY buttonsChanged)
+    Q_PROPERTY(bool hasAudioButton READ hasAudioButton NOTIFY buttonsChanged)
+    Q_PROPERTY(bool hasEpisodesButton READ hasEpisodesButton NOTIFY buttonsChanged)
+    // The episode panel: tabs ({text, key, selected}), chips ({number,
+    // highlighted}) and the chip brought into view as the strip is built.
+    Q_PROPERTY(bool hasSeasonTabs READ hasSeasonTabs NOTIFY episodePanelChanged)
+    Q_PROPERTY(QVariantList seasonTabs READ seasonTabs NOTIFY episodePanelChanged)
+    Q_PROPERTY(QVariantList episodeChips READ episodeChips NOTIFY episodePanelChanged)
+    Q_PROPERTY(int stripTarget READ stripTarget NOTIFY episodePanelChanged)
+    // The recommendation overlay: its row shows only for a loaded list;
+    // cards are {title, poster} (poster empty for the placeholder).
+    Q_PROPERTY(bool showsRecommendationRow READ showsRecommendationRow NOTIFY recommendationsChanged)
+    Q_PROPERTY(QVariantList recommendationCards READ recommendationCards NOTIFY recommendationsChanged)
 public:
     struct Dependencies {
         PlayerManager::EngineFactory engineFactory;  // empty: the application's engine
@@ -71,6 +117,50 @@ public:
     bool isSeasonLoading() const { return m_isSeasonLoading; }
     bool showControls() const { return m_showControls; }
     void setShowControls(bool value);
+    bool showSpeedPanel() const { return m_showSpeedPanel; }
+    void setShowSpeedPanel(bool value);
+    bool showSubtitlePanel() const { return m_showSubtitlePanel; }
+    void setShowSubtitlePanel(bool value);
+    bool showDefinitionPanel() const { return m_showDefinitionPanel; }
+    void setShowDefinitionPanel(bool value);
+    bool showAudioTrackPanel() const { return m_showAudioTrackPanel; }
+    void setShowAudioTrackPanel(bool value);
+    const TitlePlayerRules::PanelList& speedPanel() const { return m_speedPanel; }
+    const TitlePlayerRules::PanelList& subtitlePanel() const { return m_subtitlePanel; }
+    const TitlePlayerRules::PanelList& definitionPanel() const { return m_definitionPanel; }
+    const TitlePlayerRules::PanelList& audioPanel() const { return m_audioPanel; }
+    QVariantList speedEntries() const { return entriesValue(m_speedPanel); }
+    int speedSelectedIndex() const { return m_speedPanel.selectedIndex; }
+    QVariantList subtitleEntries() const { return entriesValue(m_subtitlePanel); }
+    int subtitleSelectedIndex() const { return m_subtitlePanel.selectedIndex; }
+    QVariantList definitionEntries() const { return entriesValue(m_definitionPanel); }
+    int definitionSelectedIndex() const { return m_definitionPanel.selectedIndex; }
+    QVariantList audioEntries() const { return entriesValue(m_audioPanel); }
+    int audioSelectedIndex() const { return m_audioPanel.selectedIndex; }
+    float currentSpeed() const { return m_currentSpeed; }
+    QString speedText() const { return TitlePlayerRules::formatSpeed(m_currentSpeed); }
+    QString displayTitle() const;
+    int subtitleFontSize() const { return m_params.isShortsType ? 16 : 22; }
+    bool hasError() const { return m_playerManager->playerError().has_value(); }
+    QString errorText() const { return m_playerManager->playerError().value_or(QString()); }
+    bool isScrubbing() const { return m_isScrubbing; }
+    double scrubPosition() const { return m_scrubPosition; }
+    double shownPosition() const;
+    double progressFraction() const;
+    QString positionText() const { return TitlePlayerRules::formatTime(shownPosition()); }
+    QString durationText() const { return TitlePlayerRules::formatTime(m_playerManager->duration()); }
+    QString playPauseSymbol() const;
+    TitlePlayerRules::ControlButtons controlButtons() const;
+    bool hasSubtitleButton() const { return controlButtons().subtitles; }
+    bool hasDefinitionButton() const { return controlButtons().resolutions; }
+    bool hasAudioButton() const { return controlButtons().audio; }
+    bool hasEpisodesButton() const { return controlButtons().episodes; }
+    bool hasSeasonTabs() const;
+    QVariantList seasonTabs() const;
+    QVariantList episodeChips() const;
+    int stripTarget() const;
+    bool showsRecommendationRow() const;
+    QVariantList recommendationCards() const;
     bool autoPlayNextEnabled() const { return m_autoPlayNextEnabled; }
     bool isPreventingSleep() const { return m_sleepToken.has_value(); }
 
@@ -96,6 +186,32 @@ public:
     Q_INVOKABLE void retry();
     void openRecommendation(const MoreLikeItem& item);
 
+    // Controls; the playback buttons restart the automatic hiding.
+    Q_INVOKABLE void toggleControls();
+    Q_INVOKABLE void togglePlayPause();
+    Q_INVOKABLE void skipBackward();
+    Q_INVOKABLE void skipForward();
+    // Pointer: a click on the video (nothing without a player), movement over
+    // the screen, a drag on the progress bar at `x` of a bar `width` wide and
+    // its end.
+    Q_INVOKABLE void tapVideo();
+    Q_INVOKABLE void pointerMoved();
+    Q_INVOKABLE void scrub(double x, double width);
+    Q_INVOKABLE void endScrub();
+    // A key press (a Qt::Key); true when the screen used it.
+    Q_INVOKABLE bool handleKey(int key);
+    // Escape: the open selection panels, else the episode panel, else the
+    // recommendations, else the controls; false when nothing was open.
+    Q_INVOKABLE bool handleEscape();
+    // Panels: a position in the list the panel showed.
+    Q_INVOKABLE void chooseSpeed(int entry);
+    Q_INVOKABLE void chooseSubtitle(int entry);
+    Q_INVOKABLE void chooseDefinition(int entry);
+    Q_INVOKABLE void chooseAudio(int entry);
+    Q_INVOKABLE void chooseSeason(int tab);
+    Q_INVOKABLE void chooseEpisode(int chip);
+    Q_INVOKABLE void chooseRecommendation(int card);
+
     // Milliseconds for a stored record, truncated toward zero; absent for a
     // value that is not finite or does not fit.
     static std::optional<std::int64_t> toMilliseconds(double seconds);
@@ -105,6 +221,17 @@ signals:
     void showMoreLikeViewChanged();
     void isSeasonLoadingChanged();
     void showControlsChanged();
+    void selectionPanelsChanged();
+    void currentSpeedChanged();
+    void displayTitleChanged();
+    void paramsChanged();
+    void errorChanged();
+    void scrubChanged();
+    void progressChanged();
+    void playingChanged();
+    void buttonsChanged();
+    void episodePanelChanged();
+    void recommendationsChanged();
 
 private:
     void setupPlayer();
@@ -118,6 +245,9 @@ private:
     void playPageOf(const std::optional<QString>& address, double startPosition);
     void setIsSeasonLoading(bool value);
     void cancelAutoHide();
+    void setPanelFlag(bool& flag, bool value);
+    void skip(double delta);
+    static QVariantList entriesValue(const TitlePlayerRules::PanelList& panel);
     QObject* viewModelObject() const;
     QObject* subtitleRendererObject() const;
 
@@ -148,4 +278,19 @@ private:
     std::optional<SleepPrevention::Token> m_sleepToken;
     bool m_showControls = true;
     QPointer<ClockTimer> m_hideControlsTimer;
+    bool m_showSpeedPanel = false;
+    bool m_showSubtitlePanel = false;
+    bool m_showDefinitionPanel = false;
+    bool m_showAudioTrackPanel = false;
+    float m_currentSpeed = 1.0f;
+    bool m_isScrubbing = false;
+    double m_scrubPosition = 0;
+    // What each selection panel showed when it opened; its choices index these.
+    TitlePlayerRules::PanelList m_speedPanel;
+    TitlePlayerRules::PanelList m_subtitlePanel;
+    TitlePlayerRules::PanelList m_definitionPanel;
+    TitlePlayerRules::PanelList m_audioPanel;
+    QList<SubtitleBean> m_subtitleTracks;
+    QList<DefinitionBean> m_definitions;
+    QList<DubbingBean> m_dubbings;
 };

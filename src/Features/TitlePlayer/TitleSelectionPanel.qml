@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelimora
+import Pelimora.Components
+
+// The title player's small panel in the bottom corner: a title, "Close" and
+// one row per entry, the marked one with a check. It scrolls when the
+// entries do not fit the window. Up and Down move the keyboard focus through
+// the entries, Return chooses one; other keys go on to the screen.
+Item {
+    id: panel
+
+    property string title
+    // {text, key}: shown as it is, or a string-table key with `text` as its
+    // argument.
+    property var entries: []
+    property int selectedIndex: 0
+
+    signal chosen(int index)
+    signal dismissed
+
+    function entryText(entry) {
+        if (entry.key.length === 0)
+            return entry.text
+        return entry.text.length > 0 ? Texts.tr(entry.key).arg(entry.text) : Texts.tr(entry.key)
+    }
+    function takeFocus() {
+        list.forceActiveFocus()
+    }
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: box
+        objectName: "panelBox"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.sheetMargin
+        width: 300
+        height: Math.min(column.implicitHeight + 2 * Theme.spacingXLarge, parent.height - 2 * Theme.sheetMargin)
+        radius: Theme.radiusXLarge
+        color: Theme.tint(Theme.black, 0.95)
+
+        // Clicks on the panel stay on it.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.margins: Theme.spacingXLarge
+            spacing: Theme.spacingMedium
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Text {
+                    objectName: "panelTitle"
+                    Layout.fillWidth: true
+                    text: panel.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontHeadline
+                    font.weight: Font.DemiBold
+                    color: Theme.white
+                }
+                Button {
+                    objectName: "panelClose"
+                    text: Texts.tr("Close")
+                    focusPolicy: Qt.TabFocus
+                    onClicked: panel.dismissed()
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "panelList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                implicitHeight: contentHeight
+                clip: true
+                spacing: Theme.spacingXXSmall
+                boundsBehavior: Flickable.StopAtBounds
+                model: panel.entries
+                currentIndex: panel.selectedIndex
+                highlightFollowsCurrentItem: false
+                keyNavigationEnabled: true
+                ScrollBar.vertical: ScrollBar {
+                    policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+                Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
+                onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+
+                Keys.onReturnPressed: panel.chosen(currentIndex)
+                Keys.onEnterPressed: panel.chosen(currentIndex)
+
+                delegate: Rectangle {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    readonly property bool marked: index === panel.selectedIndex
+                    readonly property bool focused: list.activeFocus && ListView.isCurrentItem
+
+                    objectName: "panelEntry:" + index
+                    width: ListView.view.width - (list.ScrollBar.vertical.visible ? list.ScrollBar.vertical.width : 0)
+                    height: rowLayout.implicitHeight + 2 * Theme.spacingSmall
+                    radius: Theme.radiusSmall
+                    color: marked ? Theme.tint(Theme.accent, 0.3) : hover.hovered ? Theme.veil(0.08) : Theme.clear
+                    border.width: focused ? Theme.focusRingWidth : 0
+                    border.color: Theme.focusRing
+
+                    HoverHandler {
+                        id: hover
+                    }
+                    TapHandler {
+                        onTapped: panel.chosen(row.index)
+                    }
+
+                    RowLayout {
+                        id: rowLayout
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.spacingMedium
+                        anchors.rightMargin: Theme.spacingMedium
+
+                        Text {
+                            objectName: "entryText"
+                            Layout.fillWidth: true
+                            text: panel.entryText(row.modelData)
+                            textFormat: Text.PlainText
+                            // Leading in both directions, whatever the entry's script.
+                            horizontalAlignment: Text.AlignLeft
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.white
+                        }
+                        Icon {
+                            objectName: "entryCheck"
+                            visible: row.marked
+                            symbol: "checkmark"
+                            size: Theme.fontBody
+                            color: Theme.accent
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,568 @@
+// The title player on screen with the real engine, over the demo data set
+// of the local content service (its season and dubbing pages over https) and
+// pages of its own: a series takes a subtitle, another resolution and another
+// season's episode from its panels and closes its layers with Escape in
+// order; a film ends on its recommendations; long lists scroll. Pictures are
+// saved in English, Arabic and Chinese.
+#include "Core/App/PlayerLaunch.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Networking/TlsTrust.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/SubtitleRenderer.h"
+#include "Features/TitlePlayer/PlayerViewModel.h"
+#include "Features/TitlePlayer/TitlePlayerScreenModel.h"
+#include "Navigation/AppRouter.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/DemoSite.h"
+#include "support/gui/AppWindowTest.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QQuickItem>
+#include <QStyleHints>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using testsupport::waitUntil;
+using namespace std::chrono_literals;
+
+constexpr auto kSeriesPage = "en/detail/drama/harbor-lights-s1/1";
+constexpr auto kFilmPage = "en/detail/movie/paper-lanterns";
+constexpr auto kLongSeriesPath = "en/detail/drama/long-run";
+
+// Forty subtitle languages: more than the window's height holds.
+const QStringList kManyLanguages = {"en", "es", "fr", "de", "it", "pt", "nl", "sv", "da", "fi", "no", "pl", "cs", "sk",
+                                    "hu", "ro", "bg", "el", "ru", "uk", "tr", "ar", "he", "fa", "hi", "bn", "ta", "te",
+                                    "th", "vi", "id", "ms", "zh", "ja", "ko", "ka", "hy", "sr", "hr", "lt"};
+
+const QStringList kSpanishCues
+    = {"La señal volvió a medianoche.", "Nadie en la isla la había enviado.", "Así que la seguimos sobre el hielo."};
+
+class TitlePlayerViewTest : public guitest::AppWindowTest {
+protected:
+    static void SetUpTestSuite() { trusted = TlsTrust::trustCertificatesFrom(testsupport::localTlsCertificate()); }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(trusted, 1);
+        startService();
+        ASSERT_TRUE(service.startTls(testsupport::localTlsCertificate(), testsupport::localTlsKey()));
+        tlsHost = QStringLiteral("127.0.0.1:%1").arg(service.tlsPort());
+        ASSERT_TRUE(testsupport::buildDemoSite(root.path(), base, tlsHost));
+        QString error;
+        ASSERT_TRUE(service.loadRoutesFile(testsupport::demoDir() + "/routes.json", &error)) << error.toStdString();
+        copyVideo();
+        writePoster("posters/tidewater.jpg");
+        // The demo's policy versions, answered: no consent sheet over the player.
+        PrivacyInfo answered;
+        answered.ttVersion = answered.ppVersion = answered.uxpVersion = 1;
+        answered.hasUpdatedPrivacy = true;
+        UserDefaultsStorage::savePrivacyInfo(answered);
+        serveLongSeries();
+        openWindow();
+    }
+
+    // The demo's video, made at build time, where its pages look for it.
+    void copyVideo()
+    {
+        const QString from = QStringLiteral(PELIMORA_TITLE_PLAYER_MEDIA);
+        QDir().mkpath(root.path() + "/media/hls");
+        const QStringList files = QDir(from + "/hls").entryList(QDir::Files);
+        ASSERT_FALSE(files.isEmpty());
+        for (const QString& f : files)
+            ASSERT_TRUE(QFile::copy(from + "/hls/" + f, root.path() + "/media/hls/" + f));
+        ASSERT_TRUE(QFile::copy(from + "/demo.mp4", root.path() + "/media/demo.mp4"));
+    }
+
+    void writePoster(const QString& path)
+    {
+        QImage poster(300, 450, QImage::Format_RGB32);
+        poster.fill(QColor(40, 90, 160));
+        QPainter(&poster).fillRect(40, 120, 220, 200, QColor(240, 180, 60));
+        QDir().mkpath(QFileInfo(root.path() + "/" + path).path());
+        ASSERT_TRUE(poster.save(root.path() + "/" + path, "JPG"));
+    }
+
+    void servePage(const QString& path, const QJsonObject& pageProps)
+    {
+        const QJsonObject doc{{"locale", "en"}, {"props", QJsonObject{{"pageProps", pageProps}}}};
+        LocalContentService::Route route;
+        route.method = "GET";
+        route.path = QStringLiteral("/") + path;
+        route.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        route.body = "<!DOCTYPE html><html><head><title>Demo</title></head><body><div id=\"__next\"></div>"
+                     "<script id=\"__NEXT_DATA__\" type=\"application/json\">"
+            + QJsonDocument(doc).toJson(QJsonDocument::Compact) + "</script></body></html>";
+        ASSERT_TRUE(service.addRoute(route));
+    }
+
+    // A series of forty episodes whose first has forty subtitle languages.
+    void serveLongSeries()
+    {
+        QJsonArray tracks;
+        for (const QString& code : kManyLanguages)
+            tracks.append(QJsonObject{{"language", QLocale(code).nativeLanguageName()},
+                                      {"languageAbbr", code},
+                                      {"subtitlingUrl", base + "media/demo-en.vtt"}});
+        QJsonArray episodes;
+        for (int n = 1; n <= 40; ++n) {
+            QJsonObject e{{"seriesNo", n}, {"name", QStringLiteral("Episode %1").arg(n)}};
+            if (n == 1)
+                e.insert("subtitlingList", tracks);
+            episodes.append(e);
+        }
+        const QJsonObject series{
+            {"category", 1},
+            {"name", "Long Run"},
+            {"websiteParam", "long-run"},
+            {"seriesNo", 1},
+            {"currentEpisodeNumber", 1},
+            {"host", tlsHost},
+            {"seasonText", "Season {{n}}"},
+            {"episodeVo", episodes},
+            {"mediaInfoList",
+             QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + "media/hls/index.m3u8"}}}}};
+        servePage(QString::fromLatin1(kLongSeriesPath) + "/1", series);
+    }
+
+    PlayerParams seriesParams() const
+    {
+        PlayerParams params = playerParamsForPage(base + kSeriesPage).value_or(PlayerParams{});
+        params.videoTitle = "Harbor Lights";
+        return params;
+    }
+
+    PlayerParams filmParams() const
+    {
+        PlayerParams params
+            = playerParamsForPage(base + kFilmPage, QStringLiteral("tt0000001")).value_or(PlayerParams{});
+        params.videoTitle = "Paper Lanterns";
+        return params;
+    }
+
+    PlayerParams longSeriesParams() const
+    {
+        PlayerParams p;
+        p.source = "zelturo";
+        p.webUrl = base + kLongSeriesPath;
+        p.videoTitle = "Long Run";
+        p.videoType = "tv";
+        p.seasonNo = 1;
+        p.episodeIndex = 1;
+        p.episodeTotal = 40;
+        p.openEpisodePanelOnStart = true;
+        p.focusEpisodeIndexOnStart = 30;
+        return p;
+    }
+
+    // Opens the title player for `params` and waits for its first frames.
+    QQuickItem* open(const PlayerParams& params)
+    {
+        router().navigate(AppDestination::player(params));
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = window->findChild<QQuickItem*>("screen:player");
+            return found != nullptr;
+        });
+        if (!found)
+            return nullptr;
+        model = qobject_cast<TitlePlayerScreenModel*>(qvariant_cast<QObject*>(found->property("screenModel")));
+        waitUntil([&] { return framesRendered(found) > 2; }, 20s);
+        return found;
+    }
+
+    int framesRendered(QQuickItem* screen) const
+    {
+        QQuickItem* video = findItem(screen, "video");
+        return video ? video->property("framesRendered").toInt() : 0;
+    }
+
+    // Brings the controls up the way a user does: by moving the pointer.
+    void pointAtTheVideo()
+    {
+        static int step = 0;
+        QTest::mouseMove(window, QPoint(window->width() / 2 + (++step % 2) * 7, window->height() / 3));
+    }
+
+    // Clicks a control of the bar, moving the pointer first so they show.
+    void clickControl(QQuickItem* screen, const char* name)
+    {
+        pointAtTheVideo();
+        ASSERT_TRUE(waitUntil([&] { return model->showControls(); }));
+        QQuickItem* button = findItem(screen, name);
+        ASSERT_TRUE(button) << name;
+        ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->width() > 0; })) << name;
+        // A second click this soon after the last would be a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        click(button);
+    }
+
+    QQuickItem* waitForItem(QQuickItem* screen, const QString& name)
+    {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = findItem(screen, name);
+            return found && found->isVisible() && found->width() > 0;
+        });
+        return found;
+    }
+
+    QString subtitleShown(QQuickItem* screen) const
+    {
+        QQuickItem* text = findItem(screen, "subtitleText");
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    }
+
+    // Whether `item` lies wholly inside the visible part of `view`.
+    static bool shownIn(QQuickItem* item, QQuickItem* view)
+    {
+        const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        return box.left() >= -0.5 && box.top() >= -0.5 && box.right() <= view->width() + 0.5
+            && box.bottom() <= view->height() + 0.5;
+    }
+
+    inline static int trusted = 0;
+    QString tlsHost;
+    QPointer<TitlePlayerScreenModel> model;
+};
+
+TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpisode)
+{
+    QQuickItem* screen = open(seriesParams());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(model);
+    ASSERT_GT(framesRendered(screen), 2);
+    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Harbor Lights  S1E1");
+    saveShot("title-player-playing.png", Qt::TopLeftCorner);
+
+    // The pointer brings back hidden controls.
+    model->handleEscape();
+    ASSERT_FALSE(model->showControls());
+    pointAtTheVideo();
+    ASSERT_TRUE(waitUntil([&] { return model->showControls(); }));
+
+    // Resolution panel, by keyboard: Down to 540P, Return; the position stays.
+    model->playerManager()->seek(8);
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->currentPosition() >= 8; }, 10s));
+    clickControl(screen, "definitionButton");
+    QQuickItem* panel = waitForItem(screen, "definitionPanel");
+    ASSERT_TRUE(panel);
+    QStringList shown;
+    for (int i = 0; i < 3; ++i)
+        shown << findItem(findItem(panel, QStringLiteral("panelEntry:%1").arg(i)), "entryText")
+                     ->property("text")
+                     .toString();
+    EXPECT_EQ(shown, QStringList({"720P", "540P", "360P"}));
+    EXPECT_TRUE(findItem(findItem(panel, "panelEntry:0"), "entryCheck")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return findItem(panel, "panelList")->hasActiveFocus(); }))
+        << "the open panel takes the keyboard";
+    saveShot("title-player-resolution.png", Qt::TopLeftCorner);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/media/demo.mp4").isEmpty(); }, 10s));
+    EXPECT_FALSE(model->showDefinitionPanel());
+    EXPECT_EQ(model->viewModel()->currentMediaInfo()->definition, "540P");
+    // The new resolution starts where the old one was: its position jumps
+    // there rather than counting up from 0.
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->currentPosition() >= 1; }, 20s));
+    EXPECT_GE(model->playerManager()->currentPosition(), 7.5);
+    EXPECT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); })) << "the keyboard is back on the screen";
+
+    // Subtitle panel: "OFF", then the page's two tracks; Spanish shows its cue.
+    model->playerManager()->seek(0.6);
+    clickControl(screen, "subtitleButton");
+    panel = waitForItem(screen, "subtitlePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* spanish = waitForItem(panel, "panelEntry:2");
+    ASSERT_TRUE(spanish);
+    EXPECT_EQ(findItem(spanish, "entryText")->property("text").toString(), "Español");
+    EXPECT_EQ(findItem(findItem(panel, "panelEntry:0"), "entryText")->property("text").toString(), "OFF");
+    saveShot("title-player-subtitle-panel.png", Qt::TopLeftCorner);
+    click(spanish);
+    ASSERT_TRUE(waitUntil([&] { return !model->showSubtitlePanel(); }));
+    ASSERT_TRUE(waitUntil([&] { return kSpanishCues.contains(subtitleShown(screen)); }, 10s))
+        << subtitleShown(screen).toStdString();
+    saveShot("title-player-subtitle-cue.png", Qt::TopLeftCorner);
+
+    // Episode panel: the second season's tab loads its https page, a chip
+    // plays that episode.
+    clickControl(screen, "episodesButton");
+    panel = waitForItem(screen, "episodePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* chip1 = waitForItem(panel, "episodeChip:1");
+    ASSERT_TRUE(chip1);
+    EXPECT_EQ(chip1->property("color").value<QColor>(), QColor("#0a84ff")) << "the playing episode is marked";
+    QQuickItem* tab2 = waitForItem(panel, "seasonTab:1");
+    ASSERT_TRUE(tab2);
+    // The season page answers slowly once: the loading row shows meanwhile.
+    QFile seasonPage(root.path() + "/titles/harbor-lights-s2.html");
+    ASSERT_TRUE(seasonPage.open(QIODevice::ReadOnly));
+    LocalContentService::Route slow;
+    slow.method = "GET";
+    slow.path = "/en/detail/drama/harbor-lights-s2";
+    slow.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    slow.body = seasonPage.readAll();
+    slow.delayMs = 1500;
+    slow.times = 1;
+    ASSERT_TRUE(service.addRoute(slow));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(tab2);
+    ASSERT_TRUE(waitUntil([&] { return model->viewModel()->browsingSeasonNo() == 2; }));
+    ASSERT_TRUE(waitForItem(panel, "seasonLoading")) << "the loading row while the season page comes";
+    saveShot("title-player-episodes-loading.png", Qt::TopLeftCorner);
+    QQuickItem* chip2 = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            chip2 = findItem(panel, "episodeChip:2");
+            return !model->isSeasonLoading() && chip2 && findItem(panel, "episodeChip:3");
+        },
+        10s));
+    EXPECT_EQ(findItem(panel, "episodeChip:4"), nullptr) << "the second season has three episodes";
+    EXPECT_NE(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"))
+        << "another season's first episode is not the playing one";
+
+    // The keyboard: Up to the tabs, Left and Return back to the first
+    // season (its four episodes, the playing one marked), Right and Return
+    // to the second again, Down to the strip.
+    QQuickItem* tabs = findItem(panel, "seasonTabs");
+    QQuickItem* strip = findItem(panel, "episodeStrip");
+    ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus() || tabs->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Up);
+    ASSERT_TRUE(tabs->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return findItem(panel, "episodeChip:4") != nullptr; }));
+    EXPECT_EQ(model->viewModel()->browsingSeasonNo(), 1);
+    EXPECT_EQ(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"));
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return model->viewModel()->browsingSeasonNo() == 2; }));
+    EXPECT_FALSE(model->isSeasonLoading()) << "a season already loaded is not fetched again";
+    QTest::keyClick(window, Qt::Key_Down);
+    strip = findItem(panel, "episodeStrip");
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->hasActiveFocus());
+    chip2 = findItem(panel, "episodeChip:2");
+    ASSERT_TRUE(chip2);
+    saveShot("title-player-episodes-season-2.png", Qt::TopLeftCorner);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(chip2);
+    ASSERT_TRUE(waitUntil([&] { return !model->showEpisodePanel(); }));
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/en/detail/drama/harbor-lights-s2/2").isEmpty(); }, 10s));
+    EXPECT_EQ(service.requestsTo("/en/detail/drama/harbor-lights-s2/2").first().header("Host"), tlsHost.toUtf8());
+    EXPECT_TRUE(
+        waitUntil([&] { return findItem(screen, "titleText")->property("text").toString() == "Harbor Lights  S2E2"; }));
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->hasRenderedFirstFrame(); }, 20s));
+}
+
+TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsTitle)
+{
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Paper Lanterns");
+    EXPECT_FALSE(findItem(screen, "episodesButton")->isVisible()) << "a film lists no episodes";
+
+    // The speed panel: 1.0x marked; 1.5x plays faster and labels the button.
+    clickControl(screen, "speedButton");
+    QQuickItem* speeds = waitForItem(screen, "speedPanel");
+    ASSERT_TRUE(speeds);
+    EXPECT_TRUE(findItem(findItem(speeds, "panelEntry:2"), "entryCheck")->isVisible());
+    QQuickItem* faster = waitForItem(speeds, "panelEntry:4");
+    ASSERT_TRUE(faster);
+    EXPECT_EQ(findItem(faster, "entryText")->property("text").toString(), "1.5x");
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(faster);
+    ASSERT_TRUE(waitUntil([&] { return !model->showSpeedPanel(); }));
+    EXPECT_EQ(model->playerManager()->playbackSpeed(), 1.5f);
+    EXPECT_EQ(findItem(screen, "speedButton")->property("label").toString(), "1.5x");
+
+    ASSERT_TRUE(waitUntil([&] { return model->showsRecommendationRow(); }, 10s));
+    model->playerManager()->seek(model->playerManager()->duration() - 1);
+    ASSERT_TRUE(waitUntil([&] { return model->showMoreLikeView(); }, 20s));
+    EXPECT_FALSE(model->playerManager()->isPlaying());
+    QQuickItem* overlay = waitForItem(screen, "moreLikeOverlay");
+    ASSERT_TRUE(overlay);
+    QQuickItem* first = waitForItem(overlay, "moreLikeCard:0");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(findItem(first, "cardTitle")->property("text").toString(), "Tidewater");
+    ASSERT_TRUE(waitUntil([&] { return findItem(first, "posterImage")->isVisible(); }, 10s)) << "the poster loads";
+    // A poster the service does not have keeps its placeholder.
+    EXPECT_TRUE(findItem(findItem(overlay, "moreLikeCard:1"), "posterPlaceholder")->isVisible());
+    saveShot("title-player-recommendations.png", Qt::TopLeftCorner);
+
+    // Escape closes the overlay first; the controls stay.
+    model->setShowControls(true);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(model->showMoreLikeView());
+    EXPECT_TRUE(model->showControls());
+
+    model->setShowMoreLikeView(true);
+    QQuickItem* second = waitForItem(screen, "moreLikeCard:1");
+    ASSERT_TRUE(second);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(second);
+    ASSERT_TRUE(waitUntil([&] { return router().path().last().searchResultParams() != nullptr; }));
+    EXPECT_EQ(router().path().last().searchResultParams()->keyword, "Glasshouse");
+    EXPECT_TRUE(router().path().last().searchResultParams()->skipHistory);
+    EXPECT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:searchResult") != nullptr; }));
+}
+
+TEST_F(TitlePlayerViewTest, ALongSeriesOpensItsEpisodesAtTheStartAndEscapeClosesInOrder)
+{
+    const int depthBefore = router().depth();
+    QQuickItem* screen = open(longSeriesParams());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(model);
+
+    // Opened at the start, centred on the opener's episode, keyboard on it.
+    ASSERT_TRUE(waitUntil([&] { return model->showEpisodePanel(); }, 10s));
+    QQuickItem* panel = waitForItem(screen, "episodePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* strip = waitForItem(panel, "episodeStrip");
+    ASSERT_TRUE(strip);
+    QQuickItem* chip30 = waitForItem(strip, "episodeChip:30");
+    ASSERT_TRUE(chip30);
+    EXPECT_TRUE(shownIn(chip30, strip));
+    EXPECT_EQ(findItem(strip, "episodeChip:1"), nullptr) << "far from the start: not built at all";
+    EXPECT_EQ(findItem(panel, "seasonTab:0"), nullptr) << "one season: no tabs";
+    ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus(); }));
+    EXPECT_EQ(strip->property("currentIndex").toInt(), 29);
+    // Right moves along the strip and does not seek.
+    const double before = model->playerManager()->currentPosition();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(strip->property("currentIndex").toInt(), 30);
+    EXPECT_LT(model->playerManager()->currentPosition(), before + 5);
+    saveShot("title-player-episodes.png", Qt::TopLeftCorner);
+
+    // Escape: the selection panels, then the episode panel, then the
+    // controls; then the screen itself goes.
+    model->setShowSpeedPanel(true);
+    model->setShowAudioTrackPanel(true);
+    model->setShowControls(true);
+    ASSERT_TRUE(waitForItem(screen, "speedPanel"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(model->showSpeedPanel());
+    EXPECT_FALSE(model->showAudioTrackPanel());
+    EXPECT_TRUE(model->showEpisodePanel());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(model->showEpisodePanel());
+    EXPECT_TRUE(model->showControls());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(model->showControls());
+    EXPECT_EQ(router().depth(), depthBefore + 1);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(router().depth(), depthBefore);
+}
+
+TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
+{
+    QQuickItem* screen = open(longSeriesParams());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitUntil([&] { return model->showEpisodePanel(); }, 10s));
+    model->setShowEpisodePanel(false);
+
+    clickControl(screen, "subtitleButton");
+    QQuickItem* panel = waitForItem(screen, "subtitlePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* list = findItem(panel, "panelList");
+    ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
+    EXPECT_EQ(model->subtitleEntries().size(), 41);
+    EXPECT_LT(findItem(panel, "panelBox")->height(), window->height());
+    EXPECT_GT(list->property("contentHeight").toDouble(), list->height()) << "more entries than room";
+    for (int i = 0; i < 39; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    QQuickItem* last = waitForItem(list, "panelEntry:40");
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(shownIn(last, list));
+    saveShot("title-player-long-subtitles.png", Qt::TopLeftCorner);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !model->showSubtitlePanel(); }));
+    EXPECT_EQ(model->subtitleRenderer()->activeLangCode(), kManyLanguages.last());
+}
+
+// The screen's layers in other scripts: the same layout mirrored in Arabic,
+// the texts of the chosen table.
+TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
+{
+    const struct {
+        const char* apiCode;
+        const char* suffix;
+        QString close;
+        QString failed;
+    } cases[] = {
+        {"en", "en", "Close", "Playback failed"},
+        {"ar", "ar", QStringLiteral("إغلاق"), QStringLiteral("فشل التشغيل")},
+        {"zh_CN", "zh-Hans", QStringLiteral("关闭"), QStringLiteral("播放失败")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apiCode);
+        LocalizationManager::shared().selectApiCode(c.apiCode);
+        QQuickItem* screen = open(seriesParams());
+        ASSERT_TRUE(screen);
+        model->setShowEpisodePanel(true);
+        QQuickItem* close = waitForItem(screen, "episodeClose");
+        ASSERT_TRUE(close);
+        EXPECT_EQ(close->property("text").toString(), c.close);
+        ASSERT_TRUE(waitForItem(screen, "episodeChip:4"));
+        saveShot(QStringLiteral("title-player-episodes-%1.png").arg(c.suffix), Qt::TopLeftCorner);
+        model->setShowEpisodePanel(false);
+
+        model->setShowControls(true);
+        model->setShowSubtitlePanel(true);
+        ASSERT_TRUE(waitForItem(screen, "subtitlePanel"));
+        saveShot(QStringLiteral("title-player-subtitles-%1.png").arg(c.suffix), Qt::TopLeftCorner);
+        model->setShowSubtitlePanel(false);
+
+        model->playerManager()->setPlayerError("The media could not be loaded.");
+        QQuickItem* error = waitForItem(screen, "errorPanel");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(findItem(error, "errorTitle")->property("text").toString(), c.failed);
+        model->setShowControls(false);
+        saveShot(QStringLiteral("title-player-error-%1.png").arg(c.suffix), Qt::TopLeftCorner);
+        model->playerManager()->setPlayerError(std::nullopt);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apiCode);
+        const QPointer<QQuickItem> before = screen;
+        LocalizationManager::shared().selectApiCode(c.apiCode);
+        // The window is built anew for another language: find the new screen.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                screen = window->findChild<QQuickItem*>("screen:player");
+                if (screen && screen == before && std::strcmp(c.apiCode, "en") != 0)
+                    return false;
+                if (screen)
+                    model = qobject_cast<TitlePlayerScreenModel*>(
+                        qvariant_cast<QObject*>(screen->property("screenModel")));
+                return model && model->showsRecommendationRow();
+            },
+            20s));
+        model->setShowMoreLikeView(true);
+        QQuickItem* card = waitForItem(screen, "moreLikeCard:0");
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(waitUntil([&] { return findItem(card, "posterImage")->isVisible(); }, 10s));
+        saveShot(QStringLiteral("title-player-recommendations-%1.png").arg(c.suffix), Qt::TopLeftCorner);
+    }
+}
+
+}  // namespace
