@@ -172,6 +172,7 @@ void decideIndexed(benchmark::State& state, bool large)
     benchmark::DoNotOptimize(blocked);
     state.SetItemsProcessed(state.iterations());
     state.counters["blocked_share"] = static_cast<double>(blocked) / static_cast<double>(state.iterations());
+    state.counters["unindexed_rules"] = static_cast<double>(list->unindexedRuleCount());
 }
 
 void decideNaive(benchmark::State& state, bool large)

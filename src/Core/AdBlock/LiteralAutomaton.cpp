@@ -3,11 +3,17 @@
 #include <deque>
 #include <map>
 
+namespace {
+// States with at least this many edges get a full row.
+constexpr std::size_t kDenseEdges = 6;
+}  // namespace
+
 void LiteralAutomaton::build(const std::vector<std::string>& literals)
 {
     m_states.clear();
     m_edgeChars.clear();
     m_edgeTargets.clear();
+    m_dense.clear();
     m_root.fill(0);
 
     // The trie, with ordered edges while it grows.
@@ -69,6 +75,12 @@ void LiteralAutomaton::build(const std::vector<std::string>& literals)
             m_edgeTargets.push_back(next);
         }
         m_states[s].edgeEnd = static_cast<std::uint32_t>(m_edgeChars.size());
+        if (edges[s].size() >= kDenseEdges) {
+            m_states[s].denseRow = static_cast<std::uint32_t>(m_dense.size() / 256);
+            m_dense.resize(m_dense.size() + 256, kNone);
+            for (const auto& [c, next] : edges[s])
+                m_dense[m_states[s].denseRow * 256u + c] = next;
+        }
     }
     for (const auto& [c, next] : edges[0])
         m_root[c] = next;

@@ -58,11 +58,14 @@ private:
         // The nearest state on the failure chain that ends a literal; 0: none.
         std::uint32_t dictLink = 0;
         std::int32_t literal = -1;
+        std::uint32_t denseRow = kNone;  // row in m_dense for states with many edges
     };
 
     std::uint32_t step(std::uint32_t s, unsigned char c) const
     {
         const State& st = m_states[s];
+        if (st.denseRow != kNone)
+            return m_dense[st.denseRow * 256u + c];
         for (std::uint32_t e = st.edgeBegin; e < st.edgeEnd; ++e) {
             if (m_edgeChars[e] == c)
                 return m_edgeTargets[e];
@@ -76,4 +79,7 @@ private:
     std::vector<unsigned char> m_edgeChars;  // sorted per state
     std::vector<std::uint32_t> m_edgeTargets;
     std::array<std::uint32_t, 256> m_root{};  // 0: stay at the root
+    // Full rows for the few states with many edges (those near the root),
+    // where a search through the edges would cost most.
+    std::vector<std::uint32_t> m_dense;
 };
