@@ -290,6 +290,22 @@ QRegularExpression patternFor(const ContentRuleTrigger& trigger)
     return QRegularExpression(trigger.urlFilter, options);
 }
 
+// A pattern of plain and escaped characters only: an occurrence of its text
+// is a match, no expression needs to run.
+bool isPlainText(const QString& filter)
+{
+    for (qsizetype i = 0; i < filter.size(); ++i) {
+        const QChar c = filter[i];
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        if (QStringView(u".^$*+?()[]{}|").contains(c))
+            return false;
+    }
+    return true;
+}
+
 bool matchesEverything(const QString& filter)
 {
     return filter == QLatin1String(".*") || filter == QLatin1String("^.*") || filter == QLatin1String(".*$");
@@ -399,6 +415,7 @@ std::shared_ptr<const ContentRuleList> ContentRuleList::fromRules(const QString&
     list->m_identifier = identifier;
     list->m_rules = std::move(rules);
     list->m_patterns.reserve(static_cast<std::size_t>(list->m_rules.size()));
+    list->m_plainText.assign(static_cast<std::size_t>(list->m_rules.size()), false);
 
     std::vector<std::string> literals;
     QHash<QByteArray, std::uint32_t> literalIds;
@@ -428,12 +445,16 @@ std::shared_ptr<const ContentRuleList> ContentRuleList::fromRules(const QString&
         }
         list->m_rulesByLiteral[id].push_back(index);
         ++list->m_indexedRules;
+        // Where the literal is the whole pattern, finding it (in the lower-case
+        // address) decides the pattern of a case-insensitive rule.
+        if (!rule.trigger.caseSensitive && isPlainText(rule.trigger.urlFilter))
+            list->m_plainText[i] = true;
     }
     list->m_automaton.build(literals);
     return list;
 }
 
-bool ContentRuleList::triggerMatches(int index, const ContentRequest& request) const
+bool ContentRuleList::triggerMatches(int index, const ContentRequest& request, bool textFound) const
 {
     const ContentRuleTrigger& t = m_rules[index].trigger;
     if (t.loadTypes != 0
@@ -445,7 +466,7 @@ bool ContentRuleList::triggerMatches(int index, const ContentRequest& request) c
         return false;
     if (!t.unlessDomain.isEmpty() && domainListMatches(t.unlessDomain, request.documentHost))
         return false;
-    if (matchesEverything(t.urlFilter))
+    if ((textFound && m_plainText[static_cast<std::size_t>(index)]) || matchesEverything(t.urlFilter))
         return true;
     return m_patterns[static_cast<std::size_t>(index)].match(request.url).hasMatch();
 }
@@ -463,7 +484,7 @@ bool ContentRuleList::shouldBlock(const ContentRequest& request) const
                 if (std::find(judged.begin(), judged.end(), rule) != judged.end())
                     continue;
                 judged.push_back(rule);
-                if (triggerMatches(static_cast<int>(rule), request)) {
+                if (triggerMatches(static_cast<int>(rule), request, true)) {
                     blocked = true;
                     return false;
                 }

@@ -122,11 +122,13 @@ public:
 
 private:
     ContentRuleList() = default;
-    bool triggerMatches(int index, const ContentRequest& request) const;
+    // `textFound`: the rule's literal occurs in the address.
+    bool triggerMatches(int index, const ContentRequest& request, bool textFound = false) const;
 
     QString m_identifier;
     QList<ContentRule> m_rules;
     std::vector<QRegularExpression> m_patterns;  // one per rule
+    std::vector<bool> m_plainText;  // per rule: its literal is its whole pattern
     LiteralAutomaton m_automaton;
     std::vector<std::vector<std::uint32_t>> m_rulesByLiteral;  // literal id -> block rules
     std::vector<std::uint32_t> m_unindexedBlockRules;
