@@ -42,7 +42,31 @@ constexpr ResourceName kResourceNames[] = {
 constexpr int kShortestIndexedLiteral = 3;
 
 // Format version of toBytes().
-constexpr quint32 kBytesMagic = 0x50435231;  // "PCR1"
+constexpr quint32 kBytesMagic = 0x50435232;  // "PCR2"
+
+// Text lists with their length first. Read back without trusting the length:
+// it may not claim more entries than the bytes left could hold.
+void writeList(QDataStream& out, const QStringList& list)
+{
+    out << static_cast<quint32>(list.size());
+    for (const QString& entry : list)
+        out << entry;
+}
+
+bool readList(QDataStream& in, QStringList& list)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > in.device()->bytesAvailable() / 4)
+        return false;
+    list.clear();
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString entry;
+        in >> entry;
+        list.append(entry);
+    }
+    return in.status() == QDataStream::Ok;
+}
 
 QString ruleError(int index, const QString& what)
 {
@@ -601,8 +625,9 @@ QByteArray ContentRuleList::toBytes() const
     out << kBytesMagic << static_cast<quint32>(m_rules.size());
     for (const ContentRule& rule : m_rules) {
         out << static_cast<quint8>(rule.action) << rule.selector << rule.trigger.urlFilter << rule.trigger.caseSensitive
-            << static_cast<quint8>(rule.trigger.loadTypes) << static_cast<quint32>(rule.trigger.resourceTypes)
-            << rule.trigger.ifDomain << rule.trigger.unlessDomain;
+            << static_cast<quint8>(rule.trigger.loadTypes) << static_cast<quint32>(rule.trigger.resourceTypes);
+        writeList(out, rule.trigger.ifDomain);
+        writeList(out, rule.trigger.unlessDomain);
     }
     return bytes;
 }
@@ -623,9 +648,11 @@ std::shared_ptr<const ContentRuleList> ContentRuleList::fromBytes(const QString&
         quint8 loadTypes = 0;
         quint32 resourceTypes = 0;
         in >> action >> rule.selector >> rule.trigger.urlFilter >> rule.trigger.caseSensitive >> loadTypes
-            >> resourceTypes >> rule.trigger.ifDomain >> rule.trigger.unlessDomain;
-        if (in.status() != QDataStream::Ok || action > static_cast<quint8>(ContentRule::Action::CssDisplayNone)
-            || loadTypes > 3 || rule.trigger.urlFilter.isEmpty())
+            >> resourceTypes;
+        const bool listsRead = readList(in, rule.trigger.ifDomain) && readList(in, rule.trigger.unlessDomain);
+        if (!listsRead || in.status() != QDataStream::Ok
+            || action > static_cast<quint8>(ContentRule::Action::CssDisplayNone) || loadTypes > 3
+            || rule.trigger.urlFilter.isEmpty())
             throw ContentRuleError(QStringLiteral("the stored list is damaged at rule %1").arg(i + 1));
         rule.action = static_cast<ContentRule::Action>(action);
         rule.trigger.loadTypes = loadTypes;

@@ -398,6 +398,17 @@ TEST(ContentRuleList, RoundTripsThroughItsStoredForm)
     EXPECT_THROW(ContentRuleList::fromBytes(QStringLiteral("x"), bytes.left(bytes.size() / 2)), ContentRuleError);
     EXPECT_THROW(ContentRuleList::fromBytes(QStringLiteral("x"), bytes + "tail"), ContentRuleError);
     EXPECT_THROW(ContentRuleList::fromBytes(QStringLiteral("x"), QByteArray("garbage")), ContentRuleError);
+
+    // A domain list that claims four billion entries is refused, not allocated.
+    const QByteArray one
+        = ContentRuleList::compile(QStringLiteral("x"),
+                                   R"([{"trigger": {"url-filter": "a"}, "action": {"type": "block"}}])")
+              ->toBytes();
+    QByteArray huge = one;
+    const qsizetype listCounts = huge.size() - 8;  // the two empty lists' lengths end the bytes
+    ASSERT_EQ(huge.mid(listCounts), QByteArray(8, '\0'));
+    huge.replace(listCounts, 4, QByteArray(4, '\xff'));
+    EXPECT_THROW(ContentRuleList::fromBytes(QStringLiteral("x"), huge), ContentRuleError);
 }
 
 }  // namespace
