@@ -92,4 +92,41 @@ QWebEngineScript make(const ContentRuleList& list)
     return script;
 }
 
+namespace {
+
+// The QML script collection has no public C++ class: it is reached through
+// its invokable methods.
+QObject* collectionOf(QObject* viewOrProfile)
+{
+    return viewOrProfile ? viewOrProfile->property("userScripts").value<QObject*>() : nullptr;
+}
+
+}  // namespace
+
+bool install(QObject* viewOrProfile, const ContentRuleList& list)
+{
+    if (!remove(viewOrProfile))
+        return false;
+    const QWebEngineScript script = make(list);
+    if (script.sourceCode().isEmpty())
+        return true;
+    return QMetaObject::invokeMethod(collectionOf(viewOrProfile), "insert", Q_ARG(QWebEngineScript, script));
+}
+
+bool remove(QObject* viewOrProfile)
+{
+    QObject* collection = collectionOf(viewOrProfile);
+    if (!collection)
+        return false;
+    QList<QWebEngineScript> found;
+    if (!QMetaObject::invokeMethod(collection, "find", Q_RETURN_ARG(QList<QWebEngineScript>, found),
+                                   Q_ARG(QString, QString::fromLatin1(kName))))
+        return false;
+    for (const QWebEngineScript& script : found) {
+        bool removed = false;
+        QMetaObject::invokeMethod(collection, "remove", Q_RETURN_ARG(bool, removed), Q_ARG(QWebEngineScript, script));
+    }
+    return true;
+}
+
 }  // namespace AdBlockHidingScript

@@ -2,6 +2,7 @@
 
 #include "Core/AdBlock/ContentRuleList.h"
 
+#include <QObject>
 #include <QUrl>
 #include <QWebEngineScript>
 #include <QWebEngineUrlRequestInfo>
@@ -46,5 +47,13 @@ inline constexpr auto kName = "pelimora-adblock-hiding";
 
 // A null script (empty source) when the list hides nothing.
 QWebEngineScript make(const ContentRuleList& list);
+
+// Adds the list's script to the user scripts of a QML web view or profile
+// (the collection in its "userScripts" property), replacing an earlier one.
+// False when the object has no such collection. Main thread.
+bool install(QObject* viewOrProfile, const ContentRuleList& list);
+// Takes every script of this name out of that collection; false when the
+// object has no such collection.
+bool remove(QObject* viewOrProfile);
 
 }  // namespace AdBlockHidingScript

@@ -99,8 +99,6 @@ protected:
         m_profile->setUrlRequestInterceptor(&m_interceptor);
         m_list = ContentRuleList::compile(QString::fromLatin1(AdBlockManager::kIdentifier),
                                           AdBlockManager::blockRulesJSON().toUtf8());
-        m_script = AdBlockHidingScript::make(*m_list);
-        ASSERT_FALSE(m_script.sourceCode().isEmpty());
     }
 
     void TearDown() override
@@ -121,20 +119,26 @@ protected:
     }
 
     QObject* scripts() const { return m_profile->property("userScripts").value<QObject*>(); }
+    int hidingScripts() const
+    {
+        QList<QWebEngineScript> found;
+        EXPECT_TRUE(QMetaObject::invokeMethod(scripts(), "find", Q_RETURN_ARG(QList<QWebEngineScript>, found),
+                                              Q_ARG(QString, QString::fromLatin1(AdBlockHidingScript::kName))));
+        return static_cast<int>(found.size());
+    }
 
     // What the browser does when the switch goes on, and off.
     void switchOn()
     {
         m_interceptor.setRuleList(m_list);
-        ASSERT_TRUE(QMetaObject::invokeMethod(scripts(), "insert", Q_ARG(QWebEngineScript, m_script)));
+        ASSERT_TRUE(AdBlockHidingScript::install(m_profile, *m_list));
+        EXPECT_EQ(hidingScripts(), 1);
     }
     void switchOff()
     {
         m_interceptor.clear();
-        bool removed = false;
-        ASSERT_TRUE(QMetaObject::invokeMethod(scripts(), "remove", Q_RETURN_ARG(bool, removed),
-                                              Q_ARG(QWebEngineScript, m_script)));
-        EXPECT_TRUE(removed);
+        ASSERT_TRUE(AdBlockHidingScript::remove(m_profile));
+        EXPECT_EQ(hidingScripts(), 0);
     }
 
     // Loads the page (each run at its own address, so nothing comes from a
@@ -184,7 +188,6 @@ protected:
     QQuickWebEngineProfile* m_profile = nullptr;
     AdBlockInterceptor m_interceptor;
     std::shared_ptr<const ContentRuleList> m_list;
-    QWebEngineScript m_script;
 };
 
 TEST_F(AdBlockWebViewTest, BlocksThirdPartyAdsAndHidesAdElementsOnlyWhileSwitchedOn)
@@ -207,7 +210,9 @@ TEST_F(AdBlockWebViewTest, BlocksThirdPartyAdsAndHidesAdElementsOnlyWhileSwitche
     EXPECT_EQ(off.value("frame").toString(), "block/block");
     EXPECT_EQ(requestsTo("/doubleclick.net/ad.png"), 1);
 
-    // And on again: the list takes effect without a new profile.
+    // And on again (twice: the script is replaced, not added a second time):
+    // the list takes effect without a new profile.
+    switchOn();
     switchOn();
     const QJsonObject again = loadPage(QStringLiteral("again"));
     EXPECT_EQ(again.value("third").toString(), "failed");
@@ -257,6 +262,12 @@ TEST(AdBlockInterceptorRequests, HidingScriptRunsInEveryFrameAtDocumentCreation)
     EXPECT_EQ(script.injectionPoint(), QWebEngineScript::DocumentCreation);
     EXPECT_TRUE(script.runsOnSubFrames());
     EXPECT_EQ(script.sourceCode(), list->hidingScriptSource());
+
+    // An object without a script collection is reported, not crashed on.
+    QObject plain;
+    EXPECT_FALSE(AdBlockHidingScript::install(&plain, *list));
+    EXPECT_FALSE(AdBlockHidingScript::remove(&plain));
+    EXPECT_FALSE(AdBlockHidingScript::remove(nullptr));
 }
 
 }  // namespace
