@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Core/AdBlock/LiteralAutomaton.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// What a load fetches, as the rule format names it ("resource-type").
+enum class ContentResourceType : std::uint32_t {
+    Document = 1u << 0,
+    Image = 1u << 1,
+    StyleSheet = 1u << 2,
+    Script = 1u << 3,
+    Font = 1u << 4,
+    Raw = 1u << 5,
+    SvgDocument = 1u << 6,
+    Media = 1u << 7,
+    Popup = 1u << 8,
+    Ping = 1u << 9,
+    Fetch = 1u << 10,
+    WebSocket = 1u << 11,
+    Other = 1u << 12,
+};
+
+// One load as the rules judge it.
+struct ContentRequest {
+    QString url;  // the whole address, encoded
+    QString documentHost;  // host of the top document, lower case
+    bool thirdParty = false;
+    ContentResourceType resourceType = ContentResourceType::Other;
+
+    // `topDocument` is the page the load belongs to; for the page itself
+    // (a main-frame navigation) pass the same address.
+    static ContentRequest make(const QUrl& url, const QUrl& topDocument, ContentResourceType type);
+};
+
+// A rule text that cannot be compiled; the message names the first bad rule.
+class ContentRuleError : public std::runtime_error {
+public:
+    explicit ContentRuleError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    { }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+struct ContentRuleTrigger {
+    enum LoadType : std::uint8_t { FirstParty = 1, ThirdParty = 2 };
+
+    QString urlFilter;
+    bool caseSensitive = false;
+    std::uint8_t loadTypes = 0;  // LoadType bits; 0: any
+    std::uint32_t resourceTypes = 0;  // ContentResourceType bits; 0: any
+    QStringList ifDomain;  // "host" exactly, "*host" also its subdomains
+    QStringList unlessDomain;
+
+    bool operator==(const ContentRuleTrigger&) const = default;
+};
+
+struct ContentRule {
+    enum class Action : std::uint8_t { Block, CssDisplayNone };
+
+    ContentRuleTrigger trigger;
+    Action action = Action::Block;
+    QString selector;  // CssDisplayNone only
+
+    bool operator==(const ContentRule&) const = default;
+};
+
+// A compiled content-rule list: immutable once made, shared by every web view
+// that installs it, and consulted from the web engine's network thread.
+// Blocking rules are indexed by a literal text each one's pattern requires, so
+// a request runs only the patterns whose text occurs in its address.
+class ContentRuleList {
+public:
+    // Reads a rule text in the web engine's JSON rule format and checks every
+    // rule. Throws ContentRuleError for the first malformed rule.
+    static QList<ContentRule> parse(const QByteArray& json);
+    // parse() and build.
+    static std::shared_ptr<const ContentRuleList> compile(const QString& identifier, const QByteArray& json);
+    // Builds from rules that parse() accepted earlier.
+    static std::shared_ptr<const ContentRuleList> fromRules(const QString& identifier, QList<ContentRule> rules);
+
+    QString identifier() const { return m_identifier; }
+    const QList<ContentRule>& rules() const { return m_rules; }
+
+    // Whether a blocking rule stops this load.
+    bool shouldBlock(const ContentRequest& request) const;
+
+    // Selectors of the hiding rules that apply to a document (request.url is
+    // the document's address, its resource type Document).
+    QStringList hidingSelectors(const ContentRequest& document) const;
+    bool hasHidingRules() const { return !m_hidingRules.empty(); }
+    // A script for every frame at document creation: it judges the hiding
+    // rules against its own document and adds a style sheet that hides the
+    // matching elements. Empty when the list has no hiding rules.
+    QString hidingScriptSource() const;
+
+    // The checked rules in a compact binary form, and back; fromBytes throws
+    // ContentRuleError when the bytes are not such a form.
+    QByteArray toBytes() const;
+    static std::shared_ptr<const ContentRuleList> fromBytes(const QString& identifier, const QByteArray& bytes);
+
+    // Counts that describe the index (for diagnostics and measurements).
+    std::size_t indexedRuleCount() const { return m_indexedRules; }
+    std::size_t unindexedRuleCount() const { return m_unindexedBlockRules.size(); }
+
+    ContentRuleList(const ContentRuleList&) = delete;
+    ContentRuleList& operator=(const ContentRuleList&) = delete;
+
+private:
+    ContentRuleList() = default;
+    // `textFound`: the rule's literal occurs in the address.
+    bool triggerMatches(int index, const ContentRequest& request, bool textFound = false) const;
+
+    QString m_identifier;
+    QList<ContentRule> m_rules;
+    std::vector<QRegularExpression> m_patterns;  // one per rule
+    std::vector<bool> m_plainText;  // per rule: its literal is its whole pattern
+    LiteralAutomaton m_automaton;
+    std::vector<std::vector<std::uint32_t>> m_rulesByLiteral;  // literal id -> block rules
+    std::vector<std::uint32_t> m_unindexedBlockRules;
+    std::vector<std::uint32_t> m_hidingRules;
+    std::size_t m_indexedRules = 0;
+};

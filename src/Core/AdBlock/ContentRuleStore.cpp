@@ -1,0 +1,108 @@
+#include "Core/AdBlock/ContentRuleStore.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr quint32 kFileMagic = 0x504c4352;  // "PLCR"
+constexpr quint32 kFileVersion = 1;
+
+}  // namespace
+
+ContentRuleStore::ContentRuleStore(QString folder)
+    : m_folder(std::move(folder))
+{ }
+
+std::shared_ptr<ContentRuleStore> ContentRuleStore::defaultStore()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        return nullptr;
+    return std::make_shared<ContentRuleStore>(QDir(data).filePath(QStringLiteral("ContentRuleLists")));
+}
+
+QString ContentRuleStore::filePath(const QString& identifier) const
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]{0,127}$"));
+    if (!plain.match(identifier).hasMatch())
+        return {};
+    return QDir(m_folder).filePath(identifier + QStringLiteral(".rules"));
+}
+
+QByteArray ContentRuleStore::digestOf(const QByteArray& ruleText)
+{
+    return QCryptographicHash::hash(ruleText, QCryptographicHash::Sha256);
+}
+
+ContentRuleStore::LookUp ContentRuleStore::lookUp(const QString& identifier, const QByteArray& ruleText) const
+{
+    LookUp result;
+    const QString path = filePath(identifier);
+    if (path.isEmpty())
+        return result;
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return result;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    quint32 version = 0;
+    QByteArray textDigest;
+    QByteArray payload;
+    QByteArray payloadDigest;
+    in >> magic >> version >> textDigest >> payload >> payloadDigest;
+    auto damaged = [&](const QString& why) {
+        result.status = LookUpStatus::Damaged;
+        result.error = why;
+        return result;
+    };
+    if (in.status() != QDataStream::Ok || magic != kFileMagic || !file.atEnd())
+        return damaged(QStringLiteral("the stored file is not a rule list"));
+    if (version != kFileVersion) {
+        result.status = LookUpStatus::OtherText;  // an older format: compile again
+        return result;
+    }
+    if (QCryptographicHash::hash(payload, QCryptographicHash::Sha256) != payloadDigest)
+        return damaged(QStringLiteral("the stored rules do not match their checksum"));
+    if (textDigest != digestOf(ruleText)) {
+        result.status = LookUpStatus::OtherText;
+        return result;
+    }
+    try {
+        result.list = ContentRuleList::fromBytes(identifier, payload);
+    } catch (const ContentRuleError& e) {
+        return damaged(e.message());
+    }
+    result.status = LookUpStatus::Found;
+    return result;
+}
+
+std::shared_ptr<const ContentRuleList> ContentRuleStore::compile(const QString& identifier,
+                                                                 const QByteArray& ruleText) const
+{
+    const QString path = filePath(identifier);
+    if (path.isEmpty())
+        throw ContentRuleError(QStringLiteral("the identifier \"%1\" is not a plain name").arg(identifier));
+    auto list = ContentRuleList::compile(identifier, ruleText);
+
+    if (!QDir().mkpath(m_folder))
+        throw ContentRuleError(QStringLiteral("the rule store folder cannot be made"));
+    const QByteArray payload = list->toBytes();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ContentRuleError(QStringLiteral("the rule store cannot be written (%1)").arg(file.errorString()));
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << kFileMagic << kFileVersion << digestOf(ruleText) << payload
+        << QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+    if (out.status() != QDataStream::Ok || !file.commit())
+        throw ContentRuleError(QStringLiteral("the rule store cannot be written (%1)").arg(file.errorString()));
+    return list;
+}

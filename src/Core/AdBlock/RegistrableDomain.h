@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace RegistrableDomain {
+
+// The part of a host name that one owner registered ("news.example.co.uk"
+// gives "example.co.uk"), from the public suffix list. An IP address, a
+// single-label name such as "localhost" and a host that is itself a public
+// suffix stand for themselves. Lower-case ASCII (punycode) in and out.
+// Callable from any thread.
+QString of(const QString& host);
+
+// Whether a load of `request` made for the document `topDocument` crosses to
+// another owner: their registrable domains differ. A request without a
+// document (or a document without a host) counts as first party.
+bool isThirdParty(const QUrl& request, const QUrl& topDocument);
+
+}  // namespace RegistrableDomain
