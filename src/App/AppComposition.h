@@ -4,7 +4,7 @@
 #include "App/WindowPlacementKeeper.h"
 #include "Core/App/PelimoratvOSApp.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
-#include "Platform/Player/PlayerPlatform.h"
+#include "Platform/PlayerPlatform.h"
 
 #include <memory>
 
@@ -22,6 +22,7 @@ public:
 
     PelimoratvOSApp& application() { return m_app; }
     AppContext& context() { return m_context; }
+    PlayerPlatform& player() { return m_player; }
 
     // Loads Main.qml into `engine`; returns its window, or null when it did
     // not load. The window opens where it was at the last close.
