@@ -273,8 +273,11 @@ Launch launch(const QString& program, const QStringList& arguments, const QProce
         while ((end = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(end);
             pending.remove(0, end + 1);
+            // The render loop logs an empty pass when the window is first
+            // exposed ("rendered in 0ms, sync=0, render=0, swap=0"): not a
+            // painted frame.
             if (result.firstFrameMs < 0 && line.startsWith("qt.scenegraph.time.renderloop")
-                && line.contains("rendered"))
+                && line.contains("rendered") && !line.contains("in 0ms, sync=0, render=0, swap=0"))
                 result.firstFrameMs = (now - startNs) / 1e6;
         }
     });
