@@ -181,8 +181,10 @@ QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const
     connect(
         &renderer->notifier, &RenderSignals::frameWanted, self,
         [self, notifier] {
+            // A hidden item or window draws nothing: the usual update,
+            // which then asks for no frame either.
             QQuickWindow* window = self->window();
-            if (!window || !window->isExposed()) {
+            if (!window || !window->isExposed() || !self->isVisible()) {
                 self->update();
                 return;
             }
