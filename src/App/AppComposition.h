@@ -22,7 +22,6 @@ public:
 
     PelimoratvOSApp& application() { return m_app; }
     AppContext& context() { return m_context; }
-    PlayerPlatform& player() { return m_player; }
 
     // Loads Main.qml into `engine`; returns its window, or null when it did
     // not load. The window opens where it was at the last close.
