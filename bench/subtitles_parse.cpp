@@ -1,6 +1,6 @@
 // Parsing a feature-length subtitle file and looking up the cue for a
 // position, as the player does every half second.
-#include "Core/Playback/SubtitleRenderer.h"
+#include "Core/Playback/SubtitleCueIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,13 +27,13 @@ QString timecode(double seconds, QChar fractionSeparator, bool withHours)
 }
 
 // Cues spread over two hours, one or two lines each, some with markup.
-QString makeFile(bool webVtt)
+QString makeFile(bool webVtt, int cueCount = kCues)
 {
     QString out;
     if (webVtt)
         out += QStringLiteral("WEBVTT\n\n");
-    const double step = kLength / kCues;
-    for (int i = 0; i < kCues; ++i) {
+    const double step = kLength / cueCount;
+    for (int i = 0; i < cueCount; ++i) {
         const double start = i * step + 0.25;
         const double end = start + step * 0.8;
         if (!webVtt)
@@ -89,10 +89,11 @@ void BM_DecodeAndParseSrtBytes(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeAndParseSrtBytes)->Unit(benchmark::kMillisecond);
 
-// One lookup at a random position; the list is scanned from the start.
+// One lookup at a random position, as the player does every half second;
+// the argument is the number of cues over the two hours.
 void BM_CueLookup(benchmark::State& state)
 {
-    const auto cues = SubtitleParser::parseSRT(makeFile(false));
+    const SubtitleCueIndex index(SubtitleParser::parseSRT(makeFile(false, static_cast<int>(state.range(0)))));
     std::mt19937 random(7);
     std::uniform_real_distribution<double> position(0, kLength);
     std::vector<double> positions(4096);
@@ -100,19 +101,19 @@ void BM_CueLookup(benchmark::State& state)
         p = position(random);
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SubtitleRenderer::textAt(cues, positions[i++ & 4095]));
+        benchmark::DoNotOptimize(index.cueAt(positions[i++ & 4095]));
     }
 }
-BENCHMARK(BM_CueLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CueLookup)->Arg(kCues)->Arg(12'000)->Unit(benchmark::kMicrosecond);
 
-// The worst case: a position after the last cue.
+// A position after the last cue, the worst case of a scan from the start.
 void BM_CueLookupPastTheEnd(benchmark::State& state)
 {
-    const auto cues = SubtitleParser::parseSRT(makeFile(false));
+    const SubtitleCueIndex index(SubtitleParser::parseSRT(makeFile(false, static_cast<int>(state.range(0)))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(SubtitleRenderer::textAt(cues, kLength + 10));
+        benchmark::DoNotOptimize(index.cueAt(kLength + 10));
 }
-BENCHMARK(BM_CueLookupPastTheEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CueLookupPastTheEnd)->Arg(kCues)->Arg(12'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,24 +1,33 @@
-// Time from process start to the first painted card grid of the home page,
-// with the demo data set on the local content service, and the peak memory
-// at that moment. Each run is a fresh process (this program started again
-// with --child) that builds the application exactly as main() does; the
-// parent notes the monotonic time just before it starts the child.
+// Start-up to the home page, with the demo data set on the local content
+// service, beside a bare Qt Quick Controls window and a Qt Quick program on
+// libmpv, all started in the same run with the same environment.
 //
 //   bench_home_first_grid [runs]      (under a display: xvfb-run -a ...)
 //
-// Two moments are reported: the grid painted with its cards (posters may
-// still be loading) and the first row painted with its posters. Runs
-// alternate between an empty image cache and the cache left by the run
-// before. The count of browser-engine helper processes at that moment shows
-// that the web engine has not been started.
+// Three kinds of child process:
+//  - the real `pelimora` program: process start to its first frame, and its
+//    memory (RSS and PSS) and mapped libraries at the home page, sampled
+//    until it exits (its --screenshot option ends it once the page settled);
+//  - this program again with --child, which builds the application exactly
+//    as main() does and watches the home page: start to the card grid
+//    painted and to the first row of posters painted (the moments the real
+//    program cannot report from outside);
+//  - the two bare programs: start to their first frame, and their memory.
+// Every child gets its own settings and cache folders, made before it starts
+// (so Mesa keeps its shader cache there as it does in a user's home); runs
+// alternate between fresh folders and the folders of the run before.
+// First frames are read from Qt's render-loop log line of each frame.
 #include "App/AppComposition.h"
 #include "ContentService/LocalContentService.h"
 #include "Core/App/LiveStartupServices.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSet>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -78,6 +87,45 @@ int webEngineChildren()
     return count;
 }
 
+struct Memory {
+    long rssKb = 0;
+    long pssKb = 0;
+    int libraries = 0;  // shared objects mapped
+    bool mpvMapped = false;
+    bool valid() const { return rssKb > 0; }
+};
+
+Memory sampleMemory(qint64 pid)
+{
+    Memory memory;
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return memory;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 2 && words[0] == "Rss:")
+            memory.rssKb = words[1].toLong();
+        else if (words.size() >= 2 && words[0] == "Pss:")
+            memory.pssKb = words[1].toLong();
+    }
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return Memory{};
+    QSet<QByteArray> objects;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QByteArray file = line.mid(slash);
+        if (file.contains(".so"))
+            objects.insert(file);
+        if (file.contains("libmpv.so"))
+            memory.mpvMapped = true;
+    }
+    memory.libraries = objects.size();
+    return memory;
+}
+
 int runChild(int argc, char** argv)
 {
     QtWebEngineQuick::initialize();
@@ -95,6 +143,7 @@ int runChild(int argc, char** argv)
     qint64 gridNs = 0;
     qint64 postersNs = 0;
     long gridRssKb = 0;
+    Memory gridMemory;
     int engines = -1;
     bool gridReady = false;
     bool postersReady = false;
@@ -121,6 +170,7 @@ int runChild(int argc, char** argv)
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
             gridRssKb = usage.ru_maxrss;
+            gridMemory = sampleMemory(getpid());
             engines = webEngineChildren();
         }
         if (postersReady && !postersNs)
@@ -144,21 +194,114 @@ int runChild(int argc, char** argv)
     const int status = QGuiApplication::exec();
     if (status != 0)
         return status;
-    std::printf("first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d\n",
+    std::printf("first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d pss_kb=%ld "
+                "libraries=%d mpv=%d\n",
                 static_cast<long long>(firstFrameNs), static_cast<long long>(gridNs), static_cast<long long>(postersNs),
-                gridRssKb, engines);
+                gridRssKb, engines, gridMemory.pssKb, gridMemory.libraries, gridMemory.mpvMapped ? 1 : 0);
     return 0;
 }
 
-void report(const char* name, std::vector<double> values, const char* unit)
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void report(const char* name, const std::vector<double>& values, const char* unit)
 {
     if (values.empty()) {
-        std::printf("%-44s (no result)\n", name);
+        std::printf("%-52s (no result)\n", name);
         return;
     }
-    std::sort(values.begin(), values.end());
-    std::printf("%-44s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, values[values.size() / 2], unit,
-                values.front(), values.back(), values.size());
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%-52s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, median(values), unit,
+                sorted.front(), sorted.back(), sorted.size());
+}
+
+void ratio(const char* name, double value, double reference, double goal)
+{
+    if (value <= 0 || reference <= 0) {
+        std::printf("%-52s (no result)\n", name);
+        return;
+    }
+    std::printf("%-52s %6.2f   (goal <= %.2f: %s)\n", name, value / reference, goal,
+                value / reference <= goal ? "met" : "not met");
+}
+
+// Settings and cache folders of one run, made before the child starts.
+QProcessEnvironment childEnvironment(const QString& profile, const QString& base)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const QString folder = profile + "/" + var;
+        QDir().mkpath(folder);
+        env.insert(var, folder);
+    }
+    env.insert("PELIMORA_API_BASE", base);
+    env.insert("PELIMORA_UPDATE_FEED", base + "updates/appcast.json");
+    env.insert("PELIMORA_WORLD_CUP_URL", base + "worldcup/");
+    env.insert("PELIMORA_GA4_API_SECRET", "");
+    env.insert("QT_QUICK_CONTROLS_STYLE", "Basic");
+    env.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    return env;
+}
+
+// A child from its start to its exit: when its first frame was swapped (by
+// the render loop's log line), and its memory at the last sample before it
+// ended (sampled every 50 ms once it has drawn).
+struct Launch {
+    double firstFrameMs = -1;
+    Memory memory;
+    QByteArray out;
+};
+
+Launch launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    Launch result;
+    QProcess child;
+    child.setProcessEnvironment(env);
+    QEventLoop loop;
+    QByteArray pending;
+    qint64 startNs = 0;
+    QObject::connect(&child, &QProcess::readyReadStandardError, &loop, [&] {
+        const qint64 now = monotonicNs();
+        pending += child.readAllStandardError();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            // The render loop logs an empty pass when the window is first
+            // exposed ("rendered in 0ms, sync=0, render=0, swap=0"): not a
+            // painted frame.
+            if (result.firstFrameMs < 0 && line.startsWith("qt.scenegraph.time.renderloop")
+                && line.contains("rendered") && !line.contains("in 0ms, sync=0, render=0, swap=0"))
+                result.firstFrameMs = (now - startNs) / 1e6;
+        }
+    });
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, &loop, [&] {
+        if (result.firstFrameMs < 0)
+            return;
+        const Memory memory = sampleMemory(child.processId());
+        if (memory.valid())
+            result.memory = memory;
+    });
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    startNs = monotonicNs();
+    child.start(program, arguments);
+    sampler.start(50);
+    loop.exec();
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished(5'000);
+        result.firstFrameMs = -1;
+    }
+    result.out = child.readAllStandardOutput();
+    return result;
 }
 
 }  // namespace
@@ -193,55 +336,101 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<double> firstFrame, coldGrid, warmGrid, coldPosters, warmPosters, rss;
+    std::vector<double> appWindow, appRss, appPss, appLibraries;
+    std::vector<double> firstFrame, coldGrid, warmGrid, coldPosters, warmPosters, gridRss, gridPss;
+    std::vector<double> bareWindow, bareRss, barePss, peerWindow, peerRss, peerPss, peerLibraries;
     int maxEngines = 0;
+    bool mpvAtHome = false;
     QTemporaryDir homeDir;
     for (int run = 0; run < runs; ++run) {
-        // Even runs start with empty settings and caches; odd runs reuse the
-        // folders of the run before (posters come from the disk cache).
+        // Even runs start with empty folders; odd runs reuse the folders of
+        // the run before (posters from the disk cache, Mesa's shader cache).
         const bool cold = run % 2 == 0;
-        const QString profile = homeDir.path() + QString("/profile-%1").arg(cold ? run : run - 1);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            env.insert(var, profile + "/" + var);
-        env.insert("PELIMORA_API_BASE", base);
-        env.insert("PELIMORA_UPDATE_FEED", base + "updates/appcast.json");
-        env.insert("PELIMORA_WORLD_CUP_URL", base + "worldcup/");
-        env.insert("PELIMORA_GA4_API_SECRET", "");
-        env.insert("QT_QUICK_CONTROLS_STYLE", "Basic");
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        const qint64 startNs = monotonicNs();
-        child.start(QCoreApplication::applicationFilePath(), {"--child"});
-        if (!child.waitForFinished(60'000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed: %s\n", run, child.readAllStandardError().constData());
-            child.kill();
-            continue;
+        const auto profile = [&](const char* who) {
+            return homeDir.path() + QString("/%1-%2").arg(who).arg(cold ? run : run - 1);
+        };
+
+        // The real program, ended by its screenshot once the page settled.
+        const Launch real = launch(QStringLiteral(PELIMORA_APP_EXE),
+                                   {QStringLiteral("--screenshot"), homeDir.path() + QStringLiteral("/shot.png")},
+                                   childEnvironment(profile("app"), base));
+        if (real.firstFrameMs >= 0 && real.memory.valid()) {
+            appWindow.push_back(real.firstFrameMs);
+            appRss.push_back(real.memory.rssKb / 1024.0);
+            appPss.push_back(real.memory.pssKb / 1024.0);
+            appLibraries.push_back(real.memory.libraries);
+            mpvAtHome = mpvAtHome || real.memory.mpvMapped;
         }
+
+        // The same start-up in this program, watching the home page.
+        const qint64 startNs = monotonicNs();
+        const Launch child = launch(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")},
+                                    childEnvironment(profile("child"), base));
         long long firstNs = 0, gridNs = 0, postersNs = 0;
-        long rssKb = 0;
-        int engines = 0;
-        const QByteArray out = child.readAllStandardOutput();
-        if (std::sscanf(out.constData(),
-                        "first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d", &firstNs,
-                        &gridNs, &postersNs, &rssKb, &engines)
-            != 5)
-            continue;
-        firstFrame.push_back((firstNs - startNs) / 1e6);
-        (cold ? coldGrid : warmGrid).push_back((gridNs - startNs) / 1e6);
-        (cold ? coldPosters : warmPosters).push_back((postersNs - startNs) / 1e6);
-        rss.push_back(rssKb / 1024.0);
-        maxEngines = std::max(maxEngines, engines);
+        long rssKb = 0, pssKb = 0;
+        int engines = 0, libraries = 0, mpv = 0;
+        if (std::sscanf(child.out.constData(),
+                        "first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d "
+                        "pss_kb=%ld libraries=%d mpv=%d",
+                        &firstNs, &gridNs, &postersNs, &rssKb, &engines, &pssKb, &libraries, &mpv)
+            == 8) {
+            firstFrame.push_back((firstNs - startNs) / 1e6);
+            (cold ? coldGrid : warmGrid).push_back((gridNs - startNs) / 1e6);
+            (cold ? coldPosters : warmPosters).push_back((postersNs - startNs) / 1e6);
+            gridRss.push_back(rssKb / 1024.0);
+            gridPss.push_back(pssKb / 1024.0);
+            maxEngines = std::max(maxEngines, engines);
+            mpvAtHome = mpvAtHome || mpv;
+        } else {
+            std::fprintf(stderr, "run %d: the child gave no figures\n", run);
+        }
+
+        // The bare window and the Qt Quick program on libmpv.
+        const Launch bare = launch(QStringLiteral(PELIMORA_BARE_WINDOW_EXE), {QStringLiteral("1500")},
+                                   childEnvironment(profile("bare"), base));
+        if (bare.firstFrameMs >= 0 && bare.memory.valid()) {
+            bareWindow.push_back(bare.firstFrameMs);
+            bareRss.push_back(bare.memory.rssKb / 1024.0);
+            barePss.push_back(bare.memory.pssKb / 1024.0);
+        }
+        const Launch peer = launch(QStringLiteral(PELIMORA_PEER_MPV_EXE), {QStringLiteral("1500")},
+                                   childEnvironment(profile("peer"), base));
+        if (peer.firstFrameMs >= 0 && peer.memory.valid()) {
+            peerWindow.push_back(peer.firstFrameMs);
+            peerRss.push_back(peer.memory.rssKb / 1024.0);
+            peerPss.push_back(peer.memory.pssKb / 1024.0);
+            peerLibraries.push_back(peer.memory.libraries);
+        }
     }
 
-    std::printf("Home page, process start to first painted frame (demo data, local service):\n");
-    report("window's first frame (for comparison)", firstFrame, "ms");
-    report("card grid, empty image cache", coldGrid, "ms");
-    report("card grid, warm image cache", warmGrid, "ms");
-    report("first row of posters, empty image cache", coldPosters, "ms");
-    report("first row of posters, warm image cache", warmPosters, "ms");
-    report("peak resident memory at the grid", rss, "MiB");
+    std::printf("Start-up, process start to first painted frame (demo data, local service, %d runs):\n", runs);
+    report("pelimora program: window's first frame", appWindow, "ms");
+    report("same start-up in process: window's first frame", firstFrame, "ms");
+    report("same start-up in process: card grid, fresh folders", coldGrid, "ms");
+    report("same start-up in process: card grid, folders reused", warmGrid, "ms");
+    report("same start-up in process: first posters, fresh folders", coldPosters, "ms");
+    report("same start-up in process: first posters, folders reused", warmPosters, "ms");
+    report("bare Qt Quick Controls window: first frame", bareWindow, "ms");
+    report("Qt Quick program on libmpv: first frame", peerWindow, "ms");
+    std::printf("\nMemory at the home page (posters shown), against the bare window:\n");
+    report("pelimora program: RSS", appRss, "MiB");
+    report("pelimora program: PSS", appPss, "MiB");
+    report("same start-up in process, at the grid: RSS", gridRss, "MiB");
+    report("same start-up in process, at the grid: PSS", gridPss, "MiB");
+    report("bare Qt Quick Controls window: RSS", bareRss, "MiB");
+    report("bare Qt Quick Controls window: PSS", barePss, "MiB");
+    report("Qt Quick program on libmpv: RSS", peerRss, "MiB");
+    report("pelimora program: shared libraries mapped", appLibraries, "");
+    report("Qt Quick program on libmpv: shared libraries mapped", peerLibraries, "");
+    std::printf("libmpv mapped at the home page: %s\n", mpvAtHome ? "yes" : "no");
     std::printf("browser engine helper processes at the grid: %d\n", maxEngines);
+
+    std::vector<double> allGrids = coldGrid;
+    allGrids.insert(allGrids.end(), warmGrid.begin(), warmGrid.end());
+    std::printf("\nRatios (medians):\n");
+    ratio("card grid / Qt-on-libmpv program's first frame", median(allGrids), median(peerWindow), 0.7);
+    ratio("pelimora window / Qt-on-libmpv program's window", median(appWindow), median(peerWindow), 0.7);
+    ratio("pelimora RSS at home / bare window RSS", median(appRss), median(bareRss), 1.5);
+    ratio("pelimora PSS at home / bare window PSS", median(appPss), median(barePss), 1.5);
     return 0;
 }

@@ -36,6 +36,10 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
     // Where the modules built into the program keep their qmldir files
     // (Pelimora.Components among them); Qt 6.4 does not look there itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The modules loaded at run time (the player) lie beside the program;
+    // the player loader looks where the engine looks.
+    engine.addImportPath(PlayerPlatform::bundledModuleFolder());
+    m_player.setModuleFolders(engine.importPathList());
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pelimora/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;

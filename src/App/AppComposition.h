@@ -4,7 +4,7 @@
 #include "App/WindowPlacementKeeper.h"
 #include "Core/App/PelimoratvOSApp.h"
 #include "Platform/Desktop/DesktopUrlOpener.h"
-#include "Platform/Player/PlayerPlatform.h"
+#include "Platform/PlayerPlatform.h"
 
 #include <memory>
 

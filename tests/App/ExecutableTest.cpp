@@ -88,6 +88,21 @@ TEST(ExecutableTest, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(runApp({"-platform", "offscreen", "--no-such-option"}, env, 20'000).exitCode, 2);
 }
 
+// The player engine and the browser engine are modules loaded when their
+// screens first open: the program itself links neither, nor what they bring.
+TEST(ExecutableTest, LinksNoPlayerEngine)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(PELIMORA_APP_EXE)});
+    ASSERT_TRUE(ldd.waitForFinished(30'000));
+    ASSERT_EQ(ldd.exitCode(), 0) << ldd.readAllStandardError().toStdString();
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    ASSERT_TRUE(libraries.contains("libQt6Quick.so")) << libraries.toStdString();
+    for (const char* library : {"libmpv.so", "libavcodec.so", "libavformat.so", "libpelimora_player"}) {
+        EXPECT_FALSE(libraries.contains(QLatin1String(library))) << library;
+    }
+}
+
 TEST(ExecutableTest, StartsAgainstTheDemoServiceAndShowsItsWindow)
 {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display (xvfb-run)";

@@ -6,8 +6,7 @@
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Playback/SleepPrevention.h"
 #include "Features/SearchResult/SearchResultScreenModel.h"
-#include "Platform/Player/MpvEngine.h"
-#include "Platform/Player/ScreenSaverInhibitor.h"
+#include "Platform/Desktop/ScreenSaverInhibitor.h"
 #include "ContentService/LocalContentService.h"
 
 #include "support/CoroutineRunner.h"
@@ -15,6 +14,7 @@
 #include "support/TempSettings.h"
 #include "support/gui/AppWindowTest.h"
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -262,14 +262,29 @@ TEST_F(RootViewTest, EveryDestinationShowsItsScreenOrThePlaceholder)
 
 TEST_F(RootViewTest, EveryPlatformServiceIsInPlace)
 {
+    // The home page runs without the player module: libmpv is not mapped
+    // until the first player asks for an engine.
+    const auto mapped = [](const char* library) {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:home") != nullptr; }));
+    EXPECT_FALSE(mapped("libmpv.so"));
+    EXPECT_FALSE(mapped("libpelimora_player"));
+
     // The player: its QML types, mpv as the engine of a new manager, and the
     // screen-saver inhibit.
     QQmlComponent player(engine.get());
     player.setData("import Pelimora.Platform\nPlayerManager {}", QUrl());
     std::unique_ptr<QObject> manager(player.create());
     ASSERT_TRUE(manager) << player.errorString().toStdString();
-    EXPECT_TRUE(qobject_cast<MpvEngine*>(qvariant_cast<QObject*>(manager->property("player"))));
+    // The engine comes from the player module, which this program does not
+    // link: it is known by its class name.
+    const QObject* engineObject = qvariant_cast<QObject*>(manager->property("player"));
+    ASSERT_TRUE(engineObject);
+    EXPECT_STREQ(engineObject->metaObject()->className(), "MpvEngine");
     EXPECT_TRUE(dynamic_cast<ScreenSaverInhibitor*>(&SleepPrevention::shared()));
+    EXPECT_TRUE(mapped("libmpv.so"));
 
     // A new interface language is reported once it is stored and logged.
     testsupport::LogCapture log;

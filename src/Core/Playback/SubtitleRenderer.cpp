@@ -50,7 +50,7 @@ void SubtitleRenderer::load(const QString& subtitleUrl, const QString& langCode)
     cancelLoad();
     setActiveLangCode(langCode);
     setCurrentText({});
-    m_cues.clear();
+    m_cues = {};
     m_loadTask = std::make_shared<SubtitleFetcher::Handle>();
     runLoad(this, m_fetcher ? m_fetcher.data() : SubtitleFetcher::shared(), subtitleUrl, langCode, m_loadTask);
 }
@@ -84,7 +84,7 @@ QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self, QPointe
 
     // Decoding and parsing a long file stays off the main thread, and so do
     // the log lines about it.
-    QFuture<QList<SubtitleCue>> parsing = QtConcurrent::run([bytes = std::move(*body), url]() {
+    QFuture<SubtitleCueIndex> parsing = QtConcurrent::run([bytes = std::move(*body), url]() {
         ParsedTrack track = decodeAndParse(bytes);
         dlog(LogCategory::subtitle,
              QStringLiteral("字幕加载: ") + UrlParts::redactWebAddress(url) + QStringLiteral(" → ")
@@ -95,9 +95,9 @@ QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self, QPointe
                  QStringLiteral("  字幕解析为空（格式可能不支持，前80字符: ")
                      + TextUtils::leadingCharacters(track.text, 80) + QStringLiteral(")"),
                  LogLevel::warn);
-        return track.cues;
+        return SubtitleCueIndex(std::move(track.cues));
     });
-    QList<SubtitleCue> cues = co_await parsing;
+    SubtitleCueIndex cues = co_await parsing;
 
     // A load cancelled meanwhile is dropped even when the track key is the
     // same: the next episode reloads the same language.
@@ -112,15 +112,8 @@ void SubtitleRenderer::update(double position)
         setCurrentText({});
         return;
     }
-    setCurrentText(textAt(m_cues, position));
-}
-
-QString SubtitleRenderer::textAt(const QList<SubtitleCue>& cues, double position)
-{
-    for (const SubtitleCue& cue : cues)
-        if (cue.start <= position && position <= cue.end)
-            return cue.text;
-    return {};
+    const SubtitleCue* cue = m_cues.cueAt(position);
+    setCurrentText(cue ? cue->text : QString());
 }
 
 void SubtitleRenderer::clear()
@@ -128,7 +121,7 @@ void SubtitleRenderer::clear()
     cancelLoad();
     setActiveLangCode(std::nullopt);
     setCurrentText({});
-    m_cues.clear();
+    m_cues = {};
 }
 
 QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString url, SubtitleFetcher* fetcher)

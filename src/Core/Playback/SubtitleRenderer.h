@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Playback/SubtitleCueIndex.h"
 #include "Core/Playback/SubtitleFetcher.h"
 #include "Core/Playback/SubtitleParser.h"
 
@@ -28,7 +29,7 @@ public:
 
     const std::optional<QString>& activeLangCode() const { return m_activeLangCode; }
     QString currentText() const { return m_currentText; }
-    const QList<SubtitleCue>& cues() const { return m_cues; }
+    const QList<SubtitleCue>& cues() const { return m_cues.cues(); }
 
     // Makes `langCode` the active track and loads its file in the background.
     Q_INVOKABLE void load(const QString& subtitleUrl, const QString& langCode);
@@ -37,9 +38,6 @@ public:
     // Subtitles off.
     Q_INVOKABLE void clear();
 
-    // The text of the first cue of `cues` (in list order) whose start and end
-    // enclose `position`; empty when none does.
-    static QString textAt(const QList<SubtitleCue>& cues, double position);
     // SRT and WebVTT text to cues sorted by start (stable); the parser's own
     // function under the renderer's name.
     static QList<SubtitleCue> parseSRT(const QString& text) { return SubtitleParser::parseSRT(text); }
@@ -62,6 +60,6 @@ private:
     QPointer<SubtitleFetcher> m_fetcher;
     std::optional<QString> m_activeLangCode;
     QString m_currentText;
-    QList<SubtitleCue> m_cues;
+    SubtitleCueIndex m_cues;
     std::shared_ptr<SubtitleFetcher::Handle> m_loadTask;
 };

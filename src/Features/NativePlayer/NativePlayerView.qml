@@ -5,6 +5,7 @@ import QtQuick.Window
 import Pelimora
 import Pelimora.Components
 import Pelimora.Platform
+import Pelimora.Player
 
 // The native player: a stream found in a web page, filling the window, with
 // its subtitle text, buffering indicator, error panel and controls. Its rules

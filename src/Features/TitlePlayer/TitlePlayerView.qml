@@ -5,6 +5,7 @@ import Pelimora
 import Pelimora.Components
 // The video item comes from here, and only in this file.
 import Pelimora.Platform
+import Pelimora.Player
 
 // The title player: a title of the scraped site filling the window, in
 // layers from the bottom: the video, the subtitle text, the buffering

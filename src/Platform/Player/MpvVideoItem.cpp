@@ -8,17 +8,35 @@
 #include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
 #include <QQuickWindow>
+#include <QRunnable>
 
 #include <mpv/render_gl.h>
 
 namespace {
 
-// Lives with the renderer; its signals reach the item on the GUI thread.
+class MpvRenderer;
+
+// Lives with the renderer, on the render thread. mpv's wish for a new frame
+// reaches the item on the GUI thread, which hands the render thread a job
+// that draws the frame there: the render thread wakes at once, with no wait
+// for the window's next update request and no synchronisation with the GUI.
+// Drawn frames are reported to the item.
 class RenderSignals : public QObject {
     Q_OBJECT
+public:
+    explicit RenderSignals(MpvRenderer* renderer)
+        : m_renderer(renderer)
+    { }
+
+    // Render thread only.
+    void repaint();
+
 signals:
-    void updateWanted();
+    void frameWanted();
     void frameRendered();
+
+private:
+    MpvRenderer* m_renderer;
 };
 
 void* procAddress(void*, const char* name)
@@ -29,7 +47,9 @@ void* procAddress(void*, const char* name)
 
 class MpvRenderer final : public QQuickFramebufferObject::Renderer {
 public:
-    MpvRenderer() = default;
+    MpvRenderer()
+        : notifier(this)
+    { }
 
     ~MpvRenderer() override
     {
@@ -38,6 +58,9 @@ public:
     }
 
     RenderSignals notifier;
+
+    // Render thread only.
+    void requestFrame() { update(); }
 
     void synchronize(QQuickFramebufferObject* item) override { m_wanted = static_cast<MpvVideoItem*>(item)->core(); }
 
@@ -88,10 +111,11 @@ private:
             m_core.reset();
             return;
         }
-        // No advanced control: mpv calls back from its own threads and the
-        // item redraws on the GUI thread's next turn.
+        // No advanced control: mpv calls back from its own threads.
         mpv_render_context_set_update_callback(
-            m_context, [](void* target) { emit static_cast<RenderSignals*>(target)->updateWanted(); }, &notifier);
+            m_context,
+            [](void* target) { emit static_cast<RenderSignals*>(target)->frameWanted(); },
+            &notifier);
         m_core->renderContextCreated();
     }
 
@@ -109,6 +133,13 @@ private:
     std::shared_ptr<MpvCore> m_core;
     mpv_render_context* m_context = nullptr;
 };
+
+void RenderSignals::repaint()
+{
+    // Marks the item's texture stale and asks the render loop for a frame;
+    // on the render thread that needs no synchronisation with the GUI.
+    m_renderer->requestFrame();
+}
 
 }  // namespace
 
@@ -146,7 +177,25 @@ QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const
 {
     auto* renderer = new MpvRenderer();
     auto* self = const_cast<MpvVideoItem*>(this);
-    connect(&renderer->notifier, &RenderSignals::updateWanted, self, &QQuickItem::update, Qt::QueuedConnection);
+    QPointer<RenderSignals> notifier(&renderer->notifier);
+    connect(
+        &renderer->notifier, &RenderSignals::frameWanted, self,
+        [self, notifier] {
+            // A hidden item or window draws nothing: the usual update,
+            // which then asks for no frame either.
+            QQuickWindow* window = self->window();
+            if (!window || !window->isExposed() || !self->isVisible()) {
+                self->update();
+                return;
+            }
+            // Run by the render thread, where the renderer lives and goes.
+            window->scheduleRenderJob(QRunnable::create([notifier] {
+                                          if (notifier)
+                                              notifier->repaint();
+                                      }),
+                                      QQuickWindow::NoStage);
+        },
+        Qt::QueuedConnection);
     connect(&renderer->notifier, &RenderSignals::frameRendered, self, &MpvVideoItem::onFrameRendered,
             Qt::QueuedConnection);
     return renderer;

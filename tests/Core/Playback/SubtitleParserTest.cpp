@@ -1,10 +1,13 @@
 #include "Core/Playback/SubtitleParser.h"
 
+#include "SubtitleReference.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <limits>
 
 namespace {
@@ -230,6 +233,62 @@ TEST(SubtitleFiles, FixturesParse)
             EXPECT_DOUBLE_EQ(cues[i].end, c.expected[i].end);
             EXPECT_EQ(cues[i].text.toStdString(), c.expected[i].text.toStdString());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Same bits, same cue: NaN equals NaN here, and -0 differs from 0.
+bool sameCues(const QList<SubtitleCue>& a, const QList<SubtitleCue>& b)
+{
+    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!same(a[i].start, b[i].start) || !same(a[i].end, b[i].end) || a[i].text != b[i].text)
+            return false;
+    return true;
+}
+
+// Random files of blocks shaped like cues (a timing line between other
+// lines), their parts picked among the forms the rules turn on: line ends of
+// every kind, timecodes good and bad, arrows, blanks, tags, the header word.
+// Checked against the rules written the plain way.
+TEST(ParseSRT, AgreesWithThePlainRulesOnRandomFiles)
+{
+    const QStringList lineEnds{"\n", "\n", "\r\n", "\r", "\n\n", "\r\n\r\n", "\r\r\n", "\n \n", "\n\n\n"};
+    const QStringList timecodes{"00:00:01,000", "00:02.500", "1:02:03.5", "  00:00:04,000\t", "\u00a000:05", "5",
+                                "00:", ":", "", "-1:00", "+1:30", "0x10:00", "1e1:00", "nan:00", "inf:00",
+                                "00:00:00:01", "00: 01", "00:01s", "00:01;000", "\u0661:00", "00:01,000,5",
+                                "000000000000000001:00.5", "00:01.0000000000000001", "99999999999999999999:00"};
+    const QStringList arrows{" --> ", "-->", " ---> ", " -> ", " --> --> ", "--->>", " -- > "};
+    const QStringList settings{"", "", " align:start", "\tline:0", "   position:10%", " ", "\u3000"};
+    const QStringList words{"Hello", "<i>tag</i>", "<>", "<b", "a>b", "<<x>", "<v Roger>", "WEBVTT", " WEBVTT ",
+                            "-->", "00:00:01,000 --> 00:00:02,000", "\u00e9", "  ", "\t", "&amp;", "1", "NOTE"};
+    std::mt19937 random(2024);
+    const auto any = [&](const QStringList& list) {
+        return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
+    };
+    const auto count = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        for (int block = count(4); block >= 0; --block) {
+            for (int line = count(2); line > 0; --line)
+                text += any(words) + any(lineEnds);
+            text += any(timecodes) + any(arrows) + any(timecodes) + any(settings);
+            for (int line = count(3); line > 0; --line) {
+                text += any(lineEnds);
+                for (int word = count(3); word >= 0; --word)
+                    text += any(words) + (count(1) ? QStringLiteral(" ") : QString());
+            }
+            text += any(lineEnds);
+        }
+        const QList<SubtitleCue> cues = SubtitleParser::parseSRT(text);
+        const QList<SubtitleCue> expected = subtitlereference::parse(text);
+        ASSERT_TRUE(sameCues(cues, expected)) << "round " << round << ": " << text.toStdString() << " gave "
+                                              << cues.size() << " cues, the rules " << expected.size();
     }
 }
 

@@ -25,6 +25,7 @@ const char kScene[] = R"(
 import QtQuick
 import QtQuick.Window
 import Pelimora.Platform
+import Pelimora.Player
 
 Window {
     width: 640; height: 400; visible: true; color: "black"

@@ -65,6 +65,8 @@ void AppWindowTest::openWindow()
     composition = std::make_unique<AppComposition>(services);
     UrlOpener::setShared(&opener);
     engine = std::make_unique<QQmlApplicationEngine>();
+    // The player module as built, which is not beside this program.
+    engine->addImportPath(QStringLiteral(PELIMORA_PLUGIN_QML_DIR));
     window = composition->load(*engine);
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

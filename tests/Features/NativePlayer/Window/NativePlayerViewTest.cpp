@@ -55,6 +55,8 @@ protected:
         services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new testsupport::FakeUpdater); };
         composition = std::make_unique<AppComposition>(services);
         engine = std::make_unique<QQmlApplicationEngine>();
+        // The player module as built, which is not beside this program.
+        engine->addImportPath(QStringLiteral(PELIMORA_PLUGIN_QML_DIR));
         window = composition->load(*engine);
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

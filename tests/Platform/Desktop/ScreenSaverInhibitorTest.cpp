@@ -1,4 +1,4 @@
-#include "Platform/Player/ScreenSaverInhibitor.h"
+#include "Platform/Desktop/ScreenSaverInhibitor.h"
 
 #include "support/CoroutineRunner.h"
 

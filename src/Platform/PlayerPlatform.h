@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Desktop/ScreenSaverInhibitor.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class PlayerBackend;
+class QPluginLoader;
+
+// Wires the player to this desktop for the life of the object: the engine of
+// every new PlayerManager comes from the player module (`Pelimora.Player`,
+// libmpv), the screen-saver inhibit becomes the sleep prevention, and numbers
+// are read in the C locale, as mpv requires. The module is loaded when the
+// first engine is asked for, that is when a player screen first opens; the
+// home page never maps libmpv. Made by the composition root once the
+// application object exists.
+class PlayerPlatform {
+public:
+    PlayerPlatform();
+    ~PlayerPlatform();
+    PlayerPlatform(const PlayerPlatform&) = delete;
+    PlayerPlatform& operator=(const PlayerPlatform&) = delete;
+
+    // Folders that may hold the module (as QML import folders: the module is
+    // <folder>/Pelimora/Player). Searched in order.
+    void setModuleFolders(QStringList folders);
+    // The module's entry point, loaded on the first call; null when the
+    // module cannot be loaded (then players have no engine).
+    PlayerBackend* backend();
+    // The folder the program looks in first: lib/qml beside its bin/.
+    static QString bundledModuleFolder();
+
+private:
+    ScreenSaverInhibitor m_inhibitor;
+    QStringList m_folders;
+    std::unique_ptr<QPluginLoader> m_loader;
+    PlayerBackend* m_backend = nullptr;
+    bool m_tried = false;
+};
