@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
 import Pelimora.Components
-// The video item comes from here, and only in this file.
 import Pelimora.Platform
+// The video item comes from here, and only in this file.
 import Pelimora.Player
 
 // The title player: a title of the scraped site filling the window, in
