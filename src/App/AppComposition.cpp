@@ -4,6 +4,7 @@
 #include "Core/Localization/LocalizationManager.h"
 #include "Platform/Desktop/ImageNetworkAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -36,6 +37,12 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
     // Where the modules built into the program keep their qmldir files
     // (Pelimora.Components among them); Qt 6.4 does not look there itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The modules loaded at run time (Pelimora.Web) lie beside the program,
+    // or in the build tree when it runs from there.
+    engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
+#ifdef PELIMORA_QML_BUILD_DIR
+    engine.addImportPath(QStringLiteral(PELIMORA_QML_BUILD_DIR));
+#endif
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pelimora/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;

@@ -12,6 +12,7 @@
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/Search/SearchScreenModel.h"
 #include "Features/SearchResult/SearchResultScreenModel.h"
+#include "Features/WebBrowser/WebBrowserScreenModel.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -20,8 +21,7 @@
 namespace Screens {
 
 // Every destination's QML file in the module, by case name ("home" is the
-// root); the destinations missing here (player, webBrowser)
-// show the placeholder page.
+// root); the destinations missing here (player) show the placeholder page.
 inline RootViewRules::ScreenFiles screenFiles()
 {
     return {{
@@ -29,6 +29,7 @@ inline RootViewRules::ScreenFiles screenFiles()
                 {QStringLiteral("search"), QStringLiteral("SearchView.qml")},
                 {QStringLiteral("searchResult"), QStringLiteral("SearchResultView.qml")},
                 {QStringLiteral("nativePlayer"), QStringLiteral("NativePlayerView.qml")},
+                {QStringLiteral("webBrowser"), QStringLiteral("WebBrowserView.qml")},
             },
             QStringLiteral("PlaceholderPage.qml")};
 }
@@ -60,6 +61,26 @@ struct NativePlayerScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(NativePlayerScreenModel)
     QML_NAMED_ELEMENT(NativePlayerScreenModel)
+};
+
+struct WebBrowserScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(WebBrowserScreenModel)
+    QML_NAMED_ELEMENT(WebBrowserScreenModel)
+};
+
+struct WebBrowserViewModelForeign {
+    Q_GADGET
+    QML_FOREIGN(WebBrowserViewModel)
+    QML_NAMED_ELEMENT(WebBrowserViewModel)
+    QML_UNCREATABLE("Made by the browser's screen model.")
+};
+
+struct WebViewCoordinatorForeign {
+    Q_GADGET
+    QML_FOREIGN(WebViewCoordinator)
+    QML_NAMED_ELEMENT(WebViewCoordinator)
+    QML_UNCREATABLE("Made by the browser's screen model.")
 };
 
 struct MainPageViewModelForeign {

@@ -18,7 +18,16 @@ const icons = {
     "arrow.up.left.and.arrow.down.right": "fullscreen",
     "arrow.down.right.and.arrow.up.left": "fullscreen_exit",
     "exclamationmark.triangle": "warning",
-    "checkmark": "check"
+    "checkmark": "check",
+    "chevron.right": "chevron_right",
+    "arrow.clockwise": "refresh",
+    "house": "home",
+    "lock.fill": "lock",
+    "magnifyingglass": "search",
+    "play.rectangle.fill": "smart_display",
+    "shield.fill": "shield",
+    "shield.slash": "remove_moderator",
+    "wifi.exclamationmark": "wifi_off"
 }
 
 // The icon's name for a view model's symbol; empty for an unknown one.
