@@ -112,12 +112,19 @@ void WebViewCoordinator::handleMessage(const QString& name, const QJsonValue& bo
 
 void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
 {
+    // A track written relative to its site (a JSON answer's "/subs/en.srt")
+    // is read against the origin of the frame that found it.
+    const std::optional<QUrl> origin = WebAddress::webUrl(stringField(body, "referer") + QLatin1Char('/'));
     QList<WebSubtitle> list;
     for (const QJsonValue& entry : body.value(QLatin1String("subtitles")).toArray()) {
         const QJsonObject track = entry.toObject();
-        const QString url = stringField(track, "url");
+        QString url = stringField(track, "url");
+        if (url.isEmpty())
+            continue;
+        if (origin && !WebAddress::isWebAddress(url) && url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//")))
+            url = origin->resolved(QUrl(url)).toString(QUrl::FullyEncoded);
         // Only web addresses may reach the native player.
-        if (url.isEmpty() || !WebAddress::isWebAddress(url))
+        if (!WebAddress::isWebAddress(url))
             continue;
         list.append(WebSubtitle{url, stringField(track, "label")});
     }

@@ -168,6 +168,15 @@ TEST_F(CoordinatorTest, KnownSubtitlesAreCountedOnceButEveryLabelIsLogged)
               QStringList{QStringLiteral("SUB I 探测到字幕 +1 (合计 3): A, (无标签), B")});
 }
 
+TEST_F(CoordinatorTest, ASiteRelativeSubtitleIsReadAgainstTheFramesOrigin)
+{
+    handle(R"({"event":"subtitles","subtitles":[{"url":"/subs/es.srt","label":"Español"},{"url":"subs/x.vtt","label":""},{"url":"//evil.test/x.vtt","label":""}],"referer":"http://localhost:8790"})");
+    EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"http://localhost:8790/subs/es.srt", "Español"}}));
+    // Without a web origin nothing is guessed.
+    handle(R"({"event":"subtitles","subtitles":[{"url":"/subs/fr.srt","label":"x"}],"referer":"null"})");
+    EXPECT_EQ(model.detectedSubtitles().size(), 1);
+}
+
 TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPosition)
 {
     handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebEngine
+import Pelimora.Web
 
 // The browser's web view: the shared profile, the engine's settings, and
 // every event of the page handed to the bridge, which implements the rules.
