@@ -23,6 +23,8 @@ fi
 
 mkdir -p "$out"
 cp -R "$here/site/." "$out/"
+mkdir -p "$out/browser"
+cp -R "$here/browser/." "$out/browser/"
 while IFS= read -r -d '' template; do
   sed "s|@BASE@|$base|g" "$template" > "${template%.in}"
   rm -f "$template"

@@ -84,7 +84,7 @@ QString WebBrowserScreenModel::displayURL() const
 QString WebBrowserScreenModel::addressSymbol() const
 {
     return m_viewModel->currentURL().startsWith(QLatin1String("https")) ? QStringLiteral("lock.fill")
-                                                                         : QStringLiteral("globe");
+                                                                        : QStringLiteral("globe");
 }
 
 double WebBrowserScreenModel::clampedProgress(double value)

@@ -12,7 +12,7 @@ namespace {
 
 enum Field { titleField, urlField, backField, forwardField, progressField, loadingField };
 
-template<typename T, typename Signal>
+template <typename T, typename Signal>
 void assign(WebBrowserViewModel* model, T& field, T value, Signal signal)
 {
     if (field == value)
@@ -101,11 +101,12 @@ void WebBrowserViewModel::attach(WebViewPort* webView)
         QPointer<WebBrowserViewModel> self(this);
         const auto queueRead = [self, field] {
             QMetaObject::invokeMethod(
-                    self, [self, field] {
-                        if (self)
-                            self->readFromWebView(field);
-                    },
-                    Qt::QueuedConnection);
+                self,
+                [self, field] {
+                    if (self)
+                        self->readFromWebView(field);
+                },
+                Qt::QueuedConnection);
         };
         m_observations << connect(webView, signal, this, queueRead);
         queueRead();
@@ -152,11 +153,11 @@ void WebBrowserViewModel::requestNativePlayback()
         return;
     }
     const DetectedStream& stream = *m_detectedStream;
-    dlog(LogCategory::web, QStringLiteral("工具栏 → 原生播放: ") + PlayerManager::redact(stream.url)
-                                   + QStringLiteral(" 字幕=") + QString::number(m_detectedSubtitles.size())
-                                   + QStringLiteral("条"));
-    setNativePlayRequest(NativePlayerParams(stream.url, stream.title.isEmpty() ? m_pageTitle : stream.title, 0,
-                                            false, stream.referer, m_detectedSubtitles));
+    dlog(LogCategory::web,
+         QStringLiteral("工具栏 → 原生播放: ") + PlayerManager::redact(stream.url) + QStringLiteral(" 字幕=")
+             + QString::number(m_detectedSubtitles.size()) + QStringLiteral("条"));
+    setNativePlayRequest(NativePlayerParams(stream.url, stream.title.isEmpty() ? m_pageTitle : stream.title, 0, false,
+                                            stream.referer, m_detectedSubtitles));
 }
 
 void WebBrowserViewModel::toggleAdBlock()

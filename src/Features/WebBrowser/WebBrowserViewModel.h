@@ -108,8 +108,7 @@ signals:
 
 private:
     void readFromWebView(int field);
-    static QCoro::Task<> applyAdBlock(QPointer<WebBrowserViewModel> self, QPointer<WebViewPort> webView,
-                                      bool enabled);
+    static QCoro::Task<> applyAdBlock(QPointer<WebBrowserViewModel> self, QPointer<WebViewPort> webView, bool enabled);
 
     Dependencies m_deps;
     QString m_pageTitle;

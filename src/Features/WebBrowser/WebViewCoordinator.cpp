@@ -42,7 +42,7 @@ double numberField(const QJsonObject& body, const char* key)
 
 // Changes of the browser state run after the callback has returned, in the
 // order the messages came.
-template<typename F>
+template <typename F>
 void later(QObject* context, F&& work)
 {
     QMetaObject::invokeMethod(context, std::forward<F>(work), Qt::QueuedConnection);
@@ -96,8 +96,8 @@ void WebViewCoordinator::handleMessage(const QString& name, const QJsonValue& bo
     if (kind == QLatin1String("subtitles")) {
         const QJsonValue list = body.value(QLatin1String("subtitles"));
         const bool allObjects = list.isArray()
-                && std::all_of(list.toArray().begin(), list.toArray().end(),
-                               [](const QJsonValue& v) { return v.isObject(); });
+            && std::all_of(list.toArray().begin(), list.toArray().end(),
+                           [](const QJsonValue& v) { return v.isObject(); });
         // Anything else under this kind is malformed and dropped.
         if (allObjects)
             handleSubtitles(body);
@@ -121,7 +121,8 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
         QString url = stringField(track, "url");
         if (url.isEmpty())
             continue;
-        if (origin && !WebAddress::isWebAddress(url) && url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//")))
+        if (origin && !WebAddress::isWebAddress(url) && url.startsWith(QLatin1Char('/'))
+            && !url.startsWith(QLatin1String("//")))
             url = origin->resolved(QUrl(url)).toString(QUrl::FullyEncoded);
         // Only web addresses may reach the native player.
         if (!WebAddress::isWebAddress(url))
@@ -143,8 +144,8 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
         QStringList labels;
         for (const WebSubtitle& s : list)
             labels << (s.label.isEmpty() ? QStringLiteral("(无标签)") : forLog(s.label));
-        dlog(LogCategory::subtitle, QStringLiteral("探测到字幕 +%1 (合计 %2): ").arg(added).arg(total)
-                                            + labels.join(QStringLiteral(", ")));
+        dlog(LogCategory::subtitle,
+             QStringLiteral("探测到字幕 +%1 (合计 %2): ").arg(added).arg(total) + labels.join(QStringLiteral(", ")));
     });
 }
 
@@ -170,10 +171,10 @@ void WebViewCoordinator::handleVideoState(const QJsonObject& body)
     const int errorCode = intField(body, "errorCode").value_or(0);
     const QString referer = forLog(stringField(body, "referer"));
     QString line = QStringLiteral("网页视频状态 readyState=%1 networkState=%2 error=%3 @")
-                           .arg(readyState)
-                           .arg(networkState)
-                           .arg(errorCode)
-            + referer;
+                       .arg(readyState)
+                       .arg(networkState)
+                       .arg(errorCode)
+        + referer;
     LogLevel level = errorCode != 0 ? LogLevel::warn : LogLevel::info;
     if (networkState == 3) {
         line += QStringLiteral(" ← NO_SOURCE（源不可用/被拒）");
@@ -215,17 +216,18 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
             if (known)
                 return;
             dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + PlayerManager::redact(src));
-            dlog(LogCategory::web, QStringLiteral("  来源 frame=") + forLog(referer) + QStringLiteral(" title=")
-                                           + TextUtils::leadingCharacters(title, 40));
+            dlog(LogCategory::web,
+                 QStringLiteral("  来源 frame=") + forLog(referer) + QStringLiteral(" title=")
+                     + TextUtils::leadingCharacters(title, 40));
             if (src.contains(QLatin1String("proxy")))
                 dlog(LogCategory::web, QStringLiteral("  → 检测到代理地址，播放时将拆包为内层直链"), LogLevel::warn);
             return;
         }
-        dlog(LogCategory::web, QStringLiteral("网页全屏 → 交给原生播放器: ") + PlayerManager::redact(src)
-                                       + QStringLiteral(" @") + QString::asprintf("%.0f", currentTime)
-                                       + QStringLiteral("s"));
+        dlog(LogCategory::web,
+             QStringLiteral("网页全屏 → 交给原生播放器: ") + PlayerManager::redact(src) + QStringLiteral(" @")
+                 + QString::asprintf("%.0f", currentTime) + QStringLiteral("s"));
         model->setNativePlayRequest(
-                NativePlayerParams(src, title, currentTime, true, referer, model->detectedSubtitles()));
+            NativePlayerParams(src, title, currentTime, true, referer, model->detectedSubtitles()));
     });
 }
 
@@ -254,12 +256,14 @@ void WebViewCoordinator::loadStarted(const QString& url)
 {
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
-    dlog(LogCategory::web, QStringLiteral("开始加载: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+    dlog(LogCategory::web,
+         QStringLiteral("开始加载: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
 }
 
 void WebViewCoordinator::loadFinished(const QString& url)
 {
-    dlog(LogCategory::web, QStringLiteral("加载完成: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+    dlog(LogCategory::web,
+         QStringLiteral("加载完成: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
 }
 
 void WebViewCoordinator::loadFailed(int code, const QString& description)

@@ -120,9 +120,9 @@ void WebViewBridge::postMediaCommand(const char* command)
     // to its child frames, cross-origin ones included.
     if (m_view)
         QMetaObject::invokeMethod(
-                m_view, "runJavaScript",
-                Q_ARG(QString, QStringLiteral("window.postMessage({__pelimoraMedia: '%1'}, '*')")
-                                       .arg(QLatin1String(command))));
+            m_view, "runJavaScript",
+            Q_ARG(QString,
+                  QStringLiteral("window.postMessage({__pelimoraMedia: '%1'}, '*')").arg(QLatin1String(command))));
 }
 
 void WebViewBridge::pauseAllMedia()

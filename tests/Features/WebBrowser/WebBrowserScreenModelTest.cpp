@@ -31,15 +31,15 @@ TEST(BrowserAddress, DisplayURL)
         QString shown;
     };
     const QList<Case> cases = {
-            {"https://www.example.com/", "", "www.example.com"},
-            {"https://www.example.com", "", "www.example.com"},
-            {"https://user:pw@example.com:8443/a/b?q=1#frag", "", "example.com/a/b"},
-            {"", "https://start.test/watch?v=1", "start.test/watch"},
-            {"", "http://start.test/", "start.test"},
-            {"about:blank", "https://start.test/", "about:blank"},
-            {"not a url at all", "", "not a url at all"},
-            {"http://exa mple.com/", "", "http://exa mple.com/"},
-            {"", "", ""},
+        {"https://www.example.com/", "", "www.example.com"},
+        {"https://www.example.com", "", "www.example.com"},
+        {"https://user:pw@example.com:8443/a/b?q=1#frag", "", "example.com/a/b"},
+        {"", "https://start.test/watch?v=1", "start.test/watch"},
+        {"", "http://start.test/", "start.test"},
+        {"about:blank", "https://start.test/", "about:blank"},
+        {"not a url at all", "", "not a url at all"},
+        {"http://exa mple.com/", "", "http://exa mple.com/"},
+        {"", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current.toStdString() + " | " + c.start.toStdString());

@@ -22,7 +22,7 @@ namespace {
 QString consoleText(const QByteArray& bodyJson, const QString& name = QStringLiteral("pelimoraNative"))
 {
     return WebViewCoordinator::kMessagePrefix + QStringLiteral("{\"name\":\"%1\",\"body\":").arg(name)
-            + QString::fromUtf8(bodyJson) + QLatin1Char('}');
+        + QString::fromUtf8(bodyJson) + QLatin1Char('}');
 }
 
 // "<category> <level> <message>" of every debug-log entry.
@@ -58,42 +58,56 @@ struct MessageCase {
 TEST_F(CoordinatorTest, EachKindOfMessageLogsItsLines)
 {
     const QList<MessageCase> cases = {
-            {"play refused by policy",
-             R"({"event":"playError","src":"","errName":"NotAllowedError","errMessage":"play() failed"})",
-             {QStringLiteral("WEB E 网页 play() 被拒: NotAllowedError — play() failed"),
-              QStringLiteral("WEB W   → 浏览器策略拦截（用户手势要求），检查 mediaTypesRequiringUserActionForPlayback")}},
-            {"play with an unsupported source", R"({"event":"playError","errName":"NotSupportedError"})",
-             {QStringLiteral("WEB E 网页 play() 被拒: NotSupportedError — "),
-              QStringLiteral("WEB W   → 媒体格式/源不受支持（可能是 HEVC 或源已失效），建议用原生播放器")}},
-            {"play error without a name", R"({"event":"playError","errMessage":"x"})",
-             {QStringLiteral("WEB E 网页 play() 被拒: ? — x")}},
-            {"the hint is case-sensitive", R"({"event":"playError","errName":"notallowed","errMessage":""})",
-             {QStringLiteral("WEB E 网页 play() 被拒: notallowed — ")}},
-            {"video state without states", R"({"event":"videoState","errorCode":0})",
-             {QStringLiteral("WEB I 网页视频状态 readyState=-1 networkState=-1 error=0 @")}},
-            {"no source beats no data", R"({"event":"videoState","readyState":0,"networkState":3,"errorCode":0,"referer":"https://a.test"})",
-             {QStringLiteral("WEB W 网页视频状态 readyState=0 networkState=3 error=0 @https://a.test ← NO_SOURCE（源不可用/被拒）")}},
-            {"no data yet", R"({"event":"videoState","readyState":0,"networkState":2,"errorCode":0})",
-             {QStringLiteral("WEB I 网页视频状态 readyState=0 networkState=2 error=0 @ ← 尚未加载到数据")}},
-            {"playable with an error", R"({"event":"videoState","readyState":4,"networkState":1,"errorCode":2})",
-             {QStringLiteral("WEB W 网页视频状态 readyState=4 networkState=1 error=2 @ ← 可播放")}},
-            {"in between", R"({"event":"videoState","readyState":2,"networkState":1,"errorCode":0})",
-             {QStringLiteral("WEB I 网页视频状态 readyState=2 networkState=1 error=0 @")}},
-            {"states that are no whole numbers", R"({"event":"videoState","readyState":"4","networkState":1.5,"errorCode":true})",
-             {QStringLiteral("WEB I 网页视频状态 readyState=-1 networkState=-1 error=0 @")}},
-            {"a stream", R"({"event":"detected","src":"https://cdn.test/v/master.m3u8","referer":"https://player.test","title":"Film"})",
-             {QStringLiteral("WEB I 探测到视频流: cdn.test/v/master.m3u8"),
-              QStringLiteral("WEB I   来源 frame=https://player.test title=Film")}},
-            {"a proxied stream", R"({"event":"detected","src":"https://p.test/proxy/a.m3u8","referer":"r","title":""})",
-             {QStringLiteral("WEB I 探测到视频流: p.test/proxy/a.m3u8"),
-              QStringLiteral("WEB I   来源 frame=r title="),
-              QStringLiteral("WEB W   → 检测到代理地址，播放时将拆包为内层直链")}},
-            {"a full-screen click", R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"T","currentTime":83.6})",
-             {QStringLiteral("WEB I 网页全屏 → 交给原生播放器: cdn.test/b.mp4 @84s")}},
-            {"subtitles", R"({"event":"subtitles","subtitles":[{"url":"https://s.test/en.vtt","label":"English"},{"url":"https://s.test/x.vtt","label":""}],"referer":"x"})",
-             {QStringLiteral("SUB I 探测到字幕 +2 (合计 2): English, (无标签)")}},
-            {"an unknown kind", R"({"event":"surprise","src":"https://a.test/x.m3u8"})",
-             {QStringLiteral("WEB W 忽略未知网页消息: surprise")}},
+        {"play refused by policy",
+         R"({"event":"playError","src":"","errName":"NotAllowedError","errMessage":"play() failed"})",
+         {QStringLiteral("WEB E 网页 play() 被拒: NotAllowedError — play() failed"),
+          QStringLiteral("WEB W   → 浏览器策略拦截（用户手势要求），检查 mediaTypesRequiringUserActionForPlayback")}},
+        {"play with an unsupported source",
+         R"({"event":"playError","errName":"NotSupportedError"})",
+         {QStringLiteral("WEB E 网页 play() 被拒: NotSupportedError — "),
+          QStringLiteral("WEB W   → 媒体格式/源不受支持（可能是 HEVC 或源已失效），建议用原生播放器")}},
+        {"play error without a name",
+         R"({"event":"playError","errMessage":"x"})",
+         {QStringLiteral("WEB E 网页 play() 被拒: ? — x")}},
+        {"the hint is case-sensitive",
+         R"({"event":"playError","errName":"notallowed","errMessage":""})",
+         {QStringLiteral("WEB E 网页 play() 被拒: notallowed — ")}},
+        {"video state without states",
+         R"({"event":"videoState","errorCode":0})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=-1 networkState=-1 error=0 @")}},
+        {"no source beats no data",
+         R"({"event":"videoState","readyState":0,"networkState":3,"errorCode":0,"referer":"https://a.test"})",
+         {QStringLiteral(
+             "WEB W 网页视频状态 readyState=0 networkState=3 error=0 @https://a.test ← NO_SOURCE（源不可用/被拒）")}},
+        {"no data yet",
+         R"({"event":"videoState","readyState":0,"networkState":2,"errorCode":0})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=0 networkState=2 error=0 @ ← 尚未加载到数据")}},
+        {"playable with an error",
+         R"({"event":"videoState","readyState":4,"networkState":1,"errorCode":2})",
+         {QStringLiteral("WEB W 网页视频状态 readyState=4 networkState=1 error=2 @ ← 可播放")}},
+        {"in between",
+         R"({"event":"videoState","readyState":2,"networkState":1,"errorCode":0})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=2 networkState=1 error=0 @")}},
+        {"states that are no whole numbers",
+         R"({"event":"videoState","readyState":"4","networkState":1.5,"errorCode":true})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=-1 networkState=-1 error=0 @")}},
+        {"a stream",
+         R"({"event":"detected","src":"https://cdn.test/v/master.m3u8","referer":"https://player.test","title":"Film"})",
+         {QStringLiteral("WEB I 探测到视频流: cdn.test/v/master.m3u8"),
+          QStringLiteral("WEB I   来源 frame=https://player.test title=Film")}},
+        {"a proxied stream",
+         R"({"event":"detected","src":"https://p.test/proxy/a.m3u8","referer":"r","title":""})",
+         {QStringLiteral("WEB I 探测到视频流: p.test/proxy/a.m3u8"), QStringLiteral("WEB I   来源 frame=r title="),
+          QStringLiteral("WEB W   → 检测到代理地址，播放时将拆包为内层直链")}},
+        {"a full-screen click",
+         R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"T","currentTime":83.6})",
+         {QStringLiteral("WEB I 网页全屏 → 交给原生播放器: cdn.test/b.mp4 @84s")}},
+        {"subtitles",
+         R"({"event":"subtitles","subtitles":[{"url":"https://s.test/en.vtt","label":"English"},{"url":"https://s.test/x.vtt","label":""}],"referer":"x"})",
+         {QStringLiteral("SUB I 探测到字幕 +2 (合计 2): English, (无标签)")}},
+        {"an unknown kind",
+         R"({"event":"surprise","src":"https://a.test/x.m3u8"})",
+         {QStringLiteral("WEB W 忽略未知网页消息: surprise")}},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,23 +119,25 @@ TEST_F(CoordinatorTest, MalformedAndHostileMessagesChangeNothingAndLogNothing)
 {
     const QString longText = QString(WebViewCoordinator::kMaxMessageLength, QLatin1Char('a'));
     const QList<QPair<const char*, QString>> cases = {
-            {"wrong channel", consoleText(R"({"event":"detected","src":"https://a.test/a.m3u8"})", QStringLiteral("other"))},
-            {"body no object", consoleText(R"(["detected"])")},
-            {"body a text", consoleText(R"("detected")")},
-            {"event no text", consoleText(R"({"event":5,"src":"https://a.test/a.m3u8"})")},
-            {"no event", consoleText(R"({"src":"https://a.test/a.m3u8"})")},
-            {"empty src", consoleText(R"({"event":"detected","src":""})")},
-            {"src no text", consoleText(R"({"event":"openNative","src":{"x":1}})")},
-            {"src no web address", consoleText(R"({"event":"detected","src":"javascript:alert(1)//.m3u8"})")},
-            {"file stream", consoleText(R"({"event":"openNative","src":"file:///etc/passwd.mp4"})")},
-            {"subtitles no list", consoleText(R"({"event":"subtitles","subtitles":"https://a.test/a.vtt"})")},
-            {"subtitles list of texts", consoleText(R"({"event":"subtitles","subtitles":["https://a.test/a.vtt"]})")},
-            {"subtitle without url", consoleText(R"({"event":"subtitles","subtitles":[{"label":"x"},{"url":7}]})")},
-            {"relative subtitle", consoleText(R"({"event":"subtitles","subtitles":[{"url":"/subs/en.vtt"}]})")},
-            {"broken json", WebViewCoordinator::kMessagePrefix + QStringLiteral("{\"name\":")},
-            {"envelope no object", WebViewCoordinator::kMessagePrefix + QStringLiteral("[1,2]")},
-            {"name no text", WebViewCoordinator::kMessagePrefix + QStringLiteral(R"({"name":1,"body":{}})")},
-            {"too long", consoleText(R"({"event":"detected","src":"https://a.test/a.m3u8","title":")" + longText.toUtf8() + "\"}")},
+        {"wrong channel",
+         consoleText(R"({"event":"detected","src":"https://a.test/a.m3u8"})", QStringLiteral("other"))},
+        {"body no object", consoleText(R"(["detected"])")},
+        {"body a text", consoleText(R"("detected")")},
+        {"event no text", consoleText(R"({"event":5,"src":"https://a.test/a.m3u8"})")},
+        {"no event", consoleText(R"({"src":"https://a.test/a.m3u8"})")},
+        {"empty src", consoleText(R"({"event":"detected","src":""})")},
+        {"src no text", consoleText(R"({"event":"openNative","src":{"x":1}})")},
+        {"src no web address", consoleText(R"({"event":"detected","src":"javascript:alert(1)//.m3u8"})")},
+        {"file stream", consoleText(R"({"event":"openNative","src":"file:///etc/passwd.mp4"})")},
+        {"subtitles no list", consoleText(R"({"event":"subtitles","subtitles":"https://a.test/a.vtt"})")},
+        {"subtitles list of texts", consoleText(R"({"event":"subtitles","subtitles":["https://a.test/a.vtt"]})")},
+        {"subtitle without url", consoleText(R"({"event":"subtitles","subtitles":[{"label":"x"},{"url":7}]})")},
+        {"relative subtitle", consoleText(R"({"event":"subtitles","subtitles":[{"url":"/subs/en.vtt"}]})")},
+        {"broken json", WebViewCoordinator::kMessagePrefix + QStringLiteral("{\"name\":")},
+        {"envelope no object", WebViewCoordinator::kMessagePrefix + QStringLiteral("[1,2]")},
+        {"name no text", WebViewCoordinator::kMessagePrefix + QStringLiteral(R"({"name":1,"body":{}})")},
+        {"too long",
+         consoleText(R"({"event":"detected","src":"https://a.test/a.m3u8","title":")" + longText.toUtf8() + "\"}")},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
@@ -153,7 +169,8 @@ TEST_F(CoordinatorTest, LongPageTextsAreCutInLogLines)
 TEST_F(CoordinatorTest, ARepeatedStreamTakesTheNewTitleSilently)
 {
     handle(R"({"event":"detected","src":"https://a.test/a.m3u8","referer":"o1","title":"One"})");
-    const QStringList lines = handle(R"({"event":"detected","src":"https://a.test/a.m3u8","referer":"o2","title":"Two"})");
+    const QStringList lines
+        = handle(R"({"event":"detected","src":"https://a.test/a.m3u8","referer":"o2","title":"Two"})");
     EXPECT_EQ(lines, QStringList());
     ASSERT_TRUE(model.detectedStream());
     EXPECT_EQ(*model.detectedStream(), (DetectedStream{"https://a.test/a.m3u8", "o2", "Two"}));
@@ -162,15 +179,20 @@ TEST_F(CoordinatorTest, ARepeatedStreamTakesTheNewTitleSilently)
 
 TEST_F(CoordinatorTest, KnownSubtitlesAreCountedOnceButEveryLabelIsLogged)
 {
-    handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"},{"url":"https://s.test/b.vtt","label":"B"}]})");
-    EXPECT_EQ(handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})"), QStringList());
-    EXPECT_EQ(handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"},{"url":"https://s.test/c.srt","label":""},{"url":"https://s.test/b.vtt","label":"B"}]})"),
-              QStringList{QStringLiteral("SUB I 探测到字幕 +1 (合计 3): A, (无标签), B")});
+    handle(
+        R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"},{"url":"https://s.test/b.vtt","label":"B"}]})");
+    EXPECT_EQ(handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})"),
+              QStringList());
+    EXPECT_EQ(
+        handle(
+            R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"},{"url":"https://s.test/c.srt","label":""},{"url":"https://s.test/b.vtt","label":"B"}]})"),
+        QStringList{QStringLiteral("SUB I 探测到字幕 +1 (合计 3): A, (无标签), B")});
 }
 
 TEST_F(CoordinatorTest, ASiteRelativeSubtitleIsReadAgainstTheFramesOrigin)
 {
-    handle(R"({"event":"subtitles","subtitles":[{"url":"/subs/es.srt","label":"Español"},{"url":"subs/x.vtt","label":""},{"url":"//evil.test/x.vtt","label":""}],"referer":"http://localhost:8790"})");
+    handle(
+        R"({"event":"subtitles","subtitles":[{"url":"/subs/es.srt","label":"Español"},{"url":"subs/x.vtt","label":""},{"url":"//evil.test/x.vtt","label":""}],"referer":"http://localhost:8790"})");
     EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"http://localhost:8790/subs/es.srt", "Español"}}));
     // Without a web origin nothing is guessed.
     handle(R"({"event":"subtitles","subtitles":[{"url":"/subs/fr.srt","label":"x"}],"referer":"null"})");
@@ -181,7 +203,8 @@ TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPositio
 {
     handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})");
     handle(R"({"event":"detected","src":"https://a.test/other.m3u8","referer":"o","title":"Held"})");
-    handle(R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"","currentTime":83.6})");
+    handle(
+        R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"","currentTime":83.6})");
     ASSERT_TRUE(model.nativePlayRequest());
     const NativePlayerParams& r = *model.nativePlayRequest();
     EXPECT_EQ(r.url, QStringLiteral("https://cdn.test/b.mp4"));
@@ -200,10 +223,18 @@ TEST_F(CoordinatorTest, NavigationDecisions)
     coordinator.setMailOpener([&](const QUrl& url) { mails << url; });
     using D = WebViewCoordinator::NavigationDecision;
     const QList<QPair<QString, D>> cases = {
-            {"https://a.test/", D::allow},       {"HTTP://a.test/", D::allow},     {"about:blank", D::allow},
-            {"blob:https://a.test/1", D::allow}, {"data:text/html,x", D::allow},   {"tel:+123", D::cancel},
-            {"javascript:alert(1)", D::cancel},  {"file:///etc/passwd", D::cancel}, {"mailto:a@b.test", D::cancel},
-            {"MAILTO:c@d.test", D::cancel},      {"", D::cancel},                  {"relative/path", D::cancel},
+        {"https://a.test/", D::allow},
+        {"HTTP://a.test/", D::allow},
+        {"about:blank", D::allow},
+        {"blob:https://a.test/1", D::allow},
+        {"data:text/html,x", D::allow},
+        {"tel:+123", D::cancel},
+        {"javascript:alert(1)", D::cancel},
+        {"file:///etc/passwd", D::cancel},
+        {"mailto:a@b.test", D::cancel},
+        {"MAILTO:c@d.test", D::cancel},
+        {"", D::cancel},
+        {"relative/path", D::cancel},
     };
     for (const auto& [url, decision] : cases) {
         SCOPED_TRACE(url.toStdString());
@@ -232,9 +263,9 @@ TEST_F(CoordinatorTest, LoadFailuresShowTheirTextExceptCancellations)
     coordinator.loadFailed(WebViewCoordinator::kCancelledLoadCode, QStringLiteral("cancelled"));
     EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
     coordinator.loadFinished(QString());
-    EXPECT_EQ(logLines(capture), (QStringList{QStringLiteral("WEB E 加载失败: -105 The host was not found"),
-                                              QStringLiteral("WEB I 开始加载: a.test/"),
-                                              QStringLiteral("WEB I 加载完成: ?")}));
+    EXPECT_EQ(logLines(capture),
+              (QStringList{QStringLiteral("WEB E 加载失败: -105 The host was not found"),
+                           QStringLiteral("WEB I 开始加载: a.test/"), QStringLiteral("WEB I 加载完成: ?")}));
 }
 
 TEST(PageScripts, TheChannelScriptWritesThePrefixTheCoordinatorReads)

@@ -52,8 +52,8 @@ QQuickWebEngineProfile* BrowserProfile::makeProfile()
         script.setInjectionPoint(QWebEngineScript::DocumentCreation);
         script.setWorldId(QWebEngineScript::MainWorld);
         script.setRunsOnSubFrames(true);
-        const bool inserted = collection
-                && QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script));
+        const bool inserted
+            = collection && QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script));
         if (!inserted)
             qWarning("The page script %s could not be installed", qPrintable(name));
     }

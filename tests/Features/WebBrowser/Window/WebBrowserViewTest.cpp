@@ -17,6 +17,7 @@
 #include "support/ServicePaths.h"
 #include "support/gui/AppWindowTest.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -37,11 +38,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startService());
         service.setRoot(QStringLiteral(PELIMORA_BROWSER_SITE));
         ASSERT_TRUE(service.addJson(testsupport::kChannelAll, testsupport::envelope(QJsonArray{})));
-        ASSERT_TRUE(
-            service.addJson(testsupport::kPolicy, testsupport::envelope(QJsonObject{{"ttVersion", 1}})));
+        ASSERT_TRUE(service.addJson(testsupport::kPolicy, testsupport::envelope(QJsonObject{{"ttVersion", 1}})));
         storeAnswered(1);
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }
+
+    void TearDown() override
+    {
+        ++testsRunBefore;
+        AppWindowTest::TearDown();
+    }
+    static inline int testsRunBefore = 0;
 
     QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
     WebBrowserScreenModel* browser() const
@@ -75,6 +82,29 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
     }
 };
+
+// Which shared libraries the process has mapped.
+bool webEngineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("libQt6WebEngineCore");
+}
+
+TEST_F(WebBrowserViewTest, TheWebEngineIsLoadedOnlyWithTheFirstBrowserScreen)
+{
+    // Each test runs in a process of its own under ctest; run by hand after
+    // another test of this suite, the engine is already there.
+    if (testsRunBefore > 0)
+        GTEST_SKIP() << "an earlier test of this process may have loaded the engine";
+    ASSERT_TRUE(waitUntil([&] { return screen("home") != nullptr; }));
+    QTest::qWait(300);
+    EXPECT_FALSE(webEngineMapped());
+    router().navigate(AppDestination::webBrowser(base + "browser/fullscreen.html", "Clip"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle().size() > 0; }, 30s));
+    EXPECT_TRUE(webEngineMapped());
+}
 
 TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAreFound)
 {
@@ -126,7 +156,7 @@ TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAr
             QQuickItem* back = page ? findItem(page, "backItem") : nullptr;
             QQuickItem* shield = page ? findItem(page, "adBlockItem") : nullptr;
             return back && shield && browser()->viewModel()->pageTitle().size() > 0
-                    && (back->mapToScene({0, 0}).x() > shield->mapToScene({0, 0}).x()) == rightToLeft;
+                && (back->mapToScene({0, 0}).x() > shield->mapToScene({0, 0}).x()) == rightToLeft;
         };
         ASSERT_TRUE(waitUntil(laidOut, 30s));
         QTest::qWait(500);
@@ -139,8 +169,8 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
 {
     ASSERT_NO_FATAL_FAILURE(openDemoBySearch(base + "browser/index.html"));
     WebBrowserViewModel* state = browser()->viewModel();
-    ASSERT_TRUE(waitUntil([&] { return state->hasNativePlayableVideo() && state->detectedSubtitles().size() >= 2; },
-                          30s));
+    ASSERT_TRUE(
+        waitUntil([&] { return state->hasNativePlayableVideo() && state->detectedSubtitles().size() >= 2; }, 30s));
     const DetectedStream stream = *state->detectedStream();
 
     click(findItem(screen("webBrowser"), "playItem"));
