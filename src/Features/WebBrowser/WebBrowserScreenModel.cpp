@@ -184,6 +184,31 @@ void WebBrowserScreenModel::toggleAdBlock()
     showToast(adBlockKey());
 }
 
+bool WebBrowserScreenModel::handleKey(int key, int modifiers)
+{
+    const auto mods = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        switch (key) {
+        case Qt::Key_BracketLeft:
+            goBack();
+            return true;
+        case Qt::Key_BracketRight:
+            goForward();
+            return true;
+        case Qt::Key_R:
+            reload();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter) && m_viewModel->hasLoadFailure()) {
+        reload();
+        return true;
+    }
+    return false;
+}
+
 void WebBrowserScreenModel::showToast(const QString& key)
 {
     // A newer toast replaces the older one, and the older one's timer can no

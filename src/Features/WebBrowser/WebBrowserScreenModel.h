@@ -82,6 +82,10 @@ public:
     Q_INVOKABLE void playNatively();
     Q_INVOKABLE void toggleAdBlock();
     void showToast(const QString& key);
+    // A key press (a Qt::Key with its Qt::KeyboardModifiers) that nothing in
+    // the page took; true when the screen used it: Ctrl+[ back, Ctrl+]
+    // forward, Ctrl+R reload, Return or Enter retry while the load failed.
+    Q_INVOKABLE bool handleKey(int key, int modifiers);
 
 signals:
     void paramsChanged();

@@ -23,6 +23,7 @@ Page {
     readonly property WebBrowserViewModel state: screenModel.viewModel
 
     title: screenModel.navigationTitle
+    focus: true
     background: Rectangle {
         color: Theme.background
     }
@@ -42,21 +43,11 @@ Page {
         bridge.view = webView
         screenModel.attachWebView(bridge)
     }
+    StackView.onActivated: page.forceActiveFocus()
 
-    Shortcut {
-        sequence: "Ctrl+["
-        enabled: page.StackView.status === StackView.Active
-        onActivated: screenModel.goBack()
-    }
-    Shortcut {
-        sequence: "Ctrl+]"
-        enabled: page.StackView.status === StackView.Active
-        onActivated: screenModel.goForward()
-    }
-    Shortcut {
-        sequence: "Ctrl+R"
-        enabled: page.StackView.status === StackView.Active
-        onActivated: screenModel.reload()
+    // Keys that nothing else took.
+    Keys.onPressed: event => {
+        event.accepted = screenModel.handleKey(event.key, event.modifiers)
     }
 
     // A button of the toolbar: an icon in a 30 x 26 frame, highlighted under
@@ -230,6 +221,10 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // The web view hands the keys the page did not use to its parent.
+            Keys.onPressed: event => {
+                event.accepted = screenModel.handleKey(event.key, event.modifiers)
+            }
 
             BrowserWebView {
                 id: webView
@@ -283,11 +278,6 @@ Page {
                         highlighted: true
                         onClicked: screenModel.reload()
                     }
-                }
-                Shortcut {
-                    sequences: ["Return", "Enter"]
-                    enabled: page.state.hasLoadFailure && page.StackView.status === StackView.Active
-                    onActivated: screenModel.reload()
                 }
             }
 

@@ -150,6 +150,43 @@ TEST_F(ScreenTest, BackGoesBackInThePageElseClosesTheScreen)
     EXPECT_EQ(router.depth(), 0);
 }
 
+TEST_F(ScreenTest, Keys)
+{
+    model->attachWebView(&view);
+    view.back = true;
+    view.forward = true;
+    emit view.canGoBackChanged();
+    emit view.canGoForwardChanged();
+    settle();
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool failed;
+        bool used;
+        QStringList calls;
+    };
+    const QList<Case> cases = {
+        {Qt::Key_BracketLeft, Qt::ControlModifier, false, true, {"goBack"}},
+        {Qt::Key_BracketRight, Qt::ControlModifier, false, true, {"goForward"}},
+        {Qt::Key_R, Qt::ControlModifier, false, true, {"reload"}},
+        {Qt::Key_R, Qt::NoModifier, false, false, {}},
+        {Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier, false, false, {}},
+        {Qt::Key_Return, Qt::NoModifier, true, true, {"reload"}},
+        {Qt::Key_Enter, Qt::KeypadModifier, true, true, {"reload"}},
+        {Qt::Key_Return, Qt::NoModifier, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        view.calls.clear();
+        if (c.failed)
+            model->coordinator()->loadFailed(-105, QStringLiteral("gone"));
+        EXPECT_EQ(model->handleKey(c.key, int(c.modifiers)), c.used);
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_FALSE(model->viewModel()->hasLoadFailure());
+        model->viewModel()->setLoadFailedMessage(std::nullopt);
+    }
+}
+
 TEST_F(ScreenTest, ReloadClearsTheFailureFirst)
 {
     model->attachWebView(&view);

@@ -61,6 +61,11 @@ protected:
         QQuickItem* page = screen("webBrowser");
         return page ? page->findChild<WebViewBridge*>() : nullptr;
     }
+    // The stack has finished moving screens: only then do they take input.
+    bool settled() const
+    {
+        return waitUntil([&] { return !stack()->property("busy").toBool(); });
+    }
     bool logged(const testsupport::LogCapture& capture, const QString& text) const
     {
         for (const LogEntry& e : capture.entries())
@@ -234,6 +239,55 @@ TEST_F(WebBrowserViewTest, APagesFullScreenControlHandsOffFromThePagesPosition)
     ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
     EXPECT_FALSE(browser()->suspendedForNative());
     EXPECT_FALSE(bridge()->suspended());
+
+    // A key the page does not use reaches the screen also from inside the
+    // page: Ctrl+[ without page history closes the browser.
+    ASSERT_TRUE(settled());
+    const QPoint inPage = view->mapToScene({400, 300}).toPoint();
+    QTest::mouseMove(window, inPage);
+    QTest::mouseClick(window, Qt::LeftButton, {}, inPage);
+    ASSERT_TRUE(waitUntil([&] { return view->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_BracketLeft, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+}
+
+TEST_F(WebBrowserViewTest, ThePageScriptsReadOnlyJsonCaptionsUpToTheirDepthAndReportRefusedPlay)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(base + "tests/scripts.html", "Scripts"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    // The page's own rejection handler still runs.
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle().startsWith("refused "); }, 30s));
+    EXPECT_EQ(state->pageTitle(), "refused NotSupportedError");
+    ASSERT_TRUE(waitUntil([&] { return state->detectedSubtitles().size() >= 2; }, 30s));
+    QTest::qWait(500);
+    EXPECT_EQ(state->detectedSubtitles(),
+              (QList<WebSubtitle>{{base + "tests/rel.vtt", ""}, {base + "tests/depth6.srt", "Six"}}))
+        << [&] {
+               QStringList urls;
+               for (const WebSubtitle& s : state->detectedSubtitles())
+                   urls << s.url;
+               return urls.join(", ").toStdString();
+           }();
+    EXPECT_TRUE(logged(capture, "网页 play() 被拒: NotSupportedError — "));
+    EXPECT_TRUE(logged(capture, "  → 媒体格式/源不受支持"));
+}
+
+TEST_F(WebBrowserViewTest, TheShieldSwitchesAdBlockingAndSaysSoInAToast)
+{
+    router().navigate(AppDestination::webBrowser(base + "browser/fullscreen.html", "Clip"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle().size() > 0; }, 30s));
+    ASSERT_TRUE(settled());
+    const bool wasOn = browser()->viewModel()->adBlockEnabled();
+    click(findItem(screen("webBrowser"), "adBlockItem"));
+    EXPECT_EQ(browser()->viewModel()->adBlockEnabled(), !wasOn);
+    QQuickItem* toast = findItem(screen("webBrowser"), "toastText");
+    ASSERT_TRUE(toast);
+    ASSERT_TRUE(waitUntil([&] { return toast->isVisible() && toast->property("text").toString().size() > 0; }));
+    EXPECT_EQ(toast->property("text").toString(), wasOn ? "Ad blocking off" : "Ad blocking on");
+    QTest::qWait(250);
+    saveShot("browser-toast.png");
 }
 
 TEST_F(WebBrowserViewTest, APageThatCannotLoadShowsTheErrorOverlayAndRetryClearsIt)
@@ -245,6 +299,7 @@ TEST_F(WebBrowserViewTest, APageThatCannotLoadShowsTheErrorOverlayAndRetryClears
     probe.close();
     router().navigate(AppDestination::webBrowser(QString("http://127.0.0.1:%1/").arg(port), "Nothing"));
     ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasLoadFailure(); }, 30s));
+    ASSERT_TRUE(settled());
     QQuickItem* overlay = findItem(screen("webBrowser"), "loadErrorOverlay");
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(overlay->isVisible());
@@ -252,6 +307,12 @@ TEST_F(WebBrowserViewTest, APageThatCannotLoadShowsTheErrorOverlayAndRetryClears
     saveShot("browser-load-error.png");
     click(findItem(screen("webBrowser"), "retryButton"));
     EXPECT_FALSE(overlay->isVisible());
+
+    // Without page history, Ctrl+[ closes the browser.
+    EXPECT_FALSE(browser()->viewModel()->canGoBack());
+    QTest::keyClick(window, Qt::Key_BracketLeft, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    EXPECT_EQ(router().depth(), 0);
 }
 
 }  // namespace
