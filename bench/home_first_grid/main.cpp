@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -80,7 +79,8 @@ int webEngineChildren()
 
 int runChild(int argc, char** argv)
 {
-    QtWebEngineQuick::initialize();
+    // As the program does: the web engine itself loads with the first browser.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
