@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Pelimora
 import Pelimora.Components
 import Pelimora.Platform
@@ -21,6 +22,23 @@ Page {
 
     readonly property alias screenModel: screenModel
     readonly property WebBrowserViewModel state: screenModel.viewModel
+    readonly property Window hostWindow: page.Window.window
+    // An element of the page in full screen: the page takes the whole window,
+    // and the window the whole screen, until the page leaves it.
+    readonly property bool pageFullScreen: webView.isFullScreen
+    property int visibilityBeforeFullScreen: Window.Windowed
+
+    onPageFullScreenChanged: {
+        if (!hostWindow)
+            return
+        if (pageFullScreen) {
+            visibilityBeforeFullScreen = hostWindow.visibility
+            hostWindow.visibility = Window.FullScreen
+        } else if (hostWindow.visibility === Window.FullScreen) {
+            hostWindow.visibility = visibilityBeforeFullScreen === Window.FullScreen
+                    ? Window.Windowed : visibilityBeforeFullScreen
+        }
+    }
 
     title: screenModel.navigationTitle
     focus: true
@@ -92,6 +110,7 @@ Page {
         // 1. The navigation bar.
         RowLayout {
             objectName: "navigationBar"
+            visible: !page.pageFullScreen
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spacingRegular
             Layout.rightMargin: Theme.spacingRegular
@@ -195,6 +214,7 @@ Page {
 
         // 2. The loading bar, always 2 high so the page does not move.
         Item {
+            visible: !page.pageFullScreen
             Layout.fillWidth: true
             Layout.preferredHeight: 2
             ProgressBar {

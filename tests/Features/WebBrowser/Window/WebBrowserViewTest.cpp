@@ -274,6 +274,34 @@ TEST_F(WebBrowserViewTest, ThePageScriptsReadOnlyJsonCaptionsUpToTheirDepthAndRe
     EXPECT_TRUE(logged(capture, "  → 媒体格式/源不受支持"));
 }
 
+TEST_F(WebBrowserViewTest, AnElementInFullScreenTakesTheWholeWindowUntilThePageLeavesIt)
+{
+    router().navigate(AppDestination::webBrowser(base + "tests/element.html", "Element"));
+    ASSERT_TRUE(
+        waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Element full screen"; }, 30s));
+    ASSERT_TRUE(settled());
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    QQuickItem* bar = findItem(screen("webBrowser"), "navigationBar");
+    ASSERT_TRUE(view && bar);
+    const QPoint button = view->mapToScene({120, 40}).toPoint();
+    for (int attempt = 0; attempt < 5 && !view->property("isFullScreen").toBool(); ++attempt) {
+        QTest::mouseMove(window, button);
+        QTest::qWait(100);
+        QTest::mouseClick(window, Qt::LeftButton, {}, button);
+        waitUntil([&] { return view->property("isFullScreen").toBool(); }, 3s);
+    }
+    ASSERT_TRUE(view->property("isFullScreen").toBool());
+    EXPECT_EQ(window->visibility(), QWindow::FullScreen);
+    EXPECT_FALSE(bar->isVisible());
+    // No hand-off: the page entered full screen itself.
+    EXPECT_EQ(router().depth(), 1);
+
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "document.exitFullscreen()"));
+    ASSERT_TRUE(waitUntil([&] { return !view->property("isFullScreen").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+    EXPECT_TRUE(bar->isVisible());
+}
+
 TEST_F(WebBrowserViewTest, TheShieldSwitchesAdBlockingAndSaysSoInAToast)
 {
     router().navigate(AppDestination::webBrowser(base + "browser/fullscreen.html", "Clip"));
