@@ -189,6 +189,13 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     EXPECT_TRUE(browser()->suspendedForNative());
     EXPECT_TRUE(bridge()->suspended());
 
+    // Hidden behind the player, the page is frozen.
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    constexpr int kActive = 0;
+    constexpr int kFrozen = 1;
+    ASSERT_TRUE(waitUntil([&] { return view->property("lifecycleState").toInt() == kFrozen; }));
+
     auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
     ASSERT_TRUE(player);
     ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s));
@@ -201,6 +208,7 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
     EXPECT_FALSE(browser()->suspendedForNative());
     EXPECT_FALSE(bridge()->suspended());
+    EXPECT_TRUE(waitUntil([&] { return view->property("lifecycleState").toInt() == kActive; }));
 }
 
 TEST_F(WebBrowserViewTest, APagesFullScreenControlHandsOffFromThePagesPosition)
