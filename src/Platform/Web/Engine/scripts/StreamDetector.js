@@ -92,7 +92,7 @@
 
     // Requests the page makes.
     if (window.fetch) {
-        var originalFetch = window.fetch;
+        var pageFetch = window.fetch;
         window.fetch = function () {
             var input = arguments[0];
             var url = '';
@@ -103,7 +103,7 @@
                 post(url, 0);
             if (isSub.test(url))
                 postSubs([{ url: url, label: '' }]);
-            var promise = originalFetch.apply(this, arguments);
+            var promise = pageFetch.apply(this, arguments);
             if (isCaptionRequest.test(url) && !isStream.test(url)) {
                 try {
                     promise.then(function (response) {
@@ -123,7 +123,7 @@
             return promise;
         };
     }
-    var originalOpen = XMLHttpRequest.prototype.open;
+    var pageOpen = XMLHttpRequest.prototype.open;
     XMLHttpRequest.prototype.open = function () {
         var url = '';
         try {
@@ -133,7 +133,7 @@
             post(url, 0);
         if (isSub.test(url))
             postSubs([{ url: url, label: '' }]);
-        return originalOpen.apply(this, arguments);
+        return pageOpen.apply(this, arguments);
     };
 
     // The first video's state.
@@ -174,11 +174,11 @@
     }, 3000);
 
     // Refused play() calls; the page still sees the refusal.
-    var originalPlay = HTMLMediaElement.prototype.play;
+    var pagePlay = HTMLMediaElement.prototype.play;
     HTMLMediaElement.prototype.play = function () {
         var result;
         try {
-            result = originalPlay.apply(this, arguments);
+            result = pagePlay.apply(this, arguments);
         } catch (error) {
             postPlayError(error);
             throw error;
