@@ -34,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -128,7 +127,8 @@ Memory sampleMemory(qint64 pid)
 
 int runChild(int argc, char** argv)
 {
-    QtWebEngineQuick::initialize();
+    // As the program does: the web engine itself loads with the first browser.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

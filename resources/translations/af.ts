@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>Seisoen %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>Terug (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>Vorentoe (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>Herlaai (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>Tuis</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>Soek of voer adres in</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Soek</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Speel in Pelimora Player</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>Advertensieblokkering aan</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>Advertensieblokkering af</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>Bladsy kon nie laai nie</translation>
+    </message>
 </context>
 </TS>

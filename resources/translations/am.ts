@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>ምዕራፍ %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>ተመለስ (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>ወደፊት (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>እንደገና ጫን (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>መነሻ</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>ይፈልጉ ወይም አድራሻ ያስገቡ</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>ፈልግ</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>በPelimora Player አጫውት</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>የማስታወቂያ ማገጃ በርቷል</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>የማስታወቂያ ማገጃ ጠፍቷል</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>ገጹ መጫን አልቻለም</translation>
+    </message>
 </context>
 </TS>

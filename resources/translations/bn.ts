@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>সিজন %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>পিছনে (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>সামনে (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>পুনরায় লোড (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>হোম</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>খুঁজুন বা ঠিকানা লিখুন</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>খুঁজুন</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player-এ চালান</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>বিজ্ঞাপন ব্লক চালু</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>বিজ্ঞাপন ব্লক বন্ধ</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>পৃষ্ঠা লোড হয়নি</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>Σεζόν %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>Πίσω (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>Εμπρός (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>Επαναφόρτωση (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>Αναζητήστε ή εισαγάγετε διεύθυνση</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Αναπαραγωγή στο Pelimora Player</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>Αποκλεισμός διαφημίσεων ενεργός</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>Αποκλεισμός διαφημίσεων ανενεργός</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>Η σελίδα δεν φορτώθηκε</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>સીઝન %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>પાછળ (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>આગળ (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>ફરી લોડ કરો (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>હોમ</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>શોધો અથવા સરનામું દાખલ કરો</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>શોધો</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player માં ચલાવો</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>જાહેરાત બ્લોકિંગ ચાલુ</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>જાહેરાત બ્લોકિંગ બંધ</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>પેજ લોડ થયું નથી</translation>
+    </message>
 </context>
 </TS>

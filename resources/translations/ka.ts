@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>სეზონი %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>უკან (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>წინ (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>გადატვირთვა (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>მთავარი</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>მოძებნეთ ან შეიყვანეთ მისამართი</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>ძიება</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>დაკვრა Pelimora Player-ში</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>რეკლამის დაბლოკვა ჩართულია</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>რეკლამის დაბლოკვა გამორთულია</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>გვერდი ვერ ჩაიტვირთა</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>%1-маусым</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>Артқа (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>Алға (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>Қайта жүктеу (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>Басты бет</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>Іздеңіз немесе мекенжай енгізіңіз</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Іздеу</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player-де ойнату</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>Жарнаманы бұғаттау қосулы</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>Жарнаманы бұғаттау өшірулі</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>Бет жүктелмеді</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>ಸೀಸನ್ %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>ಹಿಂದೆ (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>ಮುಂದೆ (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>ಮರುಲೋಡ್ ಮಾಡಿ (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>ಮುಖಪುಟ</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>ಹುಡುಕಿ ಅಥವಾ ವಿಳಾಸ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>ಹುಡುಕಿ</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player ನಲ್ಲಿ ಪ್ಲೇ ಮಾಡಿ</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>ಜಾಹೀರಾತು ತಡೆ ಆನ್</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>ಜಾಹೀರಾತು ತಡೆ ಆಫ್</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>ಪುಟ ಲೋಡ್ ಆಗಲಿಲ್ಲ</translation>
+    </message>
 </context>
 </TS>

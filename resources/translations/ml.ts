@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>സീസൺ %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>പിന്നോട്ട് (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>മുന്നോട്ട് (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>വീണ്ടും ലോഡ് ചെയ്യുക (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>ഹോം</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>തിരയുക അല്ലെങ്കിൽ വിലാസം നൽകുക</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>തിരയുക</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player-ൽ പ്ലേ ചെയ്യുക</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>പരസ്യ തടയൽ ഓണാണ്</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>പരസ്യ തടയൽ ഓഫാണ്</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>പേജ് ലോഡ് ചെയ്യാനായില്ല</translation>
+    </message>
 </context>
 </TS>

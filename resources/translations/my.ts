@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>ရာသီ %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>နောက်သို့ (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>ရှေ့သို့ (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>ပြန်ဖွင့်ရန် (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>ပင်မ</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>ရှာရန် သို့မဟုတ် လိပ်စာထည့်ပါ</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>ရှာရန်</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player တွင် ဖွင့်ရန်</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>ကြော်ငြာပိတ်ခြင်း ဖွင့်ထားသည်</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>ကြော်ငြာပိတ်ခြင်း ပိတ်ထားသည်</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>စာမျက်နှာ ဖွင့်၍မရပါ</translation>
+    </message>
 </context>
 </TS>

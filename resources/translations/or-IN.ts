@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>ସିଜନ୍ %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>ପଛକୁ (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>ଆଗକୁ (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>ପୁଣି ଲୋଡ୍ କରନ୍ତୁ (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>ହୋମ୍</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>ଖୋଜନ୍ତୁ କିମ୍ବା ଠିକଣା ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player ରେ ଚଲାନ୍ତୁ</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>ବିଜ୍ଞାପନ ଅବରୋଧ ଚାଲୁ</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>ବିଜ୍ଞାପନ ଅବରୋଧ ବନ୍ଦ</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>ପୃଷ୍ଠା ଲୋଡ୍ ହେଲା ନାହିଁ</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>ਸੀਜ਼ਨ %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>ਪਿੱਛੇ (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>ਅੱਗੇ (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>ਮੁੜ ਲੋਡ ਕਰੋ (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>ਹੋਮ</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>ਖੋਜੋ ਜਾਂ ਪਤਾ ਦਾਖਲ ਕਰੋ</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>ਖੋਜੋ</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player ਵਿੱਚ ਚਲਾਓ</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>ਵਿਗਿਆਪਨ ਬਲੌਕਿੰਗ ਚਾਲੂ</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>ਵਿਗਿਆਪਨ ਬਲੌਕਿੰਗ ਬੰਦ</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>ਪੰਨਾ ਲੋਡ ਨਹੀਂ ਹੋਇਆ</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>சீசன் %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>பின்செல் (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>முன்செல் (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>மீண்டும் ஏற்று (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>முகப்பு</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>தேடவும் அல்லது முகவரியை உள்ளிடவும்</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>தேடு</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player-இல் இயக்கு</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>விளம்பரத் தடுப்பு இயக்கத்தில்</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>விளம்பரத் தடுப்பு முடக்கத்தில்</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>பக்கத்தை ஏற்ற முடியவில்லை</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>సీజన్ %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>వెనుకకు (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>ముందుకు (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>మళ్లీ లోడ్ చేయి (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>హోమ్</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>శోధించండి లేదా చిరునామా నమోదు చేయండి</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>శోధించు</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player లో ప్లే చేయి</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>ప్రకటనల నిరోధం ఆన్</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>ప్రకటనల నిరోధం ఆఫ్</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>పేజీ లోడ్ కాలేదు</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>ซีซัน %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>ย้อนกลับ (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>ไปข้างหน้า (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>โหลดใหม่ (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>หน้าแรก</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>ค้นหาหรือป้อนที่อยู่</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>เล่นใน Pelimora Player</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>เปิดการบล็อกโฆษณา</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>ปิดการบล็อกโฆษณา</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>โหลดหน้าไม่สำเร็จ</translation>
+    </message>
 </context>
 </TS>

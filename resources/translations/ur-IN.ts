@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>سیزن %1</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>پیچھے (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>آگے (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>دوبارہ لوڈ کریں (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>ہوم</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>تلاش کریں یا پتہ درج کریں</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>تلاش</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>Pelimora Player میں چلائیں</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>اشتہار بلاکنگ آن</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>اشتہار بلاکنگ آف</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>صفحہ لوڈ نہیں ہو سکا</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,45 @@
         <source>Season %1</source>
         <translation>第 %1 季</translation>
     </message>
+    <message id="Back (Ctrl+[)">
+        <source>Back (Ctrl+[)</source>
+        <translation>上一頁 (Ctrl+[)</translation>
+    </message>
+    <message id="Forward (Ctrl+])">
+        <source>Forward (Ctrl+])</source>
+        <translation>下一頁 (Ctrl+])</translation>
+    </message>
+    <message id="Reload (Ctrl+R)">
+        <source>Reload (Ctrl+R)</source>
+        <translation>重新載入 (Ctrl+R)</translation>
+    </message>
+    <message id="Home">
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message id="Search or enter address">
+        <source>Search or enter address</source>
+        <translation>搜尋或輸入網址</translation>
+    </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message id="Play in Pelimora Player">
+        <source>Play in Pelimora Player</source>
+        <translation>在 Pelimora Player 中播放</translation>
+    </message>
+    <message id="Ad blocking on">
+        <source>Ad blocking on</source>
+        <translation>廣告封鎖已開啟</translation>
+    </message>
+    <message id="Ad blocking off">
+        <source>Ad blocking off</source>
+        <translation>廣告封鎖已關閉</translation>
+    </message>
+    <message id="Page failed to load">
+        <source>Page failed to load</source>
+        <translation>頁面載入失敗</translation>
+    </message>
 </context>
 </TS>

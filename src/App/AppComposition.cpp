@@ -1,9 +1,12 @@
 #include "App/AppComposition.h"
 
+#include "Core/AdBlock/AdBlockManager.h"
 #include "Core/Analytics/Analytics.h"
+#include "Features/WebBrowser/WebBrowserViewModel.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Platform/Desktop/ImageNetworkAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -14,6 +17,7 @@ AppComposition::AppComposition(const StartupServices& services)
     , m_context(m_app)
 {
     UrlOpener::setShared(&m_opener);
+    WebBrowserViewModel::setDefaultRuleListProvider([] { return AdBlockManager::shared().ruleList(); });
     // Every new interface language is reported, once it is stored and logged.
     QObject::connect(&LocalizationManager::shared(), &LocalizationManager::choiceApplied, &m_context,
                      [](const QString& apiLanguage) {
@@ -25,6 +29,7 @@ AppComposition::~AppComposition()
 {
     if (UrlOpener::shared() == &m_opener)
         UrlOpener::setShared(nullptr);
+    WebBrowserViewModel::setDefaultRuleListProvider({});
 }
 
 QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
@@ -36,7 +41,7 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
     // Where the modules built into the program keep their qmldir files
     // (Pelimora.Components among them); Qt 6.4 does not look there itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // The modules loaded at run time (the player) lie beside the program;
+    // The modules loaded at run time (the player, the web view) lie beside the program;
     // the player loader looks where the engine looks.
     engine.addImportPath(PlayerPlatform::bundledModuleFolder());
     m_player.setModuleFolders(engine.importPathList());

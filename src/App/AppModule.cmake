@@ -7,7 +7,7 @@
 # files must lie under the folder that makes it. In the module every QML file
 # sits at the top under its own name (qrc:/qt/qml/Pelimora/SearchView.qml),
 # so the names must differ across folders.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick QuickControls2 WebEngineQuick)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick QuickControls2)
 
 set(PELIMORA_APP_QML
   App/Main.qml
@@ -64,4 +64,4 @@ target_include_directories(pelimora_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/App)
 target_link_libraries(pelimora_app PUBLIC
   pelimora_platform pelimora_platformplugin
   pelimora_components pelimora_componentsplugin
-  Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::WebEngineQuick)
+  Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2)

@@ -13,6 +13,7 @@
 #include "Features/Search/SearchScreenModel.h"
 #include "Features/TitlePlayer/TitlePlayerScreenModel.h"
 #include "Features/SearchResult/SearchResultScreenModel.h"
+#include "Features/WebBrowser/WebBrowserScreenModel.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -21,8 +22,7 @@
 namespace Screens {
 
 // Every destination's QML file in the module, by case name ("home" is the
-// root); the destinations missing here (webBrowser)
-// show the placeholder page.
+// root); the destinations missing here show the placeholder page.
 inline RootViewRules::ScreenFiles screenFiles()
 {
     return {{
@@ -31,6 +31,7 @@ inline RootViewRules::ScreenFiles screenFiles()
                 {QStringLiteral("searchResult"), QStringLiteral("SearchResultView.qml")},
                 {QStringLiteral("nativePlayer"), QStringLiteral("NativePlayerView.qml")},
                 {QStringLiteral("player"), QStringLiteral("TitlePlayerView.qml")},
+                {QStringLiteral("webBrowser"), QStringLiteral("WebBrowserView.qml")},
             },
             QStringLiteral("PlaceholderPage.qml")};
 }
@@ -68,6 +69,26 @@ struct TitlePlayerScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(TitlePlayerScreenModel)
     QML_NAMED_ELEMENT(TitlePlayerScreenModel)
+};
+
+struct WebBrowserScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(WebBrowserScreenModel)
+    QML_NAMED_ELEMENT(WebBrowserScreenModel)
+};
+
+struct WebBrowserViewModelForeign {
+    Q_GADGET
+    QML_FOREIGN(WebBrowserViewModel)
+    QML_NAMED_ELEMENT(WebBrowserViewModel)
+    QML_UNCREATABLE("Made by the browser's screen model.")
+};
+
+struct WebViewCoordinatorForeign {
+    Q_GADGET
+    QML_FOREIGN(WebViewCoordinator)
+    QML_NAMED_ELEMENT(WebViewCoordinator)
+    QML_UNCREATABLE("Made by the browser's screen model.")
 };
 
 struct MainPageViewModelForeign {

@@ -11,7 +11,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 
@@ -55,8 +54,10 @@ int main(int argc, char* argv[])
     }
 
     // Both must come before the application object and any window: the web
-    // view shares OpenGL contexts, and the video item draws with OpenGL.
-    QtWebEngineQuick::initialize();
+    // view shares OpenGL contexts, and the video item draws with OpenGL. The
+    // web engine itself is loaded with the first browser screen (the
+    // Pelimora.Web plugin); only the shared-context switch is set here.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 
     QGuiApplication app(argc, argv);

@@ -242,7 +242,7 @@ TEST_F(RootViewTest, EveryDestinationShowsItsScreenOrThePlaceholder)
         {AppDestination::search(), "screen:search", false},
         {AppDestination::searchResult(results), "screen:searchResult", false},
         {AppDestination::player(player), "screen:player", false},
-        {AppDestination::webBrowser("https://a.example/", "A"), "screen:webBrowser", true},
+        {AppDestination::webBrowser("https://a.example/", "A"), "screen:webBrowser", false},
         {AppDestination::nativePlayer({"https://v.example/a.m3u8", "Trailer", 0, false, {}, {}}), "screen:nativePlayer",
          false},
     };

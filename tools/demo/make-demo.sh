@@ -30,6 +30,8 @@ fi
 
 mkdir -p "$out"
 cp -R "$here/site/." "$out/"
+mkdir -p "$out/browser"
+cp -R "$here/browser/." "$out/browser/"
 while IFS= read -r -d '' template; do
   sed -e "s|@BASE@|$base|g" -e "s|@TLSHOST@|$tlshost|g" "$template" > "${template%.in}"
   rm -f "$template"

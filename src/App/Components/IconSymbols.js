@@ -21,7 +21,16 @@ const icons = {
     "checkmark": "check",
     "slider.horizontal.3": "tune",
     "waveform": "graphic_eq",
-    "list.bullet": "format_list_bulleted"
+    "list.bullet": "format_list_bulleted",
+    "chevron.right": "chevron_right",
+    "arrow.clockwise": "refresh",
+    "house": "home",
+    "lock.fill": "lock",
+    "magnifyingglass": "search",
+    "play.rectangle.fill": "smart_display",
+    "shield.fill": "shield",
+    "shield.slash": "remove_moderator",
+    "wifi.exclamationmark": "wifi_off"
 }
 
 // The icon's name for a view model's symbol; empty for an unknown one.

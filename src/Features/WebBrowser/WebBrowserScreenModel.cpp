@@ -1,0 +1,259 @@
+#include "Features/WebBrowser/WebBrowserScreenModel.h"
+
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Utilities/Clock.h"
+
+#include <QUrl>
+#include <QCoro/QCoroTimer>
+
+#include <cmath>
+
+WebBrowserScreenModel::WebBrowserScreenModel(QObject* parent)
+    : WebBrowserScreenModel(Dependencies{}, parent)
+{ }
+
+WebBrowserScreenModel::WebBrowserScreenModel(Dependencies dependencies, QObject* parent)
+    : ScreenModel(parent)
+    , m_clock(dependencies.clock ? dependencies.clock : Clock::system())
+    , m_viewModel(new WebBrowserViewModel(std::move(dependencies.viewModel), this))
+    , m_coordinator(new WebViewCoordinator(m_viewModel, this))
+{
+    connect(this, &ScreenModel::destinationChanged, this, &WebBrowserScreenModel::takeParamsFromPath);
+    connect(this, &ScreenModel::routerChanged, this, [this] {
+        if (m_watchedRouter)
+            disconnect(m_watchedRouter, nullptr, this, nullptr);
+        m_watchedRouter = router();
+        m_lastDepth = m_watchedRouter ? m_watchedRouter->depth() : 0;
+        if (m_watchedRouter)
+            connect(m_watchedRouter, &AppRouter::depthChanged, this, &WebBrowserScreenModel::onDepthChanged);
+    });
+    connect(m_viewModel, &WebBrowserViewModel::pageTitleChanged, this, &WebBrowserScreenModel::navigationTitleChanged);
+    connect(m_viewModel, &WebBrowserViewModel::currentURLChanged, this, &WebBrowserScreenModel::displayURLChanged);
+    connect(m_viewModel, &WebBrowserViewModel::estimatedProgressChanged, this,
+            &WebBrowserScreenModel::progressValueChanged);
+    connect(m_viewModel, &WebBrowserViewModel::adBlockEnabledChanged, this, &WebBrowserScreenModel::adBlockChanged);
+    connect(m_viewModel, &WebBrowserViewModel::nativePlayRequestChanged, this,
+            &WebBrowserScreenModel::onNativePlayRequest);
+}
+
+WebBrowserScreenModel::~WebBrowserScreenModel()
+{
+    delete m_toastTimer;
+}
+
+void WebBrowserScreenModel::takeParamsFromPath()
+{
+    const AppDestination* entry = destination();
+    if (!entry || !entry->webBrowserParams())
+        return;
+    setParams(entry->webBrowserParams()->url, entry->webBrowserParams()->title);
+}
+
+void WebBrowserScreenModel::setParams(const QString& url, const QString& title)
+{
+    if (m_hasParams && m_url == url && m_title == title)
+        return;
+    m_url = url;
+    m_title = title;
+    m_hasParams = true;
+    emit paramsChanged();
+    emit navigationTitleChanged();
+    emit displayURLChanged();
+}
+
+QString WebBrowserScreenModel::navigationTitle() const
+{
+    return m_viewModel->pageTitle().isEmpty() ? m_title : m_viewModel->pageTitle();
+}
+
+QString WebBrowserScreenModel::displayURL(const QString& currentURL, const QString& startURL)
+{
+    const QString text = currentURL.isEmpty() ? startURL : currentURL;
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return text;
+    const QString path = url.path();
+    return url.host() + (path == QLatin1String("/") ? QString() : path);
+}
+
+QString WebBrowserScreenModel::displayURL() const
+{
+    return displayURL(m_viewModel->currentURL(), m_url);
+}
+
+QString WebBrowserScreenModel::addressSymbol() const
+{
+    return m_viewModel->currentURL().startsWith(QLatin1String("https")) ? QStringLiteral("lock.fill")
+                                                                        : QStringLiteral("globe");
+}
+
+double WebBrowserScreenModel::clampedProgress(double value)
+{
+    if (std::isnan(value) || value < 0)
+        return 0;
+    return value > 1 ? 1 : value;
+}
+
+double WebBrowserScreenModel::progressValue() const
+{
+    return clampedProgress(m_viewModel->estimatedProgress());
+}
+
+QString WebBrowserScreenModel::adBlockSymbol() const
+{
+    return m_viewModel->adBlockEnabled() ? QStringLiteral("shield.fill") : QStringLiteral("shield.slash");
+}
+
+QString WebBrowserScreenModel::adBlockKey() const
+{
+    return m_viewModel->adBlockEnabled() ? QStringLiteral("Ad blocking on") : QStringLiteral("Ad blocking off");
+}
+
+void WebBrowserScreenModel::attachWebView(WebViewPort* webView)
+{
+    if (!webView || m_viewModel->webView() == webView)
+        return;
+    m_viewModel->attach(webView);
+    firstLoad(this, webView);
+}
+
+QCoro::Task<> WebBrowserScreenModel::firstLoad(QPointer<WebBrowserScreenModel> self, QPointer<WebViewPort> webView)
+{
+    // Runs after the view is shown; with ad blocking on, the first page is
+    // already filtered.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (!self || !webView)
+        co_return;
+    if (UserDefaultsStorage::isAdBlockEnabled()) {
+        auto provider = self->m_viewModel->ruleListProvider();
+        std::shared_ptr<const ContentRuleList> list = co_await provider();
+        if (!self || !webView)
+            co_return;
+        if (list)
+            webView->addRuleList(std::move(list));
+    }
+    // An address that does not parse loads nothing and shows nothing.
+    const QUrl url(self->m_url, QUrl::TolerantMode);
+    if (url.isValid() && !url.scheme().isEmpty())
+        webView->load(url);
+}
+
+void WebBrowserScreenModel::goBack()
+{
+    WebViewPort* view = m_viewModel->webView();
+    if (m_viewModel->canGoBack()) {
+        if (view)
+            view->goBack();
+    } else if (router()) {
+        router()->pop();
+    }
+}
+
+void WebBrowserScreenModel::goForward()
+{
+    if (WebViewPort* view = m_viewModel->webView(); view && m_viewModel->canGoForward())
+        view->goForward();
+}
+
+void WebBrowserScreenModel::reload()
+{
+    m_viewModel->setLoadFailedMessage(std::nullopt);
+    if (WebViewPort* view = m_viewModel->webView())
+        view->reload();
+}
+
+void WebBrowserScreenModel::goHome()
+{
+    if (router())
+        router()->popToRoot();
+}
+
+void WebBrowserScreenModel::openSearch()
+{
+    navigate(AppDestination::search());
+}
+
+void WebBrowserScreenModel::playNatively()
+{
+    m_viewModel->requestNativePlayback();
+}
+
+void WebBrowserScreenModel::toggleAdBlock()
+{
+    m_viewModel->toggleAdBlock();
+    showToast(adBlockKey());
+}
+
+bool WebBrowserScreenModel::handleKey(int key, int modifiers)
+{
+    const auto mods = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier) {
+        switch (key) {
+        case Qt::Key_BracketLeft:
+            goBack();
+            return true;
+        case Qt::Key_BracketRight:
+            goForward();
+            return true;
+        case Qt::Key_R:
+            reload();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter) && m_viewModel->hasLoadFailure()) {
+        reload();
+        return true;
+    }
+    return false;
+}
+
+void WebBrowserScreenModel::showToast(const QString& key)
+{
+    // A newer toast replaces the older one, and the older one's timer can no
+    // longer hide it.
+    delete m_toastTimer;
+    if (m_toastKey != key) {
+        m_toastKey = key;
+        emit toastChanged();
+    }
+    m_toastTimer = m_clock->startTimer(kToastDuration, this);
+    connect(m_toastTimer, &ClockTimer::fired, this, &WebBrowserScreenModel::hideToast);
+}
+
+void WebBrowserScreenModel::hideToast()
+{
+    if (m_toastTimer)
+        m_toastTimer->deleteLater();
+    m_toastTimer = nullptr;
+    if (m_toastKey.isEmpty())
+        return;
+    m_toastKey.clear();
+    emit toastChanged();
+}
+
+void WebBrowserScreenModel::onNativePlayRequest()
+{
+    const std::optional<NativePlayerParams> request = m_viewModel->nativePlayRequest();
+    if (!request)
+        return;
+    m_viewModel->pauseAllWebMedia();
+    if (!m_suspendedForNative) {
+        m_suspendedForNative = true;
+        emit suspendedForNativeChanged();
+    }
+    m_viewModel->setNativePlayRequest(std::nullopt);
+    navigate(AppDestination::nativePlayer(*request));
+}
+
+void WebBrowserScreenModel::onDepthChanged()
+{
+    const int depth = m_watchedRouter ? m_watchedRouter->depth() : 0;
+    const int old = std::exchange(m_lastDepth, depth);
+    if (m_suspendedForNative && depth < old) {
+        m_suspendedForNative = false;
+        emit suspendedForNativeChanged();
+        m_viewModel->resumeWebMedia();
+    }
+}

@@ -1,0 +1,355 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import Pelimora
+import Pelimora.Components
+import Pelimora.Platform
+import Pelimora.Web
+
+// The built-in browser: toolbar, loading bar, the page, the load-error
+// overlay and the toast. Its rules live in WebBrowserScreenModel and the
+// page's state in its WebBrowserViewModel; this file lays them out and
+// forwards the user's actions. Importing Pelimora.Web loads the web engine,
+// so it starts with the first browser screen.
+Page {
+    id: page
+    objectName: "screen:webBrowser"
+
+    // Given by the stack (see ScreenPage); the toolbar brings its own back
+    // button.
+    property int pathIndex: -1
+
+    readonly property alias screenModel: screenModel
+    readonly property WebBrowserViewModel state: screenModel.viewModel
+    readonly property Window hostWindow: page.Window.window
+    // An element of the page in full screen: the page takes the whole window,
+    // and the window the whole screen, until the page leaves it.
+    readonly property bool pageFullScreen: webView.isFullScreen
+    property int visibilityBeforeFullScreen: Window.Windowed
+
+    onPageFullScreenChanged: {
+        if (!hostWindow)
+            return
+        if (pageFullScreen) {
+            visibilityBeforeFullScreen = hostWindow.visibility
+            hostWindow.visibility = Window.FullScreen
+        } else if (hostWindow.visibility === Window.FullScreen) {
+            hostWindow.visibility = visibilityBeforeFullScreen === Window.FullScreen
+                    ? Window.Windowed : visibilityBeforeFullScreen
+        }
+    }
+
+    title: screenModel.navigationTitle
+    focus: true
+    background: Rectangle {
+        color: Theme.background
+    }
+
+    WebBrowserScreenModel {
+        id: screenModel
+        router: App.router
+        pathIndex: page.pathIndex
+    }
+
+    WebViewBridge {
+        id: bridge
+        coordinator: screenModel.coordinator
+    }
+
+    Component.onCompleted: {
+        bridge.view = webView
+        screenModel.attachWebView(bridge)
+    }
+    StackView.onActivated: page.forceActiveFocus()
+
+    // Keys that nothing else took.
+    Keys.onPressed: event => {
+        event.accepted = screenModel.handleKey(event.key, event.modifiers)
+    }
+
+    // A button of the toolbar: an icon in a 30 x 26 frame, highlighted under
+    // the pointer, with its tooltip.
+    component ToolbarIconButton: AbstractButton {
+        id: button
+        property string symbol
+        property string help
+        property color tint: Theme.text
+        property bool mirrorIcon: false
+
+        implicitWidth: 30
+        implicitHeight: 26
+        focusPolicy: Qt.TabFocus
+        hoverEnabled: true
+        Accessible.name: help
+        ToolTip.visible: hovered && help.length > 0
+        ToolTip.delay: Theme.durationSlow * 3
+        ToolTip.text: help
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        contentItem: Icon {
+            symbol: button.symbol
+            mirror: button.mirrorIcon
+            size: Theme.fontTitle3
+            color: button.tint
+            opacity: button.enabled ? 1 : 0.35
+        }
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: button.hovered && button.enabled ? Theme.veil(0.1) : Theme.clear
+            border.width: button.visualFocus ? Theme.focusRingWidth : 0
+            border.color: Theme.focusRing
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // 1. The navigation bar.
+        RowLayout {
+            objectName: "navigationBar"
+            visible: !page.pageFullScreen
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spacingRegular
+            Layout.rightMargin: Theme.spacingRegular
+            Layout.topMargin: Theme.spacingSmall
+            Layout.bottomMargin: Theme.spacingSmall
+            spacing: Theme.spacingMedium
+
+            ToolbarIconButton {
+                objectName: "backItem"
+                symbol: "chevron.left"
+                mirrorIcon: true
+                help: Texts.tr("Back (Ctrl+[)")
+                onClicked: screenModel.goBack()
+            }
+            ToolbarIconButton {
+                objectName: "forwardItem"
+                symbol: "chevron.right"
+                mirrorIcon: true
+                help: Texts.tr("Forward (Ctrl+])")
+                enabled: page.state.canGoForward
+                onClicked: screenModel.goForward()
+            }
+            ToolbarIconButton {
+                objectName: "reloadItem"
+                symbol: "arrow.clockwise"
+                help: Texts.tr("Reload (Ctrl+R)")
+                onClicked: screenModel.reload()
+            }
+            ToolbarIconButton {
+                objectName: "homeItem"
+                symbol: "house"
+                help: Texts.tr("Home")
+                onClicked: screenModel.goHome()
+            }
+            AbstractButton {
+                id: capsule
+                objectName: "addressCapsule"
+                Layout.fillWidth: true
+                focusPolicy: Qt.TabFocus
+                hoverEnabled: true
+                leftPadding: Theme.spacingMedium
+                rightPadding: Theme.spacingMedium
+                topPadding: 7
+                bottomPadding: 7
+                Accessible.name: Texts.tr("Search or enter address")
+                ToolTip.visible: hovered
+                ToolTip.delay: Theme.durationSlow * 3
+                ToolTip.text: Texts.tr("Search or enter address")
+                onClicked: screenModel.openSearch()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+
+                contentItem: RowLayout {
+                    spacing: Theme.spacingSmall
+                    Icon {
+                        objectName: "addressIcon"
+                        symbol: screenModel.addressSymbol
+                        size: Theme.fontCaption + 2
+                        color: Theme.secondaryText
+                    }
+                    Text {
+                        objectName: "addressText"
+                        Layout.fillWidth: true
+                        text: screenModel.displayURL
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        horizontalAlignment: Text.AlignLeft
+                        font.pixelSize: Theme.fontSubheadline
+                        color: Theme.secondaryText
+                    }
+                }
+                background: Rectangle {
+                    radius: Theme.radiusMedium
+                    color: Theme.veil(capsule.hovered ? 0.1 : 0.06)
+                    border.width: capsule.visualFocus ? Theme.focusRingWidth : 0
+                    border.color: Theme.focusRing
+                }
+            }
+            ToolbarIconButton {
+                objectName: "searchItem"
+                symbol: "magnifyingglass"
+                help: Texts.tr("Search")
+                onClicked: screenModel.openSearch()
+            }
+            ToolbarIconButton {
+                objectName: "playItem"
+                visible: page.state.hasNativePlayableVideo
+                symbol: "play.rectangle.fill"
+                tint: Theme.orange
+                help: Texts.tr("Play in Pelimora Player")
+                onClicked: screenModel.playNatively()
+            }
+            ToolbarIconButton {
+                objectName: "adBlockItem"
+                symbol: screenModel.adBlockSymbol
+                help: Texts.tr(screenModel.adBlockKey)
+                onClicked: screenModel.toggleAdBlock()
+            }
+        }
+
+        // 2. The loading bar, always 2 high so the page does not move.
+        Item {
+            visible: !page.pageFullScreen
+            Layout.fillWidth: true
+            Layout.preferredHeight: 2
+            ProgressBar {
+                objectName: "loadingBar"
+                anchors.fill: parent
+                visible: page.state.isLoading
+                from: 0
+                to: 1
+                value: screenModel.progressValue
+                background: Item {}
+                contentItem: Item {
+                    Rectangle {
+                        width: parent.width * screenModel.progressValue
+                        height: parent.height
+                        x: page.mirrored ? parent.width - width : 0
+                        color: Theme.accent
+                    }
+                }
+            }
+        }
+
+        // 3. The page with the error overlay and the toast above it.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            // The web view hands the keys the page did not use to its parent.
+            Keys.onPressed: event => {
+                event.accepted = screenModel.handleKey(event.key, event.modifiers)
+            }
+
+            BrowserWebView {
+                id: webView
+                objectName: "webView"
+                anchors.fill: parent
+                bridge: bridge
+            }
+
+            Rectangle {
+                objectName: "loadErrorOverlay"
+                anchors.fill: parent
+                visible: page.state.hasLoadFailure
+                color: Theme.background
+
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 80, 520)
+                    spacing: Theme.spacingRegular
+
+                    Icon {
+                        Layout.alignment: Qt.AlignHCenter
+                        symbol: "wifi.exclamationmark"
+                        size: Theme.iconState
+                        color: Theme.secondaryText
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Texts.tr("Page failed to load")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontTitle3
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                    Text {
+                        objectName: "loadErrorText"
+                        Layout.fillWidth: true
+                        text: page.state.loadFailedMessage
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.fontSubheadline
+                        color: Theme.secondaryText
+                    }
+                    Button {
+                        id: retryButton
+                        objectName: "retryButton"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Texts.tr("Retry")
+                        highlighted: true
+                        onClicked: screenModel.reload()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: toast
+                objectName: "toast"
+                readonly property bool shown: screenModel.toastKey.length > 0
+                property string shownKey
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: shown ? Theme.spacingRegular : -height
+                opacity: shown ? 1 : 0
+                visible: opacity > 0
+                width: toastText.implicitWidth + 2 * Theme.spacingRoomy
+                height: toastText.implicitHeight + 2 * Theme.spacingCompact
+                radius: height / 2
+                color: Theme.tint(Theme.black, 0.82)
+                onShownChanged: {
+                    if (shown)
+                        shownKey = screenModel.toastKey
+                }
+                Connections {
+                    target: screenModel
+                    function onToastKeyChanged() {
+                        if (screenModel.toastKey.length > 0)
+                            toast.shownKey = screenModel.toastKey
+                    }
+                }
+
+                Behavior on y {
+                    NumberAnimation {
+                        duration: Theme.durationSlow
+                        easing.type: toast.shown ? Easing.OutQuad : Easing.InQuad
+                    }
+                }
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.durationSlow
+                        easing.type: toast.shown ? Easing.OutQuad : Easing.InQuad
+                    }
+                }
+
+                Text {
+                    id: toastText
+                    objectName: "toastText"
+                    anchors.centerIn: parent
+                    text: toast.shownKey.length > 0 ? Texts.tr(toast.shownKey) : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontSubheadline
+                    font.weight: Font.Medium
+                    color: Theme.white
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,276 @@
+#include "Features/WebBrowser/WebViewCoordinator.h"
+
+#include "Core/Debug/DebugLog.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/PlayerManager.h"
+#include "Core/Utilities/TextUtils.h"
+#include "Core/Utilities/WebAddress.h"
+#include "Features/WebBrowser/WebBrowserViewModel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QMetaObject>
+
+#include <cmath>
+
+namespace {
+
+QString stringField(const QJsonObject& body, const char* key, const QString& fallback = {})
+{
+    const QJsonValue v = body.value(QLatin1String(key));
+    return v.isString() ? v.toString() : fallback;
+}
+
+// A JSON number that is a whole number in int range.
+std::optional<int> intField(const QJsonObject& body, const char* key)
+{
+    const QJsonValue v = body.value(QLatin1String(key));
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || d < INT_MIN || d > INT_MAX)
+        return std::nullopt;
+    return int(d);
+}
+
+double numberField(const QJsonObject& body, const char* key)
+{
+    const QJsonValue v = body.value(QLatin1String(key));
+    return v.isDouble() && std::isfinite(v.toDouble()) ? v.toDouble() : 0.0;
+}
+
+// Changes of the browser state run after the callback has returned, in the
+// order the messages came.
+template <typename F>
+void later(QObject* context, F&& work)
+{
+    QMetaObject::invokeMethod(context, std::forward<F>(work), Qt::QueuedConnection);
+}
+
+}  // namespace
+
+WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent)
+    : QObject(parent)
+    , m_viewModel(viewModel)
+{ }
+
+QString WebViewCoordinator::forLog(const QString& text)
+{
+    return text.size() <= kMaxLoggedText ? text : TextUtils::leadingCharacters(text, kMaxLoggedText);
+}
+
+std::optional<WebViewCoordinator::ScriptMessage> WebViewCoordinator::parseConsoleMessage(const QString& text)
+{
+    if (!text.startsWith(kMessagePrefix) || text.size() > kMaxMessageLength)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.mid(kMessagePrefix.size()).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject envelope = doc.object();
+    const QJsonValue name = envelope.value(QLatin1String("name"));
+    if (!name.isString())
+        return std::nullopt;
+    return ScriptMessage{name.toString(), envelope.value(QLatin1String("body"))};
+}
+
+bool WebViewCoordinator::handleConsoleMessage(const QString& text)
+{
+    if (!text.startsWith(kMessagePrefix))
+        return false;
+    if (auto message = parseConsoleMessage(text))
+        handleMessage(message->name, message->body);
+    return true;
+}
+
+void WebViewCoordinator::handleMessage(const QString& name, const QJsonValue& bodyValue)
+{
+    if (name != kChannel || !bodyValue.isObject())
+        return;
+    const QJsonObject body = bodyValue.toObject();
+    const QJsonValue event = body.value(QLatin1String("event"));
+    if (!event.isString())
+        return;
+    const QString kind = event.toString();
+    if (kind == QLatin1String("subtitles")) {
+        const QJsonValue list = body.value(QLatin1String("subtitles"));
+        const bool allObjects = list.isArray()
+            && std::all_of(list.toArray().begin(), list.toArray().end(),
+                           [](const QJsonValue& v) { return v.isObject(); });
+        // Anything else under this kind is malformed and dropped.
+        if (allObjects)
+            handleSubtitles(body);
+    } else if (kind == QLatin1String("playError")) {
+        handlePlayError(body);
+    } else if (kind == QLatin1String("videoState")) {
+        handleVideoState(body);
+    } else {
+        handleStreamEvent(kind, body);
+    }
+}
+
+void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
+{
+    // A track written relative to its site (a JSON answer's "/subs/en.srt")
+    // is read against the origin of the frame that found it.
+    const std::optional<QUrl> origin = WebAddress::webUrl(stringField(body, "referer") + QLatin1Char('/'));
+    QList<WebSubtitle> list;
+    for (const QJsonValue& entry : body.value(QLatin1String("subtitles")).toArray()) {
+        const QJsonObject track = entry.toObject();
+        QString url = stringField(track, "url");
+        if (url.isEmpty())
+            continue;
+        if (origin && !WebAddress::isWebAddress(url) && url.startsWith(QLatin1Char('/'))
+            && !url.startsWith(QLatin1String("//")))
+            url = origin->resolved(QUrl(url)).toString(QUrl::FullyEncoded);
+        // Only web addresses may reach the native player.
+        if (!WebAddress::isWebAddress(url))
+            continue;
+        list.append(WebSubtitle{url, stringField(track, "label")});
+    }
+    if (list.isEmpty())
+        return;
+    later(this, [self = QPointer(this), list] {
+        if (!self || !self->m_viewModel)
+            return;
+        WebBrowserViewModel* model = self->m_viewModel;
+        const auto before = model->detectedSubtitles().size();
+        model->appendSubtitles(list);
+        const auto total = model->detectedSubtitles().size();
+        const auto added = total - before;
+        if (added <= 0)
+            return;
+        QStringList labels;
+        for (const WebSubtitle& s : list)
+            labels << (s.label.isEmpty() ? QStringLiteral("(无标签)") : forLog(s.label));
+        dlog(LogCategory::subtitle,
+             QStringLiteral("探测到字幕 +%1 (合计 %2): ").arg(added).arg(total) + labels.join(QStringLiteral(", ")));
+    });
+}
+
+void WebViewCoordinator::handlePlayError(const QJsonObject& body)
+{
+    const QString errName = forLog(stringField(body, "errName", QStringLiteral("?")));
+    const QString errMessage = forLog(stringField(body, "errMessage"));
+    dlog(LogCategory::web, QStringLiteral("网页 play() 被拒: ") + errName + QStringLiteral(" — ") + errMessage,
+         LogLevel::error);
+    if (errName.contains(QLatin1String("NotAllowed")))
+        dlog(LogCategory::web,
+             QStringLiteral("  → 浏览器策略拦截（用户手势要求），检查 mediaTypesRequiringUserActionForPlayback"),
+             LogLevel::warn);
+    else if (errName.contains(QLatin1String("NotSupported")))
+        dlog(LogCategory::web, QStringLiteral("  → 媒体格式/源不受支持（可能是 HEVC 或源已失效），建议用原生播放器"),
+             LogLevel::warn);
+}
+
+void WebViewCoordinator::handleVideoState(const QJsonObject& body)
+{
+    const int readyState = intField(body, "readyState").value_or(-1);
+    const int networkState = intField(body, "networkState").value_or(-1);
+    const int errorCode = intField(body, "errorCode").value_or(0);
+    const QString referer = forLog(stringField(body, "referer"));
+    QString line = QStringLiteral("网页视频状态 readyState=%1 networkState=%2 error=%3 @")
+                       .arg(readyState)
+                       .arg(networkState)
+                       .arg(errorCode)
+        + referer;
+    LogLevel level = errorCode != 0 ? LogLevel::warn : LogLevel::info;
+    if (networkState == 3) {
+        line += QStringLiteral(" ← NO_SOURCE（源不可用/被拒）");
+        level = LogLevel::warn;
+    } else if (readyState == 0) {
+        line += QStringLiteral(" ← 尚未加载到数据");
+    } else if (readyState >= 3) {
+        line += QStringLiteral(" ← 可播放");
+    }
+    dlog(LogCategory::web, line, level);
+}
+
+void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObject& body)
+{
+    const bool isDetected = event == QLatin1String("detected");
+    const bool isOpenNative = event == QLatin1String("openNative");
+    if (!isDetected && !isOpenNative) {
+        dlog(LogCategory::web, QStringLiteral("忽略未知网页消息: ") + forLog(event), LogLevel::warn);
+        return;
+    }
+    const QString src = stringField(body, "src");
+    if (src.isEmpty())
+        return;
+    // Only web addresses may reach the native player.
+    if (!WebAddress::isWebAddress(src))
+        return;
+    const QString title = stringField(body, "title");
+    const QString referer = stringField(body, "referer");
+    const double currentTime = numberField(body, "currentTime");
+
+    later(this, [self = QPointer(this), isDetected, src, title, referer, currentTime] {
+        if (!self || !self->m_viewModel)
+            return;
+        WebBrowserViewModel* model = self->m_viewModel;
+        if (isDetected) {
+            const bool known = model->detectedStream() && model->detectedStream()->url == src;
+            model->setDetectedStream(DetectedStream{src, referer, title});
+            model->setHasNativePlayableVideo(true);
+            if (known)
+                return;
+            dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + PlayerManager::redact(src));
+            dlog(LogCategory::web,
+                 QStringLiteral("  来源 frame=") + forLog(referer) + QStringLiteral(" title=")
+                     + TextUtils::leadingCharacters(title, 40));
+            if (src.contains(QLatin1String("proxy")))
+                dlog(LogCategory::web, QStringLiteral("  → 检测到代理地址，播放时将拆包为内层直链"), LogLevel::warn);
+            return;
+        }
+        dlog(LogCategory::web,
+             QStringLiteral("网页全屏 → 交给原生播放器: ") + PlayerManager::redact(src) + QStringLiteral(" @")
+                 + QString::asprintf("%.0f", currentTime) + QStringLiteral("s"));
+        model->setNativePlayRequest(
+            NativePlayerParams(src, title, currentTime, true, referer, model->detectedSubtitles()));
+    });
+}
+
+WebViewCoordinator::NavigationDecision WebViewCoordinator::decideNavigation(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (url.isEmpty() || scheme.isEmpty())
+        return NavigationDecision::cancel;
+    static const QStringList allowed = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
+                                        QStringLiteral("blob"), QStringLiteral("data")};
+    if (allowed.contains(scheme))
+        return NavigationDecision::allow;
+    if (scheme == QLatin1String("mailto") && m_openMail)
+        m_openMail(url);
+    return NavigationDecision::cancel;
+}
+
+std::optional<QUrl> WebViewCoordinator::newWindowTarget(const QUrl& requested) const
+{
+    if (UserDefaultsStorage::isAdBlockEnabled() || requested.isEmpty())
+        return std::nullopt;
+    return requested;
+}
+
+void WebViewCoordinator::loadStarted(const QString& url)
+{
+    if (m_viewModel)
+        m_viewModel->setLoadFailedMessage(std::nullopt);
+    dlog(LogCategory::web,
+         QStringLiteral("开始加载: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+}
+
+void WebViewCoordinator::loadFinished(const QString& url)
+{
+    dlog(LogCategory::web,
+         QStringLiteral("加载完成: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+}
+
+void WebViewCoordinator::loadFailed(int code, const QString& description)
+{
+    if (code == kCancelledLoadCode)
+        return;
+    if (m_viewModel)
+        m_viewModel->setLoadFailedMessage(description);
+    dlog(LogCategory::web, QStringLiteral("加载失败: %1 ").arg(code) + forLog(description), LogLevel::error);
+}

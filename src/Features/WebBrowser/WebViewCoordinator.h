@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class WebBrowserViewModel;
+
+// What the browser decides about its page, without the web engine: the
+// messages the page scripts post, which navigations may happen, what a page
+// asking for a new window gets, and what load starts, ends and failures do.
+// The platform's web view forwards its events here. Main thread only.
+//
+// Page messages reach the application as console messages of the page: the
+// script shim writes kMessagePrefix followed by one JSON object
+// {"name": <channel>, "body": <message>}. Console messages arrive from every
+// frame, cross-origin iframes included. Every message is outside input: its
+// size is capped, every field is type-checked, and unknown kinds are dropped.
+class WebViewCoordinator : public QObject {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String kMessagePrefix{"\u001epelimora-message "};
+    static constexpr QLatin1String kChannel{"pelimoraNative"};
+    // Larger console messages are dropped unread.
+    static constexpr qsizetype kMaxMessageLength = 512 * 1024;
+    // Page texts are cut to this many characters before they reach a log line.
+    static constexpr int kMaxLoggedText = 300;
+    // The code a cancelled load reports.
+    static constexpr int kCancelledLoadCode = -999;
+
+    enum class NavigationDecision { allow, cancel };
+
+    using MailOpener = std::function<void(const QUrl&)>;
+    using PopupLoader = std::function<void(const QUrl&)>;
+
+    explicit WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent = nullptr);
+
+    // Opens mail links; empty: they are only refused.
+    void setMailOpener(MailOpener opener) { m_openMail = std::move(opener); }
+
+    // One console message of any frame; returns whether it was a message of
+    // the page scripts' channel (others are the page's own logging).
+    bool handleConsoleMessage(const QString& text);
+    // A console message's channel name and body, when it is one of ours.
+    struct ScriptMessage {
+        QString name;
+        QJsonValue body;
+    };
+    static std::optional<ScriptMessage> parseConsoleMessage(const QString& text);
+    // One page message on channel `name`.
+    void handleMessage(const QString& name, const QJsonValue& body);
+
+    NavigationDecision decideNavigation(const QUrl& url);
+    // A page asks for a new window: the address to load in place instead,
+    // none to drop it.
+    std::optional<QUrl> newWindowTarget(const QUrl& requested) const;
+    void loadStarted(const QString& url);
+    void loadFinished(const QString& url);
+    void loadFailed(int code, const QString& description);
+
+    // `text` cut to kMaxLoggedText characters, for a log line.
+    static QString forLog(const QString& text);
+
+private:
+    void handleSubtitles(const QJsonObject& body);
+    static void handlePlayError(const QJsonObject& body);
+    static void handleVideoState(const QJsonObject& body);
+    void handleStreamEvent(const QString& event, const QJsonObject& body);
+
+    QPointer<WebBrowserViewModel> m_viewModel;
+    MailOpener m_openMail;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class ContentRuleList;
+
+// What the browser's rules need of a web view. The platform's web view
+// stands behind it; tests use a fake, so the rules run without a web engine.
+// Each getter has a change signal; the state re-reads the getter when one
+// fires.
+class WebViewPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual QString title() const = 0;
+    // The address as absolute text; empty when there is none.
+    virtual QString url() const = 0;
+    virtual bool canGoBack() const = 0;
+    virtual bool canGoForward() const = 0;
+    virtual bool isLoading() const = 0;
+    // 0 to 1.
+    virtual double estimatedProgress() const = 0;
+
+    virtual void load(const QUrl& url) = 0;
+    virtual void goBack() = 0;
+    virtual void goForward() = 0;
+    virtual void reload() = 0;
+
+    virtual void addRuleList(std::shared_ptr<const ContentRuleList> list) = 0;
+    virtual void removeAllRuleLists() = 0;
+
+    // Pauses every audio and video element of every frame.
+    virtual void pauseAllMedia() = 0;
+    // While suspended, the page's media cannot start playing.
+    virtual void setAllMediaSuspended(bool suspended) = 0;
+
+signals:
+    void titleChanged();
+    void urlChanged();
+    void canGoBackChanged();
+    void canGoForwardChanged();
+    void estimatedProgressChanged();
+    void loadingChanged();
+};

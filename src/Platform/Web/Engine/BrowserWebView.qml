@@ -1,0 +1,47 @@
+import QtQuick
+import QtWebEngine
+import Pelimora.Web
+
+// The browser's web view: the shared profile, the engine's settings, and
+// every event of the page handed to the bridge, which implements the rules.
+// A page's own full-screen request is accepted; error pages are off, so no
+// page script runs inside the engine's own error page.
+WebEngineView {
+    id: view
+
+    // The screen's WebViewBridge.
+    property QtObject bridge
+    // While true and hidden behind another screen, the page is frozen.
+    readonly property bool frozen: bridge !== null && bridge.suspended && !visible
+
+    profile: BrowserProfile.profile
+    settings.javascriptEnabled: true
+    settings.playbackRequiresUserGesture: false
+    settings.fullScreenSupportEnabled: true
+    settings.errorPageEnabled: false
+    lifecycleState: frozen ? WebEngineView.Frozen : WebEngineView.Active
+
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => bridge.consoleMessage(message)
+    onNavigationRequested: request => {
+        if (!bridge.navigationAllowed(request.url))
+            request.action = WebEngineNavigationRequest.IgnoreRequest
+    }
+    onNewWindowRequested: request => bridge.newWindowRequested(request.requestedUrl)
+    onLoadingChanged: loadingInfo => {
+        switch (loadingInfo.status) {
+        case WebEngineView.LoadStartedStatus:
+            bridge.loadStarted()
+            break
+        case WebEngineView.LoadSucceededStatus:
+            bridge.loadFinished()
+            break
+        case WebEngineView.LoadStoppedStatus:
+            bridge.loadStopped()
+            break
+        case WebEngineView.LoadFailedStatus:
+            bridge.loadFailed(loadingInfo.errorCode, loadingInfo.errorString)
+            break
+        }
+    }
+    onFullScreenRequested: request => request.accept()
+}

@@ -1,0 +1,207 @@
+// Reports the video streams, subtitle tracks, the state of the first video
+// element and refused play() calls of this frame on the "pelimoraNative"
+// channel. Runs in every frame before the page's own scripts.
+(function () {
+    'use strict';
+    var isStream = /\.m3u8|\.mp4(\?|$)|\/manifest|master\.txt/i;
+    var isSub = /\.(srt|vtt)(\?|$)/i;
+    var isCaptionRequest = /caption|subtitles?/i;
+    var isWeb = /^https?:/;
+
+    var lastReported = '';
+    var seenSubs = {};
+    var lastState = '';
+
+    function send(message) {
+        try {
+            window.webkit.messageHandlers.pelimoraNative.postMessage(message);
+        } catch (e) {}
+    }
+    function position(value) {
+        return typeof value === 'number' && !isNaN(value) ? value : 0;
+    }
+    function post(url, currentTime) {
+        url = url || '';
+        if (!isWeb.test(url))
+            return;
+        if (url === lastReported)
+            return;
+        lastReported = url;
+        send({
+            event: 'detected',
+            src: url,
+            referer: location.origin,
+            title: document.title || '',
+            currentTime: position(currentTime)
+        });
+    }
+    function reportVideo(video) {
+        post(video.currentSrc || video.src || '', video.currentTime);
+    }
+    function postSubs(entries) {
+        var kept = [];
+        for (var i = 0; i < entries.length; i++) {
+            var url = entries[i].url;
+            if (!url || seenSubs[url])
+                continue;
+            seenSubs[url] = true;
+            kept.push({ url: url, label: entries[i].label });
+        }
+        if (!kept.length)
+            return;
+        send({ event: 'subtitles', subtitles: kept, referer: location.origin });
+    }
+    function firstTruthy(object, keys) {
+        for (var i = 0; i < keys.length; i++) {
+            if (object[keys[i]])
+                return object[keys[i]];
+        }
+        return undefined;
+    }
+    function extractSubs(value, out, depth) {
+        if (value === null || typeof value !== 'object' || depth > 6)
+            return;
+        if (Array.isArray(value)) {
+            for (var i = 0; i < value.length; i++)
+                extractSubs(value[i], out, depth + 1);
+            return;
+        }
+        var url = firstTruthy(value, ['url', 'src', 'file', 'link']);
+        if (typeof url === 'string' && isSub.test(url)) {
+            var label = firstTruthy(value, ['lanName', 'languageName', 'language', 'label', 'name', 'lan', 'lang']);
+            out.push({ url: url, label: label ? String(label) : '' });
+        }
+        var keys = Object.keys(value);
+        for (var k = 0; k < keys.length; k++)
+            extractSubs(value[keys[k]], out, depth + 1);
+    }
+    function textOf(value) {
+        return String(value);
+    }
+    function postPlayError(error) {
+        var name = error ? error.name : error;
+        var message = error ? error.message : error;
+        send({
+            event: 'playError',
+            src: '',
+            referer: location.origin,
+            errName: textOf(name),
+            errMessage: textOf(message)
+        });
+    }
+
+    // Requests the page makes.
+    if (window.fetch) {
+        var pageFetch = window.fetch;
+        window.fetch = function () {
+            var input = arguments[0];
+            var url = '';
+            try {
+                url = input && input.url ? input.url : (input !== undefined && input !== null ? String(input) : '');
+            } catch (e) {}
+            if (isStream.test(url))
+                post(url, 0);
+            if (isSub.test(url))
+                postSubs([{ url: url, label: '' }]);
+            var promise = pageFetch.apply(this, arguments);
+            if (isCaptionRequest.test(url) && !isStream.test(url)) {
+                try {
+                    promise.then(function (response) {
+                        var type = response.headers.get('content-type') || '';
+                        // Only a JSON answer is cloned: a cloned video would be held whole.
+                        if (type.toLowerCase().indexOf('json') < 0)
+                            return;
+                        return response.clone().json().then(function (data) {
+                            var found = [];
+                            extractSubs(data, found, 0);
+                            if (found.length)
+                                postSubs(found);
+                        });
+                    }).catch(function () {});
+                } catch (e) {}
+            }
+            return promise;
+        };
+    }
+    var pageOpen = XMLHttpRequest.prototype.open;
+    XMLHttpRequest.prototype.open = function () {
+        var url = '';
+        try {
+            url = arguments.length > 1 && arguments[1] !== undefined && arguments[1] !== null ? String(arguments[1]) : '';
+        } catch (e) {}
+        if (isStream.test(url))
+            post(url, 0);
+        if (isSub.test(url))
+            postSubs([{ url: url, label: '' }]);
+        return pageOpen.apply(this, arguments);
+    };
+
+    // The first video's state.
+    setInterval(function () {
+        var video = document.querySelector('video');
+        if (!video)
+            return;
+        var key = video.readyState + '/' + video.networkState + '/' + (video.error ? video.error.code : '-');
+        if (key === lastState)
+            return;
+        lastState = key;
+        send({
+            event: 'videoState',
+            src: video.currentSrc || video.src || '',
+            referer: location.origin,
+            readyState: video.readyState,
+            networkState: video.networkState,
+            errorCode: video.error ? video.error.code : 0,
+            title: ''
+        });
+    }, 2000);
+
+    // Subtitle and caption tracks.
+    setInterval(function () {
+        var tracks = document.querySelectorAll('track');
+        var found = [];
+        for (var i = 0; i < tracks.length; i++) {
+            var track = tracks[i];
+            var src = track.src || '';
+            if (!src || !isWeb.test(src))
+                continue;
+            if (track.kind !== 'subtitles' && track.kind !== 'captions')
+                continue;
+            found.push({ url: src, label: track.label || track.srclang || '' });
+        }
+        if (found.length)
+            postSubs(found);
+    }, 3000);
+
+    // Refused play() calls; the page still sees the refusal.
+    var pagePlay = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function () {
+        var result;
+        try {
+            result = pagePlay.apply(this, arguments);
+        } catch (error) {
+            postPlayError(error);
+            throw error;
+        }
+        if (result && typeof result.catch === 'function') {
+            result.catch(function (error) {
+                postPlayError(error);
+            });
+        }
+        return result;
+    };
+
+    function onMediaEvent(event) {
+        if (event.target && event.target.tagName === 'VIDEO')
+            reportVideo(event.target);
+    }
+    document.addEventListener('loadedmetadata', onMediaEvent, true);
+    document.addEventListener('play', onMediaEvent, true);
+
+    // Players whose media waits for a gesture fire neither event.
+    setInterval(function () {
+        var videos = document.querySelectorAll('video');
+        for (var i = 0; i < videos.length; i++)
+            reportVideo(videos[i]);
+    }, 1500);
+})();

@@ -1,0 +1,192 @@
+#include "Platform/Web/WebViewBridge.h"
+
+#include "Core/AdBlock/ContentRuleTarget.h"
+#include "Features/WebBrowser/WebViewCoordinator.h"
+
+#include <QDesktopServices>
+#include <QMetaProperty>
+
+WebViewBridge::WebViewBridge(QObject* parent)
+    : WebViewPort(parent)
+{ }
+
+void WebViewBridge::setView(QObject* view)
+{
+    if (m_view == view)
+        return;
+    if (m_view)
+        disconnect(m_view, nullptr, this, nullptr);
+    m_view = view;
+    if (view) {
+        connectNotice("title", SIGNAL(titleChanged()));
+        connectNotice("url", SIGNAL(urlChanged()));
+        connectNotice("canGoBack", SIGNAL(canGoBackChanged()));
+        connectNotice("canGoForward", SIGNAL(canGoForwardChanged()));
+        connectNotice("loadProgress", SIGNAL(estimatedProgressChanged()));
+        connectNotice("loading", SIGNAL(loadingChanged()));
+        // A list added before the web engine's part was loaded.
+        if (ContentRuleTarget* target = ContentRuleTarget::shared(); target && m_ruleList)
+            target->install(m_ruleList);
+    }
+    emit viewChanged();
+}
+
+void WebViewBridge::connectNotice(const char* property, const char* signal)
+{
+    const QMetaObject* meta = m_view->metaObject();
+    const int index = meta->indexOfProperty(property);
+    if (index < 0)
+        return;
+    const QMetaMethod notify = meta->property(index).notifySignal();
+    const int own = metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1));
+    if (notify.isValid() && own >= 0)
+        connect(m_view, notify, this, metaObject()->method(own));
+}
+
+void WebViewBridge::setCoordinator(WebViewCoordinator* coordinator)
+{
+    if (m_coordinator == coordinator)
+        return;
+    m_coordinator = coordinator;
+    if (coordinator)
+        coordinator->setMailOpener([](const QUrl& url) { QDesktopServices::openUrl(url); });
+    emit coordinatorChanged();
+}
+
+QString WebViewBridge::title() const
+{
+    return m_view ? m_view->property("title").toString() : QString();
+}
+
+QString WebViewBridge::url() const
+{
+    return m_view ? m_view->property("url").toUrl().toString(QUrl::FullyEncoded) : QString();
+}
+
+bool WebViewBridge::canGoBack() const
+{
+    return m_view && m_view->property("canGoBack").toBool();
+}
+
+bool WebViewBridge::canGoForward() const
+{
+    return m_view && m_view->property("canGoForward").toBool();
+}
+
+bool WebViewBridge::isLoading() const
+{
+    return m_view && m_view->property("loading").toBool();
+}
+
+double WebViewBridge::estimatedProgress() const
+{
+    return m_view ? m_view->property("loadProgress").toInt() / 100.0 : 0.0;
+}
+
+void WebViewBridge::load(const QUrl& url)
+{
+    if (m_view)
+        m_view->setProperty("url", url);
+}
+
+void WebViewBridge::goBack()
+{
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "goBack");
+}
+
+void WebViewBridge::goForward()
+{
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "goForward");
+}
+
+void WebViewBridge::reload()
+{
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "reload");
+}
+
+void WebViewBridge::addRuleList(std::shared_ptr<const ContentRuleList> list)
+{
+    m_ruleList = std::move(list);
+    if (ContentRuleTarget* target = ContentRuleTarget::shared(); target && m_ruleList)
+        target->install(m_ruleList);
+}
+
+void WebViewBridge::removeAllRuleLists()
+{
+    m_ruleList.reset();
+    if (ContentRuleTarget* target = ContentRuleTarget::shared())
+        target->removeAll();
+}
+
+void WebViewBridge::postMediaCommand(const char* command)
+{
+    // The message channel script of every frame obeys this and hands it on
+    // to its child frames, cross-origin ones included.
+    if (m_view)
+        QMetaObject::invokeMethod(
+            m_view, "runJavaScript",
+            Q_ARG(QString,
+                  QStringLiteral("window.postMessage({__pelimoraMedia: '%1'}, '*')").arg(QLatin1String(command))));
+}
+
+void WebViewBridge::pauseAllMedia()
+{
+    postMediaCommand("pause");
+}
+
+void WebViewBridge::setAllMediaSuspended(bool suspended)
+{
+    if (m_suspended != suspended) {
+        m_suspended = suspended;
+        // Frees (or freezes, once hidden) the page's lifecycle first, so the
+        // command below can run.
+        emit suspendedChanged();
+    }
+    postMediaCommand(suspended ? "suspend" : "resume");
+}
+
+void WebViewBridge::consoleMessage(const QString& message)
+{
+    if (m_coordinator)
+        m_coordinator->handleConsoleMessage(message);
+}
+
+bool WebViewBridge::navigationAllowed(const QUrl& url)
+{
+    return m_coordinator && m_coordinator->decideNavigation(url) == WebViewCoordinator::NavigationDecision::allow;
+}
+
+void WebViewBridge::newWindowRequested(const QUrl& url)
+{
+    if (!m_coordinator)
+        return;
+    if (const auto target = m_coordinator->newWindowTarget(url))
+        load(*target);
+}
+
+void WebViewBridge::loadStarted()
+{
+    if (m_coordinator)
+        m_coordinator->loadStarted(url());
+}
+
+void WebViewBridge::loadFinished()
+{
+    if (m_coordinator)
+        m_coordinator->loadFinished(url());
+}
+
+void WebViewBridge::loadStopped()
+{
+    if (m_coordinator)
+        m_coordinator->loadFailed(WebViewCoordinator::kCancelledLoadCode, QString());
+}
+
+void WebViewBridge::loadFailed(int code, const QString& description)
+{
+    if (m_coordinator)
+        m_coordinator->loadFailed(code == kAbortedCode ? WebViewCoordinator::kCancelledLoadCode : code, description);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Features/WebBrowser/WebViewPort.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "Features/WebBrowser/WebViewCoordinator.h"
+
+// The browser's web view as the browser's rules see it: a WebViewPort over
+// the engine's view item, reached through its properties and methods only,
+// so the program itself links no web engine (the view comes from the
+// Pelimora.Web plugin). It hands every page event to the coordinator.
+class WebViewBridge : public WebViewPort {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* view READ view WRITE setView NOTIFY viewChanged)
+    Q_PROPERTY(WebViewCoordinator* coordinator READ coordinator WRITE setCoordinator NOTIFY coordinatorChanged)
+    Q_PROPERTY(bool suspended READ suspended NOTIFY suspendedChanged)
+public:
+    // The engine's code for a load that was aborted (a navigation replaced
+    // by another one, a stop).
+    static constexpr int kAbortedCode = -3;
+
+    explicit WebViewBridge(QObject* parent = nullptr);
+
+    QObject* view() const { return m_view; }
+    void setView(QObject* view);
+    WebViewCoordinator* coordinator() const { return m_coordinator; }
+    void setCoordinator(WebViewCoordinator* coordinator);
+    bool suspended() const { return m_suspended; }
+    // The rule list installed by the last add, if any.
+    const std::shared_ptr<const ContentRuleList>& ruleList() const { return m_ruleList; }
+
+    QString title() const override;
+    QString url() const override;
+    bool canGoBack() const override;
+    bool canGoForward() const override;
+    bool isLoading() const override;
+    double estimatedProgress() const override;
+    void load(const QUrl& url) override;
+    void goBack() override;
+    void goForward() override;
+    void reload() override;
+    void addRuleList(std::shared_ptr<const ContentRuleList> list) override;
+    void removeAllRuleLists() override;
+    void pauseAllMedia() override;
+    void setAllMediaSuspended(bool suspended) override;
+
+    // Events of the view.
+    Q_INVOKABLE void consoleMessage(const QString& message);
+    Q_INVOKABLE bool navigationAllowed(const QUrl& url);
+    Q_INVOKABLE void newWindowRequested(const QUrl& url);
+    Q_INVOKABLE void loadStarted();
+    Q_INVOKABLE void loadFinished();
+    Q_INVOKABLE void loadStopped();
+    Q_INVOKABLE void loadFailed(int code, const QString& description);
+
+signals:
+    void viewChanged();
+    void coordinatorChanged();
+    void suspendedChanged();
+
+private:
+    void connectNotice(const char* property, const char* signal);
+    void postMediaCommand(const char* command);
+
+    QPointer<QObject> m_view;
+    QPointer<WebViewCoordinator> m_coordinator;
+    bool m_suspended = false;
+    std::shared_ptr<const ContentRuleList> m_ruleList;
+};

@@ -1,0 +1,282 @@
+// The page messages, navigation decisions, pop-up and failure rules of the
+// browser, without a web engine.
+#include "Features/WebBrowser/WebViewCoordinator.h"
+
+#include "Features/WebBrowser/WebBrowserViewModel.h"
+#include "FakeWebView.h"
+#include "support/LogCapture.h"
+#include "support/Printers.h"
+#include "support/TempSettings.h"
+
+#include "Core/Persistence/UserDefaultsStorage.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using webtest::settle;
+
+namespace {
+
+QString consoleText(const QByteArray& bodyJson, const QString& name = QStringLiteral("pelimoraNative"))
+{
+    return WebViewCoordinator::kMessagePrefix + QStringLiteral("{\"name\":\"%1\",\"body\":").arg(name)
+        + QString::fromUtf8(bodyJson) + QLatin1Char('}');
+}
+
+// "<category> <level> <message>" of every debug-log entry.
+QStringList logLines(const testsupport::LogCapture& capture)
+{
+    QStringList out;
+    for (const LogEntry& e : capture.entries())
+        out << rawValue(e.category) + QLatin1Char(' ') + rawValue(e.level) + QLatin1Char(' ') + e.message;
+    return out;
+}
+
+class CoordinatorTest : public ::testing::Test {
+protected:
+    testsupport::TempSettings settings;
+    WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
+    WebViewCoordinator coordinator{&model};
+
+    QStringList handle(const QByteArray& body)
+    {
+        testsupport::LogCapture capture;
+        EXPECT_TRUE(coordinator.handleConsoleMessage(consoleText(body)));
+        settle();
+        return logLines(capture);
+    }
+};
+
+struct MessageCase {
+    const char* name;
+    QByteArray body;
+    QStringList lines;
+};
+
+TEST_F(CoordinatorTest, EachKindOfMessageLogsItsLines)
+{
+    const QList<MessageCase> cases = {
+        {"play refused by policy",
+         R"({"event":"playError","src":"","errName":"NotAllowedError","errMessage":"play() failed"})",
+         {QStringLiteral("WEB E 网页 play() 被拒: NotAllowedError — play() failed"),
+          QStringLiteral("WEB W   → 浏览器策略拦截（用户手势要求），检查 mediaTypesRequiringUserActionForPlayback")}},
+        {"play with an unsupported source",
+         R"({"event":"playError","errName":"NotSupportedError"})",
+         {QStringLiteral("WEB E 网页 play() 被拒: NotSupportedError — "),
+          QStringLiteral("WEB W   → 媒体格式/源不受支持（可能是 HEVC 或源已失效），建议用原生播放器")}},
+        {"play error without a name",
+         R"({"event":"playError","errMessage":"x"})",
+         {QStringLiteral("WEB E 网页 play() 被拒: ? — x")}},
+        {"the hint is case-sensitive",
+         R"({"event":"playError","errName":"notallowed","errMessage":""})",
+         {QStringLiteral("WEB E 网页 play() 被拒: notallowed — ")}},
+        {"video state without states",
+         R"({"event":"videoState","errorCode":0})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=-1 networkState=-1 error=0 @")}},
+        {"no source beats no data",
+         R"({"event":"videoState","readyState":0,"networkState":3,"errorCode":0,"referer":"https://a.test"})",
+         {QStringLiteral(
+             "WEB W 网页视频状态 readyState=0 networkState=3 error=0 @https://a.test ← NO_SOURCE（源不可用/被拒）")}},
+        {"no data yet",
+         R"({"event":"videoState","readyState":0,"networkState":2,"errorCode":0})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=0 networkState=2 error=0 @ ← 尚未加载到数据")}},
+        {"playable with an error",
+         R"({"event":"videoState","readyState":4,"networkState":1,"errorCode":2})",
+         {QStringLiteral("WEB W 网页视频状态 readyState=4 networkState=1 error=2 @ ← 可播放")}},
+        {"in between",
+         R"({"event":"videoState","readyState":2,"networkState":1,"errorCode":0})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=2 networkState=1 error=0 @")}},
+        {"states that are no whole numbers",
+         R"({"event":"videoState","readyState":"4","networkState":1.5,"errorCode":true})",
+         {QStringLiteral("WEB I 网页视频状态 readyState=-1 networkState=-1 error=0 @")}},
+        {"a stream",
+         R"({"event":"detected","src":"https://cdn.test/v/master.m3u8","referer":"https://player.test","title":"Film"})",
+         {QStringLiteral("WEB I 探测到视频流: cdn.test/v/master.m3u8"),
+          QStringLiteral("WEB I   来源 frame=https://player.test title=Film")}},
+        {"a proxied stream",
+         R"({"event":"detected","src":"https://p.test/proxy/a.m3u8","referer":"r","title":""})",
+         {QStringLiteral("WEB I 探测到视频流: p.test/proxy/a.m3u8"), QStringLiteral("WEB I   来源 frame=r title="),
+          QStringLiteral("WEB W   → 检测到代理地址，播放时将拆包为内层直链")}},
+        {"a full-screen click",
+         R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"T","currentTime":83.6})",
+         {QStringLiteral("WEB I 网页全屏 → 交给原生播放器: cdn.test/b.mp4 @84s")}},
+        {"subtitles",
+         R"({"event":"subtitles","subtitles":[{"url":"https://s.test/en.vtt","label":"English"},{"url":"https://s.test/x.vtt","label":""}],"referer":"x"})",
+         {QStringLiteral("SUB I 探测到字幕 +2 (合计 2): English, (无标签)")}},
+        {"an unknown kind",
+         R"({"event":"surprise","src":"https://a.test/x.m3u8"})",
+         {QStringLiteral("WEB W 忽略未知网页消息: surprise")}},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(handle(c.body), c.lines);
+    }
+}
+
+TEST_F(CoordinatorTest, MalformedAndHostileMessagesChangeNothingAndLogNothing)
+{
+    const QString longText = QString(WebViewCoordinator::kMaxMessageLength, QLatin1Char('a'));
+    const QList<QPair<const char*, QString>> cases = {
+        {"wrong channel",
+         consoleText(R"({"event":"detected","src":"https://a.test/a.m3u8"})", QStringLiteral("other"))},
+        {"body no object", consoleText(R"(["detected"])")},
+        {"body a text", consoleText(R"("detected")")},
+        {"event no text", consoleText(R"({"event":5,"src":"https://a.test/a.m3u8"})")},
+        {"no event", consoleText(R"({"src":"https://a.test/a.m3u8"})")},
+        {"empty src", consoleText(R"({"event":"detected","src":""})")},
+        {"src no text", consoleText(R"({"event":"openNative","src":{"x":1}})")},
+        {"src no web address", consoleText(R"({"event":"detected","src":"javascript:alert(1)//.m3u8"})")},
+        {"file stream", consoleText(R"({"event":"openNative","src":"file:///etc/passwd.mp4"})")},
+        {"subtitles no list", consoleText(R"({"event":"subtitles","subtitles":"https://a.test/a.vtt"})")},
+        {"subtitles list of texts", consoleText(R"({"event":"subtitles","subtitles":["https://a.test/a.vtt"]})")},
+        {"subtitle without url", consoleText(R"({"event":"subtitles","subtitles":[{"label":"x"},{"url":7}]})")},
+        {"relative subtitle", consoleText(R"({"event":"subtitles","subtitles":[{"url":"/subs/en.vtt"}]})")},
+        {"broken json", WebViewCoordinator::kMessagePrefix + QStringLiteral("{\"name\":")},
+        {"envelope no object", WebViewCoordinator::kMessagePrefix + QStringLiteral("[1,2]")},
+        {"name no text", WebViewCoordinator::kMessagePrefix + QStringLiteral(R"({"name":1,"body":{}})")},
+        {"too long",
+         consoleText(R"({"event":"detected","src":"https://a.test/a.m3u8","title":")" + longText.toUtf8() + "\"}")},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        testsupport::LogCapture capture;
+        EXPECT_TRUE(coordinator.handleConsoleMessage(text));
+        settle();
+        EXPECT_EQ(logLines(capture), QStringList());
+    }
+    EXPECT_FALSE(model.detectedStream());
+    EXPECT_FALSE(model.hasNativePlayableVideo());
+    EXPECT_TRUE(model.detectedSubtitles().isEmpty());
+    EXPECT_FALSE(model.nativePlayRequest());
+}
+
+TEST_F(CoordinatorTest, ThePagesOwnConsoleLinesAreNotMessages)
+{
+    EXPECT_FALSE(coordinator.handleConsoleMessage(QStringLiteral("hello")));
+    EXPECT_FALSE(coordinator.handleConsoleMessage(QStringLiteral(R"({"name":"pelimoraNative","body":{}})")));
+}
+
+TEST_F(CoordinatorTest, LongPageTextsAreCutInLogLines)
+{
+    const QByteArray longName(5000, 'N');
+    const QStringList lines = handle(R"({"event":"playError","errName":")" + longName + R"(","errMessage":"m"})");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_LT(lines[0].size(), 400);
+}
+
+TEST_F(CoordinatorTest, ARepeatedStreamTakesTheNewTitleSilently)
+{
+    handle(R"({"event":"detected","src":"https://a.test/a.m3u8","referer":"o1","title":"One"})");
+    const QStringList lines
+        = handle(R"({"event":"detected","src":"https://a.test/a.m3u8","referer":"o2","title":"Two"})");
+    EXPECT_EQ(lines, QStringList());
+    ASSERT_TRUE(model.detectedStream());
+    EXPECT_EQ(*model.detectedStream(), (DetectedStream{"https://a.test/a.m3u8", "o2", "Two"}));
+    EXPECT_TRUE(model.hasNativePlayableVideo());
+}
+
+TEST_F(CoordinatorTest, KnownSubtitlesAreCountedOnceButEveryLabelIsLogged)
+{
+    handle(
+        R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"},{"url":"https://s.test/b.vtt","label":"B"}]})");
+    EXPECT_EQ(handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})"),
+              QStringList());
+    EXPECT_EQ(
+        handle(
+            R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"},{"url":"https://s.test/c.srt","label":""},{"url":"https://s.test/b.vtt","label":"B"}]})"),
+        QStringList{QStringLiteral("SUB I 探测到字幕 +1 (合计 3): A, (无标签), B")});
+}
+
+TEST_F(CoordinatorTest, ASiteRelativeSubtitleIsReadAgainstTheFramesOrigin)
+{
+    handle(
+        R"({"event":"subtitles","subtitles":[{"url":"/subs/es.srt","label":"Español"},{"url":"subs/x.vtt","label":""},{"url":"//evil.test/x.vtt","label":""}],"referer":"http://localhost:8790"})");
+    EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"http://localhost:8790/subs/es.srt", "Español"}}));
+    // Without a web origin nothing is guessed.
+    handle(R"({"event":"subtitles","subtitles":[{"url":"/subs/fr.srt","label":"x"}],"referer":"null"})");
+    EXPECT_EQ(model.detectedSubtitles().size(), 1);
+}
+
+TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPosition)
+{
+    handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})");
+    handle(R"({"event":"detected","src":"https://a.test/other.m3u8","referer":"o","title":"Held"})");
+    handle(
+        R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"","currentTime":83.6})");
+    ASSERT_TRUE(model.nativePlayRequest());
+    const NativePlayerParams& r = *model.nativePlayRequest();
+    EXPECT_EQ(r.url, QStringLiteral("https://cdn.test/b.mp4"));
+    EXPECT_EQ(r.title, QString());
+    EXPECT_DOUBLE_EQ(r.startAt(), 83.6);
+    EXPECT_TRUE(r.autoFullscreen);
+    EXPECT_EQ(r.referer, QStringLiteral("https://p.test"));
+    EXPECT_EQ(r.subtitles, (QList<WebSubtitle>{{"https://s.test/a.vtt", "A"}}));
+    // The held stream is not touched.
+    EXPECT_EQ(model.detectedStream()->url, QStringLiteral("https://a.test/other.m3u8"));
+}
+
+TEST_F(CoordinatorTest, NavigationDecisions)
+{
+    QList<QUrl> mails;
+    coordinator.setMailOpener([&](const QUrl& url) { mails << url; });
+    using D = WebViewCoordinator::NavigationDecision;
+    const QList<QPair<QString, D>> cases = {
+        {"https://a.test/", D::allow},
+        {"HTTP://a.test/", D::allow},
+        {"about:blank", D::allow},
+        {"blob:https://a.test/1", D::allow},
+        {"data:text/html,x", D::allow},
+        {"tel:+123", D::cancel},
+        {"javascript:alert(1)", D::cancel},
+        {"file:///etc/passwd", D::cancel},
+        {"mailto:a@b.test", D::cancel},
+        {"MAILTO:c@d.test", D::cancel},
+        {"", D::cancel},
+        {"relative/path", D::cancel},
+    };
+    for (const auto& [url, decision] : cases) {
+        SCOPED_TRACE(url.toStdString());
+        EXPECT_EQ(coordinator.decideNavigation(QUrl(url)), decision);
+    }
+    EXPECT_EQ(mails, (QList<QUrl>{QUrl("mailto:a@b.test"), QUrl("MAILTO:c@d.test")}));
+}
+
+TEST_F(CoordinatorTest, NewWindowsOpenInPlaceOnlyWhileAdBlockingIsOff)
+{
+    const QUrl target("https://pop.test/");
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    EXPECT_EQ(coordinator.newWindowTarget(target), target);
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl()), std::nullopt);
+    UserDefaultsStorage::setAdBlockEnabled(true);
+    EXPECT_EQ(coordinator.newWindowTarget(target), std::nullopt);
+}
+
+TEST_F(CoordinatorTest, LoadFailuresShowTheirTextExceptCancellations)
+{
+    testsupport::LogCapture capture;
+    coordinator.loadFailed(-105, QStringLiteral("The host was not found"));
+    EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The host was not found"));
+    coordinator.loadStarted(QStringLiteral("https://a.test/"));
+    EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
+    coordinator.loadFailed(WebViewCoordinator::kCancelledLoadCode, QStringLiteral("cancelled"));
+    EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
+    coordinator.loadFinished(QString());
+    EXPECT_EQ(logLines(capture),
+              (QStringList{QStringLiteral("WEB E 加载失败: -105 The host was not found"),
+                           QStringLiteral("WEB I 开始加载: a.test/"), QStringLiteral("WEB I 加载完成: ?")}));
+}
+
+TEST(PageScripts, TheChannelScriptWritesThePrefixTheCoordinatorReads)
+{
+    QFile file(QStringLiteral(PELIMORA_TEST_FIXTURES "/../../src/Platform/Web/Engine/scripts/MessageChannel.js"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    // The script writes the control character as an escape.
+    QString prefix = WebViewCoordinator::kMessagePrefix;
+    prefix.replace(QChar(0x1e), QStringLiteral("\\u001e"));
+    EXPECT_TRUE(text.contains(QLatin1Char('\'') + prefix + QLatin1Char('\''))) << qPrintable(prefix);
+}
+
+}  // namespace
