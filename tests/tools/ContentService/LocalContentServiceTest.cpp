@@ -834,7 +834,7 @@ TEST(ContentServiceProgram, AnswersOverTlsOnASecondPort)
 
     process.terminate();
     ASSERT_TRUE(process.waitForFinished(5000));
-    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 }  // namespace
