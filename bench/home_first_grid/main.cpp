@@ -217,8 +217,8 @@ void report(const char* name, const std::vector<double>& values, const char* uni
     }
     std::vector<double> sorted = values;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("%-52s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, median(values), unit,
-                sorted.front(), sorted.back(), sorted.size());
+    std::printf("%-52s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, median(values), unit, sorted.front(),
+                sorted.back(), sorted.size());
 }
 
 void ratio(const char* name, double value, double reference, double goal)
@@ -276,8 +276,8 @@ Launch launch(const QString& program, const QStringList& arguments, const QProce
             // The render loop logs an empty pass when the window is first
             // exposed ("rendered in 0ms, sync=0, render=0, swap=0"): not a
             // painted frame.
-            if (result.firstFrameMs < 0 && line.startsWith("qt.scenegraph.time.renderloop")
-                && line.contains("rendered") && !line.contains("in 0ms, sync=0, render=0, swap=0"))
+            if (result.firstFrameMs < 0 && line.startsWith("qt.scenegraph.time.renderloop") && line.contains("rendered")
+                && !line.contains("in 0ms, sync=0, render=0, swap=0"))
                 result.firstFrameMs = (now - startNs) / 1e6;
         }
     });
@@ -346,9 +346,8 @@ int main(int argc, char** argv)
         // Even runs start with empty folders; odd runs reuse the folders of
         // the run before (posters from the disk cache, Mesa's shader cache).
         const bool cold = run % 2 == 0;
-        const auto profile = [&](const char* who) {
-            return homeDir.path() + QString("/%1-%2").arg(who).arg(cold ? run : run - 1);
-        };
+        const auto profile
+            = [&](const char* who) { return homeDir.path() + QString("/%1-%2").arg(who).arg(cold ? run : run - 1); };
 
         // The real program, ended by its screenshot once the page settled.
         const Launch real = launch(QStringLiteral(PELIMORA_APP_EXE),

@@ -130,9 +130,9 @@ double headlessReady(const QString& url)
 
 // The engine's own settings that bear on start-up, for bare libmpv.
 const std::pair<const char*, const char*> kEngineOptions[] = {
-    {"config", "no"},      {"load-scripts", "no"}, {"ytdl", "no"},     {"osc", "no"},
-    {"terminal", "no"},    {"idle", "yes"},        {"keep-open", "yes"}, {"demuxer", "lavf"},
-    {"hwdec", "no"},       {"sub-auto", "no"},     {"audio-file-auto", "no"}, {"ao", "null"},
+    {"config", "no"},          {"load-scripts", "no"}, {"ytdl", "no"},      {"osc", "no"},   {"terminal", "no"},
+    {"idle", "yes"},           {"keep-open", "yes"},   {"demuxer", "lavf"}, {"hwdec", "no"}, {"sub-auto", "no"},
+    {"audio-file-auto", "no"}, {"ao", "null"},
 };
 
 struct BareTimes {
@@ -240,10 +240,10 @@ int main(int argc, char** argv)
                 ownDrawn.push_back(own.drawn);
         }
         if (!mpv.isEmpty()) {
-            if (const double ms = processWallTime(mpv,
-                                                  {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
-                                                   QStringLiteral("--ao=null"), QStringLiteral("--frames=1"),
-                                                   QStringLiteral("--really-quiet"), url});
+            if (const double ms = processWallTime(
+                    mpv,
+                    {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
+                     QStringLiteral("--ao=null"), QStringLiteral("--frames=1"), QStringLiteral("--really-quiet"), url});
                 ms >= 0)
                 cli.push_back(ms);
             if (const double ms = processWallTime(mpv, {QStringLiteral("--no-config"), QStringLiteral("--version")});

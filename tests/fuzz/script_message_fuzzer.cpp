@@ -24,8 +24,7 @@ QCoreApplication& application()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     application();
-    static WebBrowserViewModel model(
-            WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}});
+    static WebBrowserViewModel model(WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}});
     static WebViewCoordinator coordinator(&model);
     const QString body = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     coordinator.handleConsoleMessage(WebViewCoordinator::kMessagePrefix + body);

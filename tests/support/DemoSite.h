@@ -27,7 +27,8 @@ inline QString localTlsKey()
 
 // What make-demo.sh does to site/ before the posters and the video: copies
 // it to `out`, filling in the service's address and its TLS host:port.
-inline bool buildDemoSite(const QString& out, const QString& base, const QString& tlsHost = QStringLiteral("127.0.0.1:443"))
+inline bool buildDemoSite(const QString& out, const QString& base,
+                          const QString& tlsHost = QStringLiteral("127.0.0.1:443"))
 {
     const QString site = demoDir() + "/site";
     QDirIterator it(site, QDir::Files, QDirIterator::Subdirectories);

@@ -80,7 +80,7 @@ struct ContentRule {
 };
 
 // A compiled content-rule list: immutable once made, shared by every web view
-// that installs it, and consulted from the web engine's network thread.
+// that installs it, and safe to consult from any thread.
 // Blocking rules are indexed by a literal text each one's pattern requires, so
 // a request runs only the patterns whose text occurs in its address.
 class ContentRuleList {

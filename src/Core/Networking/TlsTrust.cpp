@@ -8,7 +8,8 @@ namespace TlsTrust {
 
 int trustCertificatesFrom(const QString& file)
 {
-    const QList<QSslCertificate> extra = QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    const QList<QSslCertificate> extra
+        = QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
     if (extra.isEmpty())
         return 0;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();

@@ -7,8 +7,8 @@
 SubtitleCueIndex::SubtitleCueIndex(QList<SubtitleCue> cues)
     : m_cues(std::move(cues))
 {
-    const auto timed = std::find_if(m_cues.cbegin(), m_cues.cend(),
-                                    [](const SubtitleCue& c) { return !std::isnan(c.start); });
+    const auto timed
+        = std::find_if(m_cues.cbegin(), m_cues.cend(), [](const SubtitleCue& c) { return !std::isnan(c.start); });
     m_firstTimed = timed - m_cues.cbegin();
     m_sorted = std::none_of(timed, m_cues.cend(), [](const SubtitleCue& c) { return std::isnan(c.start); })
         && std::is_sorted(timed, m_cues.cend(),

@@ -129,7 +129,8 @@ QCoro::Task<> WebBrowserScreenModel::firstLoad(QPointer<WebBrowserScreenModel> s
         std::shared_ptr<const ContentRuleList> list = co_await provider();
         if (!self || !webView)
             co_return;
-        if (list)
+        // Switched off while the list was being made: the page loads unfiltered.
+        if (list && self->m_viewModel->adBlockEnabled())
             webView->addRuleList(std::move(list));
     }
     // An address that does not parse loads nothing and shows nothing.
@@ -238,6 +239,13 @@ void WebBrowserScreenModel::onNativePlayRequest()
     const std::optional<NativePlayerParams> request = m_viewModel->nativePlayRequest();
     if (!request)
         return;
+    // One native player at a time: a second request (a double click on the
+    // page's control, or a page that keeps asking) is dropped until the user
+    // comes back.
+    if (m_suspendedForNative) {
+        m_viewModel->setNativePlayRequest(std::nullopt);
+        return;
+    }
     m_viewModel->pauseAllWebMedia();
     if (!m_suspendedForNative) {
         m_suspendedForNative = true;

@@ -168,6 +168,7 @@ void WebBrowserViewModel::toggleAdBlock()
     dlog(LogCategory::adblock,
          QStringLiteral("广告拦截 → ") + (m_adBlockEnabled ? QStringLiteral("开启") : QStringLiteral("关闭")));
     m_deps.logEvent(QStringLiteral("ad_block_toggle"), {{QStringLiteral("enabled"), m_adBlockEnabled}});
+    ++m_adBlockGeneration;
     if (m_webView)
         applyAdBlock(this, m_webView, m_adBlockEnabled);
 }
@@ -175,16 +176,18 @@ void WebBrowserViewModel::toggleAdBlock()
 QCoro::Task<> WebBrowserViewModel::applyAdBlock(QPointer<WebBrowserViewModel> self, QPointer<WebViewPort> webView,
                                                 bool enabled)
 {
+    // A later switch, made before this one took effect, has the last say.
+    const quint64 generation = self ? self->m_adBlockGeneration : 0;
     // Runs on a later turn of the event loop, like every other change the
     // toggle makes to the page.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    if (!self || !webView)
+    if (!self || !webView || self->m_adBlockGeneration != generation)
         co_return;
     webView->removeAllRuleLists();
     if (enabled) {
         auto provider = self->m_deps.ruleList;
         std::shared_ptr<const ContentRuleList> list = co_await provider();
-        if (!self || !webView)
+        if (!self || !webView || self->m_adBlockGeneration != generation)
             co_return;
         if (list)
             webView->addRuleList(std::move(list));

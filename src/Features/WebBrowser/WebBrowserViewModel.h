@@ -119,6 +119,7 @@ private:
     double m_estimatedProgress = 0;
     std::optional<QString> m_loadFailedMessage;
     bool m_adBlockEnabled = false;
+    quint64 m_adBlockGeneration = 0;  // one more for every switch
     bool m_hasNativePlayableVideo = false;
     std::optional<DetectedStream> m_detectedStream;
     QList<WebSubtitle> m_detectedSubtitles;

@@ -113,9 +113,7 @@ private:
         }
         // No advanced control: mpv calls back from its own threads.
         mpv_render_context_set_update_callback(
-            m_context,
-            [](void* target) { emit static_cast<RenderSignals*>(target)->frameWanted(); },
-            &notifier);
+            m_context, [](void* target) { emit static_cast<RenderSignals*>(target)->frameWanted(); }, &notifier);
         m_core->renderContextCreated();
     }
 

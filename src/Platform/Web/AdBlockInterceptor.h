@@ -13,8 +13,9 @@
 
 // Enforces a content-rule list in the web engine: every request of the
 // profile it is installed on is asked of the list's blocking rules.
-// interceptRequest runs on the engine's network thread; setRuleList and clear
-// may be called from any thread and take effect for the next request.
+// A profile's interceptor is called on the main thread in this Qt version, for
+// every request, so matching stays cheap; the list is swapped atomically all
+// the same, and setRuleList and clear take effect for the next request.
 class AdBlockInterceptor : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
 public:

@@ -45,7 +45,9 @@ TEST(SubtitleCueIndex, FindsTheFirstCueCoveringEachPosition)
         {"ShortCueBeforeALongOneEndsAndTheLongOneShows",
          {{1, 2, "short"}, {1.5, 20, "long"}, {3, 4, "inside"}},
          {{1.7, "short"}, {2.5, "long"}, {3.5, "long"}}},
-        {"EndBeforeStartNeverShows", {{5, 1, "backwards"}, {6, 7, "after"}}, {{3, "(none)"}, {5, "(none)"}, {6, "after"}}},
+        {"EndBeforeStartNeverShows",
+         {{5, 1, "backwards"}, {6, 7, "after"}},
+         {{3, "(none)"}, {5, "(none)"}, {6, "after"}}},
         {"EqualStartsKeepFileOrder", {{1, 2, "first"}, {1, 3, "second"}}, {{1.5, "first"}, {2.5, "second"}}},
         {"StartsThatAreNotNumbersNeverShow",
          {{kNaN, kInf, "bad"}, {kNaN, 5, "bad too"}, {1, 2, "good"}},
@@ -59,9 +61,7 @@ TEST(SubtitleCueIndex, FindsTheFirstCueCoveringEachPosition)
         {"UnsortedListIsScannedInListOrder",
          {{5, 9, "later first"}, {1, 8, "earlier second"}},
          {{6, "later first"}, {2, "earlier second"}}},
-        {"NaNStartAfterTimedCuesIsScanned",
-         {{1, 3, "a"}, {kNaN, 4, "bad"}, {2, 5, "b"}},
-         {{2.5, "a"}, {4, "b"}}},
+        {"NaNStartAfterTimedCuesIsScanned", {{1, 3, "a"}, {kNaN, 4, "bad"}, {2, 5, "b"}}, {{2.5, "a"}, {4, "b"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -259,14 +259,49 @@ bool sameCues(const QList<SubtitleCue>& a, const QList<SubtitleCue>& b)
 TEST(ParseSRT, AgreesWithThePlainRulesOnRandomFiles)
 {
     const QStringList lineEnds{"\n", "\n", "\r\n", "\r", "\n\n", "\r\n\r\n", "\r\r\n", "\n \n", "\n\n\n"};
-    const QStringList timecodes{"00:00:01,000", "00:02.500", "1:02:03.5", "  00:00:04,000\t", "\u00a000:05", "5",
-                                "00:", ":", "", "-1:00", "+1:30", "0x10:00", "1e1:00", "nan:00", "inf:00",
-                                "00:00:00:01", "00: 01", "00:01s", "00:01;000", "\u0661:00", "00:01,000,5",
-                                "000000000000000001:00.5", "00:01.0000000000000001", "99999999999999999999:00"};
+    const QStringList timecodes{"00:00:01,000",
+                                "00:02.500",
+                                "1:02:03.5",
+                                "  00:00:04,000\t",
+                                "\u00a000:05",
+                                "5",
+                                "00:",
+                                ":",
+                                "",
+                                "-1:00",
+                                "+1:30",
+                                "0x10:00",
+                                "1e1:00",
+                                "nan:00",
+                                "inf:00",
+                                "00:00:00:01",
+                                "00: 01",
+                                "00:01s",
+                                "00:01;000",
+                                "\u0661:00",
+                                "00:01,000,5",
+                                "000000000000000001:00.5",
+                                "00:01.0000000000000001",
+                                "99999999999999999999:00"};
     const QStringList arrows{" --> ", "-->", " ---> ", " -> ", " --> --> ", "--->>", " -- > "};
     const QStringList settings{"", "", " align:start", "\tline:0", "   position:10%", " ", "\u3000"};
-    const QStringList words{"Hello", "<i>tag</i>", "<>", "<b", "a>b", "<<x>", "<v Roger>", "WEBVTT", " WEBVTT ",
-                            "-->", "00:00:01,000 --> 00:00:02,000", "\u00e9", "  ", "\t", "&amp;", "1", "NOTE"};
+    const QStringList words{"Hello",
+                            "<i>tag</i>",
+                            "<>",
+                            "<b",
+                            "a>b",
+                            "<<x>",
+                            "<v Roger>",
+                            "WEBVTT",
+                            " WEBVTT ",
+                            "-->",
+                            "00:00:01,000 --> 00:00:02,000",
+                            "\u00e9",
+                            "  ",
+                            "\t",
+                            "&amp;",
+                            "1",
+                            "NOTE"};
     std::mt19937 random(2024);
     const auto any = [&](const QStringList& list) {
         return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];

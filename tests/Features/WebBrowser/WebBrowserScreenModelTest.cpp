@@ -254,6 +254,49 @@ TEST_F(ScreenTest, TheHandOffSuspendsThePageUntilTheUserComesBack)
     EXPECT_EQ(router.depth(), 2);
 }
 
+TEST_F(ScreenTest, OneNativePlayerAtATimeWhateverThePageAsks)
+{
+    model->attachWebView(&view);
+    settle();
+    // Two requests in one turn (a double click on the page's control).
+    model->viewModel()->setNativePlayRequest(NativePlayerParams{"https://cdn.test/a.m3u8", "A", 0, false, {}, {}});
+    model->viewModel()->setNativePlayRequest(NativePlayerParams{"https://cdn.test/b.m3u8", "B", 0, false, {}, {}});
+    settle();
+    EXPECT_EQ(router.depth(), 2);
+    EXPECT_EQ(router.path().last().nativePlayerParams()->url, QStringLiteral("https://cdn.test/a.m3u8"));
+    EXPECT_FALSE(model->viewModel()->nativePlayRequest());
+
+    // Back on the page, a request plays again.
+    router.pop();
+    model->viewModel()->setNativePlayRequest(NativePlayerParams{"https://cdn.test/b.m3u8", "B", 0, false, {}, {}});
+    settle();
+    EXPECT_EQ(router.depth(), 2);
+    EXPECT_EQ(router.path().last().nativePlayerParams()->url, QStringLiteral("https://cdn.test/b.m3u8"));
+}
+
+TEST_F(ScreenTest, SwitchedOffBeforeTheFirstListCameThePageLoadsUnfiltered)
+{
+    WebBrowserScreenModel::Dependencies deps;
+    deps.clock = &clock;
+    deps.viewModel.logEvent = [](const QString&, const QVariantMap&) {};
+    deps.viewModel.ruleList = [this]() -> QCoro::Task<std::shared_ptr<const ContentRuleList>> {
+        co_await clock.sleep(std::chrono::milliseconds(50));
+        co_return webtest::markerList();
+    };
+    UserDefaultsStorage::setAdBlockEnabled(true);
+    WebBrowserScreenModel slow(deps);
+    slow.setRouter(&router);
+    slow.setPathIndex(0);
+    slow.attachWebView(&view);
+    settle();
+    slow.viewModel()->toggleAdBlock();
+    settle();
+    clock.advance(std::chrono::milliseconds(50));
+    settle();
+    EXPECT_FALSE(view.calls.contains(QStringLiteral("addRuleList"))) << view.calls.join(',').toStdString();
+    EXPECT_TRUE(view.calls.contains(QStringLiteral("load https://start.test/page")));
+}
+
 TEST_F(ScreenTest, OpeningSearchFromTheToolbarLeavesThePageAlone)
 {
     model->attachWebView(&view);

@@ -4,6 +4,7 @@
 
 #include "FakeWebView.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/TempSettings.h"
 
@@ -177,9 +178,49 @@ TEST_F(ViewModelTest, TogglingAdBlockingStoresLogsReportsAndReloads)
     listToGive = nullptr;
     view.calls.clear();
     model->toggleAdBlock();
-    model->toggleAdBlock();
     settle();
-    EXPECT_EQ(view.calls, (QStringList{"removeAllRuleLists", "reload", "removeAllRuleLists", "reload"}));
+    EXPECT_TRUE(model->adBlockEnabled());
+    EXPECT_EQ(view.calls, (QStringList{"removeAllRuleLists", "reload"}));
+}
+
+TEST_F(ViewModelTest, TheLastSwitchWinsWhileTheListIsStillBeingMade)
+{
+    // The list takes time to look up or compile; switching off meanwhile
+    // must not end with the list installed.
+    ManualClock clock;
+    WebBrowserViewModel::Dependencies deps;
+    deps.logEvent = [](const QString&, const QVariantMap&) {};
+    deps.ruleList = [&]() -> QCoro::Task<std::shared_ptr<const ContentRuleList>> {
+        co_await clock.sleep(std::chrono::milliseconds(50));
+        co_return std::shared_ptr<const ContentRuleList>(listToGive);
+    };
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    WebBrowserViewModel model(deps);
+    FakeWebView view;
+    model.attach(&view);
+    settle();
+
+    view.calls.clear();
+    model.toggleAdBlock();  // on: waits for the list
+    settle();
+    model.toggleAdBlock();  // off before the list came
+    settle();
+    clock.advance(std::chrono::milliseconds(50));
+    settle();
+    EXPECT_FALSE(model.adBlockEnabled());
+    EXPECT_EQ(view.calls, (QStringList{"removeAllRuleLists", "removeAllRuleLists", "reload"}));
+    EXPECT_TRUE(view.lists.isEmpty());
+
+    // Two switches in one turn: only the last one touches the page.
+    view.calls.clear();
+    model.toggleAdBlock();
+    model.toggleAdBlock();
+    model.toggleAdBlock();
+    settle();
+    clock.advance(std::chrono::milliseconds(50));
+    settle();
+    EXPECT_TRUE(model.adBlockEnabled());
+    EXPECT_EQ(view.calls, (QStringList{"removeAllRuleLists", "addRuleList", "reload"}));
 }
 
 TEST_F(ViewModelTest, WithoutAViewTheSwitchIsStillStoredAndTheMediaCallsDoNothing)

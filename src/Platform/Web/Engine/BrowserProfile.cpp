@@ -21,14 +21,22 @@ QString scriptText(const QString& name)
 }
 
 // The ad-block list in effect on the profile: its requests through the
-// interceptor, its frames through the hiding script.
-class ProfileRules final : public ContentRuleTarget {
+// interceptor, its frames through the hiding script. A child of the profile,
+// so it goes with it and is no longer the target then.
+class ProfileRules final : public QObject, public ContentRuleTarget {
 public:
     explicit ProfileRules(QQuickWebEngineProfile* profile)
-        : m_profile(profile)
-        , m_interceptor(new AdBlockInterceptor(profile))
+        : QObject(profile)
+        , m_profile(profile)
+        , m_interceptor(new AdBlockInterceptor(this))
     {
         profile->setUrlRequestInterceptor(m_interceptor);
+        ContentRuleTarget::setShared(this);
+    }
+    ~ProfileRules() override
+    {
+        if (ContentRuleTarget::shared() == this)
+            ContentRuleTarget::setShared(nullptr);
     }
 
     void install(std::shared_ptr<const ContentRuleList> list) override
@@ -89,8 +97,6 @@ QQuickWebEngineProfile* BrowserProfile::makeProfile()
         if (!inserted)
             qWarning("The page script %s could not be installed", qPrintable(name));
     }
-    // Lives as long as the profile, which lives as long as the application.
-    static ProfileRules rules(profile);
-    ContentRuleTarget::setShared(&rules);
+    new ProfileRules(profile);
     return profile;
 }
