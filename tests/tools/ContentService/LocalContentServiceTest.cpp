@@ -742,15 +742,20 @@ TEST_F(LocalContentServiceTest, LoadsRoutesFile)
     }
 }
 
-TEST(ContentServiceProgram, ServesAndStopsOnSigterm)
+// The service as a program of its own.
+QString serviceProgram()
 {
 #ifdef PELIMORA_CONTENT_SERVICE_PROGRAM
-    const QString program = QStringLiteral(PELIMORA_CONTENT_SERVICE_PROGRAM);
+    return QStringLiteral(PELIMORA_CONTENT_SERVICE_PROGRAM);
 #else
     // Test programs are built in <build>/tests, the service in <build>/tools.
-    const QString program
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/pelimora-content-service");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/pelimora-content-service");
 #endif
+}
+
+TEST(ContentServiceProgram, ServesAndStopsOnSigterm)
+{
+    const QString program = serviceProgram();
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "not built: " << program.toStdString();
     QTemporaryDir dir;
@@ -783,12 +788,7 @@ TEST(ContentServiceProgram, ServesAndStopsOnSigterm)
 
 TEST(ContentServiceProgram, AnswersOverTlsOnASecondPort)
 {
-#ifdef PELIMORA_CONTENT_SERVICE_PROGRAM
-    const QString program = QStringLiteral(PELIMORA_CONTENT_SERVICE_PROGRAM);
-#else
-    const QString program
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/pelimora-content-service");
-#endif
+    const QString program = serviceProgram();
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "not built: " << program.toStdString();
     const QString certificate = QStringLiteral(PELIMORA_LOCAL_TLS_DIR "/cert.pem");
