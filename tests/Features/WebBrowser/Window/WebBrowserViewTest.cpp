@@ -3,7 +3,8 @@
 // page; its stream is found, also in a player embedded from another origin;
 // its subtitle tracks are collected; the play button hands the stream to the
 // native player; a page's full-screen control hands off from its position;
-// coming back lifts the page's suspension.
+// coming back lifts the page's suspension; the shield's ad blocking takes
+// effect on the browser's own profile, and a page's new windows follow it.
 #include "Core/Localization/LocalizationManager.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
@@ -19,9 +20,11 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,10 +34,29 @@ namespace {
 using namespace std::chrono_literals;
 using testsupport::waitUntil;
 
+// A host of the ad-block list; the web engine resolves it to the local
+// service (see mapAdvertisingHost).
+constexpr auto kAdvertisingHost = "ads.doubleclick.net";
+
+// The engine reads its flags once, when it starts with the first browser
+// screen of the process: from then on the advertising host is the local
+// service, reached under its own name, so the request is judged as the one
+// to a real advertiser would be.
+void mapAdvertisingHost()
+{
+    static const bool mapped = [] {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        flags += QByteArray(" \"--host-resolver-rules=MAP ") + kAdvertisingHost + " 127.0.0.1\"";
+        return qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }();
+    Q_UNUSED(mapped);
+}
+
 class WebBrowserViewTest : public guitest::AppWindowTest {
 protected:
     void SetUp() override
     {
+        mapAdvertisingHost();
         ASSERT_NO_FATAL_FAILURE(startService());
         service.setRoot(QStringLiteral(PELIMORA_BROWSER_SITE));
         ASSERT_TRUE(service.addJson(testsupport::kChannelAll, testsupport::envelope(QJsonArray{})));
@@ -85,6 +107,21 @@ protected:
             QTest::keyClick(window, c.toLatin1());
         QTest::keyClick(window, Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    }
+    // Clicks the page at `at` (in the web view) with a real pointer until
+    // `answered`: the engine may take a moment before its first frame takes
+    // input.
+    template <typename Pred>
+    bool clickPageUntil(QQuickItem* view, QPointF at, Pred answered)
+    {
+        const QPoint point = view->mapToScene(at).toPoint();
+        for (int attempt = 0; attempt < 5 && !answered(); ++attempt) {
+            QTest::mouseMove(window, point);
+            QTest::qWait(100);
+            QTest::mouseClick(window, Qt::LeftButton, {}, point);
+            waitUntil(answered, 3s);
+        }
+        return answered();
     }
 };
 
@@ -349,6 +386,131 @@ TEST_F(WebBrowserViewTest, APageThatCannotLoadShowsTheErrorOverlayAndRetryClears
     QTest::keyClick(window, Qt::Key_BracketLeft, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
     EXPECT_EQ(router().depth(), 0);
+}
+
+// The ad page's report of its latest load (tests/ads.html?host=...), once it is
+// another load than `previous`.
+QJsonObject nextAdReport(WebBrowserViewModel* state, const QString& previous)
+{
+    QJsonObject report;
+    waitUntil(
+        [&] {
+            report = QJsonDocument::fromJson(state->pageTitle().toUtf8()).object();
+            return report.contains("ad") && report.value("load").toString() != previous;
+        },
+        30s);
+    return report;
+}
+
+TEST_F(WebBrowserViewTest, TheShieldBlocksAdvertisingHostsAndHidesAdElementsOnTheBrowsersOwnProfile)
+{
+    router().navigate(
+        AppDestination::webBrowser(base + "tests/ads.html?host=" + QLatin1String(kAdvertisingHost), "Ads"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    // The stored setting's default.
+    ASSERT_TRUE(state->adBlockEnabled());
+    const QByteArray adHost = QByteArray(kAdvertisingHost) + ':' + QByteArray::number(QUrl(base).port());
+
+    // The first load, then each press of the shield, which reloads the page.
+    const struct {
+        const char* shot;
+        bool blocking;
+    } steps[] = {{"browser-adblock-on.png", true}, {"browser-adblock-off.png", false}, {"browser-adblock-again.png", true}};
+    QString previous;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        if (!previous.isEmpty()) {
+            ASSERT_TRUE(settled());
+            service.clearRequests();
+            click(findItem(screen("webBrowser"), "adBlockItem"));
+            ASSERT_EQ(state->adBlockEnabled(), step.blocking);
+        }
+        const QJsonObject report = nextAdReport(state, previous);
+        ASSERT_FALSE(report.isEmpty()) << state->pageTitle().toStdString();
+        previous = report.value("load").toString();
+
+        EXPECT_EQ(report.value("ad").toString(), step.blocking ? "failed" : "loaded");
+        EXPECT_EQ(report.value("ran").toBool(), !step.blocking);
+        // The list's hiding selectors; the page's own content stays.
+        EXPECT_EQ(report.value("banner").toString(), step.blocking ? "none" : "block");
+        EXPECT_EQ(report.value("story").toString(), "block");
+        // A blocked request never leaves the engine; an allowed one reaches
+        // the service under the advertiser's name.
+        const QList<LocalContentService::RecordedRequest> ads = service.requestsTo("/tests/ad.js");
+        if (step.blocking) {
+            EXPECT_TRUE(ads.isEmpty());
+        } else {
+            ASSERT_EQ(ads.size(), 1);
+            EXPECT_EQ(ads.first().header("Host"), adHost);
+            EXPECT_EQ(ads.first().query.queryItemValue("load"), previous);
+        }
+        QTest::qWait(300);
+        saveShot(step.shot);
+    }
+}
+
+TEST_F(WebBrowserViewTest, APagesNewWindowIsDroppedWhileAdBlockingIsOnAndReplacesThePageWhileOff)
+{
+    const QString page = base + "tests/popup.html";
+    router().navigate(AppDestination::webBrowser(page, "New windows"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "New windows"; }, 30s));
+    ASSERT_TRUE(settled());
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(state->adBlockEnabled());
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    QSignalSpy asked(view, SIGNAL(newWindowRequested(QQuickWebEngineNewWindowRequest*)));
+    ASSERT_TRUE(asked.isValid());
+
+    // A link with a target of its own, and a script's window.open().
+    const struct {
+        QString via;
+        QPointF at;
+    } ways[] = {{"link", {120, 40}}, {"script", {120, 140}}};
+
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.via.toStdString());
+        const auto before = asked.count();
+        ASSERT_TRUE(clickPageUntil(view, way.at, [&] { return asked.count() > before; }));
+        // A request of the page sent after the new window's: had that been
+        // loaded, its request would have gone out first.
+        QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "fetch('plain.txt?after=" + way.via + "')"));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto marks = service.requestsTo("/tests/plain.txt");
+            return !marks.isEmpty() && marks.last().query.queryItemValue("after") == way.via;
+        }));
+        EXPECT_TRUE(service.requestsTo("/tests/opened.html").isEmpty());
+        EXPECT_EQ(state->currentURL(), page);
+        EXPECT_EQ(state->pageTitle(), "New windows");
+        EXPECT_EQ(router().depth(), 1);
+    }
+    QTest::qWait(200);
+    saveShot("browser-new-window-dropped.png");
+
+    // Switched off: the request loads in place of the page, no second view.
+    service.clearRequests();
+    click(findItem(screen("webBrowser"), "adBlockItem"));
+    ASSERT_FALSE(state->adBlockEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/tests/popup.html").isEmpty(); }, 30s));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.via.toStdString());
+        bridge()->load(QUrl(page));
+        ASSERT_TRUE(waitUntil(
+            [&] { return state->currentURL() == page && state->pageTitle() == "New windows" && !state->isLoading(); },
+            30s));
+        const auto before = asked.count();
+        ASSERT_TRUE(clickPageUntil(view, way.at, [&] { return asked.count() > before; }));
+        const QString opened = base + "tests/opened.html?via=" + way.via;
+        ASSERT_TRUE(waitUntil([&] { return state->currentURL() == opened && state->pageTitle() == "Opened"; }, 30s))
+            << state->currentURL().toStdString();
+        const auto loads = service.requestsTo("/tests/opened.html");
+        ASSERT_FALSE(loads.isEmpty());
+        EXPECT_EQ(loads.last().query.queryItemValue("via"), way.via);
+        EXPECT_EQ(router().depth(), 1);
+        // The page it replaced is in the history.
+        EXPECT_TRUE(waitUntil([&] { return state->canGoBack(); }));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+window.adRan = true;
+document.getElementById('banner').textContent = 'Advertisement: the advertising host answered';
