@@ -8,7 +8,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 
@@ -118,7 +117,7 @@ bool isUnreachable(QNetworkReply::NetworkError error)
 // signals of the reply it follows pass through unchanged.
 class CacheFallbackReply final : public QNetworkReply {
 public:
-    CacheFallbackReply(BoundedImageNetworkAccess* manager, const QNetworkRequest& request, int answerTimeoutMs)
+    CacheFallbackReply(BoundedImageNetworkAccess* manager, const QNetworkRequest& request, Clock* clock)
         : QNetworkReply(manager)
         , m_manager(manager)
     {
@@ -126,26 +125,28 @@ public:
         setUrl(request.url());
         setOperation(QNetworkAccessManager::GetOperation);
         open(QIODevice::ReadOnly);
-        m_answerTimer.setSingleShot(true);
-        m_answerTimer.setInterval(answerTimeoutMs);
-        connect(&m_answerTimer, &QTimer::timeout, this, [this] {
+        QNetworkRequest network(request);
+        // Set explicitly, so the manager does not wrap it again.
+        network.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+        follow(manager->boundedRequest(QNetworkAccessManager::GetOperation, network));
+        m_answerTimer = clock->startTimer(std::chrono::milliseconds(BoundedImageNetworkAccess::kAnswerTimeoutMs),
+                                          this);
+        connect(m_answerTimer, &ClockTimer::fired, this, [this] {
+            // Still emitting: let go of it later rather than now.
+            m_answerTimer->deleteLater();
+            m_answerTimer = nullptr;
             if (!m_source)
                 return;
             m_timedOut = true;
             m_source->abort();
         });
-        QNetworkRequest network(request);
-        // Set explicitly, so the manager does not wrap it again.
-        network.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
-        follow(manager->boundedRequest(QNetworkAccessManager::GetOperation, network));
-        m_answerTimer.start();
     }
 
     void abort() override
     {
         if (isFinished())
             return;
-        m_answerTimer.stop();
+        stopAnswerTimer();
         if (m_source) {
             m_source->disconnect(this);
             m_source->abort();
@@ -168,6 +169,11 @@ protected:
     }
 
 private:
+    void stopAnswerTimer()
+    {
+        delete m_answerTimer.data();
+    }
+
     void follow(QNetworkReply* source)
     {
         if (m_source) {
@@ -178,13 +184,13 @@ private:
         source->setParent(this);
         connect(source, &QNetworkReply::metaDataChanged, this, [this] {
             m_answered = true;
-            m_answerTimer.stop();
+            stopAnswerTimer();
             copyMetaData();
             emit metaDataChanged();
         });
         connect(source, &QNetworkReply::readyRead, this, [this] {
             m_answered = true;
-            m_answerTimer.stop();
+            stopAnswerTimer();
             emit readyRead();
         });
         connect(source, &QNetworkReply::downloadProgress, this, &QNetworkReply::downloadProgress);
@@ -193,7 +199,7 @@ private:
 
     void sourceFinished()
     {
-        m_answerTimer.stop();
+        stopAnswerTimer();
         const NetworkError error = m_timedOut ? TimeoutError : m_source->error();
         const QString errorText = m_timedOut ? QStringLiteral("No answer in time") : m_source->errorString();
         m_timedOut = false;
@@ -249,7 +255,7 @@ private:
 
     QPointer<BoundedImageNetworkAccess> m_manager;
     QPointer<QNetworkReply> m_source;
-    QTimer m_answerTimer;
+    QPointer<ClockTimer> m_answerTimer;  // deleting it cancels it
     NetworkError m_networkError = NoError;
     QString m_networkErrorText;
     bool m_answered = false;
@@ -260,11 +266,11 @@ private:
 }  // namespace
 
 BoundedImageNetworkAccess::BoundedImageNetworkAccess(QObject* parent, qint64 maxBytes, qint64 maxPixels,
-                                                     int answerTimeoutMs)
+                                                     Clock* clock)
     : QNetworkAccessManager(parent)
     , m_maxBytes(maxBytes)
     , m_maxPixels(maxPixels)
-    , m_answerTimeoutMs(answerTimeoutMs)
+    , m_clock(clock)
 { }
 
 QNetworkReply* BoundedImageNetworkAccess::createRequest(Operation op, const QNetworkRequest& request,
@@ -275,7 +281,7 @@ QNetworkReply* BoundedImageNetworkAccess::createRequest(Operation op, const QNet
     // Only a plain read leaves the choice between network and cache to us.
     if (op == GetOperation && overHttp && cache()
         && !request.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid())
-        return new CacheFallbackReply(this, request, m_answerTimeoutMs);
+        return new CacheFallbackReply(this, request, m_clock);
     return boundedRequest(op, request, outgoingData);
 }
 
@@ -294,15 +300,15 @@ QNetworkReply* BoundedImageNetworkAccess::boundedRequest(Operation op, const QNe
     return reply;
 }
 
-ImageNetworkAccessFactory::ImageNetworkAccessFactory(QString cacheDirectory, int answerTimeoutMs)
+ImageNetworkAccessFactory::ImageNetworkAccessFactory(QString cacheDirectory, Clock* clock)
     : m_cacheDirectory(std::move(cacheDirectory))
-    , m_answerTimeoutMs(answerTimeoutMs)
+    , m_clock(clock)
 { }
 
 QNetworkAccessManager* ImageNetworkAccessFactory::create(QObject* parent)
 {
     auto* manager = new BoundedImageNetworkAccess(parent, BoundedImageNetworkAccess::kMaxBytes,
-                                                  BoundedImageNetworkAccess::kMaxPixels, m_answerTimeoutMs);
+                                                  BoundedImageNetworkAccess::kMaxPixels, m_clock);
     auto* cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_cacheDirectory.isEmpty()
                                  ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Utilities/Clock.h"
+
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QString>
@@ -22,7 +24,7 @@ public:
     static constexpr int kAnswerTimeoutMs = 15000;
 
     explicit BoundedImageNetworkAccess(QObject* parent = nullptr, qint64 maxBytes = kMaxBytes,
-                                       qint64 maxPixels = kMaxPixels, int answerTimeoutMs = kAnswerTimeoutMs);
+                                       qint64 maxPixels = kMaxPixels, Clock* clock = Clock::system());
 
     // A request as sent, capped, without the cache fallback.
     QNetworkReply* boundedRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData = nullptr);
@@ -33,7 +35,7 @@ protected:
 private:
     qint64 m_maxBytes;
     qint64 m_maxPixels;
-    int m_answerTimeoutMs;
+    Clock* m_clock;
 };
 
 // Gives the QML engine bounded network access with images kept on disk
@@ -43,13 +45,13 @@ public:
     static constexpr qint64 kCacheBytes = 200LL * 1024 * 1024;
 
     // Without a folder, the application's cache folder at the time each
-    // network access is made.
-    explicit ImageNetworkAccessFactory(QString cacheDirectory = {},
-                                       int answerTimeoutMs = BoundedImageNetworkAccess::kAnswerTimeoutMs);
+    // network access is made. The clock times the answer timeout; it must
+    // be usable from the threads the engine creates access on.
+    explicit ImageNetworkAccessFactory(QString cacheDirectory = {}, Clock* clock = Clock::system());
 
     QNetworkAccessManager* create(QObject* parent) override;
 
 private:
     QString m_cacheDirectory;
-    int m_answerTimeoutMs;
+    Clock* m_clock;
 };

@@ -5,8 +5,6 @@
 #include "support/Printers.h"
 #include "support/Fixtures.h"
 
-#include <QTimer>
-
 #include <QCoro/QCoroTask>
 
 #include <exception>
@@ -239,8 +237,16 @@ TEST_F(ZelturoRepositoryTest, AFetchGivenUpIsCutShortAndNeverRemembered)
 
     QObject owner;
     RequestScope scope(&owner);
-    QTimer::singleShot(100, &scope, [&scope] { scope.cancel(); });
+    // Given up once the service has the request, long before it answers.
+    const QString latePath = QUrl(late).path();
+    const QMetaObject::Connection arrival = QObject::connect(
+        &service, &LocalContentService::requestRecorded, &scope,
+        [&scope, latePath](const ContentService::RecordedRequest& request) {
+            if (request.path == latePath)
+                scope.cancel();
+        });
     EXPECT_TRUE(failureOf(repo.fetchNextData(late, true, scope.token())));
+    QObject::disconnect(arrival);
     EXPECT_TRUE(waitUntilClosed(connectionOfLast(QUrl(late).path())));
     EXPECT_EQ(repo.constructUrl("p"), std::optional<QString>("https://first.example.test/en/detail/movie/p"));
 

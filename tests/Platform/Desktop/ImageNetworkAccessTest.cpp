@@ -2,6 +2,7 @@
 
 #include "ContentService/LocalContentService.h"
 #include "support/CoroutineRunner.h"
+#include "support/ManualClock.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -179,9 +181,8 @@ TEST_F(ImageNetworkAccessTest, OversizedPostersFailAndNormalOnesShow)
 
 TEST_F(ImageNetworkAccessTest, TheDiskCacheAnswersWhenTheNetworkDoesNot)
 {
-    // A short answer timeout, so the case of a service that never answers
-    // is over quickly.
-    ImageNetworkAccessFactory factory(m_cache.path(), 300);
+    ManualClock clock;
+    ImageNetworkAccessFactory factory(m_cache.path(), &clock);
     QObject owner;
     QNetworkAccessManager* network = factory.create(&owner);
 
@@ -191,8 +192,13 @@ TEST_F(ImageNetworkAccessTest, TheDiskCacheAnswersWhenTheNetworkDoesNot)
     ASSERT_TRUE(m_service.addRoute(silent));
     const QUrl silentUrl = url("posters/silent.png");
     storeInCache(silentUrl, m_normal);
-    const QUrl unknownHost("http://poster.invalid/posters/normal.png");
-    storeInCache(unknownHost, m_normal);
+    // A port nothing listens on any more: the connection is refused.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    QUrl unreachable = url("posters/normal.png");
+    unreachable.setPort(closed.serverPort());
+    closed.close();
+    storeInCache(unreachable, m_normal);
 
     // Online, the network's answer wins and is kept.
     const Loaded first = load(network, url("posters/normal.png"));
@@ -218,6 +224,20 @@ TEST_F(ImageNetworkAccessTest, TheDiskCacheAnswersWhenTheNetworkDoesNot)
     EXPECT_EQ(missing.error, QNetworkReply::ContentNotFoundError);
     EXPECT_FALSE(missing.fromCache);
 
+    // A service that takes the request and never answers: the kept copy
+    // answers once the timeout has passed, not before.
+    {
+        std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(silentUrl)));
+        ASSERT_TRUE(waitUntil([&] { return !m_service.requestsTo(silentUrl.path()).isEmpty(); }));
+        clock.advance(std::chrono::milliseconds(BoundedImageNetworkAccess::kAnswerTimeoutMs - 1));
+        EXPECT_FALSE(reply->isFinished());
+        clock.advance(std::chrono::milliseconds(1));
+        ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+        EXPECT_EQ(reply->error(), QNetworkReply::NoError);
+        EXPECT_EQ(reply->readAll(), m_normal);
+        EXPECT_TRUE(reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool());
+    }
+
     // Then the network fails in each way; the kept copy answers.
     struct Case {
         const char* what;
@@ -227,8 +247,7 @@ TEST_F(ImageNetworkAccessTest, TheDiskCacheAnswersWhenTheNetworkDoesNot)
         QByteArray body;
     };
     const Case cases[] = {
-        {"no answer in time", silentUrl, false, QNetworkReply::NoError, m_normal},
-        {"host unknown", unknownHost, false, QNetworkReply::NoError, m_normal},
+        {"connection refused", unreachable, false, QNetworkReply::NoError, m_normal},
         {"service stopped", url("posters/normal.png"), true, QNetworkReply::NoError, fresh},
         {"service stopped, never kept", url("posters/vast.png"), true, QNetworkReply::ConnectionRefusedError, {}},
     };
