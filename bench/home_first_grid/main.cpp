@@ -91,6 +91,7 @@ struct Memory {
     long pssKb = 0;
     int libraries = 0;  // shared objects mapped
     bool mpvMapped = false;
+    bool webEngineMapped = false;  // any QtWebEngine library
     bool valid() const { return rssKb > 0; }
 };
 
@@ -120,6 +121,8 @@ Memory sampleMemory(qint64 pid)
             objects.insert(file);
         if (file.contains("libmpv.so"))
             memory.mpvMapped = true;
+        if (file.contains("libQt6WebEngine"))
+            memory.webEngineMapped = true;
     }
     memory.libraries = objects.size();
     return memory;
@@ -195,9 +198,10 @@ int runChild(int argc, char** argv)
     if (status != 0)
         return status;
     std::printf("first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d pss_kb=%ld "
-                "libraries=%d mpv=%d\n",
+                "libraries=%d mpv=%d webengine=%d\n",
                 static_cast<long long>(firstFrameNs), static_cast<long long>(gridNs), static_cast<long long>(postersNs),
-                gridRssKb, engines, gridMemory.pssKb, gridMemory.libraries, gridMemory.mpvMapped ? 1 : 0);
+                gridRssKb, engines, gridMemory.pssKb, gridMemory.libraries, gridMemory.mpvMapped ? 1 : 0,
+                gridMemory.webEngineMapped ? 1 : 0);
     return 0;
 }
 
@@ -341,6 +345,7 @@ int main(int argc, char** argv)
     std::vector<double> bareWindow, bareRss, barePss, peerWindow, peerRss, peerPss, peerLibraries;
     int maxEngines = 0;
     bool mpvAtHome = false;
+    bool webEngineAtHome = false;
     QTemporaryDir homeDir;
     for (int run = 0; run < runs; ++run) {
         // Even runs start with empty folders; odd runs reuse the folders of
@@ -359,6 +364,7 @@ int main(int argc, char** argv)
             appPss.push_back(real.memory.pssKb / 1024.0);
             appLibraries.push_back(real.memory.libraries);
             mpvAtHome = mpvAtHome || real.memory.mpvMapped;
+            webEngineAtHome = webEngineAtHome || real.memory.webEngineMapped;
         }
 
         // The same start-up in this program, watching the home page.
@@ -367,12 +373,12 @@ int main(int argc, char** argv)
                                     childEnvironment(profile("child"), base));
         long long firstNs = 0, gridNs = 0, postersNs = 0;
         long rssKb = 0, pssKb = 0;
-        int engines = 0, libraries = 0, mpv = 0;
+        int engines = 0, libraries = 0, mpv = 0, webEngine = 0;
         if (std::sscanf(child.out.constData(),
                         "first_ns=%lld grid_ns=%lld posters_ns=%lld peak_rss_kb=%ld webengine_processes=%d "
-                        "pss_kb=%ld libraries=%d mpv=%d",
-                        &firstNs, &gridNs, &postersNs, &rssKb, &engines, &pssKb, &libraries, &mpv)
-            == 8) {
+                        "pss_kb=%ld libraries=%d mpv=%d webengine=%d",
+                        &firstNs, &gridNs, &postersNs, &rssKb, &engines, &pssKb, &libraries, &mpv, &webEngine)
+            == 9) {
             firstFrame.push_back((firstNs - startNs) / 1e6);
             (cold ? coldGrid : warmGrid).push_back((gridNs - startNs) / 1e6);
             (cold ? coldPosters : warmPosters).push_back((postersNs - startNs) / 1e6);
@@ -380,6 +386,7 @@ int main(int argc, char** argv)
             gridPss.push_back(pssKb / 1024.0);
             maxEngines = std::max(maxEngines, engines);
             mpvAtHome = mpvAtHome || mpv;
+            webEngineAtHome = webEngineAtHome || webEngine;
         } else {
             std::fprintf(stderr, "run %d: the child gave no figures\n", run);
         }
@@ -422,6 +429,7 @@ int main(int argc, char** argv)
     report("pelimora program: shared libraries mapped", appLibraries, "");
     report("Qt Quick program on libmpv: shared libraries mapped", peerLibraries, "");
     std::printf("libmpv mapped at the home page: %s\n", mpvAtHome ? "yes" : "no");
+    std::printf("QtWebEngine libraries mapped at the home page: %s\n", webEngineAtHome ? "yes" : "no");
     std::printf("browser engine helper processes at the grid: %d\n", maxEngines);
 
     std::vector<double> allGrids = coldGrid;
