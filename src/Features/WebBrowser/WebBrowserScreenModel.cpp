@@ -38,6 +38,7 @@ WebBrowserScreenModel::WebBrowserScreenModel(Dependencies dependencies, QObject*
 
 WebBrowserScreenModel::~WebBrowserScreenModel()
 {
+    giveBackWindow();
     delete m_toastTimer;
 }
 
@@ -188,6 +189,10 @@ void WebBrowserScreenModel::toggleAdBlock()
 bool WebBrowserScreenModel::handleKey(int key, int modifiers)
 {
     const auto mods = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier && m_pageFullScreen) {
+        leaveFullScreen();
+        return true;
+    }
     if (mods == Qt::ControlModifier) {
         switch (key) {
         case Qt::Key_BracketLeft:
@@ -252,6 +257,8 @@ void WebBrowserScreenModel::onNativePlayRequest()
         emit suspendedForNativeChanged();
     }
     m_viewModel->setNativePlayRequest(std::nullopt);
+    // Before the player opens, so it finds the window as the user had it.
+    leaveFullScreen();
     navigate(AppDestination::nativePlayer(*request));
 }
 
@@ -259,9 +266,77 @@ void WebBrowserScreenModel::onDepthChanged()
 {
     const int depth = m_watchedRouter ? m_watchedRouter->depth() : 0;
     const int old = std::exchange(m_lastDepth, depth);
+    if (!shownOnTop())
+        leaveFullScreen();
     if (m_suspendedForNative && depth < old) {
         m_suspendedForNative = false;
         emit suspendedForNativeChanged();
         m_viewModel->resumeWebMedia();
+    }
+}
+
+bool WebBrowserScreenModel::shownOnTop() const
+{
+    return !m_watchedRouter || pathIndex() < 0 || m_watchedRouter->depth() == pathIndex() + 1;
+}
+
+int WebBrowserScreenModel::windowVisibility() const
+{
+    return m_window ? m_window->property("visibility").toInt() : Hidden;
+}
+
+void WebBrowserScreenModel::setWindow(QObject* window)
+{
+    if (m_window == window)
+        return;
+    giveBackWindow();
+    m_window = window;
+    emit windowChanged();
+}
+
+void WebBrowserScreenModel::setPageFullScreen(bool on)
+{
+    if (m_pageFullScreen == on)
+        return;
+    m_pageFullScreen = on;
+    m_exitAsked = false;
+    emit pageFullScreenChanged();
+    if (on && shownOnTop())
+        takeWindow();
+    else if (!on)
+        giveBackWindow();
+}
+
+void WebBrowserScreenModel::takeWindow()
+{
+    if (m_windowTaken || !m_window)
+        return;
+    m_visibilityBefore = windowVisibility();
+    m_windowTaken = true;
+    m_window->setProperty("visibility", int(FullScreen));
+}
+
+void WebBrowserScreenModel::giveBackWindow()
+{
+    if (!std::exchange(m_windowTaken, false) || !m_window)
+        return;
+    // Left alone when something else already took it out of full screen; a
+    // hidden or minimized window before comes back as a normal one.
+    if (windowVisibility() != FullScreen)
+        return;
+    const bool shown
+        = m_visibilityBefore == Windowed || m_visibilityBefore == Maximized || m_visibilityBefore == FullScreen;
+    m_window->setProperty("visibility", shown ? m_visibilityBefore : int(Windowed));
+}
+
+void WebBrowserScreenModel::leaveFullScreen()
+{
+    giveBackWindow();
+    // Asked once until the page answers.
+    if (!m_pageFullScreen || m_exitAsked)
+        return;
+    if (WebViewPort* view = m_viewModel->webView()) {
+        m_exitAsked = true;
+        view->exitFullScreen();
     }
 }

@@ -17,8 +17,9 @@ class ClockTimer;
 // The browser screen's own rules: the title it shows, the address text of
 // the toolbar with its lock, the clamped loading value, the toast's timing,
 // the back button's fallback, the first load, and the hand-off to the native
-// player with the page's media suspended until the user comes back. The
-// page's state is its WebBrowserViewModel; the page's events go through its
+// player with the page's media suspended until the user comes back, and the
+// window in full screen while an element of the page is. The page's state is
+// its WebBrowserViewModel; the page's events go through its
 // WebViewCoordinator. Main thread only.
 class WebBrowserScreenModel : public ScreenModel {
     Q_OBJECT
@@ -34,6 +35,11 @@ class WebBrowserScreenModel : public ScreenModel {
     Q_PROPERTY(QString adBlockKey READ adBlockKey NOTIFY adBlockChanged)
     Q_PROPERTY(QString toastKey READ toastKey NOTIFY toastChanged)
     Q_PROPERTY(bool suspendedForNative READ suspendedForNative NOTIFY suspendedForNativeChanged)
+    // The window the screen stands in: an object with an integer `visibility`
+    // property holding QWindow::Visibility values.
+    Q_PROPERTY(QObject* window READ window WRITE setWindow NOTIFY windowChanged)
+    // What the web view says: an element of the page is in full screen.
+    Q_PROPERTY(bool pageFullScreen READ pageFullScreen WRITE setPageFullScreen NOTIFY pageFullScreenChanged)
 public:
     static constexpr std::chrono::milliseconds kToastDuration{1800};
 
@@ -63,6 +69,25 @@ public:
     QString toastKey() const { return m_toastKey; }
     bool suspendedForNative() const { return m_suspendedForNative; }
 
+    // QWindow::Visibility's values; the model links no GUI library.
+    enum WindowVisibility {
+        Hidden = 0,
+        AutomaticVisibility = 1,
+        Windowed = 2,
+        Minimized = 3,
+        Maximized = 4,
+        FullScreen = 5
+    };
+    QObject* window() const { return m_window; }
+    // A window given up while it is the page's full screen gets its own
+    // visibility back first.
+    void setWindow(QObject* window);
+    bool pageFullScreen() const { return m_pageFullScreen; }
+    // Entering puts the shown screen's window in full screen, remembering
+    // its visibility; leaving restores it. The window is also restored when
+    // the screen is covered or popped, and the page then leaves full screen.
+    void setPageFullScreen(bool on);
+
     // The address text of the toolbar for `currentURL`, else `startURL`:
     // host and path, without scheme, port, user, query or fragment.
     static QString displayURL(const QString& currentURL, const QString& startURL);
@@ -83,8 +108,9 @@ public:
     Q_INVOKABLE void toggleAdBlock();
     void showToast(const QString& key);
     // A key press (a Qt::Key with its Qt::KeyboardModifiers) that nothing in
-    // the page took; true when the screen used it: Ctrl+[ back, Ctrl+]
-    // forward, Ctrl+R reload, Return or Enter retry while the load failed.
+    // the page took; true when the screen used it: Escape leaves the page's
+    // full screen before anything else, Ctrl+[ back, Ctrl+] forward, Ctrl+R
+    // reload, Return or Enter retry while the load failed.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
 
 signals:
@@ -95,12 +121,19 @@ signals:
     void adBlockChanged();
     void toastChanged();
     void suspendedForNativeChanged();
+    void windowChanged();
+    void pageFullScreenChanged();
 
 private:
     void takeParamsFromPath();
     void onNativePlayRequest();
     void onDepthChanged();
     void hideToast();
+    bool shownOnTop() const;
+    int windowVisibility() const;
+    void takeWindow();
+    void giveBackWindow();
+    void leaveFullScreen();
     static QCoro::Task<> firstLoad(QPointer<WebBrowserScreenModel> self, QPointer<WebViewPort> webView);
 
     Clock* m_clock;
@@ -114,4 +147,11 @@ private:
     bool m_suspendedForNative = false;
     int m_lastDepth = 0;
     QPointer<AppRouter> m_watchedRouter;
+    QPointer<QObject> m_window;
+    bool m_pageFullScreen = false;
+    // The window is in full screen for the page, and was in this visibility
+    // before.
+    bool m_windowTaken = false;
+    int m_visibilityBefore = Windowed;
+    bool m_exitAsked = false;
 };

@@ -22,23 +22,9 @@ Page {
 
     readonly property alias screenModel: screenModel
     readonly property WebBrowserViewModel state: screenModel.viewModel
-    readonly property Window hostWindow: page.Window.window
-    // An element of the page in full screen: the page takes the whole window,
-    // and the window the whole screen, until the page leaves it.
-    readonly property bool pageFullScreen: webView.isFullScreen
-    property int visibilityBeforeFullScreen: Window.Windowed
-
-    onPageFullScreenChanged: {
-        if (!hostWindow)
-            return
-        if (pageFullScreen) {
-            visibilityBeforeFullScreen = hostWindow.visibility
-            hostWindow.visibility = Window.FullScreen
-        } else if (hostWindow.visibility === Window.FullScreen) {
-            hostWindow.visibility = visibilityBeforeFullScreen === Window.FullScreen
-                    ? Window.Windowed : visibilityBeforeFullScreen
-        }
-    }
+    // An element of the page in full screen: the page takes the whole window;
+    // the model puts the window in full screen and back.
+    readonly property bool pageFullScreen: screenModel.pageFullScreen
 
     title: screenModel.navigationTitle
     focus: true
@@ -50,6 +36,15 @@ Page {
         id: screenModel
         router: App.router
         pathIndex: page.pathIndex
+        window: page.Window.window
+        pageFullScreen: webView.isFullScreen
+    }
+
+    // Before the page sees it: Escape leaves the page's full screen.
+    Shortcut {
+        sequence: "Escape"
+        enabled: screenModel.pageFullScreen
+        onActivated: screenModel.handleKey(Qt.Key_Escape, Qt.NoModifier)
     }
 
     WebViewBridge {

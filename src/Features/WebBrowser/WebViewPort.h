@@ -38,6 +38,9 @@ public:
     virtual void pauseAllMedia() = 0;
     // While suspended, the page's media cannot start playing.
     virtual void setAllMediaSuspended(bool suspended) = 0;
+    // Takes the page's element out of full screen; the page then reports
+    // that it left it.
+    virtual void exitFullScreen() = 0;
 
 signals:
     void titleChanged();

@@ -190,3 +190,10 @@ void WebViewBridge::loadFailed(int code, const QString& description)
     if (m_coordinator)
         m_coordinator->loadFailed(code == kAbortedCode ? WebViewCoordinator::kCancelledLoadCode : code, description);
 }
+
+void WebViewBridge::exitFullScreen()
+{
+    // The view's own function, so the engine's action is named in QML only.
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "exitFullScreen");
+}

@@ -50,6 +50,7 @@ public:
     void removeAllRuleLists() override;
     void pauseAllMedia() override;
     void setAllMediaSuspended(bool suspended) override;
+    void exitFullScreen() override;
 
     // Events of the view.
     Q_INVOKABLE void consoleMessage(const QString& message);

@@ -47,6 +47,7 @@ public:
     {
         calls << (suspended ? QStringLiteral("suspend") : QStringLiteral("unsuspend"));
     }
+    void exitFullScreen() override { calls << QStringLiteral("exitFullScreen"); }
 };
 
 // A rule list the browser only passes on: a non-null address nobody reads.

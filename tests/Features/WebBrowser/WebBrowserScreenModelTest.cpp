@@ -1,6 +1,7 @@
 // The browser screen's own rules: address text, loading value, toast timing
 // on a clock moved by hand, the back fallback, the first load and the
-// hand-off to the native player.
+// hand-off to the native player, and the window's full screen following the
+// page's.
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 
 #include "FakeWebView.h"
@@ -66,6 +67,11 @@ protected:
     void SetUp() override
     {
         router.navigate(AppDestination::webBrowser(QStringLiteral("https://start.test/page"), QStringLiteral("Start")));
+        makeModel();
+    }
+
+    void makeModel()
+    {
         WebBrowserScreenModel::Dependencies deps;
         deps.clock = &clock;
         deps.viewModel.logEvent = [](const QString&, const QVariantMap&) {};
@@ -317,6 +323,114 @@ TEST_F(ScreenTest, AHandOffWithoutAViewStillNavigatesWithoutALogLine)
     // Falling by more than one also counts.
     router.popToRoot();
     EXPECT_FALSE(model->suspendedForNative());
+}
+
+// The browser screen's window: an object with a `visibility` property, as a
+// window has.
+TEST_F(ScreenTest, TheWindowFollowsThePagesFullScreenAndComesBackWhenTheScreenGoes)
+{
+    using V = WebBrowserScreenModel::WindowVisibility;
+    enum Step { Enter, Leave, Escape, ShiftEscape, Pop, HandOff, Cover, Destroy, UserMaximizes };
+    struct Case {
+        const char* name;
+        int before;
+        QList<std::pair<Step, int>> steps;  // each step with the window's visibility after it
+        QStringList calls;  // what the view was asked
+    };
+    const QList<Case> cases = {
+        {"enter and leave", V::Windowed, {{Enter, V::FullScreen}, {Leave, V::Windowed}}, {}},
+        {"from maximized", V::Maximized, {{Enter, V::FullScreen}, {Leave, V::Maximized}}, {}},
+        {"already full screen", V::FullScreen, {{Enter, V::FullScreen}, {Leave, V::FullScreen}}, {}},
+        {"from minimized", V::Minimized, {{Enter, V::FullScreen}, {Leave, V::Windowed}}, {}},
+        {"left by someone else",
+         V::Windowed,
+         {{Enter, V::FullScreen}, {UserMaximizes, V::Maximized}, {Leave, V::Maximized}},
+         {}},
+        {"pop while full", V::Maximized, {{Enter, V::FullScreen}, {Pop, V::Maximized}}, {"exitFullScreen"}},
+        {"covered while full", V::Windowed, {{Enter, V::FullScreen}, {Cover, V::Windowed}}, {"exitFullScreen"}},
+        {"hand-off while full",
+         V::Windowed,
+         {{Enter, V::FullScreen}, {HandOff, V::Windowed}},
+         {"pauseAllMedia", "suspend", "exitFullScreen"}},
+        {"destroyed while full", V::Maximized, {{Enter, V::FullScreen}, {Destroy, V::Maximized}}, {}},
+        {"escape while full",
+         V::Windowed,
+         {{Enter, V::FullScreen}, {Escape, V::Windowed}, {Leave, V::Windowed}},
+         {"exitFullScreen"}},
+        {"escape, then pop before the page answers",
+         V::Windowed,
+         {{Enter, V::FullScreen}, {Escape, V::Windowed}, {Pop, V::Windowed}},
+         {"exitFullScreen"}},
+        {"full again after escape",
+         V::Maximized,
+         {{Enter, V::FullScreen},
+          {Escape, V::Maximized},
+          {Leave, V::Maximized},
+          {Enter, V::FullScreen},
+          {Escape, V::Maximized}},
+         {"exitFullScreen", "exitFullScreen"}},
+        {"escape with shift is not it", V::Windowed, {{Enter, V::FullScreen}, {ShiftEscape, V::FullScreen}}, {}},
+        {"escape without full screen", V::Windowed, {{Escape, V::Windowed}}, {}},
+        {"entering while covered", V::Windowed, {{Cover, V::Windowed}, {Enter, V::Windowed}, {Leave, V::Windowed}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        router.popToRoot();
+        router.navigate(AppDestination::webBrowser(QStringLiteral("https://start.test/page"), QStringLiteral("S")));
+        makeModel();
+        FakeWebView page;
+        model->attachWebView(&page);
+        settle();
+        QObject window;
+        window.setProperty("visibility", c.before);
+        model->setWindow(&window);
+        page.calls.clear();
+        // The player must find the window as the user had it.
+        int whenPushed = -1;
+        const auto pushed = QObject::connect(&router, &AppRouter::depthChanged,
+                                             [&] { whenPushed = window.property("visibility").toInt(); });
+        for (const auto& [step, after] : c.steps) {
+            switch (step) {
+            case Enter:
+                model->setPageFullScreen(true);
+                break;
+            case Leave:
+                model->setPageFullScreen(false);
+                break;
+            case Escape:
+                // Taken only while the page is in full screen, and then for
+                // that alone: the screen stays.
+                EXPECT_EQ(model->handleKey(Qt::Key_Escape, Qt::NoModifier), model->pageFullScreen());
+                EXPECT_EQ(router.depth(), 1);
+                break;
+            case ShiftEscape:
+                EXPECT_FALSE(model->handleKey(Qt::Key_Escape, Qt::ShiftModifier));
+                break;
+            case Pop:
+                router.pop();
+                break;
+            case HandOff:
+                model->viewModel()->setNativePlayRequest(
+                    NativePlayerParams("https://cdn.test/b.mp4", "", 0, true, "", {}));
+                EXPECT_EQ(router.depth(), 2);
+                EXPECT_EQ(whenPushed, after);
+                break;
+            case Cover:
+                model->openSearch();
+                break;
+            case Destroy:
+                model.reset();
+                break;
+            case UserMaximizes:
+                window.setProperty("visibility", int(V::Maximized));
+                break;
+            }
+            EXPECT_EQ(window.property("visibility").toInt(), after) << "after step " << int(step);
+        }
+        QObject::disconnect(pushed);
+        EXPECT_EQ(page.calls, c.calls);
+        model.reset();
+    }
 }
 
 }  // namespace

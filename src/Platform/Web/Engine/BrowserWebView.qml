@@ -21,13 +21,27 @@ WebEngineView {
     settings.errorPageEnabled: false
     lifecycleState: frozen ? WebEngineView.Frozen : WebEngineView.Active
 
-    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => bridge.consoleMessage(message)
+    // Called by the bridge: the page's element leaves full screen.
+    function exitFullScreen() {
+        triggerWebAction(WebEngineView.ExitFullScreen)
+    }
+
+    // The bridge may be gone while the view is torn down.
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
+        if (bridge)
+            bridge.consoleMessage(message)
+    }
     onNavigationRequested: request => {
-        if (!bridge.navigationAllowed(request.url))
+        if (bridge && !bridge.navigationAllowed(request.url))
             request.action = WebEngineNavigationRequest.IgnoreRequest
     }
-    onNewWindowRequested: request => bridge.newWindowRequested(request.requestedUrl)
+    onNewWindowRequested: request => {
+        if (bridge)
+            bridge.newWindowRequested(request.requestedUrl)
+    }
     onLoadingChanged: loadingInfo => {
+        if (!bridge)
+            return
         switch (loadingInfo.status) {
         case WebEngineView.LoadStartedStatus:
             bridge.loadStarted()

@@ -3,8 +3,10 @@
 // page; its stream is found, also in a player embedded from another origin;
 // its subtitle tracks are collected; the play button hands the stream to the
 // native player; a page's full-screen control hands off from its position;
-// coming back lifts the page's suspension; the shield's ad blocking takes
-// effect on the browser's own profile, and a page's new windows follow it.
+// coming back lifts the page's suspension; an element in full screen gives
+// the window back when the page, Escape or going back ends it; the shield's
+// ad blocking takes effect on the browser's own profile, and a page's new
+// windows follow it.
 #include "Core/Localization/LocalizationManager.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
@@ -325,26 +327,49 @@ TEST_F(WebBrowserViewTest, AnElementInFullScreenTakesTheWholeWindowUntilThePageL
     ASSERT_TRUE(
         waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Element full screen"; }, 30s));
     ASSERT_TRUE(settled());
+    const QWindow::Visibility before = window->visibility();
+    ASSERT_NE(before, QWindow::FullScreen);
     QQuickItem* view = findItem(screen("webBrowser"), "webView");
     QQuickItem* bar = findItem(screen("webBrowser"), "navigationBar");
     ASSERT_TRUE(view && bar);
     const QPoint button = view->mapToScene({120, 40}).toPoint();
-    for (int attempt = 0; attempt < 5 && !view->property("isFullScreen").toBool(); ++attempt) {
-        QTest::mouseMove(window, button);
-        QTest::qWait(100);
-        QTest::mouseClick(window, Qt::LeftButton, {}, button);
-        waitUntil([&] { return view->property("isFullScreen").toBool(); }, 3s);
-    }
-    ASSERT_TRUE(view->property("isFullScreen").toBool());
+    const auto enter = [&] {
+        for (int attempt = 0; attempt < 5 && !view->property("isFullScreen").toBool(); ++attempt) {
+            QTest::mouseMove(window, button);
+            QTest::qWait(100);
+            QTest::mouseClick(window, Qt::LeftButton, {}, button);
+            waitUntil([&] { return view->property("isFullScreen").toBool(); }, 3s);
+        }
+        return view->property("isFullScreen").toBool();
+    };
+    ASSERT_TRUE(enter());
     EXPECT_EQ(window->visibility(), QWindow::FullScreen);
     EXPECT_FALSE(bar->isVisible());
     // No hand-off: the page entered full screen itself.
     EXPECT_EQ(router().depth(), 1);
 
+    // The page leaves it itself.
     QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "document.exitFullscreen()"));
     ASSERT_TRUE(waitUntil([&] { return !view->property("isFullScreen").toBool(); }));
-    ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
     EXPECT_TRUE(bar->isVisible());
+
+    // Escape takes the page out of full screen, and the screen stays.
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(window->visibility(), QWindow::FullScreen);
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !view->property("isFullScreen").toBool(); }));
+    EXPECT_EQ(window->visibility(), before);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(router().depth(), 1);
+
+    // Going back while the page is in full screen gives the window back.
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(window->visibility(), QWindow::FullScreen);
+    router().pop();
+    EXPECT_EQ(window->visibility(), before);
+    ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    EXPECT_EQ(window->visibility(), before);
 }
 
 TEST_F(WebBrowserViewTest, TheShieldSwitchesAdBlockingAndSaysSoInAToast)
