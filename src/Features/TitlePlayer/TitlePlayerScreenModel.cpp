@@ -254,6 +254,9 @@ QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> 
     if (!self || !info || token.isCancelled() || !self->m_visible)
         co_return;
     PlayerViewModel* model = self->m_viewModel;
+    // Opened without a title (a page address alone): the page names it.
+    if (model->title().isEmpty() && info->title)
+        model->setTitle(*info->title);
     std::optional<QString> chosen;
     if (const auto& saved = model->savedDefinitionLabel(); saved && info->definitionList) {
         for (const DefinitionBean& d : *info->definitionList) {

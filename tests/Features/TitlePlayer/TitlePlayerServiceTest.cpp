@@ -184,6 +184,8 @@ TEST_F(DemoTitleTest, TheLastEpisodeOfASeasonGoesOnThroughTheSitesHttpsSeasonPag
     const PlayerViewModel* model = screen->viewModel();
     ASSERT_TRUE(model->currentMediaInfo());
     EXPECT_EQ(model->currentMediaInfo()->title, "Harbor Lights");
+    // Opened by its address alone, the player takes the title from the page.
+    EXPECT_EQ(screen->displayTitle(), "Harbor Lights  S1E4");
     QStringList definitions;
     for (const auto& d : model->getDefinitionList())
         definitions << d.label.value_or(QString());
