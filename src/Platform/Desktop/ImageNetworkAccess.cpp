@@ -129,8 +129,7 @@ public:
         // Set explicitly, so the manager does not wrap it again.
         network.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
         follow(manager->boundedRequest(QNetworkAccessManager::GetOperation, network));
-        m_answerTimer = clock->startTimer(std::chrono::milliseconds(BoundedImageNetworkAccess::kAnswerTimeoutMs),
-                                          this);
+        m_answerTimer = clock->startTimer(std::chrono::milliseconds(BoundedImageNetworkAccess::kAnswerTimeoutMs), this);
         connect(m_answerTimer, &ClockTimer::fired, this, [this] {
             // Still emitting: let go of it later rather than now.
             m_answerTimer->deleteLater();
@@ -169,10 +168,7 @@ protected:
     }
 
 private:
-    void stopAnswerTimer()
-    {
-        delete m_answerTimer.data();
-    }
+    void stopAnswerTimer() { delete m_answerTimer.data(); }
 
     void follow(QNetworkReply* source)
     {
@@ -265,8 +261,7 @@ private:
 
 }  // namespace
 
-BoundedImageNetworkAccess::BoundedImageNetworkAccess(QObject* parent, qint64 maxBytes, qint64 maxPixels,
-                                                     Clock* clock)
+BoundedImageNetworkAccess::BoundedImageNetworkAccess(QObject* parent, qint64 maxBytes, qint64 maxPixels, Clock* clock)
     : QNetworkAccessManager(parent)
     , m_maxBytes(maxBytes)
     , m_maxPixels(maxPixels)

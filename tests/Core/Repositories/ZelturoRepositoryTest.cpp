@@ -239,12 +239,12 @@ TEST_F(ZelturoRepositoryTest, AFetchGivenUpIsCutShortAndNeverRemembered)
     RequestScope scope(&owner);
     // Given up once the service has the request, long before it answers.
     const QString latePath = QUrl(late).path();
-    const QMetaObject::Connection arrival = QObject::connect(
-        &service, &LocalContentService::requestRecorded, &scope,
-        [&scope, latePath](const ContentService::RecordedRequest& request) {
-            if (request.path == latePath)
-                scope.cancel();
-        });
+    const QMetaObject::Connection arrival
+        = QObject::connect(&service, &LocalContentService::requestRecorded, &scope,
+                           [&scope, latePath](const ContentService::RecordedRequest& request) {
+                               if (request.path == latePath)
+                                   scope.cancel();
+                           });
     EXPECT_TRUE(failureOf(repo.fetchNextData(late, true, scope.token())));
     QObject::disconnect(arrival);
     EXPECT_TRUE(waitUntilClosed(connectionOfLast(QUrl(late).path())));

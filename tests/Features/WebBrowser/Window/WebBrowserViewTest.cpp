@@ -441,7 +441,8 @@ TEST_F(WebBrowserViewTest, TheShieldBlocksAdvertisingHostsAndHidesAdElementsOnTh
     const struct {
         const char* shot;
         bool blocking;
-    } steps[] = {{"browser-adblock-on.png", true}, {"browser-adblock-off.png", false}, {"browser-adblock-again.png", true}};
+    } steps[]
+        = {{"browser-adblock-on.png", true}, {"browser-adblock-off.png", false}, {"browser-adblock-again.png", true}};
     QString previous;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.shot);
