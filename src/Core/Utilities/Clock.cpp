@@ -30,3 +30,27 @@ ClockTimer* SystemClock::startTimer(std::chrono::milliseconds delay, QObject* pa
     qtimer->start(delay);
     return timer;
 }
+
+void ClockSingleShot::start(Clock* clock, std::chrono::milliseconds delay, std::function<void()> action)
+{
+    cancel();
+    ClockTimer* timer = clock->startTimer(delay, m_owner);
+    m_timer = timer;
+    QObject::connect(timer, &ClockTimer::fired, m_owner, [this, timer, action = std::move(action)] {
+        if (m_timer != timer)
+            return;
+        m_timer = nullptr;
+        // Deleted later: this runs inside the timer's own signal.
+        timer->deleteLater();
+        action();
+    });
+}
+
+void ClockSingleShot::cancel()
+{
+    if (m_timer) {
+        m_timer->disconnect();
+        m_timer->deleteLater();
+    }
+    m_timer = nullptr;
+}

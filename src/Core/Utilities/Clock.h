@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <functional>
 
 // A one-shot timer handed out by a Clock. It fires `fired()` once; deleting it
 // cancels it.
@@ -36,6 +37,27 @@ public:
 
     // The wall clock with real Qt timers.
     static Clock* system();
+};
+
+// A restartable one-shot on a Clock, for timers a model starts again and
+// again (hiding controls, a toast): start() replaces a pending shot, cancel()
+// drops it, and both may be called from the shot's own action. The timer is a
+// child of `owner`, and the action runs only while the owner lives.
+class ClockSingleShot {
+public:
+    explicit ClockSingleShot(QObject* owner)
+        : m_owner(owner)
+    { }
+    ClockSingleShot(const ClockSingleShot&) = delete;
+    ClockSingleShot& operator=(const ClockSingleShot&) = delete;
+
+    void start(Clock* clock, std::chrono::milliseconds delay, std::function<void()> action);
+    void cancel();
+    bool isActive() const { return !m_timer.isNull(); }
+
+private:
+    QObject* m_owner;
+    QPointer<ClockTimer> m_timer;
 };
 
 class SystemClock final : public Clock {

@@ -145,9 +145,7 @@ void NativePlayerScreenModel::appear()
     resetAutoHideTimer();
 
     if (m_params.autoFullscreen) {
-        cancelAutoFullscreen();
-        m_autoFullscreenTimer = m_clock->startTimer(kAutoFullscreenDelay, this);
-        connect(m_autoFullscreenTimer, &ClockTimer::fired, this, &NativePlayerScreenModel::runAutoFullscreen);
+        m_autoFullscreen.start(m_clock, kAutoFullscreenDelay, [this] { runAutoFullscreen(); });
     }
 }
 
@@ -186,12 +184,7 @@ void NativePlayerScreenModel::endSleepPrevention()
 
 void NativePlayerScreenModel::cancelAutoFullscreen()
 {
-    if (m_autoFullscreenTimer) {
-        // Deleted later: this may run inside the timer's own signal.
-        m_autoFullscreenTimer->disconnect(this);
-        m_autoFullscreenTimer->deleteLater();
-    }
-    m_autoFullscreenTimer = nullptr;
+    m_autoFullscreen.cancel();
 }
 
 // The controls and their automatic hiding.
@@ -206,21 +199,12 @@ void NativePlayerScreenModel::setShowControls(bool shown)
 
 void NativePlayerScreenModel::cancelAutoHide()
 {
-    if (m_hideControlsTimer) {
-        m_hideControlsTimer->disconnect(this);
-        m_hideControlsTimer->deleteLater();
-    }
-    m_hideControlsTimer = nullptr;
+    m_hideControls.cancel();
 }
 
 void NativePlayerScreenModel::resetAutoHideTimer()
 {
-    cancelAutoHide();
-    m_hideControlsTimer = m_clock->startTimer(kAutoHideDelay, this);
-    connect(m_hideControlsTimer, &ClockTimer::fired, this, [this] {
-        cancelAutoHide();
-        setShowControls(false);
-    });
+    m_hideControls.start(m_clock, kAutoHideDelay, [this] { setShowControls(false); });
 }
 
 void NativePlayerScreenModel::toggleControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/App/ScreenModel.h"
+#include "Core/Utilities/Clock.h"
 #include "Core/Playback/PlayerManager.h"
 #include "Core/Playback/SleepPrevention.h"
 #include "Core/Playback/SubtitleRenderer.h"
@@ -20,8 +21,6 @@
 #include <memory>
 #include <optional>
 
-class Clock;
-class ClockTimer;
 class SubtitleFetcher;
 
 // The native player's rules, for a stream found in a web page: the bare start
@@ -217,8 +216,8 @@ private:
     float m_currentSpeed = 1.0f;
     bool m_isScrubbing = false;
     double m_scrubPosition = 0;
-    QPointer<ClockTimer> m_hideControlsTimer;
-    QPointer<ClockTimer> m_autoFullscreenTimer;
+    ClockSingleShot m_hideControls{this};
+    ClockSingleShot m_autoFullscreen{this};
     std::optional<SleepPrevention::Token> m_sleepActivityToken;
     bool m_didAutoFullscreen = false;
     bool m_didRetryWithHeaders = false;

@@ -358,22 +358,12 @@ void TitlePlayerScreenModel::endSleepPrevention()
 
 void TitlePlayerScreenModel::resetAutoHideTimer()
 {
-    cancelAutoHide();
-    m_hideControlsTimer = m_clock->startTimer(kAutoHideDelay, this);
-    ClockTimer* timer = m_hideControlsTimer;
-    connect(timer, &ClockTimer::fired, this, [this, timer] {
-        if (m_hideControlsTimer != timer)
-            return;
-        m_hideControlsTimer = nullptr;
-        timer->deleteLater();
-        setShowControls(false);
-    });
+    m_hideControls.start(m_clock, kAutoHideDelay, [this] { setShowControls(false); });
 }
 
 void TitlePlayerScreenModel::cancelAutoHide()
 {
-    delete m_hideControlsTimer.data();
-    m_hideControlsTimer = nullptr;
+    m_hideControls.cancel();
 }
 
 void TitlePlayerScreenModel::selectSubtitle(const std::optional<SubtitleBean>& subtitle)

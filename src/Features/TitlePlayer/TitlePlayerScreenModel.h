@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/App/ScreenModel.h"
+#include "Core/Utilities/Clock.h"
 #include "Core/Models/MediaInfo.h"
 #include "Core/Models/MoreLikeItem.h"
 #include "Core/Networking/Cancellation.h"
@@ -18,8 +19,6 @@
 #include <cstdint>
 #include <optional>
 
-class Clock;
-class ClockTimer;
 class PlayerViewModel;
 class RecommendationSource;
 class SubtitleFetcher;
@@ -277,7 +276,7 @@ private:
     bool m_hasAutoOpenedEpisodePanel = false;
     std::optional<SleepPrevention::Token> m_sleepToken;
     bool m_showControls = true;
-    QPointer<ClockTimer> m_hideControlsTimer;
+    ClockSingleShot m_hideControls{this};
     bool m_showSpeedPanel = false;
     bool m_showSubtitlePanel = false;
     bool m_showDefinitionPanel = false;

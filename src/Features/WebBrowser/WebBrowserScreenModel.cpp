@@ -39,7 +39,6 @@ WebBrowserScreenModel::WebBrowserScreenModel(Dependencies dependencies, QObject*
 WebBrowserScreenModel::~WebBrowserScreenModel()
 {
     giveBackWindow();
-    delete m_toastTimer;
 }
 
 void WebBrowserScreenModel::takeParamsFromPath()
@@ -219,20 +218,17 @@ void WebBrowserScreenModel::showToast(const QString& key)
 {
     // A newer toast replaces the older one, and the older one's timer can no
     // longer hide it.
-    delete m_toastTimer;
+    m_toast.cancel();
     if (m_toastKey != key) {
         m_toastKey = key;
         emit toastChanged();
     }
-    m_toastTimer = m_clock->startTimer(kToastDuration, this);
-    connect(m_toastTimer, &ClockTimer::fired, this, &WebBrowserScreenModel::hideToast);
+    m_toast.start(m_clock, kToastDuration, [this] { hideToast(); });
 }
 
 void WebBrowserScreenModel::hideToast()
 {
-    if (m_toastTimer)
-        m_toastTimer->deleteLater();
-    m_toastTimer = nullptr;
+    m_toast.cancel();
     if (m_toastKey.isEmpty())
         return;
     m_toastKey.clear();

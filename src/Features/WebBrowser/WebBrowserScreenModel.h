@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/App/ScreenModel.h"
+#include "Core/Utilities/Clock.h"
 #include "Features/WebBrowser/WebBrowserViewModel.h"
 #include "Features/WebBrowser/WebViewCoordinator.h"
 
@@ -10,9 +11,6 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
-
-class Clock;
-class ClockTimer;
 
 // The browser screen's own rules: the title it shows, the address text of
 // the toolbar with its lock, the clamped loading value, the toast's timing,
@@ -143,7 +141,7 @@ private:
     QString m_title;
     bool m_hasParams = false;
     QString m_toastKey;
-    QPointer<ClockTimer> m_toastTimer;
+    ClockSingleShot m_toast{this};
     bool m_suspendedForNative = false;
     int m_lastDepth = 0;
     QPointer<AppRouter> m_watchedRouter;

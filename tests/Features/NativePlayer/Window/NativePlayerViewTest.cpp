@@ -34,45 +34,17 @@ using namespace std::chrono_literals;
 
 constexpr auto kStream = "long/index.m3u8";
 
-class NativePlayerViewTest : public ::testing::Test {
+class NativePlayerViewTest : public guitest::AppWindowTest {
 protected:
     void SetUp() override
     {
+        startService();
         service.setRoot(QStringLiteral(PELIMORA_NATIVE_PLAYER_MEDIA));
-        ASSERT_TRUE(service.start(0));
-        base = service.baseUrl().toString();
-        qputenv("PELIMORA_API_BASE", base.toUtf8());
-        qputenv("PELIMORA_UPDATE_FEED", (base + "updates/appcast.json").toUtf8());
-        SystemLocale::setPreferredLanguagesForTesting(QStringList{"en-US"});
         ASSERT_TRUE(service.addJson("/api/v4/vexorama/metaSearch/android/channelAll",
                                     R"({"code":100000,"msg":"success","data":[]})"));
-        PrivacyInfo consent;
-        consent.ttVersion = 1;
-        consent.hasUpdatedPrivacy = true;
-        UserDefaultsStorage::savePrivacyInfo(consent);
-
-        StartupServices services = liveStartupServices();
-        services.startUpdater = [] { return std::unique_ptr<SoftwareUpdater>(new testsupport::FakeUpdater); };
-        composition = std::make_unique<AppComposition>(services);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        // The player module as built, which is not beside this program.
-        engine->addImportPath(QStringLiteral(PELIMORA_PLUGIN_QML_DIR));
-        window = composition->load(*engine);
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        storeAnswered(1);
+        openWindow();
     }
-
-    void TearDown() override
-    {
-        LocalizationManager::shared().select(std::nullopt);
-        engine.reset();
-        composition.reset();
-        SystemLocale::setPreferredLanguagesForTesting(std::nullopt);
-        for (const char* name : {"PELIMORA_API_BASE", "PELIMORA_UPDATE_FEED"})
-            qunsetenv(name);
-    }
-
-    AppRouter& router() { return *composition->application().router; }
 
     // Opens the native player for `params` and returns its screen.
     QQuickItem* open(const NativePlayerParams& params)
@@ -88,31 +60,13 @@ protected:
         return found;
     }
 
-    static QQuickItem* findItem(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems())
-            if (QQuickItem* found = findItem(child, name))
-                return found;
-        return nullptr;
-    }
-
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-    }
-
     int framesRendered(QQuickItem* screen) const
     {
         QQuickItem* video = findItem(screen, "video");
         return video ? video->property("framesRendered").toInt() : 0;
     }
 
+    // The pointer left where it is: moving it would show the controls.
     void saveShot(const QString& name)
     {
         for (int i = 0; i < 2; ++i) {
@@ -138,12 +92,6 @@ protected:
         ASSERT_TRUE(service.addRoute(route));
     }
 
-    testsupport::TempSettings settings;
-    LocalContentService service;
-    QString base;
-    std::unique_ptr<AppComposition> composition;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
     QPointer<NativePlayerScreenModel> model;
 };
 
