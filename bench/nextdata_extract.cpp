@@ -334,6 +334,10 @@ void registerWorstPages()
         {"huge_attribute_value", [] { return "<div title=\"" + QByteArray(kWorstPageBytes, 'v') + "\">" + kElement; }},
         {"huge_comment", [] { return "<!--" + QByteArray(kWorstPageBytes, '-') + "-->" + kElement; }},
         {"empty_comments", [] { return repeatedTo("<!---->"); }},
+        // The root element closed again and again: each time the parser stops
+        // and a new one reads on.
+        {"roots_closed_repeated", [] { return repeatedTo("<html></html>"); }},
+        {"stray_end_tags_at_the_start", [] { return repeatedTo("</p>x"); }},
     };
     for (const auto& [name, make] : pages) {
         benchmark::RegisterBenchmark((std::string("BM_WorstPage/") + name).c_str(), readWorstPage, make)

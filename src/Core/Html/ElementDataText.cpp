@@ -3,52 +3,52 @@
 #include <QString>
 
 #include <libxml/HTMLparser.h>
-#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlversion.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
-// The bounds and the feeding below follow the HTML push parser of libxml2
-// 2.9 (its states, its name stack, where it stops); a later parser needs them
-// checked again.
-static_assert(LIBXML_VERSION >= 20900 && LIBXML_VERSION < 21000, "written for the HTML push parser of libxml2 2.9");
-
-// How the bounds hold. The parser has no limits of its own, and some of its
-// work grows faster than the page: it compares each attribute of a tag with
-// all before it, searches the open elements on every end tag that closes
-// nothing, slows down with every distinct name, and spends a formatted
-// message on every markup error and a table search on most named references.
-// So the page goes in in small pieces. Elements past kMaxDepth are refused as
-// they open, errors and references are counted against a budget as they
-// come, and after each piece a start tag still waiting for its end has its
-// attributes counted and the name table its size checked. The parse stops
-// the moment a bound is passed or the element has closed.
+// How the bounds hold. libxml2's HTML parser has no limits of its own, and
+// some of its work grows faster than the page: it compares each attribute of
+// a tag with all before it, searches the open elements on every end tag that
+// closes nothing, slows down with every distinct name, and spends a
+// formatted message on every markup error and a table search on most named
+// references. So the page goes in in small pieces, and only through the
+// parser's public interface: its events keep our own count of open elements
+// and of names, errors and references are counted against a budget as they
+// come, and each piece is read here before the parser is given it, so that
+// no start tag reaches it with more attributes than allowed.
+// The parse stops the moment a bound is passed or the element has closed.
 
 namespace Html {
 namespace {
 
-// Bytes handed to the parser at a time. The parser reads a start tag only
-// once the whole tag has arrived; between two pieces the attributes of a tag
-// still waiting are counted, so a tag that arrives whole in one piece has at
-// most half a piece of them.
+// Bytes handed to the parser at a time, about.
 constexpr qsizetype kPiece = 64;
+
+// Bytes at most that the parser may hold back for the reading ahead to start
+// over from its place: the reading ahead reads each byte a few times at most.
+constexpr qsizetype kFollowWindow = 4 * kPiece;
 
 // The parser reads an element name or attribute name up to this length and
 // begins the next name with the rest.
 constexpr int kNameLength = 100;
 
-// Pieces after which the parser may be found waiting on a <!DOCTYPE>: one
-// declaration spans a few at most.
-constexpr int kMaxDeclarationWaits = 64;
+// Markup after the root element has closed is an error to browsers too; the
+// new parser that reads it costs about as much as one.
+constexpr qsizetype kSlowTokensPerRestart = 1;
 
 bool isBlank(char c)
 {
@@ -70,6 +70,17 @@ bool continuesName(char c)
     return startsName(c) || (c >= '0' && c <= '9') || c == '-';
 }
 
+char toLower(char c)
+{
+    return isAsciiLetter(c) ? char(c | 0x20) : c;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase)
+{
+    return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
+                      [](char a, char b) { return toLower(a) == b; });
+}
+
 // Reads one start tag over its bytes as they arrive, the way the parser
 // reads it: names of at most kNameLength characters, a value quoted only when
 // the quote comes right after "=", and an end at the first ">" (of "/>" too)
@@ -78,31 +89,57 @@ bool continuesName(char c)
 class StartTagScan {
 public:
     StartTagScan() = default;
-    explicit StartTagScan(qsizetype start)
-        : m_start(start)
-        , m_next(start)
+    // From the tag's "<", or from just after its element name.
+    StartTagScan(qsizetype from, bool afterElementName)
+        : m_next(from)
+        , m_state(afterElementName ? State::between : State::lessThan)
     { }
 
-    qsizetype start() const { return m_start; }
     int attributes() const { return m_attributes; }
-    // Where the tag's ">" is, once read.
-    std::optional<qsizetype> end() const { return m_state == State::done ? std::optional(m_next) : std::nullopt; }
+    bool done() const { return m_state == State::done; }
+    // The quote of the value being read, if any.
+    char quote() const { return m_state == State::quoted ? m_quote : 0; }
 
-    // Reads on from where the last call stopped up to `available`.
-    void scan(QByteArrayView page, qsizetype available)
+    // Reads on from where the last call stopped up to `available`; hands each
+    // attribute name read, in the parser's lower case, to `onName`.
+    template <typename OnName>
+    void scan(QByteArrayView page, qsizetype available, OnName&& onName)
     {
         for (; m_next < available; ++m_next) {
-            step(page[m_next]);
+            step(page, m_next, onName);
             if (m_state == State::done)
                 return;
         }
     }
 
+    // Reads on over the characters of a name from `at`; where it stopped.
+    qsizetype skipName(QByteArrayView page, qsizetype at, qsizetype available)
+    {
+        if (m_state != State::tagName && m_state != State::name)
+            return at;
+        while (at < available && m_nameLength < kNameLength && continuesName(page[at])) {
+            ++m_nameLength;
+            ++at;
+        }
+        return at;
+    }
+
+    // Reads the byte at `at`, the next one.
+    void step(QByteArrayView page, qsizetype at)
+    {
+        auto ignore = [](std::string_view) {};
+        step(page, at, ignore);
+        if (m_state != State::done)
+            ++m_next;
+    }
+
 private:
     enum class State { lessThan, tagName, between, name, afterName, afterEquals, quoted, unquoted, bogus, done };
 
-    void step(char c)
+    template <typename OnName>
+    void step(QByteArrayView page, qsizetype at, OnName& onName)
     {
+        const char c = page[at];
         switch (m_state) {
         case State::lessThan:
             m_state = State::tagName;
@@ -114,18 +151,19 @@ private:
                 return;
             }
             m_state = State::between;
-            return between(c);
+            return between(c, at);
         case State::between:
-            return between(c);
+            return between(c, at);
         case State::name:
             if (continuesName(c) && m_nameLength < kNameLength) {
                 ++m_nameLength;
                 return;
             }
+            nameRead(page, at, onName);
             m_state = State::afterName;
-            return afterName(c);
+            return afterName(c, at);
         case State::afterName:
-            return afterName(c);
+            return afterName(c, at);
         case State::afterEquals:
             if (isBlank(c))
                 return;
@@ -153,7 +191,16 @@ private:
         }
     }
 
-    void between(char c)
+    template <typename OnName>
+    void nameRead(QByteArrayView page, qsizetype at, OnName& onName)
+    {
+        char lower[kNameLength];
+        const char* name = page.data() + at - m_nameLength;
+        std::transform(name, name + m_nameLength, lower, toLower);
+        onName(std::string_view(lower, static_cast<size_t>(m_nameLength)));
+    }
+
+    void between(char c, qsizetype at)
     {
         if (isBlank(c))
             return;
@@ -169,7 +216,7 @@ private:
         }
     }
 
-    void afterName(char c)
+    void afterName(char c, qsizetype at)
     {
         if (isBlank(c))
             return;
@@ -178,7 +225,7 @@ private:
             return;
         }
         m_state = State::between;
-        between(c);
+        between(c, at);
     }
 
     void unquoted(char c)
@@ -189,7 +236,6 @@ private:
             m_state = State::between;
     }
 
-    qsizetype m_start = -1;
     qsizetype m_next = 0;
     State m_state = State::lessThan;
     int m_nameLength = 0;
@@ -197,11 +243,142 @@ private:
     char m_quote = '"';
 };
 
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase)
-{
-    return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
-                      [](char a, char b) { return (isAsciiLetter(a) ? char(a | 0x20) : a) == b; });
-}
+// Reads the page ahead of the parser, a piece at a time before the parser
+// is given it: counts the attributes of every start tag before the parser
+// reads any, and follows the parser's look-out for the end of a start tag or
+// a declaration, which takes any quote for the start of a value. That
+// look-out, stopped at the end of a piece inside such a value, never finds
+// the end once it goes on, and the parser would hold back the rest of the
+// page; so a piece never ends there. Where the parser is known to be, the
+// reading starts over from the parser's own place and state; past that it
+// knows no script or comment and counts every "<" and letter as a tag, so it
+// may count more than the parser will, never less.
+class ReadAhead {
+public:
+    // Where the reading has got to.
+    qsizetype scanned() const { return m_next; }
+    bool inRawText() const { return m_inRawText; }
+    bool lookingOut() const { return m_lookOut; }
+    // Between tags, outside any body and look-out.
+    bool idle() const { return !m_inRawText && !m_inTag && !m_lookOut; }
+    // The look-out's quote, if it is inside one where the reading stands.
+    char lookOutQuote() const { return m_lookOut ? m_lookOutQuote : 0; }
+
+    // Starts over at `at`, inside the body of `rawText` ("script", "style")
+    // or in markup when empty.
+    void restartAt(qsizetype at, std::string_view rawText)
+    {
+        m_next = at;
+        m_rawText = rawText;
+        m_inRawText = !rawText.empty();
+        m_inTag = false;
+        m_lookOut = false;
+        m_lookOutQuote = 0;
+    }
+
+    // Reads on up to `available`; false once a start tag has more attributes
+    // than allowed.
+    bool scan(QByteArrayView page, qsizetype available)
+    {
+        const QByteArrayView text = page.first(available);
+        while (m_next < available) {
+            if (m_inRawText) {
+                // The body ends at "</" and the element's name, in any case.
+                const qsizetype endTag = text.indexOf("</", m_next);
+                const auto nameLength = static_cast<qsizetype>(m_rawText.size());
+                if (endTag < 0 || endTag + 2 + nameLength > available) {
+                    m_next = endTag < 0 ? std::max(m_next, available - 1) : endTag;
+                    return true;
+                }
+                if (equalsIgnoringCase(std::string_view(page.data() + endTag + 2, m_rawText.size()), m_rawText)) {
+                    m_inRawText = false;
+                    m_next = endTag;
+                } else {
+                    m_next = endTag + 2;
+                }
+                continue;
+            }
+            if (!m_inTag && !m_lookOut) {
+                const qsizetype lessThan = text.indexOf('<', m_next);
+                m_next = lessThan < 0 ? available : lessThan;
+                if (lessThan < 0)
+                    return true;
+            }
+            if (m_inTag && m_tag.quote() && (!m_lookOut || m_lookOutQuote == m_tag.quote())) {
+                // Inside a quoted value only its closing quote counts.
+                const qsizetype closing = text.indexOf(m_tag.quote(), m_next);
+                m_next = closing < 0 ? available : closing;
+                if (closing < 0)
+                    return true;
+            }
+            if (m_inTag) {
+                // Name characters are neither quotes nor ends for the look-out.
+                m_next = m_tag.skipName(page, m_next, available);
+                if (m_next == available)
+                    return true;
+            }
+            const char c = page[m_next];
+            if (c == '<' && !m_inTag) {
+                // What follows decides what it begins; a piece never ends
+                // before it is known.
+                const QByteArrayView rest = page.sliced(m_next + 1, available - m_next - 1);
+                if (available < page.size()
+                    && (rest.isEmpty()
+                        || (rest.size() < 8
+                            && equalsIgnoringCase(std::string_view(rest.data(), size_t(rest.size())),
+                                                  std::string_view("!doctype").substr(0, size_t(rest.size()))))))
+                    return true;
+                if (!rest.isEmpty() && isAsciiLetter(rest.front())) {
+                    m_inTag = true;
+                    m_tag = StartTagScan(m_next, false);
+                    startLookOut();
+                } else if (rest.size() >= 8 && equalsIgnoringCase(std::string_view(rest.data(), 8), "!doctype")) {
+                    startLookOut();
+                }
+            }
+            if (m_lookOut)
+                followLookOut(c);
+            if (m_inTag) {
+                m_tag.step(page, m_next);
+                if (m_tag.attributes() > kMaxAttributes)
+                    return false;
+                if (m_tag.done())
+                    m_inTag = false;
+            }
+            ++m_next;
+        }
+        return true;
+    }
+
+private:
+    void startLookOut()
+    {
+        if (m_lookOut)
+            return;  // the parser looks for the end of one at a time
+        m_lookOut = true;
+        m_lookOutQuote = 0;
+    }
+
+    void followLookOut(char c)
+    {
+        if (m_lookOutQuote) {
+            if (c == m_lookOutQuote)
+                m_lookOutQuote = 0;
+        } else if (c == '"' || c == '\'') {
+            m_lookOutQuote = c;
+        } else if (c == '>') {
+            m_lookOut = false;
+        }
+    }
+
+    qsizetype m_next = 0;
+    std::string_view m_rawText;
+    bool m_inRawText = false;
+    bool m_inTag = false;
+    StartTagScan m_tag;
+    bool m_lookOut = false;
+    char m_lookOutQuote = 0;
+};
 
 // Whether `page` may be cut before `at`. The parser takes a multi-byte
 // character cut in two for another encoding, takes "</scr" at the end of
@@ -230,27 +407,72 @@ bool canCutAt(QByteArrayView page, qsizetype at)
     return true;
 }
 
-// Character references in [from, to) that send the parser searching its
-// entity table: all but the numeric ones and those of "&", "<", ">" and the
-// double quote, which come first in the table.
-qsizetype costlyReferences(QByteArrayView page, qsizetype from, qsizetype to)
+// A byte the parser may take into the name of a character reference.
+bool inReferenceName(char c)
 {
-    const QByteArrayView piece = page.sliced(from, to - from);
-    qsizetype count = 0;
-    for (qsizetype at = piece.indexOf('&'); at >= 0; at = piece.indexOf('&', at + 1)) {
-        const QByteArrayView name = page.sliced(from + at + 1);
-        if (!name.startsWith('#') && !name.startsWith("amp;") && !name.startsWith("lt;") && !name.startsWith("gt;")
-            && !name.startsWith("quot;"))
-            ++count;
-    }
-    return count;
+    return continuesName(c) || (static_cast<unsigned char>(c) & 0x80);
 }
 
-// libxml2 2.9 wants its set-up done once before threads use it.
+// Names a parser can learn from: a set that also answers quickly for a name
+// it saw at the same address before, as the parser hands out its names.
+class NameTable {
+public:
+    qsizetype size() const { return qsizetype(m_names.size()); }
+
+    void add(const xmlChar* name)
+    {
+        if (!name)
+            return;
+        const std::string_view text(reinterpret_cast<const char*>(name));
+        Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(name) >> 4) % m_recent.size()];
+        if (recent.address == name && *recent.text == text)
+            return;
+        recent = {name, &add(text)};
+    }
+
+    // Views into the page itself: the page outlives the table.
+    const std::string_view& add(std::string_view name)
+    {
+        if (const auto found = m_names.find(name); found != m_names.end())
+            return *found;
+        // Parser's names go away with the parser: keep copies.
+        m_copies.emplace_back(name);
+        return *m_names.insert(m_copies.back()).first;
+    }
+
+    void addFromPage(std::string_view nameInPage) { m_names.insert(nameInPage); }
+
+private:
+    struct Recent {
+        const xmlChar* address = nullptr;
+        const std::string_view* text = nullptr;
+    };
+    std::unordered_set<std::string_view> m_names;
+    std::deque<std::string> m_copies;
+    std::array<Recent, 1024> m_recent{};
+};
+
+// libxml2 wants its set-up done once before threads use it.
 void initialiseParser()
 {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
+}
+
+// Bytes of its input the parser has read.
+qsizetype parserPosition(htmlParserCtxtPtr parser)
+{
+#if LIBXML_VERSION >= 21500
+    unsigned long position = 0;
+    if (xmlCtxtGetInputPosition(parser, 0, nullptr, nullptr, nullptr, &position) < 0)
+        return -1;
+    return static_cast<qsizetype>(position);
+#else
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return xmlByteConsumed(parser);
+#pragma GCC diagnostic pop
+#endif
 }
 
 struct FreeParser {
@@ -269,46 +491,24 @@ public:
 
     DataText run()
     {
-        // No other callbacks: no tree is built, and no error is printed (the
-        // parser reports its errors to `serror` alone).
-        htmlSAXHandler events;
-        std::memset(&events, 0, sizeof events);
-        events.initialized = XML_SAX2_MAGIC;
-        events.startElement = &Search::onStartElement;
-        events.endElement = &Search::onEndElement;
-        // Script and style bodies, as written.
-        events.cdataBlock = &Search::onData;
-        events.serror = &Search::onError;
-
-        // The encoding is given: neither the parser's guess nor a <meta> of
-        // the page may change how the bytes read.
-        m_parser.reset(htmlCreatePushParserCtxt(&events, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8));
-        if (!m_parser)
-            throw std::bad_alloc();
-        // Recovery: a script body ends only at the script's own end tag.
-        htmlCtxtUseOptions(m_parser.get(),
-                           HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
-                               | HTML_PARSE_IGNORE_ENC);
-
+        // The names of the references left out of the count below.
+        for (std::string_view name : {"amp", "lt", "gt", "quot"})
+            m_names.addFromPage(name);
+        startParser(0);
         qsizetype fed = 0;
         while (fed < m_page.size() && searching()) {
-            qsizetype end = std::min(fed + kPiece, m_page.size());
-            while (!canCutAt(m_page, end))
-                ++end;
-            m_slowTokens += costlyReferences(m_page, fed, end);
-            if (m_slowTokens > m_slowTokenBudget) {
-                refuse(Failure::tooComplex);
+            const qsizetype end = nextCut(fed);
+            if (!searching())
                 break;
-            }
-            htmlParseChunk(m_parser.get(), m_page.data() + fed, static_cast<int>(end - fed), 0);
+            readReferences(fed, end);
+            if (!searching())
+                break;
+            parse(fed, end, false);
             fed = end;
-            readOnAfterTheRoot(false);
-            checkWaitingWork(fed);
+            followParser(fed);
         }
-        if (searching()) {
-            htmlParseChunk(m_parser.get(), nullptr, 0, 1);
-            readOnAfterTheRoot(true);
-        }
+        if (searching())
+            parse(fed, fed, true);
 
         switch (m_stage) {
         case Stage::looking:
@@ -329,6 +529,143 @@ private:
 
     bool searching() const { return m_stage == Stage::looking || m_stage == Stage::inside; }
 
+    // A new parser that reads the page from `from` on.
+    void startParser(qsizetype from)
+    {
+        // No other events: no tree is built, and no error is printed (the
+        // parser reports its errors to `serror` alone).
+        htmlSAXHandler events;
+        std::memset(&events, 0, sizeof events);
+        events.initialized = XML_SAX2_MAGIC;
+        events.startElement = &Search::onStartElement;
+        events.endElement = &Search::onEndElement;
+        // Script and style bodies, as written, and other text.
+        events.characters = &Search::onText;
+        events.cdataBlock = &Search::onText;
+        events.processingInstruction = &Search::onProcessingInstruction;
+        events.internalSubset = &Search::onDeclaration;
+        events.endDocument = &Search::onEndDocument;
+        events.serror = &Search::onError;
+
+        // The encoding is given: neither the parser's guess nor a <meta> of
+        // the page may change how the bytes read.
+        m_parser.reset(htmlCreatePushParserCtxt(&events, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8));
+        if (!m_parser)
+            throw std::bad_alloc();
+        // Recovery: a script body ends only at the script's own end tag.
+        htmlCtxtUseOptions(m_parser.get(),
+                           HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
+                               | HTML_PARSE_IGNORE_ENC);
+        m_parserStart = from;
+        m_depth = 0;
+        m_rawText = {};
+        m_documentEnded = false;
+    }
+
+    // Hands the parser [from, to) of the page, ending its input when `last`.
+    // The parser stops at the first markup after the root element has closed
+    // (after "</html>", or after a stray end tag at the start); browsers read
+    // such content into the body, and so does this search, with a new parser.
+    void parse(qsizetype from, qsizetype to, bool last)
+    {
+        m_fed = to;
+        htmlParseChunk(m_parser.get(), m_page.data() + from, static_cast<int>(to - from), last ? 1 : 0);
+        while (searching() && m_documentEnded) {
+            const qsizetype read = position();
+            // Ended with all read, or a new parser that read nothing.
+            if (read <= m_parserStart || read >= to)
+                return;
+            m_slowTokens += kSlowTokensPerRestart;
+            if (m_slowTokens > m_slowTokenBudget)
+                return refuse(Failure::tooComplex);
+            startParser(read);
+            htmlParseChunk(m_parser.get(), m_page.data() + read, static_cast<int>(to - read), last ? 1 : 0);
+        }
+    }
+
+    // Where the parser is in the page.
+    qsizetype position() const
+    {
+        const qsizetype read = parserPosition(m_parser.get());
+        return read < 0 ? -1 : m_parserStart + read;
+    }
+
+    // Character references in [from, to): those that send the parser
+    // searching its entity table (all but the numeric ones and those of "&",
+    // "<", ">" and the double quote, which come first in the table) count
+    // against the budget, and each name read counts as a name.
+    void readReferences(qsizetype from, qsizetype to)
+    {
+        const QByteArrayView piece = m_page.sliced(from, to - from);
+        for (qsizetype at = piece.indexOf('&'); at >= 0; at = piece.indexOf('&', at + 1)) {
+            const QByteArrayView rest = m_page.sliced(from + at + 1);
+            if (rest.startsWith('#') || rest.startsWith("amp;") || rest.startsWith("lt;") || rest.startsWith("gt;")
+                || rest.startsWith("quot;"))
+                continue;
+            ++m_slowTokens;
+            if (!rest.isEmpty() && (startsName(rest.front()) || (static_cast<unsigned char>(rest.front()) & 0x80))) {
+                qsizetype length = 1;
+                while (length < rest.size() && inReferenceName(rest[length]))
+                    ++length;
+                const std::string_view name(rest.data(), static_cast<size_t>(length));
+                if (name != m_lastReference) {
+                    m_lastReference = name;
+                    m_names.addFromPage(name);
+                }
+            }
+        }
+        if (m_slowTokens > m_slowTokenBudget || m_names.size() > kMaxNames)
+            refuse(Failure::tooComplex);
+    }
+
+    // Where the piece from `fed` ends: a piece's worth on, read ahead, and
+    // where neither the parser nor its look-out would take the cut for part
+    // of something else.
+    qsizetype nextCut(qsizetype fed)
+    {
+        qsizetype end = std::min(fed + kPiece, m_page.size());
+        for (;;) {
+            while (!canCutAt(m_page, end))
+                ++end;
+            if (!m_readAhead.scan(m_page, end)) {
+                refuse(Failure::tooComplex);
+                return end;
+            }
+            const char quote = m_readAhead.lookOutQuote();
+            if (end == m_page.size() || !quote)
+                return end;
+            const qsizetype closing = m_page.indexOf(quote, end);
+            end = closing < 0 ? m_page.size() : closing + 1;
+        }
+    }
+
+    // After a piece: when the parser has read nearly all it was given and
+    // the reading ahead may differ from it, the reading starts over from the
+    // parser's place, where it knows whether a script or style body is being
+    // read.
+    void followParser(qsizetype fed)
+    {
+        if (!searching())
+            return;
+        const qsizetype read = position();
+        if (read < 0 || read <= m_followedAt || fed - read > kFollowWindow)
+            return;
+        // Where the reading ahead and the parser may differ: a script or
+        // style body the reading took for markup, a look-out the reading
+        // did not follow from the tag the parser waits on, or a reading left
+        // inside something the parser has read past.
+        const bool bodyMissed = !m_rawText.empty() && !m_readAhead.inRawText();
+        const bool lookOutMissed = m_rawText.empty() && read + 1 < fed && m_page[read] == '<'
+            && (isAsciiLetter(m_page[read + 1]) || m_page[read + 1] == '!') && !m_readAhead.lookingOut();
+        const bool readPast = read == fed && !m_readAhead.idle();
+        if (!bodyMissed && !lookOutMissed && !readPast)
+            return;
+        m_followedAt = read;
+        m_readAhead.restartAt(read, m_rawText);
+        if (!m_readAhead.scan(m_page, fed))
+            refuse(Failure::tooComplex);
+    }
+
     // Both end the parse at once, in the middle of what the parser was
     // given if need be.
     void refuse(Failure failure)
@@ -346,37 +683,40 @@ private:
         xmlStopParser(m_parser.get());
     }
 
-    // Depth of the element last opened, the implied ones included.
-    int depth() const { return m_parser->nameNr; }
-
-    // The parser drops a start tag cut short by the page's end or a NUL byte
-    // without an end event: an element seen at or below the found one's
-    // place means that one is gone.
-    void noticeDroppedElement(int depthNow)
+    void addName(const xmlChar* name)
     {
-        if (m_stage == Stage::inside && depthNow < m_elementDepth)
-            close();
+        m_names.add(name);
+        if (m_names.size() > kMaxNames)
+            refuse(Failure::tooComplex);
     }
 
-    static void onStartElement(void* self, const xmlChar*, const xmlChar** attributes)
+    static void onStartElement(void* self, const xmlChar* name, const xmlChar** attributes)
     {
         Search& s = of(self);
         if (!s.searching())
             return;
-        if (s.depth() > kMaxDepth)
+        // Nothing opens inside a script or style body.
+        s.m_rawText = {};
+        if (++s.m_depth > kMaxDepth)
             return s.refuse(Failure::tooDeep);
-        s.noticeDroppedElement(s.depth() - 1);
-        if (s.m_stage != Stage::looking || !attributes)
+        s.addName(name);
+        if (name[0] == 's' && xmlStrEqual(name, BAD_CAST "script"))
+            s.m_rawText = "script";
+        else if (name[0] == 's' && xmlStrEqual(name, BAD_CAST "style"))
+            s.m_rawText = "style";
+        if (!attributes)
             return;
+        bool sawId = false;
         for (const xmlChar** a = attributes; a[0]; a += 2) {
+            s.addName(a[0]);
             // The parser gives names in lower case and values with their
             // character references resolved; a repeated attribute is dropped.
-            if (std::strcmp(reinterpret_cast<const char*>(a[0]), "id") == 0) {
+            if (s.m_stage == Stage::looking && !sawId && a[0][0] == 'i' && a[0][1] == 'd' && a[0][2] == 0) {
+                sawId = true;
                 if (a[1] && s.m_id == reinterpret_cast<const char*>(a[1])) {
                     s.m_stage = Stage::inside;
-                    s.m_elementDepth = s.depth();
+                    s.m_elementDepth = s.m_depth;
                 }
-                return;
             }
         }
     }
@@ -384,101 +724,88 @@ private:
     static void onEndElement(void* self, const xmlChar*)
     {
         Search& s = of(self);
-        if (s.m_stage == Stage::inside && s.depth() <= s.m_elementDepth)
+        s.m_rawText = {};
+        if (s.m_stage == Stage::inside && s.m_depth <= s.m_elementDepth)
             s.close();
+        s.m_depth = std::max(0, s.m_depth - 1);
     }
 
-    static void onData(void* self, const xmlChar* text, int length)
+    static void onText(void* self, const xmlChar* text, int length)
     {
         Search& s = of(self);
-        s.noticeDroppedElement(s.depth());
-        if (s.m_stage == Stage::inside)
+        if (s.m_stage == Stage::inside && !s.m_rawText.empty())
             s.m_text.append(reinterpret_cast<const char*>(text), length);
     }
+
+    static void onProcessingInstruction(void* self, const xmlChar* target, const xmlChar*) { of(self).addName(target); }
+
+    static void onDeclaration(void* self, const xmlChar* name, const xmlChar*, const xmlChar*)
+    {
+        of(self).addName(name);
+    }
+
+    static void onEndDocument(void* self) { of(self).m_documentEnded = true; }
 
     static void onError(void* self, xmlErrorPtr error)
     {
         Search& s = of(self);
         s.m_slowTokens += 1;
-        // Before an end tag that closes nothing and a misplaced body tag the
-        // parser searches the open elements, comparing names by the dozen.
-        if (error && (error->code == XML_ERR_TAG_NAME_MISMATCH || error->code == XML_HTML_STRUCURE_ERROR))
-            s.m_slowTokens += s.depth() / kOpenElementsPerSlowToken;
+        if (error) {
+            // Before an end tag that closes nothing and a misplaced body tag the
+            // parser searches the open elements, comparing names by the dozen.
+            if (error->code == XML_ERR_TAG_NAME_MISMATCH || error->code == XML_HTML_STRUCURE_ERROR)
+                s.m_slowTokens += s.m_depth / kOpenElementsPerSlowToken;
+            // The names of end tags that close nothing are read all the same.
+            if (error->code == XML_ERR_TAG_NAME_MISMATCH) {
+                s.addName(BAD_CAST error->str1);
+                s.addName(BAD_CAST error->str2);
+            }
+            // A misplaced html, head or body start tag is dropped, its
+            // attributes read all the same.
+            if (error->code == XML_HTML_STRUCURE_ERROR && error->str1
+                && (std::strcmp(error->str1, "html") == 0 || std::strcmp(error->str1, "head") == 0
+                    || std::strcmp(error->str1, "body") == 0))
+                s.readDroppedAttributes();
+        }
         if (s.m_slowTokens > s.m_slowTokenBudget)
             s.refuse(Failure::tooComplex);
     }
 
-    // The parser stops at the first markup after the root element has closed
-    // (after "</html>", or after a stray end tag at the start); browsers read
-    // such content into the body, and so does this search.
-    void readOnAfterTheRoot(bool last)
+    // The dropped tag's attributes, from where the parser stands: just after
+    // the tag's name.
+    void readDroppedAttributes()
     {
-        htmlParserCtxtPtr p = m_parser.get();
-        while (searching() && p->instate == XML_PARSER_EOF && p->errNo == XML_ERR_DOCUMENT_END && p->input
-               && p->input->cur < p->input->end) {
-            const xmlChar* before = p->input->cur;
-            p->instate = XML_PARSER_CONTENT;
-            p->errNo = XML_ERR_OK;
-            htmlParseChunk(p, nullptr, 0, last ? 1 : 0);
-            if (p->input->cur == before)
-                break;
-        }
-    }
-
-    // What the parser waits on after a piece. Its look-out for the end of a
-    // start tag or a declaration counts any quote as opening a value, so it
-    // may wait on past their real end, holding back what follows; read at
-    // once later, that would escape these checks.
-    void checkWaitingWork(qsizetype fed)
-    {
-        while (searching()) {
-            if (xmlDictSize(m_parser->dict) > kMaxNames)
-                return refuse(Failure::tooComplex);
-            const htmlParserInputPtr input = m_parser->input;
-            if (!input || input->cur >= input->end)
-                return;
-            const qsizetype start = fed - (input->end - input->cur);
-            if (m_parser->instate != XML_PARSER_START_TAG) {
-                // A declaration is a line at most.
-                if (waitsOnDeclaration(start) && ++m_declarationWaits > kMaxDeclarationWaits)
-                    refuse(Failure::tooComplex);
-                return;
-            }
-            if (m_waitingTag.start() != start)
-                m_waitingTag = StartTagScan(start);
-            m_waitingTag.scan(m_page, fed);
-            if (m_waitingTag.attributes() > kMaxAttributes)
-                return refuse(Failure::tooComplex);
-            const std::optional<qsizetype> end = m_waitingTag.end();
-            if (!end)
-                return;
-            // The tag is whole: point the look-out at its ">" and read on.
-            m_parser->checkIndex = (input->cur - input->base) + (*end - start);
-            m_parser->hasPErefs &= ~1;  // where the look-out keeps "inside a value"
-            htmlParseChunk(m_parser.get(), nullptr, 0, 0);
-            readOnAfterTheRoot(false);
-        }
-    }
-
-    bool waitsOnDeclaration(qsizetype at) const
-    {
-        const bool inRawText
-            = xmlStrEqual(m_parser->name, BAD_CAST "script") || xmlStrEqual(m_parser->name, BAD_CAST "style");
-        return !inRawText && m_page.size() - at >= 9
-            && equalsIgnoringCase(std::string_view(m_page.data() + at, 9), "<!doctype");
+        const qsizetype at = position();
+        if (at < 0)
+            return;
+        StartTagScan tag(at, true);
+        tag.scan(m_page, m_fed, [this](std::string_view name) { m_names.add(name); });
+        if (m_names.size() > kMaxNames)
+            refuse(Failure::tooComplex);
     }
 
     QByteArrayView m_page;
     QByteArray m_id;
     std::unique_ptr<htmlParserCtxt, FreeParser> m_parser;
+    // Where the page's bytes the parser reads from begin, and where those it
+    // has been given end.
+    qsizetype m_parserStart = 0;
+    qsizetype m_fed = 0;
     Stage m_stage = Stage::looking;
     Failure m_failure = Failure::notFound;
+    // Elements open, the implied ones included, by the parser's events.
+    int m_depth = 0;
     int m_elementDepth = 0;
+    // The element the parser reads the body of, if a script or style.
+    std::string_view m_rawText;
+    bool m_documentEnded = false;
     QByteArray m_text;
     qsizetype m_slowTokens = 0;
     const qsizetype m_slowTokenBudget;
-    StartTagScan m_waitingTag;
-    int m_declarationWaits = 0;
+    NameTable m_names;
+    std::string_view m_lastReference;
+    ReadAhead m_readAhead;
+    qsizetype m_followedAt = -1;
 };
 
 }  // namespace

@@ -133,6 +133,11 @@ TEST(HtmlReadingBounds, AttributesOnOneTag)
         {"after a tag with a stray quote", "<img alt=Don't>" + tagWithAttributes(2000), Failure::tooComplex},
         {"after a declaration with a stray quote", "<!DOCTYPE html'>" + tagWithAttributes(2000), Failure::tooComplex},
         {"after the element", kElement + tagWithAttributes(200'000), kRead},
+        // Held back until its end arrives, a script body is still no markup.
+        {"comparisons in a long script",
+         "<script>" + QByteArray("if (a <b && c) d = e + f * g - h;\n").repeated(2000) + "</script>", kRead},
+        {"comparisons in a long style",
+         "<style>" + QByteArray("a <b c d e f g h i j k l m n o p\n").repeated(200) + "</style>", kRead},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +218,9 @@ TEST(HtmlReadingBounds, HostilePagesAreAnsweredOrRefused)
         {"a huge comment", "<!--" + QByteArray(8 << 20, '-') + "-->", kRead},
         {"a huge script", "<script>" + QByteArray(8 << 20, '<') + "</script>", kRead},
         {"less-than signs", QByteArray(8 << 20, '<'), kRead},
+        // Each close of the root stops the parser, and a new one reads on.
+        {"content after the root, a few times", QByteArray("<html></html><p>x</p>").repeated(50), kRead},
+        {"the root closed again and again", QByteArray("<html></html>").repeated(1'000'000), Failure::tooComplex},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
