@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -21,13 +22,13 @@ Json envelope(Json data)
     return Json{{"code", 0}, {"msg", "success"}, {"data", std::move(data)}, {"timestamp", 1767225600000}};
 }
 
-std::string channelListAnswer()
+std::string channelListAnswer(int cardsPerChannel = 200)
 {
     Json channels = Json::array();
     const char* codes[] = {"movie", "tv", "anime", "shorts"};
     for (int c = 0; c < 4; ++c) {
         Json list = Json::array();
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < cardsPerChannel; ++i) {
             list.push_back({
                 {"channelCode", codes[c]},
                 {"spotId", 100000 + c * 1000 + i},
@@ -177,11 +178,37 @@ void BM_SearchPage_DecodeOnly(benchmark::State& state)
     decodeOnly<SearchResults>(state, text);
 }
 
+// The cost of an answer ten times the usual one, against the usual one, in the
+// same run: parsing and decoding should grow with the text, no faster.
+void BM_ChannelList_TenfoldAnswerCost(benchmark::State& state)
+{
+    static const std::string usual = channelListAnswer();
+    static const std::string tenfold = channelListAnswer(2000);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration usualTime{};
+    Clock::duration tenfoldTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 10; ++i)
+            benchmark::DoNotOptimize(decodeData<QList<ChannelBean>>(jsonc::parse(usual)));
+        const auto middle = Clock::now();
+        benchmark::DoNotOptimize(decodeData<QList<ChannelBean>>(jsonc::parse(tenfold)));
+        const auto end = Clock::now();
+        usualTime += middle - start;
+        tenfoldTime += end - middle;
+    }
+    // usualTime covers ten usual answers: the ratio of one tenfold answer to one usual one.
+    state.counters["cost_ratio"]
+        = 10.0 * std::chrono::duration<double>(tenfoldTime).count() / std::chrono::duration<double>(usualTime).count();
+    state.counters["size_ratio"] = static_cast<double>(tenfold.size()) / static_cast<double>(usual.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_ChannelList_ParseAndDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChannelList_DecodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchPage_ParseAndDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchPage_DecodeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChannelList_TenfoldAnswerCost)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

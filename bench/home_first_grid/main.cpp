@@ -6,13 +6,14 @@
 //
 // Three kinds of child process:
 //  - the real `pelimora` program: process start to its first frame, and its
-//    memory (RSS and PSS) and mapped libraries at the home page, sampled
-//    until it exits (its --screenshot option ends it once the page settled);
+//    memory (RSS and PSS) and mapped libraries at the home page, read while
+//    it runs, once it has drawn nothing new for five seconds (posters shown);
 //  - this program again with --child, which builds the application exactly
 //    as main() does and watches the home page: start to the card grid
 //    painted and to the first row of posters painted (the moments the real
 //    program cannot report from outside);
-//  - the two bare programs: start to their first frame, and their memory.
+//  - the two bare programs: start to their first frame, and their memory,
+//    read the same way.
 // Every child gets its own settings and cache folders, made before it starts
 // (so Mesa keeps its shader cache there as it does in a user's home); runs
 // alternate between fresh folders and the folders of the run before.
@@ -253,9 +254,12 @@ QProcessEnvironment childEnvironment(const QString& profile, const QString& base
     return env;
 }
 
-// A child from its start to its exit: when its first frame was swapped (by
-// the render loop's log line), and its memory at the last sample before it
-// ended (sampled every 50 ms once it has drawn).
+// A child from its start until it has been idle for kIdleMs: when its first
+// frame was swapped (by the render loop's log line), and its memory then,
+// read from the running process before it is ended. A child that exits by
+// itself first gives no memory figure.
+constexpr qint64 kIdleMs = 5'000;
+
 struct Launch {
     double firstFrameMs = -1;
     Memory memory;
@@ -270,6 +274,13 @@ Launch launch(const QString& program, const QStringList& arguments, const QProce
     QEventLoop loop;
     QByteArray pending;
     qint64 startNs = 0;
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(kIdleMs);
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        result.memory = sampleMemory(child.processId());
+        loop.quit();
+    });
     QObject::connect(&child, &QProcess::readyReadStandardError, &loop, [&] {
         const qint64 now = monotonicNs();
         pending += child.readAllStandardError();
@@ -280,30 +291,37 @@ Launch launch(const QString& program, const QStringList& arguments, const QProce
             // The render loop logs an empty pass when the window is first
             // exposed ("rendered in 0ms, sync=0, render=0, swap=0"): not a
             // painted frame.
-            if (result.firstFrameMs < 0 && line.startsWith("qt.scenegraph.time.renderloop") && line.contains("rendered")
-                && !line.contains("in 0ms, sync=0, render=0, swap=0"))
+            if (!line.startsWith("qt.scenegraph.time.renderloop") || !line.contains("rendered")
+                || line.contains("in 0ms, sync=0, render=0, swap=0"))
+                continue;
+            if (result.firstFrameMs < 0)
                 result.firstFrameMs = (now - startNs) / 1e6;
+            // Every frame drawn starts the idle wait again.
+            idle.start();
         }
     });
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, &loop, [&] {
-        if (result.firstFrameMs < 0)
-            return;
-        const Memory memory = sampleMemory(child.processId());
-        if (memory.valid())
-            result.memory = memory;
+    QObject::connect(&child, &QProcess::finished, &loop, [&] {
+        result.memory = Memory{};
+        loop.quit();
     });
-    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    bool timedOut = false;
+    QTimer::singleShot(60'000, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
     startNs = monotonicNs();
     child.start(program, arguments);
-    sampler.start(50);
     loop.exec();
+    QObject::disconnect(&child, nullptr, &loop, nullptr);
     if (child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished(5'000);
-        result.firstFrameMs = -1;
+        child.terminate();
+        if (!child.waitForFinished(5'000)) {
+            child.kill();
+            child.waitForFinished(5'000);
+        }
     }
+    if (timedOut)
+        result.firstFrameMs = -1;
     result.out = child.readAllStandardOutput();
     return result;
 }
@@ -354,10 +372,8 @@ int main(int argc, char** argv)
         const auto profile
             = [&](const char* who) { return homeDir.path() + QString("/%1-%2").arg(who).arg(cold ? run : run - 1); };
 
-        // The real program, ended by its screenshot once the page settled.
-        const Launch real = launch(QStringLiteral(PELIMORA_APP_EXE),
-                                   {QStringLiteral("--screenshot"), homeDir.path() + QStringLiteral("/shot.png")},
-                                   childEnvironment(profile("app"), base));
+        // The real program, at its home page until it has been idle.
+        const Launch real = launch(QStringLiteral(PELIMORA_APP_EXE), {}, childEnvironment(profile("app"), base));
         if (real.firstFrameMs >= 0 && real.memory.valid()) {
             appWindow.push_back(real.firstFrameMs);
             appRss.push_back(real.memory.rssKb / 1024.0);
@@ -392,14 +408,14 @@ int main(int argc, char** argv)
         }
 
         // The bare window and the Qt Quick program on libmpv.
-        const Launch bare = launch(QStringLiteral(PELIMORA_BARE_WINDOW_EXE), {QStringLiteral("1500")},
+        const Launch bare = launch(QStringLiteral(PELIMORA_BARE_WINDOW_EXE), {QStringLiteral("60000")},
                                    childEnvironment(profile("bare"), base));
         if (bare.firstFrameMs >= 0 && bare.memory.valid()) {
             bareWindow.push_back(bare.firstFrameMs);
             bareRss.push_back(bare.memory.rssKb / 1024.0);
             barePss.push_back(bare.memory.pssKb / 1024.0);
         }
-        const Launch peer = launch(QStringLiteral(PELIMORA_PEER_MPV_EXE), {QStringLiteral("1500")},
+        const Launch peer = launch(QStringLiteral(PELIMORA_PEER_MPV_EXE), {QStringLiteral("60000")},
                                    childEnvironment(profile("peer"), base));
         if (peer.firstFrameMs >= 0 && peer.memory.valid()) {
             peerWindow.push_back(peer.firstFrameMs);

@@ -1,5 +1,7 @@
 #include "Core/Models/JsonCoding.h"
 
+#include <algorithm>
+
 namespace jsonc {
 namespace {
 
@@ -13,8 +15,9 @@ constexpr std::size_t kFreeValues = 16 * 1024;
 constexpr std::size_t kMemoryPerByte = 16;
 constexpr std::size_t kFreeMemory = 1024 * 1024;
 
-// Texts from this size on are measured in a first pass that builds nothing,
-// so a refused one never costs more than its own bytes.
+// Texts from this size on whose shape breaks a bound are measured in a first
+// pass that builds nothing, so a refused one never costs more than its own
+// bytes; the rest are parsed once.
 constexpr std::size_t kMeasureFirstFrom = 1024 * 1024;
 
 // Rough heap cost of the parts of a tree: the value slot, a string's own
@@ -31,25 +34,64 @@ std::size_t textCost(std::size_t length)
     return length > 15 ? length + 1 : 0;
 }
 
-// Bytes of the text other than white space between tokens.
-std::size_t significantBytes(const char* text, std::size_t size)
+bool isBlank(char c)
 {
-    std::size_t blank = 0;
-    bool inString = false;
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// What one quick scan of the characters tells of a text before it is parsed:
+// its bytes other than white space between tokens, and how many values and
+// how much tree it would make, costed as the builder below costs them (texts
+// by their escaped length, which is never shorter). Exact for well-formed
+// texts; a malformed one is refused by the parser anyway.
+struct Shape {
+    std::size_t significant = 0;
+    std::size_t values = 0;
+    std::size_t memory = 0;
+};
+
+Shape scanShape(const char* text, std::size_t size)
+{
+    // Every value is the whole text or an element or member of a container:
+    // one, plus one per comma, plus one per container that is not empty.
+    std::size_t blank = 0, commas = 0, filled = 0;
+    std::size_t objects = 0, arrays = 0;
+    std::size_t memory = 0;
+    const auto nextSignificant = [&](std::size_t from) {
+        while (from < size && isBlank(text[from]))
+            ++from;
+        return from < size ? text[from] : '\0';
+    };
     for (std::size_t i = 0; i < size; ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+        if (c == '"') {
+            const std::size_t start = i + 1;
+            for (++i; i < size && text[i] != '"'; ++i) {
+                if (text[i] == '\\')
+                    ++i;
+            }
+            const std::size_t length = std::min(i, size) - start;
+            if (nextSignificant(i + 1) == ':') {
+                memory += kMemberCost + textCost(length);
+            } else {
+                memory += kStringCost + textCost(length);
+            }
+        } else if (c == '{' || c == '[') {
+            ++(c == '{' ? objects : arrays);
+            const char next = nextSignificant(i + 1);
+            if (next != '}' && next != ']')
+                ++filled;
+        } else if (c == ',') {
+            ++commas;
+        } else if (isBlank(c)) {
             ++blank;
         }
     }
-    return size - blank;
+    Shape shape;
+    shape.significant = size - blank;
+    shape.values = 1 + commas + filled;
+    shape.memory = memory + shape.values * kSlotCost + objects * kObjectCost + arrays * kArrayCost;
+    return shape;
 }
 
 // Receives the parser's events, keeps the depth and the tree's estimated size
@@ -67,6 +109,13 @@ public:
         , m_maxValues(significant / kBytesPerValue + kFreeValues)
         , m_maxMemory(significant * kMemoryPerByte + kFreeMemory)
     { }
+
+    // Whether a text of this shape would break the value or memory bound.
+    static bool exceeds(const Shape& shape, const ParseLimits& limits)
+    {
+        const BoundedBuilder bounds(nullptr, limits, shape.significant);
+        return shape.values > bounds.m_maxValues || shape.memory > bounds.m_maxMemory;
+    }
 
     bool null() { return add(kSlotCost) && (!m_tree || m_tree->null()); }
     bool boolean(bool v) { return add(kSlotCost) && (!m_tree || m_tree->boolean(v)); }
@@ -146,9 +195,10 @@ private:
 Json parse(const char* begin, const char* end, const ParseLimits& limits)
 {
     const auto size = static_cast<std::size_t>(end - begin);
-    const std::size_t significant = significantBytes(begin, size);
+    const Shape shape = scanShape(begin, size);
+    const std::size_t significant = shape.significant;
     try {
-        if (size >= kMeasureFirstFrom) {
+        if (size >= kMeasureFirstFrom && BoundedBuilder::exceeds(shape, limits)) {
             BoundedBuilder measure(nullptr, limits, significant);
             Json::sax_parse(begin, end, &measure);
         }

@@ -79,9 +79,10 @@ AbstractButton {
                 source: card.image
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
-                // A size that does not follow the card: a new size is a new
-                // download and decode, at every step of a window resize.
-                sourceSize.height: 2 * card.posterHeight * Screen.devicePixelRatio
+                // Decoded at the height shown, which does not follow the
+                // window: a new size would be a new decode at every step of
+                // a resize.
+                sourceSize.height: card.posterHeight * Screen.devicePixelRatio
                 visible: false
             }
 
