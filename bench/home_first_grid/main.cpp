@@ -18,8 +18,8 @@
 // (so Mesa keeps its shader cache there as it does in a user's home); runs
 // alternate between fresh folders and the folders of the run before.
 // First frames are read from Qt's render-loop log line of each frame.
+#include "../common/WindowBench.h"
 #include "App/AppComposition.h"
-#include "ContentService/LocalContentService.h"
 #include "Core/App/LiveStartupServices.h"
 
 #include <QDir>
@@ -48,13 +48,16 @@
 
 Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
 
+using namespace windowbench;
+
 namespace {
 
-qint64 monotonicNs()
+// The child's environment, with Qt's log line of each frame drawn.
+QProcessEnvironment frameLoggingEnvironment(const QString& profile, const QString& base)
 {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+    QProcessEnvironment env = childEnvironment(profile, base);
+    env.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    return env;
 }
 
 QQuickItem* findItem(QQuickItem* root, const QString& name)
@@ -206,54 +209,6 @@ int runChild(int argc, char** argv)
     return 0;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void report(const char* name, const std::vector<double>& values, const char* unit)
-{
-    if (values.empty()) {
-        std::printf("%-52s (no result)\n", name);
-        return;
-    }
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("%-52s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, median(values), unit, sorted.front(),
-                sorted.back(), sorted.size());
-}
-
-void ratio(const char* name, double value, double reference, double goal)
-{
-    if (value <= 0 || reference <= 0) {
-        std::printf("%-52s (no result)\n", name);
-        return;
-    }
-    std::printf("%-52s %6.2f   (goal <= %.2f: %s)\n", name, value / reference, goal,
-                value / reference <= goal ? "met" : "not met");
-}
-
-// Settings and cache folders of one run, made before the child starts.
-QProcessEnvironment childEnvironment(const QString& profile, const QString& base)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
-        const QString folder = profile + "/" + var;
-        QDir().mkpath(folder);
-        env.insert(var, folder);
-    }
-    env.insert("PELIMORA_API_BASE", base);
-    env.insert("PELIMORA_UPDATE_FEED", base + "updates/appcast.json");
-    env.insert("PELIMORA_WORLD_CUP_URL", base + "worldcup/");
-    env.insert("PELIMORA_GA4_API_SECRET", "");
-    env.insert("QT_QUICK_CONTROLS_STYLE", "Basic");
-    env.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
-    return env;
-}
-
 // A child from its start until it has been idle for kIdleMs: when its first
 // frame was swapped (by the render loop's log line), and its memory then,
 // read from the running process before it is ended. A child that exits by
@@ -340,23 +295,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    LocalContentService service;
-    if (!service.start(0))
+    DemoService demo;
+    if (!demo.start())
         return 1;
-    const QString base = service.baseUrl().toString();
-    QTemporaryDir demo;
-    QProcess make;
-    make.start("bash", {QStringLiteral(PELIMORA_SOURCE_DIR "/tools/demo/make-demo.sh"), demo.path(), base});
-    if (!make.waitForFinished(300'000) || make.exitCode() != 0) {
-        std::fprintf(stderr, "make-demo failed: %s\n", make.readAllStandardError().constData());
-        return 1;
-    }
-    service.setRoot(demo.path());
-    QString error;
-    if (!service.loadRoutesFile(QStringLiteral(PELIMORA_SOURCE_DIR "/tools/demo/routes.json"), &error)) {
-        std::fprintf(stderr, "routes: %s\n", qPrintable(error));
-        return 1;
-    }
+    const QString base = demo.base();
 
     std::vector<double> appWindow, appRss, appPss, appLibraries;
     std::vector<double> firstFrame, coldGrid, warmGrid, coldPosters, warmPosters, gridRss, gridPss;
@@ -373,7 +315,7 @@ int main(int argc, char** argv)
             = [&](const char* who) { return homeDir.path() + QString("/%1-%2").arg(who).arg(cold ? run : run - 1); };
 
         // The real program, at its home page until it has been idle.
-        const Launch real = launch(QStringLiteral(PELIMORA_APP_EXE), {}, childEnvironment(profile("app"), base));
+        const Launch real = launch(QStringLiteral(PELIMORA_APP_EXE), {}, frameLoggingEnvironment(profile("app"), base));
         if (real.firstFrameMs >= 0 && real.memory.valid()) {
             appWindow.push_back(real.firstFrameMs);
             appRss.push_back(real.memory.rssKb / 1024.0);
@@ -386,7 +328,7 @@ int main(int argc, char** argv)
         // The same start-up in this program, watching the home page.
         const qint64 startNs = monotonicNs();
         const Launch child = launch(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")},
-                                    childEnvironment(profile("child"), base));
+                                    frameLoggingEnvironment(profile("child"), base));
         long long firstNs = 0, gridNs = 0, postersNs = 0;
         long rssKb = 0, pssKb = 0;
         int engines = 0, libraries = 0, mpv = 0, webEngine = 0;
@@ -409,14 +351,14 @@ int main(int argc, char** argv)
 
         // The bare window and the Qt Quick program on libmpv.
         const Launch bare = launch(QStringLiteral(PELIMORA_BARE_WINDOW_EXE), {QStringLiteral("60000")},
-                                   childEnvironment(profile("bare"), base));
+                                   frameLoggingEnvironment(profile("bare"), base));
         if (bare.firstFrameMs >= 0 && bare.memory.valid()) {
             bareWindow.push_back(bare.firstFrameMs);
             bareRss.push_back(bare.memory.rssKb / 1024.0);
             barePss.push_back(bare.memory.pssKb / 1024.0);
         }
         const Launch peer = launch(QStringLiteral(PELIMORA_PEER_MPV_EXE), {QStringLiteral("60000")},
-                                   childEnvironment(profile("peer"), base));
+                                   frameLoggingEnvironment(profile("peer"), base));
         if (peer.firstFrameMs >= 0 && peer.memory.valid()) {
             peerWindow.push_back(peer.firstFrameMs);
             peerRss.push_back(peer.memory.rssKb / 1024.0);

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the window benchmarks share: the demo data set on the local content
+// service, each child's own folders and environment, the clock, and the
+// figures they print.
+
+#include "ContentService/LocalContentService.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace windowbench {
+
+inline qint64 monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// The demo data set (posters and video drawn by ffmpeg) served on 127.0.0.1.
+class DemoService {
+public:
+    bool start()
+    {
+        if (!m_service.start(0))
+            return false;
+        QProcess make;
+        make.start("bash", {QStringLiteral(PELIMORA_SOURCE_DIR "/tools/demo/make-demo.sh"), m_data.path(), base()});
+        if (!make.waitForFinished(300'000) || make.exitCode() != 0) {
+            std::fprintf(stderr, "make-demo failed: %s\n", make.readAllStandardError().constData());
+            return false;
+        }
+        m_service.setRoot(m_data.path());
+        QString error;
+        if (!m_service.loadRoutesFile(QStringLiteral(PELIMORA_SOURCE_DIR "/tools/demo/routes.json"), &error)) {
+            std::fprintf(stderr, "routes: %s\n", qPrintable(error));
+            return false;
+        }
+        return true;
+    }
+    QString base() const { return m_service.baseUrl().toString(); }
+
+private:
+    LocalContentService m_service;
+    QTemporaryDir m_data;
+};
+
+// Settings and cache folders of one child, made before it starts, and the
+// program's addresses pointed at the demo service.
+inline QProcessEnvironment childEnvironment(const QString& profile, const QString& base)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+        const QString folder = profile + "/" + var;
+        QDir().mkpath(folder);
+        env.insert(var, folder);
+    }
+    env.insert("PELIMORA_API_BASE", base);
+    env.insert("PELIMORA_UPDATE_FEED", base + "updates/appcast.json");
+    env.insert("PELIMORA_WORLD_CUP_URL", base + "worldcup/");
+    env.insert("PELIMORA_GA4_API_SECRET", "");
+    env.insert("QT_QUICK_CONTROLS_STYLE", "Basic");
+    return env;
+}
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+inline void report(const char* name, const std::vector<double>& values, const char* unit)
+{
+    if (values.empty()) {
+        std::printf("%-58s (no result)\n", name);
+        return;
+    }
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%-58s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, median(values), unit,
+                sorted.front(), sorted.back(), sorted.size());
+}
+
+inline void ratio(const char* name, double value, double reference, double goal)
+{
+    if (value <= 0 || reference <= 0) {
+        std::printf("%-58s (no result)\n", name);
+        return;
+    }
+    std::printf("%-58s %6.2f   (goal <= %.2f: %s)\n", name, value / reference, goal,
+                value / reference <= goal ? "met" : "not met");
+}
+
+}  // namespace windowbench

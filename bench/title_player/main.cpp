@@ -1,0 +1,182 @@
+// The title player against mpv's own window, seen from outside, on the demo
+// film's stream from the local content service, in the same run:
+//  - start to the first video frame on screen: the `pelimora` program opened
+//    on the film's page (--open-player), and the `mpv` program (vo=gpu) on
+//    the address that page plays, both in a window of the program's default
+//    size; a frame counts once the screen shows the test pattern's colours;
+//  - processor time while the video plays: CPU seconds of each process over
+//    the same stretch of playback after its first frame.
+//
+//   bench_title_player [runs]      (under a display: xvfb-run -a ...)
+#include "../common/WindowBench.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+using namespace windowbench;
+
+namespace {
+
+// The program's default window; mpv gets the same.
+constexpr int kWidth = 1200;
+constexpr int kHeight = 810;
+// Playback measured from this long after the first frame, for this long
+// (the demo video lasts ten seconds).
+constexpr int kSettleMs = 1'000;
+constexpr int kMeasureMs = 6'000;
+
+// Whether the screen shows the test pattern (ffmpeg's testsrc2): saturated
+// colours of many hues at once, which neither the program's dark screens nor
+// a one-colour poster have; dimmed under a sheet, they still count.
+bool showsTestPattern(const QImage& screen)
+{
+    std::array<int, 12> hues{};
+    int samples = 0;
+    for (int y = 0; y < screen.height(); y += 6) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); x += 6) {
+            ++samples;
+            const QColor colour = QColor::fromRgb(line[x]);
+            if (colour.hsvSaturationF() > 0.5 && colour.valueF() > 0.25 && colour.hsvHue() >= 0)
+                ++hues[colour.hsvHue() / 30];
+        }
+    }
+    int present = 0;
+    for (const int count : hues)
+        present += count * 500 >= samples ? 1 : 0;
+    return present >= 6;
+}
+
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are the 14th and 15th fields; the list starts at the 3rd.
+    if (fields.size() < 13)
+        return -1;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+struct Run {
+    double firstFrameMs = -1;
+    double cpuPerSecond = -1;  // CPU seconds per second of playback
+};
+
+// Starts `program`, waits for the test pattern on screen, then reads the
+// process's CPU time over the measured stretch of playback, and ends it.
+Run measure(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    Run run;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 startNs = monotonicNs();
+    child.start(program, arguments);
+    if (!child.waitForStarted(10'000))
+        return run;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (showsTestPattern(screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32))) {
+            run.firstFrameMs = (monotonicNs() - startNs) / 1e6;
+            loop.quit();
+        }
+    });
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
+    poll.start(5);
+    loop.exec();
+    poll.stop();
+    if (run.firstFrameMs >= 0 && child.state() == QProcess::Running) {
+        QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double before = cpuSeconds(child.processId());
+        QTimer::singleShot(kMeasureMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double after = cpuSeconds(child.processId());
+        if (before >= 0 && after >= 0 && child.state() == QProcess::Running)
+            run.cpuPerSecond = (after - before) / (kMeasureMs / 1000.0);
+    }
+    QObject::disconnect(&child, nullptr, &loop, nullptr);
+    child.terminate();
+    if (!child.waitForFinished(5'000)) {
+        child.kill();
+        child.waitForFinished(5'000);
+    }
+    // The screen is clear again before the next child starts.
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "needs a display: xvfb-run -a %s\n", argv[0]);
+        return 2;
+    }
+    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    if (mpv.isEmpty()) {
+        std::fprintf(stderr, "the mpv program is not installed\n");
+        return 2;
+    }
+    DemoService demo;
+    if (!demo.start())
+        return 1;
+    const QString page = demo.base() + QStringLiteral("en/detail/movie/paper-lanterns");
+    // The address the film's page gives its first definition.
+    const QString stream = demo.base() + QStringLiteral("media/hls/index.m3u8");
+
+    QTemporaryDir home;
+    std::vector<double> appFrame, appCpu, mpvFrame, mpvCpu;
+    for (int i = 0; i < runs; ++i) {
+        QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/app-%1").arg(i), demo.base());
+        const Run app = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, env);
+        if (app.firstFrameMs >= 0)
+            appFrame.push_back(app.firstFrameMs);
+        if (app.cpuPerSecond >= 0)
+            appCpu.push_back(app.cpuPerSecond);
+        const Run own = measure(mpv,
+                                {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
+                                 QStringLiteral("--ao=null"), QStringLiteral("--keep-open=yes"),
+                                 QStringLiteral("--really-quiet"),
+                                 QStringLiteral("--geometry=%1x%2").arg(kWidth).arg(kHeight), stream},
+                                childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
+        if (own.firstFrameMs >= 0)
+            mpvFrame.push_back(own.firstFrameMs);
+        if (own.cpuPerSecond >= 0)
+            mpvCpu.push_back(own.cpuPerSecond);
+    }
+
+    std::printf("demo film %s, stream %s, %dx%d window, %d runs\n", qPrintable(page), qPrintable(stream), kWidth,
+                kHeight, runs);
+    report("title player: process start -> first video frame on screen", appFrame, "ms");
+    report("mpv --vo=gpu: process start -> first video frame on screen", mpvFrame, "ms");
+    report("title player: CPU seconds per second of playback", appCpu, "s/s");
+    report("mpv --vo=gpu: CPU seconds per second of playback", mpvCpu, "s/s");
+    std::printf("\nRatios (medians):\n");
+    ratio("first frame: title player / mpv --vo=gpu", median(appFrame), median(mpvFrame), 1.2);
+    ratio("CPU while playing: title player / mpv --vo=gpu", median(appCpu), median(mpvCpu), 1.3);
+    return 0;
+}
