@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Bladsy kon nie laai nie</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Kon nie die bediener bereik nie.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Die bediener het die video geweier.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Hierdie videoformaat kan nie gespeel word nie.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Die stroom het onverwags geëindig.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Die video kon nie gelaai word nie.</translation>
+    </message>
 </context>
 </TS>

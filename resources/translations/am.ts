@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>ገጹ መጫን አልቻለም</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>አገልጋዩን መድረስ አልተቻለም።</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>አገልጋዩ ቪዲዮውን አልተቀበለም።</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ይህ የቪዲዮ ቅርጸት ሊጫወት አይችልም።</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>ዥረቱ ሳይጠበቅ ተቋርጧል።</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ቪዲዮው ሊጫን አልቻለም።</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>الصفحة ما اتحمّلتش</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>مقدرناش نوصل للسيرفر.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>السيرفر رفض الفيديو.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>صيغة الفيديو دي مش ممكن تتشغل.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>البث وقف فجأة.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>مقدرناش نحمّل الفيديو.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>تعذّر تحميل الصفحة</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>تعذّر الوصول إلى الخادم.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>رفض الخادم الفيديو.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>لا يمكن تشغيل صيغة الفيديو هذه.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>انتهى البث بشكل غير متوقع.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>تعذّر تحميل الفيديو.</translation>
+    </message>
 </context>
 </TS>

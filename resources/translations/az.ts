@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Səhifə yüklənmədi</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Serverə qoşulmaq mümkün olmadı.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Server videonu rədd etdi.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Bu video formatı oxudula bilməz.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Yayım gözlənilmədən bitdi.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video yüklənə bilmədi.</translation>
+    </message>
 </context>
 </TS>

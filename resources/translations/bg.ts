@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Страницата не се зареди</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Сървърът не може да бъде достигнат.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Сървърът отказа видеото.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Този видеоформат не може да се възпроизведе.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Потокът прекъсна неочаквано.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Видеото не можа да се зареди.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>পৃষ্ঠা লোড হয়নি</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>সার্ভারে পৌঁছানো যায়নি।</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>সার্ভার ভিডিওটি প্রত্যাখ্যান করেছে।</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>এই ভিডিও ফরম্যাট চালানো যায় না।</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>স্ট্রিমটি অপ্রত্যাশিতভাবে শেষ হয়েছে।</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ভিডিওটি লোড করা যায়নি।</translation>
+    </message>
 </context>
 </TS>

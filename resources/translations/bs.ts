@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Stranica se nije učitala</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Server nije dostupan.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Server je odbio video.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Ovaj format videa se ne može reproducirati.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Prijenos je neočekivano prekinut.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video se nije mogao učitati.</translation>
+    </message>
 </context>
 </TS>

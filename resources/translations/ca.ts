@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>No s'ha pogut carregar la pàgina</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>No s'ha pogut connectar amb el servidor.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>El servidor ha rebutjat el vídeo.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Aquest format de vídeo no es pot reproduir.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>La transmissió s'ha acabat de manera inesperada.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>No s'ha pogut carregar el vídeo.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Stránku se nepodařilo načíst</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Nepodařilo se spojit se serverem.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Server video odmítl.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Tento formát videa nelze přehrát.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Přenos neočekávaně skončil.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video se nepodařilo načíst.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Siden kunne ikke indlæses</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Serveren kunne ikke nås.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Serveren afviste videoen.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Dette videoformat kan ikke afspilles.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Streamen stoppede uventet.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videoen kunne ikke indlæses.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Seite konnte nicht geladen werden</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Der Server war nicht erreichbar.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Der Server hat das Video abgelehnt.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Dieses Videoformat kann nicht abgespielt werden.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Der Stream wurde unerwartet beendet.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Das Video konnte nicht geladen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Η σελίδα δεν φορτώθηκε</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με τον διακομιστή.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Ο διακομιστής απέρριψε το βίντεο.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Αυτή η μορφή βίντεο δεν μπορεί να αναπαραχθεί.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Η ροή τερματίστηκε απροσδόκητα.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση του βίντεο.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>No se pudo cargar la página</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>El servidor rechazó el vídeo.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Este formato de vídeo no se puede reproducir.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>La transmisión terminó de forma inesperada.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>No se pudo cargar el vídeo.</translation>
+    </message>
 </context>
 </TS>

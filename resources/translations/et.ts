@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Lehte ei õnnestunud laadida</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Serveriga ei õnnestunud ühendust saada.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Server keeldus videot andmast.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Seda videovormingut ei saa esitada.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Voog lõppes ootamatult.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videot ei õnnestunud laadida.</translation>
+    </message>
 </context>
 </TS>

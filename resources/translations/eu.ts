@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Ezin izan da orria kargatu</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Ezin izan da zerbitzariarekin konektatu.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Zerbitzariak bideoa baztertu du.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Bideo-formatu hau ezin da erreproduzitu.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Transmisioa ustekabean amaitu da.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Ezin izan da bideoa kargatu.</translation>
+    </message>
 </context>
 </TS>

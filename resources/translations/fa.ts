@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>صفحه بارگذاری نشد</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>دسترسی به سرور ممکن نشد.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>سرور ویدیو را رد کرد.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>این قالب ویدیو قابل پخش نیست.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>پخش به‌طور غیرمنتظره قطع شد.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ویدیو بارگیری نشد.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Sivun lataus epäonnistui</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Palvelimeen ei saatu yhteyttä.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Palvelin hylkäsi videon.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Tätä videomuotoa ei voi toistaa.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Suoratoisto päättyi odottamatta.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videota ei voitu ladata.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Hindi na-load ang page</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Hindi maabot ang server.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Tinanggihan ng server ang video.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Hindi mape-play ang format ng video na ito.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Biglang natapos ang stream.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Hindi ma-load ang video.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Échec du chargement de la page</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Impossible de joindre le serveur.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Le serveur a refusé la vidéo.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Ce format vidéo ne peut pas être lu.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Le flux s'est arrêté de manière inattendue.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>La vidéo n'a pas pu être chargée.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Theip ar an leathanach a lódáil</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Níorbh fhéidir teacht ar an bhfreastalaí.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Dhiúltaigh an freastalaí don fhíseán.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Ní féidir an fhormáid físe seo a sheinm.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Stop an sruth gan choinne.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Níorbh fhéidir an físeán a lódáil.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Non se puido cargar a páxina</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Non se puido conectar co servidor.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>O servidor rexeitou o vídeo.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Este formato de vídeo non se pode reproducir.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>A transmisión rematou de xeito inesperado.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Non se puido cargar o vídeo.</translation>
+    </message>
 </context>
 </TS>

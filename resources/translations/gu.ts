@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>પેજ લોડ થયું નથી</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>સર્વર સુધી પહોંચી શકાયું નહીં.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>સર્વરે વિડિઓ નકારી કાઢી.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>આ વિડિઓ ફોર્મેટ ચલાવી શકાતું નથી.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>સ્ટ્રીમ અણધારી રીતે બંધ થઈ ગઈ.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>વિડિઓ લોડ થઈ શકી નહીં.</translation>
+    </message>
 </context>
 </TS>

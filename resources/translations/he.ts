@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>טעינת הדף נכשלה</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>לא ניתן היה להתחבר לשרת.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>השרת דחה את הסרטון.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>לא ניתן להפעיל את תבנית הווידאו הזו.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>השידור הסתיים באופן בלתי צפוי.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>לא ניתן היה לטעון את הסרטון.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>पेज लोड नहीं हो सका</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>सर्वर तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>सर्वर ने वीडियो अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>यह वीडियो फ़ॉर्मैट चलाया नहीं जा सकता।</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>स्ट्रीम अचानक बंद हो गई।</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>वीडियो लोड नहीं हो सका।</translation>
+    </message>
 </context>
 </TS>

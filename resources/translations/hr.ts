@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Stranica se nije učitala</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Poslužitelj nije dostupan.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Poslužitelj je odbio videozapis.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Ovaj format videozapisa ne može se reproducirati.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Prijenos je neočekivano prekinut.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videozapis se nije mogao učitati.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Nem sikerült betölteni az oldalt</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>A szerver nem érhető el.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>A szerver elutasította a videót.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Ez a videoformátum nem játszható le.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Az adatfolyam váratlanul véget ért.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>A videót nem sikerült betölteni.</translation>
+    </message>
 </context>
 </TS>

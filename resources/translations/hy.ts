@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Էջը չբեռնվեց</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Չհաջողվեց կապվել սերվերի հետ։</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Սերվերը մերժեց տեսանյութը։</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Այս տեսաձևաչափը հնարավոր չէ նվագարկել։</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Հոսքն անսպասելիորեն ավարտվեց։</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Չհաջողվեց բեռնել տեսանյութը։</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Halaman gagal dimuat</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Tidak dapat menjangkau server.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Server menolak video.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Format video ini tidak dapat diputar.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Streaming berhenti secara tiba-tiba.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video tidak dapat dimuat.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Impossibile caricare la pagina</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Impossibile raggiungere il server.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Il server ha rifiutato il video.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Questo formato video non può essere riprodotto.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Lo streaming si è interrotto inaspettatamente.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Impossibile caricare il video.</translation>
+    </message>
 </context>
 </TS>

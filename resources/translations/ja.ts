@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>ページを読み込めませんでした</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>サーバーが動画を拒否しました。</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>この動画形式は再生できません。</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>ストリームが予期せず終了しました。</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>動画を読み込めませんでした。</translation>
+    </message>
 </context>
 </TS>

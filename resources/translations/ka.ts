@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>გვერდი ვერ ჩაიტვირთა</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>სერვერთან დაკავშირება ვერ მოხერხდა.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>სერვერმა ვიდეო უარყო.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ამ ვიდეოფორმატის დაკვრა შეუძლებელია.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>ნაკადი მოულოდნელად შეწყდა.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ვიდეოს ჩატვირთვა ვერ მოხერხდა.</translation>
+    </message>
 </context>
 </TS>

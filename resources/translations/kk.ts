@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Бет жүктелмеді</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Серверге қосылу мүмкін болмады.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Сервер бейнені қабылдамады.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Бұл бейне пішімін ойнату мүмкін емес.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Ағын күтпеген жерден тоқтады.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Бейнені жүктеу мүмкін болмады.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>페이지를 불러오지 못했습니다</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>서버가 동영상을 거부했습니다.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>이 동영상 형식은 재생할 수 없습니다.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>스트림이 예기치 않게 종료되었습니다.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>동영상을 불러올 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Puslapio įkelti nepavyko</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Nepavyko pasiekti serverio.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Serveris atmetė vaizdo įrašą.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Šio vaizdo formato negalima paleisti.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Srautas netikėtai nutrūko.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Nepavyko įkelti vaizdo įrašo.</translation>
+    </message>
 </context>
 </TS>

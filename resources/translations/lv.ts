@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Lapu neizdevās ielādēt</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Neizdevās sasniegt serveri.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Serveris noraidīja video.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Šo video formātu nevar atskaņot.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Straume negaidīti beidzās.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video neizdevās ielādēt.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Страницата не се вчита</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Серверот не може да се достигне.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Серверот го одби видеото.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Овој видеоформат не може да се репродуцира.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Преносот неочекувано заврши.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Видеото не можеше да се вчита.</translation>
+    </message>
 </context>
 </TS>

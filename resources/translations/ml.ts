@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>പേജ് ലോഡ് ചെയ്യാനായില്ല</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>സെർവറിൽ എത്താൻ കഴിഞ്ഞില്ല.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>സെർവർ വീഡിയോ നിരസിച്ചു.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ഈ വീഡിയോ ഫോർമാറ്റ് പ്ലേ ചെയ്യാൻ കഴിയില്ല.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>സ്ട്രീം അപ്രതീക്ഷിതമായി അവസാനിച്ചു.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>വീഡിയോ ലോഡ് ചെയ്യാൻ കഴിഞ്ഞില്ല.</translation>
+    </message>
 </context>
 </TS>

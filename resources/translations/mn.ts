@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Хуудас ачаалагдсангүй</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Сервертэй холбогдож чадсангүй.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Сервер видеог татгалзлаа.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Энэ видео форматыг тоглуулах боломжгүй.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Дамжуулалт гэнэт зогслоо.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Видеог ачаалж чадсангүй.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>पृष्ठ लोड झाले नाही</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>सर्व्हरपर्यंत पोहोचता आले नाही.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>सर्व्हरने व्हिडिओ नाकारला.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>हा व्हिडिओ फॉरमॅट प्ले करता येत नाही.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>स्ट्रीम अनपेक्षितपणे थांबली.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>व्हिडिओ लोड करता आला नाही.</translation>
+    </message>
 </context>
 </TS>

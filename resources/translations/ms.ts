@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Halaman gagal dimuatkan</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Tidak dapat mencapai pelayan.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Pelayan menolak video ini.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Format video ini tidak boleh dimainkan.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Strim berakhir secara tiba-tiba.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video tidak dapat dimuatkan.</translation>
+    </message>
 </context>
 </TS>

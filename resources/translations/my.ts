@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>စာမျက်နှာ ဖွင့်၍မရပါ</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>ဆာဗာသို့ ချိတ်ဆက်၍ မရပါ။</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>ဆာဗာက ဗီဒီယိုကို ငြင်းပယ်ခဲ့သည်။</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ဤဗီဒီယိုဖော်မတ်ကို ဖွင့်၍ မရပါ။</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>ထုတ်လွှင့်မှု မမျှော်လင့်ဘဲ ရပ်သွားသည်။</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ဗီဒီယိုကို ဖွင့်၍ မရပါ။</translation>
+    </message>
 </context>
 </TS>

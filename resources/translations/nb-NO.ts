@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Siden kunne ikke lastes inn</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Kunne ikke nå serveren.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Serveren avviste videoen.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Dette videoformatet kan ikke spilles av.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Strømmen stoppet uventet.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videoen kunne ikke lastes inn.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Pagina kon niet worden geladen</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>De server kon niet worden bereikt.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>De server heeft de video geweigerd.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Dit videoformaat kan niet worden afgespeeld.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>De stream is onverwacht gestopt.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>De video kon niet worden geladen.</translation>
+    </message>
 </context>
 </TS>

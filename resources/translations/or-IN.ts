@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>ପୃଷ୍ଠା ଲୋଡ୍ ହେଲା ନାହିଁ</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>ସର୍ଭର ପର୍ଯ୍ୟନ୍ତ ପହଞ୍ଚିହେଲା ନାହିଁ।</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>ସର୍ଭର ଭିଡିଓକୁ ପ୍ରତ୍ୟାଖ୍ୟାନ କଲା।</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ଏହି ଭିଡିଓ ଫର୍ମାଟ ଚଲାଯାଇପାରିବ ନାହିଁ।</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>ଷ୍ଟ୍ରିମ ଅପ୍ରତ୍ୟାଶିତ ଭାବେ ବନ୍ଦ ହୋଇଗଲା।</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ଭିଡିଓ ଲୋଡ ହୋଇପାରିଲା ନାହିଁ।</translation>
+    </message>
 </context>
 </TS>

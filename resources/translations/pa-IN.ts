@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>ਪੰਨਾ ਲੋਡ ਨਹੀਂ ਹੋਇਆ</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>ਸਰਵਰ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚਿਆ ਜਾ ਸਕਿਆ।</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>ਸਰਵਰ ਨੇ ਵੀਡੀਓ ਨੂੰ ਅਸਵੀਕਾਰ ਕਰ ਦਿੱਤਾ।</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ਇਹ ਵੀਡੀਓ ਫਾਰਮੈਟ ਚਲਾਇਆ ਨਹੀਂ ਜਾ ਸਕਦਾ।</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>ਸਟ੍ਰੀਮ ਅਚਾਨਕ ਬੰਦ ਹੋ ਗਈ।</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ਵੀਡੀਓ ਲੋਡ ਨਹੀਂ ਹੋ ਸਕੀ।</translation>
+    </message>
 </context>
 </TS>

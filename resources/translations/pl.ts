@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Nie udało się załadować strony</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Nie udało się połączyć z serwerem.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Serwer odrzucił wideo.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Tego formatu wideo nie można odtworzyć.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Transmisja nieoczekiwanie się zakończyła.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Nie udało się wczytać wideo.</translation>
+    </message>
 </context>
 </TS>

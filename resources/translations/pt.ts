@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Falha ao carregar a página</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Não foi possível contactar o servidor.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>O servidor recusou o vídeo.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Este formato de vídeo não pode ser reproduzido.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>A transmissão terminou inesperadamente.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Não foi possível carregar o vídeo.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Pagina nu s-a putut încărca</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Serverul nu a putut fi contactat.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Serverul a refuzat videoclipul.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Acest format video nu poate fi redat.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Transmisia s-a încheiat neașteptat.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videoclipul nu a putut fi încărcat.</translation>
+    </message>
 </context>
 </TS>

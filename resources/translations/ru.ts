@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Не удалось загрузить страницу</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Не удалось подключиться к серверу.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Сервер отклонил видео.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Этот формат видео не поддерживается.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Трансляция неожиданно прервалась.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Не удалось загрузить видео.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Stránku sa nepodarilo načítať</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Nepodarilo sa spojiť so serverom.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Server video odmietol.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Tento formát videa sa nedá prehrať.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Prenos sa neočakávane skončil.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video sa nepodarilo načítať.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Strani ni bilo mogoče naložiti</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Strežnika ni bilo mogoče doseči.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Strežnik je zavrnil videoposnetek.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Te oblike videoposnetka ni mogoče predvajati.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Pretok se je nepričakovano končal.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videoposnetka ni bilo mogoče naložiti.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Faqja nuk u ngarkua</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Serveri nuk mund të arrihej.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Serveri e refuzoi videon.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Ky format videoje nuk mund të luhet.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Transmetimi përfundoi papritur.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videoja nuk mund të ngarkohej.</translation>
+    </message>
 </context>
 </TS>

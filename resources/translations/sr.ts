@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Страница није учитана</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Сервер није доступан.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Сервер је одбио видео.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Овај формат видеа не може да се репродукује.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Пренос је неочекивано прекинут.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Видео није могао да се учита.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Sidan kunde inte läsas in</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Det gick inte att nå servern.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Servern avvisade videon.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Det här videoformatet kan inte spelas upp.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Strömmen avbröts oväntat.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videon kunde inte läsas in.</translation>
+    </message>
 </context>
 </TS>

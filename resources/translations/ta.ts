@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>பக்கத்தை ஏற்ற முடியவில்லை</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>சேவையகத்தை அணுக முடியவில்லை.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>சேவையகம் வீடியோவை நிராகரித்தது.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>இந்த வீடியோ வடிவத்தை இயக்க முடியாது.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>ஸ்ட்ரீம் எதிர்பாராதவிதமாக நின்றுவிட்டது.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>வீடியோவை ஏற்ற முடியவில்லை.</translation>
+    </message>
 </context>
 </TS>

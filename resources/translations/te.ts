@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>పేజీ లోడ్ కాలేదు</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>సర్వర్‌ను చేరుకోలేకపోయాము.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>సర్వర్ వీడియోను తిరస్కరించింది.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ఈ వీడియో ఫార్మాట్‌ను ప్లే చేయలేము.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>స్ట్రీమ్ అనుకోకుండా ఆగిపోయింది.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>వీడియోను లోడ్ చేయలేకపోయాము.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>โหลดหน้าไม่สำเร็จ</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>ไม่สามารถเชื่อมต่อเซิร์ฟเวอร์ได้</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธวิดีโอ</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>ไม่สามารถเล่นวิดีโอรูปแบบนี้ได้</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>สตรีมหยุดลงโดยไม่คาดคิด</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ไม่สามารถโหลดวิดีโอได้</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Sayfa yüklenemedi</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Sunucuya ulaşılamadı.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Sunucu videoyu reddetti.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Bu video biçimi oynatılamıyor.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Yayın beklenmedik şekilde sona erdi.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Video yüklenemedi.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Не вдалося завантажити сторінку</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Не вдалося з'єднатися із сервером.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Сервер відхилив відео.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Цей формат відео не можна відтворити.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Трансляція несподівано перервалася.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Не вдалося завантажити відео.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>صفحہ لوڈ نہیں ہو سکا</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>سرور تک رسائی نہیں ہو سکی۔</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>سرور نے ویڈیو مسترد کر دی۔</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>یہ ویڈیو فارمیٹ چلایا نہیں جا سکتا۔</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>اسٹریم اچانک بند ہو گئی۔</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>ویڈیو لوڈ نہیں ہو سکی۔</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Sahifa yuklanmadi</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Serverga ulanib bo‘lmadi.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Server videoni rad etdi.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Bu video formatini ijro etib bo‘lmaydi.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Oqim kutilmaganda to‘xtadi.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Videoni yuklab bo‘lmadi.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>Không tải được trang</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>Không thể kết nối tới máy chủ.</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>Máy chủ đã từ chối video.</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>Không thể phát định dạng video này.</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>Luồng phát đã dừng đột ngột.</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>Không thể tải video.</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,25 @@
         <source>Page failed to load</source>
         <translation>頁面載入失敗</translation>
     </message>
+    <message id="Could not reach the server.">
+        <source>Could not reach the server.</source>
+        <translation>無法連線至伺服器。</translation>
+    </message>
+    <message id="The server refused the video.">
+        <source>The server refused the video.</source>
+        <translation>伺服器拒絕了這部影片。</translation>
+    </message>
+    <message id="This video format cannot be played.">
+        <source>This video format cannot be played.</source>
+        <translation>無法播放此影片格式。</translation>
+    </message>
+    <message id="The stream ended unexpectedly.">
+        <source>The stream ended unexpectedly.</source>
+        <translation>串流意外中斷。</translation>
+    </message>
+    <message id="The video could not be loaded.">
+        <source>The video could not be loaded.</source>
+        <translation>無法載入影片。</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Pelimora
 import Pelimora.Components
 
@@ -41,8 +42,10 @@ ApplicationWindow {
     palette.link: Theme.accent
 
     // Linux desktops have no application menu: the first menu stands for it.
+    // In full screen the window shows its content alone.
     menuBar: MenuBar {
         objectName: "menuBar"
+        visible: window.visibility !== Window.FullScreen
         Menu {
             objectName: "applicationMenu"
             title: "Pelimora"
@@ -69,7 +72,7 @@ ApplicationWindow {
 
     ContentView {
         anchors.fill: parent
-        chromeHeight: window.menuBar ? window.menuBar.height : 0
+        chromeHeight: window.menuBar && window.menuBar.visible ? window.menuBar.height : 0
     }
 
     UpdateAlert {}

@@ -2,6 +2,7 @@
 
 // The player's core types as QML sees them in `Pelimora.Platform`, beside the
 // video item that draws them.
+#include "Core/Playback/PlaybackControls.h"
 #include "Core/Playback/PlayerManager.h"
 #include "Core/Playback/SubtitleRenderer.h"
 
@@ -19,4 +20,11 @@ struct SubtitleRendererForeign {
     Q_GADGET
     QML_FOREIGN(SubtitleRenderer)
     QML_NAMED_ELEMENT(SubtitleRenderer)
+};
+
+struct PlaybackControlsForeign {
+    Q_GADGET
+    QML_FOREIGN(PlaybackControls)
+    QML_NAMED_ELEMENT(PlaybackControls)
+    QML_UNCREATABLE("Made by the player screens' models.")
 };

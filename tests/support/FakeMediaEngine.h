@@ -17,9 +17,9 @@ public:
         SeekTolerance tolerance;
     };
 
-    MediaItem* createItem(const QUrl& url, const std::optional<HeaderFields>& headers) override
+    MediaItem* createItem(const QString& address, const std::optional<HeaderFields>& headers) override
     {
-        auto* item = new MediaItem(url, headers, this);
+        auto* item = new MediaItem(address, headers, this);
         created.append(item);
         calls.append(QStringLiteral("createItem"));
         return item;
@@ -50,6 +50,8 @@ public:
     double currentTime() const override { return time; }
 
     void finishItem(MediaItem* item) { emit itemPlayedToEnd(item); }
+    // The media layer paused (at an item's end) or played by itself.
+    void reportPaused(bool paused) { emit pausedChanged(paused); }
 
     QList<MediaItem*> created;
     MediaItem* current = nullptr;

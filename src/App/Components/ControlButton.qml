@@ -1,18 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 
-// The round icon button of both players' control bars. `symbol` is the view
-// model's name for the icon; `label` an optional caption beside it. It grows
-// and brightens while the pointer is over it or it has keyboard focus.
+// The round icon button of both players' control bars. `iconName` names an
+// icon of the icon set; `label` is an optional caption beside it. It grows
+// and brightens while the pointer is over it. A click leaves the keyboard
+// with the player screen, whose keys (space, arrows) must keep working.
 AbstractButton {
     id: button
 
-    property string symbol
+    property string iconName
     property string label
     readonly property bool highlighted: hovered || activeFocus
 
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
+    focusPolicy: Qt.NoFocus
     padding: Theme.spacingMedium
     implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, implicitHeight)
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -34,7 +35,7 @@ AbstractButton {
         Icon {
             objectName: "controlIcon"
             anchors.verticalCenter: parent.verticalCenter
-            symbol: button.symbol
+            name: button.iconName
             size: Theme.fontTitle2
             color: Theme.white
         }

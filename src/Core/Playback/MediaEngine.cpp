@@ -1,8 +1,11 @@
 #include "Core/Playback/MediaEngine.h"
 
-MediaItem::MediaItem(QUrl url, std::optional<HeaderFields> headers, QObject* parent)
+#include "Core/Utilities/WebAddress.h"
+
+MediaItem::MediaItem(QString address, std::optional<HeaderFields> headers, QObject* parent)
     : QObject(parent)
-    , m_url(std::move(url))
+    , m_address(std::move(address))
+    , m_url(WebAddress::parse(m_address))
     , m_headers(std::move(headers))
 { }
 
@@ -12,6 +15,7 @@ void MediaItem::markReady(double duration)
         return;
     m_duration = duration;
     m_status = Status::readyToPlay;
+    m_wasReady = true;
     emit statusChanged();
 }
 
@@ -40,4 +44,11 @@ void MediaItem::appendErrorLogEvent(MediaErrorLogEvent event)
 void MediaItem::appendAccessLogEvent(MediaAccessLogEvent event)
 {
     m_accessLog.append(std::move(event));
+}
+
+void MediaItem::appendLogMessage(MediaLogMessage message)
+{
+    // A stream that keeps failing writes without end; the first ones explain.
+    if (m_logMessages.size() < kMaxLogMessages)
+        m_logMessages.append(std::move(message));
 }

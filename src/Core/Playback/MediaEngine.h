@@ -32,6 +32,14 @@ struct MediaErrorLogEvent {
     std::optional<QString> comment;
 };
 
+// A warning or an error the media layer wrote while loading or playing an
+// item (ffmpeg's "HTTP error 403 Forbidden", "Connection refused").
+struct MediaLogMessage {
+    QString prefix;  // the part of the media layer that wrote it
+    QString level;  // "warn", "error" or "fatal"
+    QString text;
+};
+
 struct MediaAccessLogEvent {
     qint64 bytesTransferred = 0;
     int numberOfMediaRequests = 0;
@@ -45,8 +53,13 @@ class MediaItem : public QObject {
 public:
     enum class Status { unknown, readyToPlay, failed };
 
-    MediaItem(QUrl url, std::optional<HeaderFields> headers, QObject* parent = nullptr);
+    // `address` is the text the page or the service gave.
+    MediaItem(QString address, std::optional<HeaderFields> headers, QObject* parent = nullptr);
 
+    // The address as given: a signed address is compared byte for byte, so
+    // it goes to the media layer as it was written (see WebAddress::wireForm).
+    const QString& address() const { return m_address; }
+    // The address read as a browser reads it.
     const QUrl& url() const { return m_url; }
     const std::optional<HeaderFields>& headers() const { return m_headers; }
 
@@ -56,6 +69,12 @@ public:
     const std::optional<MediaError>& error() const { return m_error; }
     const QList<MediaErrorLogEvent>& errorLog() const { return m_errorLog; }
     const QList<MediaAccessLogEvent>& accessLog() const { return m_accessLog; }
+    // The item's warnings and errors, the first kMaxLogMessages.
+    const QList<MediaLogMessage>& logMessages() const { return m_logMessages; }
+    // The item became ready before whatever happened to it next.
+    bool wasReady() const { return m_wasReady; }
+
+    static constexpr int kMaxLogMessages = 32;
     bool isPlaybackBufferEmpty() const { return m_bufferEmpty; }
 
     // Engine side.
@@ -64,12 +83,14 @@ public:
     void setPlaybackBufferEmpty(bool empty);
     void appendErrorLogEvent(MediaErrorLogEvent event);
     void appendAccessLogEvent(MediaAccessLogEvent event);
+    void appendLogMessage(MediaLogMessage message);
 
 signals:
     void statusChanged();
     void playbackBufferEmptyChanged(bool empty);
 
 private:
+    QString m_address;
     QUrl m_url;
     std::optional<HeaderFields> m_headers;
     Status m_status = Status::unknown;
@@ -77,6 +98,8 @@ private:
     std::optional<MediaError> m_error;
     QList<MediaErrorLogEvent> m_errorLog;
     QList<MediaAccessLogEvent> m_accessLog;
+    QList<MediaLogMessage> m_logMessages;
+    bool m_wasReady = false;
     bool m_bufferEmpty = false;
 };
 
@@ -94,7 +117,7 @@ public:
 
     // A new item for the address; the engine owns it. It loads once it becomes
     // the current item.
-    virtual MediaItem* createItem(const QUrl& url, const std::optional<HeaderFields>& headers) = 0;
+    virtual MediaItem* createItem(const QString& address, const std::optional<HeaderFields>& headers) = 0;
     // Makes `item` (made by this engine) the current item; the previous
     // current item is released.
     virtual void replaceCurrentItem(MediaItem* item) = 0;
@@ -112,4 +135,8 @@ public:
 signals:
     // The item played to its end. Emitted once per ending.
     void itemPlayedToEnd(MediaItem* item);
+    // Whether the current (loaded) item is paused, as the media layer has it:
+    // after a request to pause or play, and when it pauses by itself (at the
+    // end of an item).
+    void pausedChanged(bool paused);
 };

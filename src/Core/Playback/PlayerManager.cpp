@@ -6,6 +6,8 @@
 #include "Core/Utilities/UrlParts.h"
 #include "Core/Utilities/WebAddress.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -20,6 +22,35 @@ double finiteOrZero(double seconds)
 {
     return std::isfinite(seconds) ? seconds : 0.0;
 }
+
+const QRegularExpression& causePattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral("HTTP error \\d{3}|connection refused|connection reset|timed out|timeout|resolve|"
+                       "unreachable|no route|certificate|tls|ssl|unrecognized|unknown format|invalid data|"
+                       "unsupported|no such"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression& unreachablePattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral("connection refused|connection reset|timed out|timeout|resolve|unreachable|no route|"
+                       "certificate|tls|ssl"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression& unsupportedPattern()
+{
+    static const QRegularExpression re(QStringLiteral("unrecognized|unknown format|invalid data|unsupported"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// mpv's "unrecognized file format".
+constexpr qint64 kUnknownFormat = -17;
 
 }  // namespace
 
@@ -63,6 +94,7 @@ void PlayerManager::setupPlayer()
         return;
     // The end notice is watched for as long as this player lives.
     connect(m_player.get(), &MediaEngine::itemPlayedToEnd, this, &PlayerManager::handleEnd);
+    connect(m_player.get(), &MediaEngine::pausedChanged, this, &PlayerManager::handleEnginePause);
     startTimeObservation();
     emit playerChanged();
 }
@@ -100,6 +132,7 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
     // media layer: it would also open local files and its own protocols.
     const auto mediaUrl = WebAddress::webUrl(url);
     if (!mediaUrl) {
+        m_failure = Failure::unsupported;
         setPlayerError(QStringLiteral("Invalid media URL"));
         return;
     }
@@ -110,6 +143,7 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
     }
     cleanupCurrentItem();
     setHasRenderedFirstFrame(false);
+    m_atEnd = false;
     if (!m_player)
         setupPlayer();
 
@@ -124,7 +158,7 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
              LogLevel::info);
 
     if (m_player) {
-        MediaItem* item = m_player->createItem(*mediaUrl, headers);
+        MediaItem* item = m_player->createItem(url, headers);
         m_playerItem = item;
         m_player->replaceCurrentItem(item);
         QPointer<MediaItem> observed(item);
@@ -140,14 +174,6 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
     }
     setIsBuffering(true);
     setPlayerError(std::nullopt);
-}
-
-void PlayerManager::playWithHeaders(const QString& url, double startPosition, const QVariantMap& headers)
-{
-    HeaderFields fields;
-    for (auto it = headers.begin(); it != headers.end(); ++it)
-        fields.insert(it.key(), it.value().toString());
-    play(url, startPosition, fields);
 }
 
 void PlayerManager::handleStatus(MediaItem* item, double startPosition)
@@ -174,7 +200,6 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
             setHasRenderedFirstFrame(true);
             if (onFirstFrameRendered)
                 onFirstFrameRendered();
-            emit firstFrameRendered();
         }
         break;
     }
@@ -186,8 +211,10 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
         setIsBuffering(false);
         // Whatever played before this item is gone: nothing is playing now.
         setIsPlaying(false);
-        if (item == m_playerItem)
+        if (item == m_playerItem) {
+            m_failure = classify(*item);
             setPlayerError(item->error() ? item->error()->description : QStringLiteral("Playback failed"));
+        }
         break;
     }
     case MediaItem::Status::unknown:
@@ -199,10 +226,10 @@ void PlayerManager::handleEnd(MediaItem* item)
 {
     if (!item || item != m_playerItem)
         return;
+    m_atEnd = true;
     setIsPlaying(false);
     if (onPlaybackEnded)
         onPlaybackEnded();
-    emit playbackEnded();
 }
 
 void PlayerManager::logFailure(const MediaItem& item)
@@ -215,11 +242,21 @@ void PlayerManager::logFailure(const MediaItem& item)
          LogLevel::error);
     Analytics::log(QStringLiteral("play_error"),
                    {{QStringLiteral("reason"), TextUtils::leadingCharacters(description, 100)}});
-    if (error && error->underlying) {
-        const auto& under = *error->underlying;
+    // The underlying error: the media layer's own, else the message it wrote
+    // that explains the failure (its HTTP status as the code, if any).
+    std::optional<MediaUnderlyingError> underlying = error ? error->underlying : std::nullopt;
+    if (!underlying) {
+        if (const auto message = explainingMessage(item)) {
+            static const QRegularExpression status(QStringLiteral("HTTP error (\\d{3})"));
+            const auto match = status.match(message->text);
+            underlying = MediaUnderlyingError{message->prefix, match.hasMatch() ? match.captured(1).toLongLong() : 0,
+                                              message->text};
+        }
+    }
+    if (underlying) {
         dlog(LogCategory::player,
-             QStringLiteral("  底层错误: ") + under.domain + QLatin1Char(' ') + QString::number(under.code)
-                 + QLatin1Char(' ') + under.description,
+             QStringLiteral("  底层错误: ") + underlying->domain + QLatin1Char(' ') + QString::number(underlying->code)
+                 + QLatin1Char(' ') + underlying->description,
              LogLevel::error);
     }
     for (const MediaErrorLogEvent& event : item.errorLog()) {
@@ -234,6 +271,8 @@ void PlayerManager::logFailure(const MediaItem& item)
             dlog(LogCategory::player, QStringLiteral("  → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）"),
                  LogLevel::warn);
     }
+    // mpv keeps no access log of its requests (no byte or request counts per
+    // item), so its items have none and this line is not written for them.
     if (!item.accessLog().isEmpty()) {
         const MediaAccessLogEvent& last = item.accessLog().last();
         dlog(LogCategory::player,
@@ -241,6 +280,14 @@ void PlayerManager::logFailure(const MediaItem& item)
                  + QStringLiteral("B, 失败次数=") + QString::number(last.numberOfMediaRequests),
              LogLevel::info);
     }
+}
+
+void PlayerManager::handleEnginePause(bool paused)
+{
+    // Before its first readiness an item is held paused on purpose.
+    if (!m_playerItem || !m_hasRenderedFirstFrame)
+        return;
+    setIsPlaying(!paused);
 }
 
 void PlayerManager::pause()
@@ -252,6 +299,10 @@ void PlayerManager::pause()
 
 void PlayerManager::resume()
 {
+    // At the end of an item, playing starts it again from the start; a seek
+    // after the end plays from where it went.
+    if (m_atEnd)
+        seek(0);
     if (m_player) {
         m_player->play();
         m_player->setRate(m_playbackSpeed);
@@ -276,6 +327,7 @@ void PlayerManager::seek(double seconds)
         return;
     if (m_player)
         m_player->seek(seconds, SeekTolerance::exact);
+    m_atEnd = false;
     setCurrentPosition(seconds);
 }
 
@@ -305,8 +357,70 @@ QString PlayerManager::redact(const QString& text)
     return UrlParts::redact(text);
 }
 
+std::optional<MediaLogMessage> PlayerManager::explainingMessage(const MediaItem& item)
+{
+    const QList<MediaLogMessage>& messages = item.logMessages();
+    for (const MediaLogMessage& m : messages)
+        if (causePattern().match(m.text).hasMatch())
+            return m;
+    for (const MediaLogMessage& m : messages)
+        if (m.level == QLatin1String("error") || m.level == QLatin1String("fatal"))
+            return m;
+    if (!messages.isEmpty())
+        return messages.first();
+    return std::nullopt;
+}
+
+PlayerManager::Failure PlayerManager::classify(const MediaItem& item)
+{
+    // Once it played, whatever stopped it ended the stream early.
+    if (item.wasReady())
+        return Failure::interrupted;
+    for (const MediaErrorLogEvent& event : item.errorLog())
+        if (event.statusCode >= 400)
+            return Failure::refused;
+    const auto& error = item.error();
+    if (error && error->code == kUnknownFormat)
+        return Failure::unsupported;
+    QStringList texts;
+    if (error)
+        texts << error->description << (error->underlying ? error->underlying->description : QString());
+    for (const MediaLogMessage& m : item.logMessages())
+        texts << m.text;
+    for (const QString& text : std::as_const(texts))
+        if (unreachablePattern().match(text).hasMatch())
+            return Failure::unreachable;
+    for (const QString& text : std::as_const(texts))
+        if (unsupportedPattern().match(text).hasMatch())
+            return Failure::unsupported;
+    return Failure::other;
+}
+
+QString PlayerManager::failureKey(Failure failure)
+{
+    switch (failure) {
+    case Failure::none:
+        return {};
+    case Failure::unreachable:
+        return QStringLiteral("Could not reach the server.");
+    case Failure::refused:
+        return QStringLiteral("The server refused the video.");
+    case Failure::unsupported:
+        return QStringLiteral("This video format cannot be played.");
+    case Failure::interrupted:
+        return QStringLiteral("The stream ended unexpectedly.");
+    case Failure::other:
+        break;
+    }
+    return QStringLiteral("The video could not be loaded.");
+}
+
 void PlayerManager::setPlayerError(std::optional<QString> error)
 {
+    if (!error)
+        m_failure = Failure::none;
+    else if (m_failure == Failure::none)
+        m_failure = Failure::other;
     if (m_playerError == error)
         return;
     m_playerError = std::move(error);
@@ -351,19 +465,4 @@ void PlayerManager::setHasRenderedFirstFrame(bool value)
         return;
     m_hasRenderedFirstFrame = value;
     emit hasRenderedFirstFrameChanged();
-}
-
-QVariant PlayerManager::playerErrorValue() const
-{
-    return m_playerError ? QVariant(*m_playerError) : QVariant();
-}
-
-QVariant PlayerManager::currentHeadersValue() const
-{
-    if (!m_currentHeaders)
-        return {};
-    QVariantMap map;
-    for (auto it = m_currentHeaders->begin(); it != m_currentHeaders->end(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
 }

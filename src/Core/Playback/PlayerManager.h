@@ -18,17 +18,16 @@
 // Created and used on the main thread.
 class PlayerManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
-    Q_PROPERTY(double currentPosition READ currentPosition NOTIFY currentPositionChanged)
-    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
-    Q_PROPERTY(float playbackSpeed READ playbackSpeed NOTIFY playbackSpeedChanged)
+    // What the screens' QML reads; the rest is read from C++.
     Q_PROPERTY(bool isBuffering READ isBuffering NOTIFY isBufferingChanged)
-    Q_PROPERTY(QVariant playerError READ playerErrorValue NOTIFY playerErrorChanged)
-    Q_PROPERTY(bool hasRenderedFirstFrame READ hasRenderedFirstFrame NOTIFY hasRenderedFirstFrameChanged)
     Q_PROPERTY(QObject* player READ playerObject NOTIFY playerChanged)
-    Q_PROPERTY(QVariant currentHeaders READ currentHeadersValue NOTIFY currentHeadersChanged)
+    // The string-table key that says what failed; empty without a failure.
+    Q_PROPERTY(QString failureKey READ failureKey NOTIFY playerErrorChanged)
 public:
     using EngineFactory = std::function<std::unique_ptr<MediaEngine>()>;
+
+    // What failed, as far as the media layer tells.
+    enum class Failure { none, unreachable, refused, unsupported, interrupted, other };
 
     static constexpr std::chrono::milliseconds kTimeUpdateInterval{500};
 
@@ -52,18 +51,24 @@ public:
 
     // A screen clears the error itself before it replays after a failure.
     void setPlayerError(std::optional<QString> error);
-    Q_INVOKABLE void clearPlayerError() { setPlayerError(std::nullopt); }
+    Failure failure() const { return m_failure; }
+    QString failureKey() const { return failureKey(m_failure); }
+    static QString failureKey(Failure failure);
+    // What a failed item tells of its failure.
+    static Failure classify(const MediaItem& item);
+    // The media layer's message that explains a failed item: the first that
+    // names a cause (an HTTP status, a connection, a format), else its first
+    // error, else its first warning.
+    static std::optional<MediaLogMessage> explainingMessage(const MediaItem& item);
 
     // Opens `url` as the new current item and plays it from `startPosition`
     // seconds once ready; absent headers mean a bare request.
     void play(const QString& url, double startPosition, const std::optional<HeaderFields>& headers);
-    Q_INVOKABLE void play(const QString& url, double startPosition) { play(url, startPosition, std::nullopt); }
-    Q_INVOKABLE void playWithHeaders(const QString& url, double startPosition, const QVariantMap& headers);
-    Q_INVOKABLE void pause();
-    Q_INVOKABLE void resume();
-    Q_INVOKABLE void setSpeed(float speed);
-    Q_INVOKABLE void seek(double seconds);
-    Q_INVOKABLE void cleanup();
+    void pause();
+    void resume();
+    void setSpeed(float speed);
+    void seek(double seconds);
+    void cleanup();
 
     // A URL shortened for log lines: host and path, and the number of query
     // items; never the query itself (UrlParts::redact).
@@ -86,9 +91,6 @@ signals:
     void hasRenderedFirstFrameChanged();
     void playerChanged();
     void currentHeadersChanged();
-    // The same moments as the two callbacks, for QML.
-    void firstFrameRendered();
-    void playbackEnded();
 
 private:
     void setupPlayer();
@@ -98,6 +100,7 @@ private:
     void cleanupCurrentItem();
     void handleStatus(MediaItem* item, double startPosition);
     void handleEnd(MediaItem* item);
+    void handleEnginePause(bool paused);
     void logFailure(const MediaItem& item);
 
     void setIsPlaying(bool value);
@@ -105,9 +108,7 @@ private:
     void setDuration(double value);
     void setIsBuffering(bool value);
     void setHasRenderedFirstFrame(bool value);
-    QVariant playerErrorValue() const;
     QObject* playerObject() const { return m_player.get(); }
-    QVariant currentHeadersValue() const;
 
     EngineFactory m_factory;
     Clock* m_clock;
@@ -118,11 +119,14 @@ private:
     float m_playbackSpeed = 1.0f;
     bool m_isBuffering = false;
     std::optional<QString> m_playerError;
+    Failure m_failure = Failure::none;
     bool m_hasRenderedFirstFrame = false;
     std::unique_ptr<MediaEngine> m_player;
     std::optional<HeaderFields> m_currentHeaders;
 
     QPointer<MediaItem> m_playerItem;
+    // The current item played to its end and nothing was sought since.
+    bool m_atEnd = false;
     QList<QMetaObject::Connection> m_itemObservations;
     QPointer<ClockTimer> m_timeObserver;
 };

@@ -38,9 +38,6 @@ public:
     // Subtitles off.
     Q_INVOKABLE void clear();
 
-    // SRT and WebVTT text to cues sorted by start (stable); the parser's own
-    // function under the renderer's name.
-    static QList<SubtitleCue> parseSRT(const QString& text) { return SubtitleParser::parseSRT(text); }
     // The end of the cue with the latest start of the file at `url`; nothing
     // when it cannot be fetched or holds no cue.
     static QCoro::Task<std::optional<double>> probeLastCueTime(QString url, SubtitleFetcher* fetcher = nullptr);

@@ -22,6 +22,14 @@ bool isWebUrl(const QUrl& url);
 // The address when `text` is a web address as above.
 std::optional<QUrl> webUrl(const QString& text);
 bool isWebAddress(const QString& text);
+// A web address as it goes onto the wire: the text as written, byte for byte
+// (percent escapes keep their case and are never decoded, so a signed address
+// still matches its signature); only what cannot travel in a request line is
+// percent-encoded (blanks, controls, non-ASCII, quotes, angle brackets and
+// the like), an internationalised host goes in its ASCII form, the scheme in
+// lower case, and the fragment (never sent by a browser) is left out. Empty
+// when `text` is no web address.
+QByteArray wireForm(const QString& text);
 
 // An HTTP field name: one RFC 9110 token.
 bool isHeaderToken(const QString& name);

@@ -23,7 +23,7 @@ MenuItem {
             objectName: "checkmark"
             anchors.verticalCenter: parent.verticalCenter
             visible: item.marked
-            symbol: "checkmark"
+            name: "check"
             size: Theme.fontBody
             color: item.palette.windowText
         }

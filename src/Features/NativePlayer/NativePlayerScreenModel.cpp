@@ -11,7 +11,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -67,22 +66,18 @@ NativePlayerScreenModel::NativePlayerScreenModel(Dependencies dependencies, QObj
     , m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log))
     , m_player(dependencies.engines ? new PlayerManager(std::move(dependencies.engines), m_clock, this)
                                     : new PlayerManager(this))
+    , m_controls(new PlaybackControls(m_player, m_clock, kAutoHideDelay, this))
     , m_subtitles(new SubtitleRenderer(dependencies.subtitleFetcher, this))
 {
     connect(this, &ScreenModel::destinationChanged, this, &NativePlayerScreenModel::takeParamsFromPath);
+    connect(m_controls, &PlaybackControls::retryRequested, this, &NativePlayerScreenModel::retry);
     connect(m_player, &PlayerManager::playerErrorChanged, this, [this] {
         emit errorChanged();
         onPlayerError();
     });
-    connect(m_player, &PlayerManager::durationChanged, this, [this] {
-        emit progressChanged();
-        onDuration();
-    });
-    connect(m_player, &PlayerManager::currentPositionChanged, this, [this] {
-        emit progressChanged();
-        m_subtitles->update(m_player->currentPosition());
-    });
-    connect(m_player, &PlayerManager::isPlayingChanged, this, &NativePlayerScreenModel::playingChanged);
+    connect(m_player, &PlayerManager::durationChanged, this, &NativePlayerScreenModel::onDuration);
+    connect(m_player, &PlayerManager::currentPositionChanged, this,
+            [this] { m_subtitles->update(m_player->currentPosition()); });
     connect(m_subtitles, &SubtitleRenderer::activeLangCodeChanged, this,
             &NativePlayerScreenModel::subtitleChoiceChanged);
 }
@@ -142,7 +137,7 @@ void NativePlayerScreenModel::appear()
                {{QStringLiteral("video_title"), TextUtils::leadingCharacters(m_params.title, kEventTitleLength)},
                 {QStringLiteral("player"), QStringLiteral("native")}});
 
-    resetAutoHideTimer();
+    m_controls->resetAutoHideTimer();
 
     if (m_params.autoFullscreen) {
         m_autoFullscreen.start(m_clock, kAutoFullscreenDelay, [this] { runAutoFullscreen(); });
@@ -152,10 +147,10 @@ void NativePlayerScreenModel::appear()
 void NativePlayerScreenModel::runAutoFullscreen()
 {
     cancelAutoFullscreen();
-    if (m_windowFullScreen)
+    if (m_controls->isFullScreen())
         return;
     m_didAutoFullscreen = true;
-    emit fullScreenRequested(true);
+    m_controls->enterFullScreen();
 }
 
 void NativePlayerScreenModel::disappear()
@@ -166,11 +161,12 @@ void NativePlayerScreenModel::disappear()
     m_isShown = false;
     endSleepPrevention();
     m_player->cleanup();
-    cancelAutoHide();
+    m_controls->cancelAutoHide();
     // A screen that is gone does not take the window into full screen.
     cancelAutoFullscreen();
-    if (m_didAutoFullscreen && m_windowFullScreen)
-        emit fullScreenRequested(false);
+    // Only the full screen the screen took itself; the user's own stays.
+    if (m_didAutoFullscreen && m_controls->isFullScreen())
+        m_controls->leaveFullScreen();
 }
 
 void NativePlayerScreenModel::endSleepPrevention()
@@ -187,103 +183,9 @@ void NativePlayerScreenModel::cancelAutoFullscreen()
     m_autoFullscreen.cancel();
 }
 
-// The controls and their automatic hiding.
-
-void NativePlayerScreenModel::setShowControls(bool shown)
-{
-    if (m_showControls == shown)
-        return;
-    m_showControls = shown;
-    emit showControlsChanged();
-}
-
-void NativePlayerScreenModel::cancelAutoHide()
-{
-    m_hideControls.cancel();
-}
-
-void NativePlayerScreenModel::resetAutoHideTimer()
-{
-    m_hideControls.start(m_clock, kAutoHideDelay, [this] { setShowControls(false); });
-}
-
-void NativePlayerScreenModel::toggleControls()
-{
-    setShowControls(!m_showControls);
-    if (m_showControls)
-        resetAutoHideTimer();
-}
-
 void NativePlayerScreenModel::tapVideo()
 {
-    toggleControls();
-}
-
-void NativePlayerScreenModel::pointerMoved()
-{
-    if (m_showControls)
-        return;
-    setShowControls(true);
-    resetAutoHideTimer();
-}
-
-// Playback controls.
-
-double NativePlayerScreenModel::skipTarget(double delta) const
-{
-    return std::max(0.0, std::min(m_player->duration(), m_player->currentPosition() + delta));
-}
-
-void NativePlayerScreenModel::skip(double delta)
-{
-    m_player->seek(skipTarget(delta));
-}
-
-void NativePlayerScreenModel::togglePlayPause()
-{
-    if (m_player->isPlaying())
-        m_player->pause();
-    else
-        m_player->resume();
-    resetAutoHideTimer();
-}
-
-void NativePlayerScreenModel::skipBackward()
-{
-    skip(-kSkipSeconds);
-    resetAutoHideTimer();
-}
-
-void NativePlayerScreenModel::skipForward()
-{
-    skip(kSkipSeconds);
-    resetAutoHideTimer();
-}
-
-void NativePlayerScreenModel::toggleFullScreen()
-{
-    // The user's own full screen: leaving the screen keeps it.
-    emit fullScreenRequested(!m_windowFullScreen);
-    resetAutoHideTimer();
-}
-
-void NativePlayerScreenModel::setWindowFullScreen(bool fullScreen)
-{
-    if (m_windowFullScreen == fullScreen)
-        return;
-    m_windowFullScreen = fullScreen;
-    emit windowFullScreenChanged();
-}
-
-QString NativePlayerScreenModel::fullScreenSymbol() const
-{
-    return m_windowFullScreen ? QStringLiteral("arrow.down.right.and.arrow.up.left")
-                              : QStringLiteral("arrow.up.left.and.arrow.down.right");
-}
-
-QString NativePlayerScreenModel::playPauseSymbol() const
-{
-    return m_player->isPlaying() ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
+    m_controls->toggleControls();
 }
 
 void NativePlayerScreenModel::goBack()
@@ -294,36 +196,8 @@ void NativePlayerScreenModel::goBack()
 
 bool NativePlayerScreenModel::handleKey(int key)
 {
-    switch (key) {
-    case Qt::Key_Space:
-        if (m_player->isPlaying())
-            m_player->pause();
-        else
-            m_player->resume();
-        setShowControls(true);
-        resetAutoHideTimer();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        skip(key == Qt::Key_Left ? -kSkipSeconds : kSkipSeconds);
-        setShowControls(true);
-        resetAutoHideTimer();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // "Retry" is the error panel's default button.
-        if (!hasError())
-            return false;
-        retry();
-        return true;
-    case Qt::Key_Escape:
-        if (!m_windowFullScreen)
-            return false;
-        emit fullScreenRequested(false);
-        return true;
-    default:
-        return false;
-    }
+    // Escape outside full screen is left to others.
+    return m_controls->handleKey(key);
 }
 
 // The retry and the error panel.
@@ -354,67 +228,6 @@ void NativePlayerScreenModel::retry()
     m_player->play(resolved.url, m_player->currentPosition(), std::nullopt);
 }
 
-// Scrubbing and the time texts.
-
-void NativePlayerScreenModel::setScrubbing(bool scrubbing, double position)
-{
-    if (m_isScrubbing == scrubbing && m_scrubPosition == position)
-        return;
-    m_isScrubbing = scrubbing;
-    m_scrubPosition = position;
-    emit scrubChanged();
-    emit progressChanged();
-}
-
-void NativePlayerScreenModel::scrub(double x, double width)
-{
-    const double duration = m_player->duration();
-    if (!(duration > 0))
-        return;
-    cancelAutoHide();
-    double fraction = width > 0 ? x / width : 0.0;
-    fraction = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
-    setScrubbing(true, fraction * duration);
-}
-
-void NativePlayerScreenModel::endScrub()
-{
-    if (!m_isScrubbing)
-        return;
-    m_player->seek(m_scrubPosition);
-    setScrubbing(false, m_scrubPosition);
-    resetAutoHideTimer();
-}
-
-double NativePlayerScreenModel::shownPosition() const
-{
-    return m_isScrubbing ? m_scrubPosition : m_player->currentPosition();
-}
-
-double NativePlayerScreenModel::progressFraction() const
-{
-    const double duration = m_player->duration();
-    const double fraction = duration > 0 ? shownPosition() / duration : 0.0;
-    return std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
-}
-
-QString NativePlayerScreenModel::formatTime(double seconds)
-{
-    if (!(seconds >= 0))
-        return QStringLiteral("00:00");
-    // Beyond any real length (and beyond what an integer holds).
-    if (seconds >= 1e15)
-        return QStringLiteral("--:--");
-    const qint64 s = static_cast<qint64>(seconds);
-    const qint64 h = s / 3600;
-    const qint64 m = (s % 3600) / 60;
-    const qint64 r = s % 60;
-    if (s < 3600)
-        return QString::asprintf("%02lld:%02lld", static_cast<long long>(m), static_cast<long long>(r));
-    return QString::asprintf("%lld:%02lld:%02lld", static_cast<long long>(h), static_cast<long long>(m),
-                             static_cast<long long>(r));
-}
-
 QString NativePlayerScreenModel::wholeSeconds(double seconds)
 {
     // Truncation is defined only for values an integer can hold.
@@ -423,46 +236,10 @@ QString NativePlayerScreenModel::wholeSeconds(double seconds)
     return QString::number(seconds);
 }
 
-// Speeds.
-
-const QList<float>& NativePlayerScreenModel::speedOptions()
-{
-    static const QList<float> options{0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f, 3.0f};
-    return options;
-}
-
-QString NativePlayerScreenModel::speedText(float speed)
-{
-    if (std::isfinite(speed) && speed == std::trunc(speed) && std::fabs(speed) < 1e9f)
-        return QString::number(static_cast<qint64>(speed)) + QStringLiteral(".0");
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, speed);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
-
-QStringList NativePlayerScreenModel::speedEntries()
-{
-    QStringList entries;
-    for (float option : speedOptions())
-        entries.append(speedText(option) + QLatin1Char('x'));
-    return entries;
-}
-
-int NativePlayerScreenModel::checkedSpeedEntry() const
-{
-    return int(speedOptions().indexOf(m_currentSpeed));
-}
-
 void NativePlayerScreenModel::chooseSpeed(int index)
 {
-    if (index < 0 || index >= speedOptions().size())
-        return;
-    const float speed = speedOptions().at(index);
-    if (m_currentSpeed != speed) {
-        m_currentSpeed = speed;
-        emit speedChanged();
-    }
-    m_player->setSpeed(speed);
+    if (index >= 0 && index < PlaybackControls::speedOptions().size())
+        m_controls->setSpeed(PlaybackControls::speedOptions().at(index));
 }
 
 // Subtitles.
@@ -502,9 +279,9 @@ int NativePlayerScreenModel::checkedSubtitleEntry() const
     return -1;
 }
 
-QString NativePlayerScreenModel::subtitleSymbol() const
+QString NativePlayerScreenModel::subtitleIcon() const
 {
-    return m_subtitles->activeLangCode() ? QStringLiteral("captions.bubble.fill") : QStringLiteral("captions.bubble");
+    return m_subtitles->activeLangCode() ? QStringLiteral("closed_caption") : QStringLiteral("closed_caption_off");
 }
 
 void NativePlayerScreenModel::chooseSubtitle(int index)

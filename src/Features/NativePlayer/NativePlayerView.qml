@@ -8,9 +8,9 @@ import Pelimora.Platform
 import Pelimora.Player
 
 // The native player: a stream found in a web page, filling the window, with
-// its subtitle text, buffering indicator, error panel and controls. Its rules
-// live in NativePlayerScreenModel; this file lays it out, forwards the user's
-// actions and applies full-screen requests to the window.
+// its buffering indicator, error panel, controls and subtitle text. Its rules
+// live in NativePlayerScreenModel and its PlaybackControls; this file lays it
+// out and forwards the user's actions.
 Page {
     id: page
     objectName: "screen:nativePlayer"
@@ -21,9 +21,7 @@ Page {
 
     readonly property alias screenModel: screenModel
     readonly property PlayerManager player: screenModel.playerManager
-    readonly property Window hostWindow: page.Window.window
-    // What the window showed before this screen took it to full screen.
-    property int visibilityBeforeFullScreen: Window.Windowed
+    readonly property PlaybackControls controls: screenModel.controls
 
     focus: true
     background: Rectangle {
@@ -34,20 +32,11 @@ Page {
         id: screenModel
         router: App.router
         pathIndex: page.pathIndex
-        windowFullScreen: page.hostWindow !== null && page.hostWindow.visibility === Window.FullScreen
-        onFullScreenRequested: fullScreen => page.applyFullScreen(fullScreen)
     }
-
-    function applyFullScreen(fullScreen) {
-        if (!hostWindow)
-            return
-        if (fullScreen) {
-            visibilityBeforeFullScreen = hostWindow.visibility
-            hostWindow.visibility = Window.FullScreen
-        } else {
-            hostWindow.visibility = visibilityBeforeFullScreen === Window.FullScreen
-                    ? Window.Windowed : visibilityBeforeFullScreen
-        }
+    Binding {
+        target: page.controls
+        property: "window"
+        value: page.Window.window
     }
 
     StackView.onActivated: {
@@ -62,7 +51,7 @@ Page {
     }
 
     // 1. The video; black without an engine. A click toggles the controls,
-    // movement brings them back.
+    // a double click the full screen, movement brings the controls back.
     MpvVideoItem {
         id: video
         objectName: "video"
@@ -75,52 +64,11 @@ Page {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: screenModel.tapVideo()
-        onPositionChanged: screenModel.pointerMoved()
+        onDoubleClicked: page.controls.toggleFullScreen()
+        onPositionChanged: page.controls.pointerMoved()
     }
 
-    // 2. The subtitle text, kept above the control bar.
-    Item {
-        id: subtitleLayer
-        anchors.fill: parent
-        anchors.bottomMargin: screenModel.showControls ? 140 : 48
-
-        Behavior on anchors.bottomMargin {
-            NumberAnimation {
-                duration: Theme.durationMedium
-                easing.type: Theme.easing
-            }
-        }
-
-        Rectangle {
-            objectName: "subtitleBox"
-            visible: subtitleText.text.length > 0
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            width: subtitleText.width
-            height: subtitleText.height
-            radius: Theme.radiusSmall
-            color: Theme.tint(Theme.black, 0.55)
-
-            Text {
-                id: subtitleText
-                objectName: "subtitleText"
-                width: Math.min(implicitWidth, page.width - 2 * Theme.pageMargin)
-                text: screenModel.subtitleRenderer.currentText
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                leftPadding: Theme.spacingRegular
-                rightPadding: Theme.spacingRegular
-                topPadding: Theme.spacingSmall
-                bottomPadding: Theme.spacingSmall
-                font.pixelSize: Theme.fontTitle
-                font.weight: Font.Medium
-                color: Theme.white
-            }
-        }
-    }
-
-    // 3. Buffering.
+    // 2. Buffering.
     BusyIndicator {
         objectName: "bufferingIndicator"
         anchors.centerIn: parent
@@ -130,83 +78,26 @@ Page {
         palette.dark: Theme.white
     }
 
-    // 4. The error panel.
-    Rectangle {
-        id: errorPanel
+    // 3. The error panel.
+    PlayerErrorPanel {
         objectName: "errorPanel"
         visible: screenModel.hasError
-        anchors.centerIn: parent
-        width: errorColumn.implicitWidth + 2 * Theme.spacingXXLarge
-        height: errorColumn.implicitHeight + 2 * Theme.spacingXXLarge
-        radius: 14
-        color: Theme.tint(Theme.black, 0.85)
         z: 2
-
-        ColumnLayout {
-            id: errorColumn
-            anchors.centerIn: parent
-            spacing: Theme.spacingRegular
-
-            Icon {
-                Layout.alignment: Qt.AlignHCenter
-                symbol: "exclamationmark.triangle"
-                size: Theme.fontDisplay
-                color: Theme.orange
-            }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                text: Texts.tr("This source is unavailable")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontTitle3
-                color: Theme.white
-            }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: 380
-                text: Texts.tr("The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.fontCallout
-                color: Theme.secondaryText
-            }
-            Text {
-                objectName: "errorText"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: 380
-                text: screenModel.errorText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: Theme.fontCaption2
-                color: Theme.secondaryText
-                opacity: 0.6
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: Theme.spacingRegular
-
-                Button {
-                    objectName: "backToWebButton"
-                    text: Texts.tr("Back to Web")
-                    onClicked: screenModel.goBack()
-                }
-                Button {
-                    objectName: "retryButton"
-                    text: Texts.tr("Retry")
-                    highlighted: true
-                    onClicked: screenModel.retry()
-                }
-            }
-        }
+        title: Texts.tr("This source is unavailable")
+        message: page.player.failureKey.length > 0 ? Texts.tr(page.player.failureKey) : ""
+        hint: Texts.tr("The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).")
+        detail: screenModel.errorText
+        backText: Texts.tr("Back to Web")
+        onBackClicked: screenModel.goBack()
+        onRetryClicked: screenModel.retry()
     }
 
-    // 5. The controls.
+    // 4. The controls.
     Item {
-        id: controls
+        id: controlsLayer
         objectName: "controlsOverlay"
         anchors.fill: parent
-        visible: screenModel.showControls
+        visible: page.controls.showControls
         z: 1
 
         Rectangle {
@@ -219,60 +110,18 @@ Page {
             }
         }
 
-        // Top bar: back and the title.
-        RowLayout {
+        PlayerTopBar {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.leftMargin: 40
             anchors.rightMargin: 40
             anchors.topMargin: 28
-            spacing: Theme.spacingRegular
-
-            AbstractButton {
-                id: backButton
-                objectName: "backButton"
-                padding: Theme.spacingCompact
-                focusPolicy: Qt.TabFocus
-                onClicked: screenModel.goBack()
-                contentItem: Icon {
-                    symbol: "chevron.left"
-                    mirror: true
-                    size: Theme.fontTitle2
-                    color: Theme.white
-                }
-                background: Rectangle {
-                    radius: height / 2
-                    color: Theme.veil(0.15)
-                    border.width: backButton.visualFocus ? Theme.focusRingWidth : 0
-                    border.color: Theme.focusRing
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spacingHair
-
-                Text {
-                    objectName: "titleText"
-                    Layout.fillWidth: true
-                    text: screenModel.titleKey.length > 0 ? Texts.tr(screenModel.titleKey) : screenModel.title
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font.pixelSize: Theme.fontTitle3
-                    font.weight: Font.DemiBold
-                    color: Theme.white
-                }
-                Text {
-                    text: Texts.tr("Native Player")
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.secondaryText
-                }
-            }
+            title: screenModel.titleKey.length > 0 ? Texts.tr(screenModel.titleKey) : screenModel.title
+            caption: Texts.tr("Native Player")
+            onBackClicked: screenModel.goBack()
         }
 
-        // Bottom: progress and buttons.
         ColumnLayout {
             anchors.left: parent.left
             anchors.right: parent.right
@@ -282,98 +131,22 @@ Page {
             anchors.bottomMargin: 32
             spacing: Theme.spacingSnug
 
-            ColumnLayout {
+            PlayerSeekBar {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXXSmall
-
-                Item {
-                    id: progressBar
-                    objectName: "progressBar"
-                    Layout.fillWidth: true
-                    implicitHeight: 14
-
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: 6
-                        radius: 3
-                        color: Theme.veil(0.3)
-                    }
-                    Rectangle {
-                        objectName: "playedPart"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: screenModel.progressFraction * progressBar.width
-                        height: 6
-                        radius: 3
-                        color: Theme.orange
-                    }
-                    Rectangle {
-                        objectName: "thumb"
-                        x: screenModel.progressFraction * progressBar.width - width / 2
-                        width: 14
-                        height: 14
-                        radius: 7
-                        color: Theme.white
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        preventStealing: true
-                        onPressed: mouse => screenModel.scrub(mouse.x, progressBar.width)
-                        onPositionChanged: mouse => screenModel.scrub(mouse.x, progressBar.width)
-                        onReleased: screenModel.endScrub()
-                        onCanceled: screenModel.endScrub()
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        objectName: "positionText"
-                        text: screenModel.positionText
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.white
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    Text {
-                        objectName: "durationText"
-                        text: screenModel.durationText
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.white
-                    }
-                }
+                controls: page.controls
+                fillColor: Theme.orange
             }
 
-            RowLayout {
+            TransportRow {
                 Layout.fillWidth: true
                 spacing: 22
+                controls: page.controls
 
-                ControlButton {
-                    objectName: "skipBackButton"
-                    symbol: "gobackward.10"
-                    onClicked: screenModel.skipBackward()
-                }
-                ControlButton {
-                    objectName: "playPauseButton"
-                    symbol: screenModel.playPauseSymbol
-                    onClicked: screenModel.togglePlayPause()
-                }
-                ControlButton {
-                    objectName: "skipForwardButton"
-                    symbol: "goforward.10"
-                    onClicked: screenModel.skipForward()
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
                 ControlButton {
                     id: subtitleButton
                     objectName: "subtitleButton"
                     visible: screenModel.hasSubtitleMenu
-                    symbol: screenModel.subtitleSymbol
+                    iconName: screenModel.subtitleIcon
                     ToolTip.visible: hovered
                     ToolTip.text: Texts.tr("subtitle")
                     onClicked: subtitleMenu.open()
@@ -400,8 +173,8 @@ Page {
                 }
                 ControlButton {
                     objectName: "speedButton"
-                    symbol: "speedometer"
-                    label: screenModel.speedText + "x"
+                    iconName: "speed"
+                    label: page.controls.speedText
                     onClicked: speedMenu.open()
 
                     Menu {
@@ -410,13 +183,13 @@ Page {
                         y: -height
 
                         Instantiator {
-                            model: screenModel.speedEntries
+                            model: page.controls.speedEntries
                             delegate: CheckedMenuItem {
                                 required property var modelData
                                 required property int index
                                 objectName: "speedEntry:" + index
                                 text: modelData
-                                marked: index === screenModel.checkedSpeedEntry
+                                marked: index === page.controls.speedEntry
                                 onTriggered: screenModel.chooseSpeed(index)
                             }
                             onObjectAdded: (index, object) => speedMenu.insertItem(index, object)
@@ -424,12 +197,15 @@ Page {
                         }
                     }
                 }
-                ControlButton {
-                    objectName: "fullScreenButton"
-                    symbol: screenModel.fullScreenSymbol
-                    onClicked: screenModel.toggleFullScreen()
-                }
             }
         }
+    }
+
+    // 5. The subtitle text, above the controls' shade so that it keeps its
+    // brightness.
+    SubtitleOverlay {
+        z: 1
+        text: screenModel.subtitleRenderer.currentText
+        controlsShown: page.controls.showControls
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Pelimora
 import Pelimora.Components
 
@@ -54,14 +55,25 @@ Item {
             }
             Image {
                 id: image
-                objectName: "posterImage"
                 anchors.fill: parent
                 source: card.poster
                 sourceSize.width: 140
                 sourceSize.height: 210
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
-                visible: status === Image.Ready
+                visible: false
+            }
+            // The loaded poster, clipped to the card's rounded corners.
+            OpacityMask {
+                objectName: "posterImage"
+                anchors.fill: parent
+                source: image
+                visible: image.status === Image.Ready
+                maskSource: Rectangle {
+                    width: image.width
+                    height: image.height
+                    radius: Theme.radiusMedium
+                }
             }
             Rectangle {
                 // The focus ring over a loaded poster.

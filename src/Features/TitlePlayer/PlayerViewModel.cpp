@@ -1,5 +1,7 @@
 #include "Features/TitlePlayer/PlayerViewModel.h"
 
+#include "Core/Playback/PlaybackControls.h"
+
 #include "Features/TitlePlayer/TitleSources.h"
 
 #include <QHash>
@@ -19,8 +21,7 @@ PlayerViewModel::~PlayerViewModel() = default;
 
 const QList<float>& PlayerViewModel::speedOptions()
 {
-    static const QList<float> options{0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f, 3.0f};
-    return options;
+    return PlaybackControls::speedOptions();
 }
 
 void PlayerViewModel::setPlaybackUrl(const QString& value)
@@ -175,19 +176,16 @@ std::optional<PlayerViewModel::NextEpisode> PlayerViewModel::getNextEpisodeInfo(
         }
     }
     const std::optional<QString> currentParam = current ? current->websiteParam : std::nullopt;
+    // The limit is the season's highest listed episode, else the total; the
+    // numbers need not be contiguous (with 1, 2 and 5 listed, 3 follows 2).
+    std::int64_t limit = m_episodeTotal;
     if (current && current->episodeList && !current->episodeList->isEmpty()) {
-        // The nearest listed episode after this one: a number the season
-        // skips has no page to play.
-        std::optional<std::int64_t> next;
-        for (const EpisodeItem& e : *current->episodeList) {
-            if (e.episodeIndex > m_currentEpisodeIndex && (!next || e.episodeIndex < *next))
-                next = e.episodeIndex;
-        }
-        if (next)
-            return NextEpisode{m_seasonNo, *next, currentParam};
-    } else if (m_currentEpisodeIndex < m_episodeTotal) {
-        return NextEpisode{m_seasonNo, m_currentEpisodeIndex + 1, currentParam};
+        limit = current->episodeList->first().episodeIndex;
+        for (const EpisodeItem& e : *current->episodeList)
+            limit = std::max<std::int64_t>(limit, e.episodeIndex);
     }
+    if (m_currentEpisodeIndex + 1 <= limit)
+        return NextEpisode{m_seasonNo, m_currentEpisodeIndex + 1, currentParam};
     for (const SeasonBean& s : *m_seasonList) {
         if (s.seasonIndex == m_seasonNo + 1)
             return NextEpisode{m_seasonNo + 1, 1, s.websiteParam};

@@ -175,9 +175,6 @@ Item {
             model: panel.screenModel.episodeChips
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
-            ScrollBar.horizontal: ScrollBar {
-                policy: ScrollBar.AsNeeded
-            }
 
             Component.onCompleted: {
                 const target = panel.screenModel.stripTarget

@@ -1,5 +1,7 @@
 #include "Features/TitlePlayer/TitlePlayerRules.h"
 
+#include "Core/Playback/PlaybackControls.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,56 +15,11 @@ const QString kTv = QStringLiteral("tv");
 constexpr int kDefaultSpeedEntry = 2;
 }  // namespace
 
-QString formatTime(double seconds)
-{
-    if (!(seconds >= 0))
-        return QStringLiteral("00:00");
-    // Beyond any real length, and beyond what an integer holds.
-    if (seconds >= 1e15)
-        return QStringLiteral("--:--");
-    const auto s = static_cast<long long>(seconds);
-    if (s < 3600)
-        return QString::asprintf("%02lld:%02lld", s / 60, s % 60);
-    return QString::asprintf("%lld:%02lld:%02lld", s / 3600, (s % 3600) / 60, s % 60);
-}
-
-QString formatSpeed(float speed)
-{
-    if (std::isfinite(speed) && speed == std::trunc(speed) && std::fabs(speed) < 1e9f)
-        return QString::number(static_cast<qint64>(speed)) + QStringLiteral(".0x");
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, speed);
-    return QString::fromLatin1(buffer, result.ptr - buffer) + QLatin1Char('x');
-}
-
 QString displayTitle(const QString& title, const QString& videoType, qint64 seasonNo, qint64 episodeIndex)
 {
     if (videoType != kTv)
         return title;
     return title + QStringLiteral("  S") + QString::number(seasonNo) + QLatin1Char('E') + QString::number(episodeIndex);
-}
-
-double skipTarget(double position, double duration, double delta)
-{
-    const double target = std::min(duration, position + delta);
-    return target > 0 ? target : 0.0;
-}
-
-double progressFraction(double position, double duration)
-{
-    const double f = duration > 0 ? position / duration : 0.0;
-    if (!(f > 0))
-        return 0.0;
-    return f > 1 ? 1.0 : f;
-}
-
-std::optional<double> scrubPosition(double x, double width, double duration)
-{
-    if (!(duration > 0))
-        return std::nullopt;
-    double fraction = width > 0 ? x / width : 0.0;
-    fraction = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
-    return fraction * duration;
 }
 
 ControlButtons controlButtons(const QList<SubtitleBean>& subtitles, const QList<DefinitionBean>& definitions,
@@ -106,7 +63,7 @@ PanelList speedPanel(const QList<float>& options, float currentSpeed)
     panel.selectedIndex = kDefaultSpeedEntry;
     bool found = false;
     for (qsizetype i = 0; i < options.size(); ++i) {
-        panel.entries.append({formatSpeed(options[i]), {}});
+        panel.entries.append({PlaybackControls::formatSpeed(options[i]), {}});
         if (!found && options[i] == currentSpeed) {
             panel.selectedIndex = static_cast<int>(i);
             found = true;

@@ -9,30 +9,14 @@
 
 #include <optional>
 
-// The title player screen's texts and choices, free of any window: the time
-// and speed texts, the title of the top bar, the seek targets, which control
-// buttons show, what each selection panel lists and marks, the season tabs,
+// The title player screen's texts and choices, free of any window (the time
+// and speed texts are PlaybackControls'): the title of the top bar, which
+// control buttons show, what each selection panel lists and marks, the season tabs,
 // the episode chips and the recommendation cards.
 namespace TitlePlayerRules {
 
-inline constexpr double kSkipSeconds = 10;
-
-// "mm:ss" below an hour, "h:mm:ss" from one; "00:00" for a value that is
-// negative or not a number, "--:--" for one beyond any real length.
-QString formatTime(double seconds);
-// "1.0x" for a whole speed, the shortest decimal form otherwise ("0.75x").
-QString formatSpeed(float speed);
 // A series shows its season and episode after the title ("Show  S1E3").
 QString displayTitle(const QString& title, const QString& videoType, qint64 seasonNo, qint64 episodeIndex);
-
-// Where a skip by `delta` seconds from `position` lands: within 0 and the
-// duration.
-double skipTarget(double position, double duration, double delta);
-// How much of the bar is filled for `position`, 0 to 1.
-double progressFraction(double position, double duration);
-// The position under the pointer at `x` of a bar `width` wide; absent while
-// the duration is unknown (no scrubbing then).
-std::optional<double> scrubPosition(double x, double width, double duration);
 
 // The buttons of the control row beyond the three playback ones and speed.
 struct ControlButtons {

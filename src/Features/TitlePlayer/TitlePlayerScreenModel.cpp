@@ -27,6 +27,7 @@ TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObjec
     , m_playerManager(dependencies.engineFactory
                           ? new PlayerManager(std::move(dependencies.engineFactory), m_clock, this)
                           : new PlayerManager(this))
+    , m_controls(new PlaybackControls(m_playerManager, m_clock, kAutoHideDelay, this))
     , m_subtitleRenderer(new SubtitleRenderer(dependencies.subtitleFetcher, this))
     , m_mediaScope(new RequestScope(this))
 {
@@ -34,11 +35,9 @@ TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObjec
             [this] { m_subtitleRenderer->update(m_playerManager->currentPosition()); });
     connect(m_viewModel, &PlayerViewModel::moreLikeResultStateChanged, this,
             &TitlePlayerScreenModel::onMoreLikeStateChanged);
+    connect(m_controls, &PlaybackControls::retryRequested, this, &TitlePlayerScreenModel::retry);
 
     // What the screen binds to follows its sources.
-    connect(m_playerManager, &PlayerManager::currentPositionChanged, this, &TitlePlayerScreenModel::progressChanged);
-    connect(m_playerManager, &PlayerManager::durationChanged, this, &TitlePlayerScreenModel::progressChanged);
-    connect(m_playerManager, &PlayerManager::isPlayingChanged, this, &TitlePlayerScreenModel::playingChanged);
     connect(m_playerManager, &PlayerManager::playerErrorChanged, this, &TitlePlayerScreenModel::errorChanged);
     for (auto signal : {&PlayerViewModel::titleChanged, &PlayerViewModel::videoTypeChanged,
                         &PlayerViewModel::seasonNoChanged, &PlayerViewModel::currentEpisodeIndexChanged})
@@ -59,11 +58,6 @@ TitlePlayerScreenModel::~TitlePlayerScreenModel()
     m_playerManager->onFirstFrameRendered = nullptr;
     m_playerManager->onPlaybackEnded = nullptr;
     endSleepPrevention();
-}
-
-QObject* TitlePlayerScreenModel::viewModelObject() const
-{
-    return m_viewModel;
 }
 
 QObject* TitlePlayerScreenModel::subtitleRendererObject() const
@@ -95,14 +89,6 @@ void TitlePlayerScreenModel::setIsSeasonLoading(bool value)
     emit isSeasonLoadingChanged();
 }
 
-void TitlePlayerScreenModel::setShowControls(bool value)
-{
-    if (m_showControls == value)
-        return;
-    m_showControls = value;
-    emit showControlsChanged();
-}
-
 void TitlePlayerScreenModel::appear()
 {
     if (const AppDestination* destination = this->destination()) {
@@ -126,7 +112,7 @@ void TitlePlayerScreenModel::disappear()
     // A page still loading must not start playing behind another screen.
     m_mediaScope->cancel();
     m_playerManager->cleanup();
-    cancelAutoHide();
+    m_controls->cancelAutoHide();
 }
 
 void TitlePlayerScreenModel::setupPlayer()
@@ -164,7 +150,7 @@ void TitlePlayerScreenModel::setupPlayer()
 
 void TitlePlayerScreenModel::onFirstFrame()
 {
-    resetAutoHideTimer();
+    m_controls->resetAutoHideTimer();
     if (!m_moreLikeTriggered && m_viewModel->videoType() == kMovie && !m_params.imdbId.isEmpty()) {
         m_moreLikeTriggered = true;
         m_viewModel->fetchMoreLikeRecommendation(m_params.imdbId);
@@ -356,16 +342,6 @@ void TitlePlayerScreenModel::endSleepPrevention()
     m_sleepToken.reset();
 }
 
-void TitlePlayerScreenModel::resetAutoHideTimer()
-{
-    m_hideControls.start(m_clock, kAutoHideDelay, [this] { setShowControls(false); });
-}
-
-void TitlePlayerScreenModel::cancelAutoHide()
-{
-    m_hideControls.cancel();
-}
-
 void TitlePlayerScreenModel::selectSubtitle(const std::optional<SubtitleBean>& subtitle)
 {
     if (subtitle && subtitle->langCode && subtitle->subtitleUrl) {
@@ -466,7 +442,7 @@ void TitlePlayerScreenModel::setPanelFlag(bool& flag, bool value)
 void TitlePlayerScreenModel::setShowSpeedPanel(bool value)
 {
     if (value && !m_showSpeedPanel)
-        m_speedPanel = TitlePlayerRules::speedPanel(PlayerViewModel::speedOptions(), m_currentSpeed);
+        m_speedPanel = TitlePlayerRules::speedPanel(PlayerViewModel::speedOptions(), m_controls->currentSpeed());
     setPanelFlag(m_showSpeedPanel, value);
 }
 
@@ -509,21 +485,6 @@ QString TitlePlayerScreenModel::displayTitle() const
 {
     return TitlePlayerRules::displayTitle(m_viewModel->title(), m_viewModel->videoType(), m_viewModel->seasonNo(),
                                           m_viewModel->currentEpisodeIndex());
-}
-
-double TitlePlayerScreenModel::shownPosition() const
-{
-    return m_isScrubbing ? m_scrubPosition : m_playerManager->currentPosition();
-}
-
-double TitlePlayerScreenModel::progressFraction() const
-{
-    return TitlePlayerRules::progressFraction(shownPosition(), m_playerManager->duration());
-}
-
-QString TitlePlayerScreenModel::playPauseSymbol() const
-{
-    return m_playerManager->isPlaying() ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
 }
 
 TitlePlayerRules::ControlButtons TitlePlayerScreenModel::controlButtons() const
@@ -593,104 +554,26 @@ QVariantList TitlePlayerScreenModel::recommendationCards() const
     return cards;
 }
 
-void TitlePlayerScreenModel::toggleControls()
-{
-    setShowControls(!m_showControls);
-    if (m_showControls)
-        resetAutoHideTimer();
-}
-
-void TitlePlayerScreenModel::togglePlayPause()
-{
-    if (m_playerManager->isPlaying())
-        m_playerManager->pause();
-    else
-        m_playerManager->resume();
-    resetAutoHideTimer();
-}
-
-void TitlePlayerScreenModel::skip(double delta)
-{
-    m_playerManager->seek(
-        TitlePlayerRules::skipTarget(m_playerManager->currentPosition(), m_playerManager->duration(), delta));
-}
-
-void TitlePlayerScreenModel::skipBackward()
-{
-    skip(-TitlePlayerRules::kSkipSeconds);
-    resetAutoHideTimer();
-}
-
-void TitlePlayerScreenModel::skipForward()
-{
-    skip(TitlePlayerRules::kSkipSeconds);
-    resetAutoHideTimer();
-}
-
 void TitlePlayerScreenModel::tapVideo()
 {
     // Without a player the black layer takes no clicks.
     if (m_playerManager->player())
-        toggleControls();
+        m_controls->toggleControls();
 }
 
-void TitlePlayerScreenModel::pointerMoved()
+void TitlePlayerScreenModel::goBack()
 {
-    // Moving over shown controls does not keep them up.
-    if (m_showControls)
-        return;
-    setShowControls(true);
-    resetAutoHideTimer();
-}
-
-void TitlePlayerScreenModel::scrub(double x, double width)
-{
-    const std::optional<double> position = TitlePlayerRules::scrubPosition(x, width, m_playerManager->duration());
-    if (!position)
-        return;
-    cancelAutoHide();
-    m_isScrubbing = true;
-    m_scrubPosition = *position;
-    emit scrubChanged();
-    emit progressChanged();
-}
-
-void TitlePlayerScreenModel::endScrub()
-{
-    if (!m_isScrubbing)
-        return;
-    m_playerManager->seek(m_scrubPosition);
-    m_isScrubbing = false;
-    emit scrubChanged();
-    emit progressChanged();
-    resetAutoHideTimer();
+    if (router())
+        router()->pop();
 }
 
 bool TitlePlayerScreenModel::handleKey(int key)
 {
-    switch (key) {
-    case Qt::Key_Space:
-        togglePlayPause();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        skip(key == Qt::Key_Left ? -TitlePlayerRules::kSkipSeconds : TitlePlayerRules::kSkipSeconds);
-        break;
-    case Qt::Key_Escape:
-        return handleEscape();
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // "Retry" is the error panel's default button.
-        if (!hasError())
-            return false;
-        retry();
+    // Escape closes what is open first; with nothing left it passes on to
+    // the window (which leaves its full screen), else to the shell (back).
+    if (key == Qt::Key_Escape && handleEscape())
         return true;
-    default:
-        return false;
-    }
-    setShowControls(true);
-    resetAutoHideTimer();
-    return true;
+    return m_controls->handleKey(key);
 }
 
 bool TitlePlayerScreenModel::handleEscape()
@@ -710,9 +593,9 @@ bool TitlePlayerScreenModel::handleEscape()
         setShowMoreLikeView(false);
         return true;
     }
-    if (m_showControls) {
-        setShowControls(false);
-        cancelAutoHide();
+    if (m_controls->showControls()) {
+        m_controls->setShowControls(false);
+        m_controls->cancelAutoHide();
         return true;
     }
     return false;
@@ -723,11 +606,9 @@ void TitlePlayerScreenModel::chooseSpeed(int entry)
     const QList<float>& options = PlayerViewModel::speedOptions();
     if (entry < 0 || entry >= options.size())
         return;
-    m_currentSpeed = options[entry];
-    emit currentSpeedChanged();
-    m_playerManager->setSpeed(m_currentSpeed);
+    m_controls->setSpeed(options[entry]);
     setShowSpeedPanel(false);
-    resetAutoHideTimer();
+    m_controls->resetAutoHideTimer();
 }
 
 void TitlePlayerScreenModel::chooseSubtitle(int entry)
@@ -736,7 +617,7 @@ void TitlePlayerScreenModel::chooseSubtitle(int entry)
         return;
     selectSubtitle(TitlePlayerRules::subtitleForEntry(m_subtitleTracks, entry));
     setShowSubtitlePanel(false);
-    resetAutoHideTimer();
+    m_controls->resetAutoHideTimer();
 }
 
 void TitlePlayerScreenModel::chooseDefinition(int entry)
@@ -745,7 +626,7 @@ void TitlePlayerScreenModel::chooseDefinition(int entry)
         return;
     selectDefinition(m_definitions[entry]);
     setShowDefinitionPanel(false);
-    resetAutoHideTimer();
+    m_controls->resetAutoHideTimer();
 }
 
 void TitlePlayerScreenModel::chooseAudio(int entry)
@@ -754,7 +635,7 @@ void TitlePlayerScreenModel::chooseAudio(int entry)
         return;
     selectAudioTrack(m_dubbings[entry]);
     setShowAudioTrackPanel(false);
-    resetAutoHideTimer();
+    m_controls->resetAutoHideTimer();
 }
 
 void TitlePlayerScreenModel::chooseSeason(int tab)

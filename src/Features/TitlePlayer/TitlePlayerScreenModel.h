@@ -6,6 +6,7 @@
 #include "Core/Models/MoreLikeItem.h"
 #include "Core/Networking/Cancellation.h"
 #include "Core/Persistence/PlaybackRecord.h"
+#include "Core/Playback/PlaybackControls.h"
 #include "Core/Playback/PlayerManager.h"
 #include "Core/Playback/SleepPrevention.h"
 #include "Features/TitlePlayer/TitlePlayerRules.h"
@@ -37,13 +38,12 @@ class TitlePageSource;
 // Main thread only.
 class TitlePlayerScreenModel : public ScreenModel {
     Q_OBJECT
-    Q_PROPERTY(QObject* viewModel READ viewModelObject CONSTANT)
     Q_PROPERTY(PlayerManager* playerManager READ playerManager CONSTANT)
+    Q_PROPERTY(PlaybackControls* controls READ controls CONSTANT)
     Q_PROPERTY(QObject* subtitleRenderer READ subtitleRendererObject CONSTANT)
     Q_PROPERTY(bool showEpisodePanel READ showEpisodePanel WRITE setShowEpisodePanel NOTIFY showEpisodePanelChanged)
     Q_PROPERTY(bool showMoreLikeView READ showMoreLikeView WRITE setShowMoreLikeView NOTIFY showMoreLikeViewChanged)
     Q_PROPERTY(bool isSeasonLoading READ isSeasonLoading NOTIFY isSeasonLoadingChanged)
-    Q_PROPERTY(bool showControls READ showControls WRITE setShowControls NOTIFY showControlsChanged)
     Q_PROPERTY(bool showSpeedPanel READ showSpeedPanel WRITE setShowSpeedPanel NOTIFY selectionPanelsChanged)
     Q_PROPERTY(bool showSubtitlePanel READ showSubtitlePanel WRITE setShowSubtitlePanel NOTIFY selectionPanelsChanged)
     Q_PROPERTY(
@@ -60,17 +60,10 @@ class TitlePlayerScreenModel : public ScreenModel {
     Q_PROPERTY(int definitionSelectedIndex READ definitionSelectedIndex NOTIFY selectionPanelsChanged)
     Q_PROPERTY(QVariantList audioEntries READ audioEntries NOTIFY selectionPanelsChanged)
     Q_PROPERTY(int audioSelectedIndex READ audioSelectedIndex NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(float currentSpeed READ currentSpeed NOTIFY currentSpeedChanged)
-    Q_PROPERTY(QString speedText READ speedText NOTIFY currentSpeedChanged)
     Q_PROPERTY(QString displayTitle READ displayTitle NOTIFY displayTitleChanged)
     Q_PROPERTY(int subtitleFontSize READ subtitleFontSize NOTIFY paramsChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
-    Q_PROPERTY(bool isScrubbing READ isScrubbing NOTIFY scrubChanged)
-    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY progressChanged)
-    Q_PROPERTY(QString positionText READ positionText NOTIFY progressChanged)
-    Q_PROPERTY(QString durationText READ durationText NOTIFY progressChanged)
-    Q_PROPERTY(QString playPauseSymbol READ playPauseSymbol NOTIFY playingChanged)
     Q_PROPERTY(bool hasSubtitleButton READ hasSubtitleButton NOTIFY buttonsChanged)
     Q_PROPERTY(bool hasDefinitionButton READ hasDefinitionButton NOTIFY buttonsChanged)
     Q_PROPERTY(bool hasAudioButton READ hasAudioButton NOTIFY buttonsChanged)
@@ -104,6 +97,7 @@ public:
 
     PlayerViewModel* viewModel() const { return m_viewModel; }
     PlayerManager* playerManager() const { return m_playerManager; }
+    PlaybackControls* controls() const { return m_controls; }
     SubtitleRenderer* subtitleRenderer() const { return m_subtitleRenderer; }
     // The record the screen was opened with (read from the router at each
     // showing).
@@ -114,8 +108,6 @@ public:
     bool showMoreLikeView() const { return m_showMoreLikeView; }
     void setShowMoreLikeView(bool value);
     bool isSeasonLoading() const { return m_isSeasonLoading; }
-    bool showControls() const { return m_showControls; }
-    void setShowControls(bool value);
     bool showSpeedPanel() const { return m_showSpeedPanel; }
     void setShowSpeedPanel(bool value);
     bool showSubtitlePanel() const { return m_showSubtitlePanel; }
@@ -136,19 +128,10 @@ public:
     int definitionSelectedIndex() const { return m_definitionPanel.selectedIndex; }
     QVariantList audioEntries() const { return entriesValue(m_audioPanel); }
     int audioSelectedIndex() const { return m_audioPanel.selectedIndex; }
-    float currentSpeed() const { return m_currentSpeed; }
-    QString speedText() const { return TitlePlayerRules::formatSpeed(m_currentSpeed); }
     QString displayTitle() const;
     int subtitleFontSize() const { return m_params.isShortsType ? 16 : 22; }
     bool hasError() const { return m_playerManager->playerError().has_value(); }
     QString errorText() const { return m_playerManager->playerError().value_or(QString()); }
-    bool isScrubbing() const { return m_isScrubbing; }
-    double scrubPosition() const { return m_scrubPosition; }
-    double shownPosition() const;
-    double progressFraction() const;
-    QString positionText() const { return TitlePlayerRules::formatTime(shownPosition()); }
-    QString durationText() const { return TitlePlayerRules::formatTime(m_playerManager->duration()); }
-    QString playPauseSymbol() const;
     TitlePlayerRules::ControlButtons controlButtons() const;
     bool hasSubtitleButton() const { return controlButtons().subtitles; }
     bool hasDefinitionButton() const { return controlButtons().resolutions; }
@@ -174,7 +157,6 @@ public:
     void savePlaybackRecord();
     // The episode after the one that ended, or the watched-to-the-end mark.
     void tryAutoPlayNext();
-    Q_INVOKABLE void resetAutoHideTimer();
 
     // Absent: subtitles off.
     void selectSubtitle(const std::optional<SubtitleBean>& subtitle);
@@ -185,19 +167,12 @@ public:
     Q_INVOKABLE void retry();
     void openRecommendation(const MoreLikeItem& item);
 
-    // Controls; the playback buttons restart the automatic hiding.
-    Q_INVOKABLE void toggleControls();
-    Q_INVOKABLE void togglePlayPause();
-    Q_INVOKABLE void skipBackward();
-    Q_INVOKABLE void skipForward();
-    // Pointer: a click on the video (nothing without a player), movement over
-    // the screen, a drag on the progress bar at `x` of a bar `width` wide and
-    // its end.
+    // A click on the video: nothing without a player.
     Q_INVOKABLE void tapVideo();
-    Q_INVOKABLE void pointerMoved();
-    Q_INVOKABLE void scrub(double x, double width);
-    Q_INVOKABLE void endScrub();
-    // A key press (a Qt::Key); true when the screen used it.
+    // The back control: leaving saves the record as every way out does.
+    Q_INVOKABLE void goBack();
+    // A key press (a Qt::Key); true when the screen used it. Escape that
+    // closes nothing leaves the window's full screen; else it is not used.
     Q_INVOKABLE bool handleKey(int key);
     // Escape: the open selection panels, else the episode panel, else the
     // recommendations, else the controls; false when nothing was open.
@@ -219,15 +194,10 @@ signals:
     void showEpisodePanelChanged();
     void showMoreLikeViewChanged();
     void isSeasonLoadingChanged();
-    void showControlsChanged();
     void selectionPanelsChanged();
-    void currentSpeedChanged();
     void displayTitleChanged();
     void paramsChanged();
     void errorChanged();
-    void scrubChanged();
-    void progressChanged();
-    void playingChanged();
     void buttonsChanged();
     void episodePanelChanged();
     void recommendationsChanged();
@@ -243,11 +213,8 @@ private:
     void playItem(const QString& url, double startPosition, const std::optional<HeaderFields>& headers);
     void playPageOf(const std::optional<QString>& address, double startPosition);
     void setIsSeasonLoading(bool value);
-    void cancelAutoHide();
     void setPanelFlag(bool& flag, bool value);
-    void skip(double delta);
     static QVariantList entriesValue(const TitlePlayerRules::PanelList& panel);
-    QObject* viewModelObject() const;
     QObject* subtitleRendererObject() const;
 
     static QCoro::Task<> runFetch(QPointer<TitlePlayerScreenModel> self, QString url, double startPosition,
@@ -259,6 +226,7 @@ private:
     TitlePageSource* m_pages;
     PlayerViewModel* m_viewModel;
     PlayerManager* m_playerManager;
+    PlaybackControls* m_controls;
     SubtitleRenderer* m_subtitleRenderer;
     RequestScope* m_mediaScope;
 
@@ -275,15 +243,10 @@ private:
     bool m_autoPlayNextEnabled = false;
     bool m_hasAutoOpenedEpisodePanel = false;
     std::optional<SleepPrevention::Token> m_sleepToken;
-    bool m_showControls = true;
-    ClockSingleShot m_hideControls{this};
     bool m_showSpeedPanel = false;
     bool m_showSubtitlePanel = false;
     bool m_showDefinitionPanel = false;
     bool m_showAudioTrackPanel = false;
-    float m_currentSpeed = 1.0f;
-    bool m_isScrubbing = false;
-    double m_scrubPosition = 0;
     // What each selection panel showed when it opened; its choices index these.
     TitlePlayerRules::PanelList m_speedPanel;
     TitlePlayerRules::PanelList m_subtitlePanel;

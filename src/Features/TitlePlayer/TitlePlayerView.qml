@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Pelimora
 import Pelimora.Components
 import Pelimora.Platform
@@ -8,11 +9,11 @@ import Pelimora.Platform
 import Pelimora.Player
 
 // The title player: a title of the scraped site filling the window, in
-// layers from the bottom: the video, the subtitle text, the buffering
-// indicator, the error panel, the controls, the episode panel, the four
+// layers from the bottom: the video, the buffering indicator, the error
+// panel, the controls, the subtitle text, the episode panel, the four
 // selection panels and the recommendations. Its rules live in
-// TitlePlayerScreenModel; this file lays it out and forwards the user's
-// actions. Escape that closes nothing goes back, as on every screen.
+// TitlePlayerScreenModel and its PlaybackControls; this file lays it out and
+// forwards the user's actions.
 Page {
     id: page
     objectName: "screen:player"
@@ -22,6 +23,7 @@ Page {
 
     readonly property alias screenModel: screenModel
     readonly property PlayerManager player: screenModel.playerManager
+    readonly property PlaybackControls controls: screenModel.controls
 
     // The panel on top that holds the keyboard focus, else the screen.
     function restoreFocus() {
@@ -45,6 +47,11 @@ Page {
         router: App.router
         pathIndex: page.pathIndex
     }
+    Binding {
+        target: page.controls
+        property: "window"
+        value: page.Window.window
+    }
 
     StackView.onActivated: {
         page.forceActiveFocus()
@@ -53,11 +60,12 @@ Page {
     StackView.onDeactivated: screenModel.disappear()
     StackView.onRemoved: screenModel.disappear()
 
+    // Escape that nothing took goes back, as on every pushed screen.
     Keys.onPressed: event => {
         event.accepted = screenModel.handleKey(event.key)
         if (!event.accepted && event.key === Qt.Key_Escape && page.pathIndex >= 0) {
             event.accepted = true
-            App.router.pop()
+            screenModel.goBack()
         }
     }
 
@@ -70,58 +78,19 @@ Page {
         visible: engine !== null
     }
     // Movement over the screen brings the controls back; the layers above
-    // let it through (only the control buttons, shown then, keep it).
+    // let it through (only the control buttons, shown then, keep it). A
+    // double click toggles the full screen.
     MouseArea {
         objectName: "videoArea"
         anchors.fill: parent
         hoverEnabled: true
         onClicked: screenModel.tapVideo()
-        onEntered: screenModel.pointerMoved()
-        onPositionChanged: screenModel.pointerMoved()
+        onDoubleClicked: page.controls.toggleFullScreen()
+        onEntered: page.controls.pointerMoved()
+        onPositionChanged: page.controls.pointerMoved()
     }
 
-    // 2. The subtitle text, kept clear of the controls; clicks pass through.
-    Item {
-        anchors.fill: parent
-        anchors.bottomMargin: screenModel.showControls ? 140 : 48
-
-        Behavior on anchors.bottomMargin {
-            NumberAnimation {
-                duration: Theme.durationMedium
-                easing.type: Theme.easing
-            }
-        }
-
-        Rectangle {
-            objectName: "subtitleBox"
-            visible: subtitleText.text.length > 0
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            width: subtitleText.width
-            height: subtitleText.height
-            radius: Theme.radiusSmall
-            color: Theme.tint(Theme.black, 0.55)
-
-            Text {
-                id: subtitleText
-                objectName: "subtitleText"
-                width: Math.min(implicitWidth, page.width - 2 * Theme.pageMargin)
-                text: screenModel.subtitleRenderer.currentText
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                leftPadding: Theme.spacingRegular
-                rightPadding: Theme.spacingRegular
-                topPadding: Theme.spacingSmall
-                bottomPadding: Theme.spacingSmall
-                font.pixelSize: screenModel.subtitleFontSize
-                font.weight: Font.Medium
-                color: Theme.white
-            }
-        }
-    }
-
-    // 3. Buffering.
+    // 2. Buffering.
     BusyIndicator {
         objectName: "bufferingIndicator"
         anchors.centerIn: parent
@@ -131,64 +100,21 @@ Page {
         palette.dark: Theme.white
     }
 
-    // 4. The error panel; Return chooses "Retry" (see the model's keys).
-    Rectangle {
+    // 3. The error panel; Return chooses "Retry" (see the model's keys).
+    PlayerErrorPanel {
         objectName: "errorPanel"
         visible: screenModel.hasError
-        anchors.centerIn: parent
-        width: errorColumn.implicitWidth + 2 * Theme.spacingXXLarge
-        height: errorColumn.implicitHeight + 2 * Theme.spacingXXLarge
-        radius: 14
-        color: Theme.tint(Theme.black, 0.85)
-
-        ColumnLayout {
-            id: errorColumn
-            anchors.centerIn: parent
-            spacing: Theme.spacingRegular
-
-            Icon {
-                Layout.alignment: Qt.AlignHCenter
-                symbol: "exclamationmark.triangle"
-                size: Theme.fontDisplay
-                color: Theme.orange
-            }
-            Text {
-                objectName: "errorTitle"
-                Layout.alignment: Qt.AlignHCenter
-                text: Texts.tr("Playback failed")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.fontTitle3
-                color: Theme.white
-            }
-            Text {
-                objectName: "errorText"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: 420
-                text: screenModel.errorText
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.fontCallout
-                color: Theme.secondaryText
-            }
-            Button {
-                objectName: "retryButton"
-                Layout.alignment: Qt.AlignHCenter
-                text: Texts.tr("Retry")
-                highlighted: true
-                focusPolicy: Qt.TabFocus
-                onClicked: screenModel.retry()
-            }
-        }
+        title: Texts.tr("Playback failed")
+        message: page.player.failureKey.length > 0 ? Texts.tr(page.player.failureKey) : ""
+        detail: screenModel.errorText
+        onRetryClicked: screenModel.retry()
     }
 
-    // 5. The controls.
+    // 4. The controls.
     Item {
         objectName: "controlsOverlay"
         anchors.fill: parent
-        visible: screenModel.showControls
+        visible: page.controls.showControls
 
         Rectangle {
             anchors.fill: parent
@@ -200,22 +126,15 @@ Page {
             }
         }
 
-        Text {
-            objectName: "titleText"
+        PlayerTopBar {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.leftMargin: Theme.pageMargin
             anchors.rightMargin: Theme.pageMargin
             anchors.topMargin: 40
-            text: screenModel.displayTitle
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            horizontalAlignment: Text.AlignLeft
-            font.pixelSize: Theme.fontTitle3
-            font.weight: Font.DemiBold
-            color: Theme.white
+            title: screenModel.displayTitle
+            onBackClicked: screenModel.goBack()
         }
 
         ColumnLayout {
@@ -227,130 +146,56 @@ Page {
             anchors.bottomMargin: 40
             spacing: Theme.spacingRegular
 
-            // The bar and its times run left to right in every language,
-            // like the video's own time.
-            ColumnLayout {
+            PlayerSeekBar {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXXSmall
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
-
-                Item {
-                    id: progressBar
-                    objectName: "progressBar"
-                    Layout.fillWidth: true
-                    implicitHeight: 14
-
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: 6
-                        radius: 3
-                        color: Theme.veil(0.3)
-                    }
-                    Rectangle {
-                        objectName: "playedPart"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: screenModel.progressFraction * progressBar.width
-                        height: 6
-                        radius: 3
-                        color: Theme.accent
-                    }
-                    Rectangle {
-                        objectName: "thumb"
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: screenModel.progressFraction * progressBar.width - width / 2
-                        width: 14
-                        height: 14
-                        radius: 7
-                        color: Theme.white
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        preventStealing: true
-                        onPressed: mouse => screenModel.scrub(mouse.x, progressBar.width)
-                        onPositionChanged: mouse => screenModel.scrub(mouse.x, progressBar.width)
-                        onReleased: screenModel.endScrub()
-                        onCanceled: screenModel.endScrub()
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    Text {
-                        objectName: "positionText"
-                        text: screenModel.positionText
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.white
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    Text {
-                        objectName: "durationText"
-                        text: screenModel.durationText
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.white
-                    }
-                }
+                controls: page.controls
             }
 
-            RowLayout {
+            TransportRow {
                 Layout.fillWidth: true
                 spacing: Theme.spacingXLarge
+                controls: page.controls
 
                 ControlButton {
-                    objectName: "skipBackButton"
-                    symbol: "gobackward.10"
-                    onClicked: screenModel.skipBackward()
-                }
-                ControlButton {
-                    objectName: "playPauseButton"
-                    symbol: screenModel.playPauseSymbol
-                    onClicked: screenModel.togglePlayPause()
-                }
-                ControlButton {
-                    objectName: "skipForwardButton"
-                    symbol: "goforward.10"
-                    onClicked: screenModel.skipForward()
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                ControlButton {
                     objectName: "speedButton"
-                    symbol: "speedometer"
-                    label: screenModel.speedText
+                    iconName: "speed"
+                    label: page.controls.speedText
                     onClicked: screenModel.showSpeedPanel = true
                 }
                 ControlButton {
                     objectName: "subtitleButton"
                     visible: screenModel.hasSubtitleButton
-                    symbol: "captions.bubble"
+                    iconName: "closed_caption_off"
                     onClicked: screenModel.showSubtitlePanel = true
                 }
                 ControlButton {
                     objectName: "definitionButton"
                     visible: screenModel.hasDefinitionButton
-                    symbol: "slider.horizontal.3"
+                    iconName: "tune"
                     onClicked: screenModel.showDefinitionPanel = true
                 }
                 ControlButton {
                     objectName: "audioButton"
                     visible: screenModel.hasAudioButton
-                    symbol: "waveform"
+                    iconName: "graphic_eq"
                     onClicked: screenModel.showAudioTrackPanel = true
                 }
                 ControlButton {
                     objectName: "episodesButton"
                     visible: screenModel.hasEpisodesButton
-                    symbol: "list.bullet"
+                    iconName: "format_list_bulleted"
                     onClicked: screenModel.showEpisodePanel = true
                 }
             }
         }
+    }
+
+    // 5. The subtitle text, above the controls' shade so that it keeps its
+    // brightness; clicks pass through.
+    SubtitleOverlay {
+        text: screenModel.subtitleRenderer.currentText
+        controlsShown: page.controls.showControls
+        fontSize: screenModel.subtitleFontSize
     }
 
     // 6. The episode panel.

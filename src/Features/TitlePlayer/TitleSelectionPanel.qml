@@ -138,7 +138,7 @@ Item {
                         Icon {
                             objectName: "entryCheck"
                             visible: row.marked
-                            symbol: "checkmark"
+                            name: "check"
                             size: Theme.fontBody
                             color: Theme.accent
                         }

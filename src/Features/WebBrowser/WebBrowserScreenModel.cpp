@@ -1,5 +1,6 @@
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 
+#include "Core/App/WindowFullScreen.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Utilities/Clock.h"
 
@@ -276,11 +277,6 @@ bool WebBrowserScreenModel::shownOnTop() const
     return !m_watchedRouter || pathIndex() < 0 || m_watchedRouter->depth() == pathIndex() + 1;
 }
 
-int WebBrowserScreenModel::windowVisibility() const
-{
-    return m_window ? m_window->property("visibility").toInt() : Hidden;
-}
-
 void WebBrowserScreenModel::setWindow(QObject* window)
 {
     if (m_window == window)
@@ -307,22 +303,15 @@ void WebBrowserScreenModel::takeWindow()
 {
     if (m_windowTaken || !m_window)
         return;
-    m_visibilityBefore = windowVisibility();
-    m_windowTaken = true;
-    m_window->setProperty("visibility", int(FullScreen));
+    // Nothing to give back when the window already was in full screen.
+    m_windowTaken = WindowFullScreen::of(m_window)->enter();
 }
 
 void WebBrowserScreenModel::giveBackWindow()
 {
     if (!std::exchange(m_windowTaken, false) || !m_window)
         return;
-    // Left alone when something else already took it out of full screen; a
-    // hidden or minimized window before comes back as a normal one.
-    if (windowVisibility() != FullScreen)
-        return;
-    const bool shown
-        = m_visibilityBefore == Windowed || m_visibilityBefore == Maximized || m_visibilityBefore == FullScreen;
-    m_window->setProperty("visibility", shown ? m_visibilityBefore : int(Windowed));
+    WindowFullScreen::of(m_window)->leave();
 }
 
 void WebBrowserScreenModel::leaveFullScreen()

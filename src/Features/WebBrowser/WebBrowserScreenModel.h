@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/App/ScreenModel.h"
+#include "Core/App/WindowFullScreen.h"
 #include "Core/Utilities/Clock.h"
 #include "Features/WebBrowser/WebBrowserViewModel.h"
 #include "Features/WebBrowser/WebViewCoordinator.h"
@@ -33,8 +34,7 @@ class WebBrowserScreenModel : public ScreenModel {
     Q_PROPERTY(QString adBlockKey READ adBlockKey NOTIFY adBlockChanged)
     Q_PROPERTY(QString toastKey READ toastKey NOTIFY toastChanged)
     Q_PROPERTY(bool suspendedForNative READ suspendedForNative NOTIFY suspendedForNativeChanged)
-    // The window the screen stands in: an object with an integer `visibility`
-    // property holding QWindow::Visibility values.
+    // The window the screen stands in (see WindowFullScreen).
     Q_PROPERTY(QObject* window READ window WRITE setWindow NOTIFY windowChanged)
     // What the web view says: an element of the page is in full screen.
     Q_PROPERTY(bool pageFullScreen READ pageFullScreen WRITE setPageFullScreen NOTIFY pageFullScreenChanged)
@@ -68,21 +68,14 @@ public:
     bool suspendedForNative() const { return m_suspendedForNative; }
 
     // QWindow::Visibility's values; the model links no GUI library.
-    enum WindowVisibility {
-        Hidden = 0,
-        AutomaticVisibility = 1,
-        Windowed = 2,
-        Minimized = 3,
-        Maximized = 4,
-        FullScreen = 5
-    };
+    using WindowVisibility = WindowFullScreen::Visibility;
     QObject* window() const { return m_window; }
     // A window given up while it is the page's full screen gets its own
     // visibility back first.
     void setWindow(QObject* window);
     bool pageFullScreen() const { return m_pageFullScreen; }
-    // Entering puts the shown screen's window in full screen, remembering
-    // its visibility; leaving restores it. The window is also restored when
+    // Entering puts the shown screen's window in full screen through the
+    // window's one full-screen owner; leaving gives it back. The window is also restored when
     // the screen is covered or popped, and the page then leaves full screen.
     void setPageFullScreen(bool on);
 
@@ -128,7 +121,6 @@ private:
     void onDepthChanged();
     void hideToast();
     bool shownOnTop() const;
-    int windowVisibility() const;
     void takeWindow();
     void giveBackWindow();
     void leaveFullScreen();
@@ -147,9 +139,7 @@ private:
     QPointer<AppRouter> m_watchedRouter;
     QPointer<QObject> m_window;
     bool m_pageFullScreen = false;
-    // The window is in full screen for the page, and was in this visibility
-    // before.
+    // The window is in full screen for the page.
     bool m_windowTaken = false;
-    int m_visibilityBefore = Windowed;
     bool m_exitAsked = false;
 };

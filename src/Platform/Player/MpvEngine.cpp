@@ -20,6 +20,7 @@ namespace {
 constexpr quint64 kTimePos = 1;
 constexpr quint64 kPausedForCache = 2;
 constexpr quint64 kEofReached = 3;
+constexpr quint64 kPause = 4;
 
 // Protocols ffmpeg may use below a web stream: HLS keys and segments come
 // over http(s), AES through crypto, inline keys as data. Never files.
@@ -114,6 +115,9 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     mpv_observe_property(handle, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(handle, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
     mpv_observe_property(handle, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    // mpv pauses by itself at the end of an item (keep-open) and stays
+    // paused when it is asked to play there: its own state is reported.
+    mpv_observe_property(handle, kPause, "pause", MPV_FORMAT_FLAG);
 
     m_core = std::make_shared<MpvCore>(handle);
     m_core->onRenderContextsChanged = [this] {
@@ -144,9 +148,9 @@ MpvEngine::~MpvEngine()
     m_core.reset();
 }
 
-MediaItem* MpvEngine::createItem(const QUrl& url, const std::optional<HeaderFields>& headers)
+MediaItem* MpvEngine::createItem(const QString& address, const std::optional<HeaderFields>& headers)
 {
-    return new MediaItem(url, headers, this);
+    return new MediaItem(address, headers, this);
 }
 
 bool MpvEngine::waitsForRenderer() const
@@ -165,6 +169,7 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     m_loaded = false;
     m_loadPending = false;
     m_atEnd = false;
+    m_reportedPause.reset();
     m_time = std::numeric_limits<double>::quiet_NaN();
     if (!m_core)
         return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
@@ -228,7 +233,11 @@ void MpvEngine::startLoading()
     node.u.list = &list;
     mpv_set_property(handle, "http-header-fields", MPV_FORMAT_NODE, &node);
 
-    const QByteArray url = m_current->url().toString(QUrl::FullyEncoded).toUtf8();
+    // As the page or the service wrote it: re-encoding would break a signed
+    // address.
+    const QByteArray url = WebAddress::wireForm(m_current->address());
+    if (url.isEmpty())
+        return failCurrentSoon(QStringLiteral("Unsupported media address"), MPV_ERROR_LOADING_FAILED);
     const char* command[] = {"loadfile", url.constData(), "replace", nullptr};
     mpv_node result;
     const int rc = mpv_command_ret(handle, command, &result);
@@ -370,6 +379,14 @@ void MpvEngine::handleEvent(const mpv_event& event)
         } else if (event.reply_userdata == kPausedForCache && m_loaded) {
             const bool empty = property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data);
             m_current->setPlaybackBufferEmpty(empty);
+        } else if (event.reply_userdata == kPause && m_loaded) {
+            if (property->format != MPV_FORMAT_FLAG)
+                break;
+            const bool paused = *static_cast<int*>(property->data) != 0;
+            if (m_reportedPause != paused) {
+                m_reportedPause = paused;
+                emit pausedChanged(paused);
+            }
         } else if (event.reply_userdata == kEofReached && m_loaded) {
             const bool atEnd = property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data);
             if (atEnd && !m_atEnd) {
@@ -394,6 +411,8 @@ void MpvEngine::handleEvent(const mpv_event& event)
         const auto match = httpErrorPattern().match(text);
         if (match.hasMatch())
             m_current->appendErrorLogEvent({match.captured(1).toInt(), QString::fromUtf8(message->prefix), text});
+        m_current->appendLogMessage({QString::fromUtf8(message->prefix), QString::fromUtf8(message->level),
+                                     TextUtils::leadingCharacters(text, 300)});
         break;
     }
     default:

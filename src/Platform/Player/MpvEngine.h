@@ -34,7 +34,7 @@ public:
     // For the video item that draws this engine's frames.
     std::shared_ptr<MpvCore> core() const { return m_core; }
 
-    MediaItem* createItem(const QUrl& url, const std::optional<HeaderFields>& headers) override;
+    MediaItem* createItem(const QString& address, const std::optional<HeaderFields>& headers) override;
     void replaceCurrentItem(MediaItem* item) override;
     MediaItem* currentItem() const override { return m_current; }
     void play() override;
@@ -69,6 +69,7 @@ private:
     bool m_loaded = false;  // m_current reached file-loaded
     bool m_loadPending = false;  // waiting for a render context
     bool m_atEnd = false;
+    std::optional<bool> m_reportedPause;  // as last reported for m_current
     double m_time = std::numeric_limits<double>::quiet_NaN();
 
     // A failure noted while draining mpv's events, reported after the drain.

@@ -1,6 +1,7 @@
 #include "Core/Playback/PlayerManager.h"
 
 #include "Core/Analytics/Analytics.h"
+#include "Core/Utilities/WebAddress.h"
 #include "support/FakeMediaEngine.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
@@ -164,6 +165,46 @@ TEST_F(PlayerManagerTest, EndOfTheCurrentItemStopsAndCallsBack)
     EXPECT_DOUBLE_EQ(manager.duration(), 10);
 }
 
+// The media layer holds an ended item paused at its end: the state shown is
+// its own, and playing again starts from the start, or from a position
+// sought after the end.
+TEST_F(PlayerManagerTest, PlayAfterTheEndPlaysAgain)
+{
+    for (const bool soughtBack : {false, true}) {
+        SCOPED_TRACE(soughtBack ? "sought back" : "nothing sought");
+        manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
+        item()->markReady(10);
+        engine().reportPaused(false);
+        EXPECT_TRUE(manager.isPlaying());
+        engine().finishItem(item());
+        engine().reportPaused(true);
+        EXPECT_FALSE(manager.isPlaying());
+        engine().seeks.clear();
+        if (soughtBack)
+            manager.seek(4);
+        manager.resume();
+        EXPECT_TRUE(manager.isPlaying());
+        ASSERT_EQ(engine().seeks.size(), 1);
+        EXPECT_DOUBLE_EQ(engine().seeks.last().seconds, soughtBack ? 4 : 0);
+        EXPECT_TRUE(engine().playing);
+        // Only once: a later resume plays on from where it is.
+        manager.pause();
+        manager.resume();
+        EXPECT_EQ(engine().seeks.size(), 1);
+    }
+
+    // Whatever pauses or plays the item, the state follows the media layer.
+    engine().reportPaused(true);
+    EXPECT_FALSE(manager.isPlaying());
+    engine().reportPaused(false);
+    EXPECT_TRUE(manager.isPlaying());
+    // An item not yet ready is held paused on purpose: nothing to report.
+    manager.play(QStringLiteral("https://a.example/w.mp4"), 0, std::nullopt);
+    manager.pause();
+    engine().reportPaused(false);
+    EXPECT_FALSE(manager.isPlaying());
+}
+
 TEST_F(PlayerManagerTest, InvalidAddressesAreRefusedWithoutTouchingThePlayingItem)
 {
     manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
@@ -200,17 +241,27 @@ TEST_F(PlayerManagerTest, InvalidAddressesAreRefusedWithoutTouchingThePlayingIte
 
 TEST_F(PlayerManagerTest, AddressesABrowserAcceptsPlayInTheirEncodedForm)
 {
+    // `wire` is what the media layer is handed: the address as written, with
+    // only what cannot travel encoded; escapes keep their bytes and case (a
+    // signed address compares bytes).
     const struct {
         QString url;
         QString engineUrl;
         QString logLine;
+        QByteArray wire;
     } cases[] = {
         {QStringLiteral("https://cdn.example.com/my show|ep 1.m3u8?token=s3cret&exp=9"),
          QStringLiteral("https://cdn.example.com/my%20show%7Cep%201.m3u8?token=s3cret&exp=9"),
-         QStringLiteral("I play: cdn.example.com/my show|ep 1.m3u8?\u2026(2 params)")},
+         QStringLiteral("I play: cdn.example.com/my show|ep 1.m3u8?\u2026(2 params)"),
+         "https://cdn.example.com/my%20show%7Cep%201.m3u8?token=s3cret&exp=9"},
         {QStringLiteral("https://b\u00fccher.example/p\u00e4th/{x}^.mp4"),
          QStringLiteral("https://xn--bcher-kva.example/p%C3%A4th/%7Bx%7D%5E.mp4"),
-         QStringLiteral("I play: xn--bcher-kva.example/p\u00e4th/{x}^.mp4")},
+         QStringLiteral("I play: xn--bcher-kva.example/p\u00e4th/{x}^.mp4"),
+         "https://xn--bcher-kva.example/p%C3%A4th/%7Bx%7D%5E.mp4"},
+        {QStringLiteral("https://cdn.example.com/a%7Eb/%2bc%41.m3u8?sig=ab%2Fcd%2b&e=%7e"), QString(), QString(),
+         "https://cdn.example.com/a%7Eb/%2bc%41.m3u8?sig=ab%2Fcd%2b&e=%7e"},
+        {QStringLiteral("HTTPS://User@CDN.example.com:8443/x%41y?q=%7E#frag"), QString(), QString(),
+         "https://User@CDN.example.com:8443/x%41y?q=%7E"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url.toStdString());
@@ -218,10 +269,15 @@ TEST_F(PlayerManagerTest, AddressesABrowserAcceptsPlayInTheirEncodedForm)
         manager.play(c.url, 0, std::nullopt);
         EXPECT_FALSE(manager.playerError().has_value());
         ASSERT_NE(item(), nullptr);
-        EXPECT_EQ(item()->url().toString(QUrl::FullyEncoded), c.engineUrl);
+        if (!c.engineUrl.isEmpty()) {
+            EXPECT_EQ(item()->url().toString(QUrl::FullyEncoded), c.engineUrl);
+        }
+        EXPECT_EQ(WebAddress::wireForm(item()->address()), c.wire);
         const QStringList lines = log.lines(LogCategory::player);
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), c.logLine) << "the query is counted, not copied";
+        if (!c.logLine.isEmpty()) {
+            EXPECT_EQ(lines.first(), c.logLine) << "the query is counted, not copied";
+        }
         item()->markReady(10);
         EXPECT_TRUE(manager.isPlaying());
     }
@@ -428,8 +484,8 @@ TEST_F(PlayerManagerTest, ScreenClearsTheErrorBeforeAReplay)
     manager.play(QStringLiteral("https://a.example/v.mp4"), 0, std::nullopt);
     item()->markFailed(std::nullopt);
     QSignalSpy errors(&manager, &PlayerManager::playerErrorChanged);
-    manager.clearPlayerError();
-    manager.clearPlayerError();
+    manager.setPlayerError(std::nullopt);
+    manager.setPlayerError(std::nullopt);
     EXPECT_EQ(errors.count(), 1);
     EXPECT_FALSE(manager.playerError().has_value());
 }
@@ -470,6 +526,101 @@ TEST_F(PlayerManagerTest, ReplayFromInsideTheErrorNoticeIsNotUndone)
     item()->markReady(30);
     EXPECT_TRUE(manager.isPlaying());
     EXPECT_FALSE(manager.isBuffering());
+}
+
+}  // namespace
+
+namespace {
+
+// What failed, told from what the media layer knows, and the message of its
+// log that explains it as the underlying error.
+TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
+{
+    const MediaLogMessage noise{"cplayer", "warn", "Audio device underrun"};
+    const MediaLogMessage forbidden{"ffmpeg", "warn", "https: HTTP error 403 Forbidden"};
+    const MediaLogMessage refusedConnection{"ffmpeg", "error",
+                                            "tcp: Connection to tcp://127.0.0.1:9 failed: "
+                                            "Connection refused"};
+    const MediaLogMessage openFailed{"stream", "error", "Failed to open https://a.example/two.m3u8."};
+    const MediaLogMessage format{"demux", "error", "Failed to recognize file format."};
+    const struct {
+        const char* name;
+        QList<MediaLogMessage> messages;
+        QList<int> statuses;
+        qint64 code;
+        bool readyFirst;
+        PlayerManager::Failure failure;
+        QString key;
+        QString underlyingLine;  // empty: none
+    } cases[] = {
+        {"refused",
+         {noise, forbidden, openFailed},
+         {403},
+         -13,
+         false,
+         PlayerManager::Failure::refused,
+         "The server refused the video.",
+         "E   底层错误: ffmpeg 403 https: HTTP error 403 Forbidden"},
+        {"unreachable",
+         {refusedConnection, openFailed},
+         {},
+         -13,
+         false,
+         PlayerManager::Failure::unreachable,
+         "Could not reach the server.",
+         "E   底层错误: ffmpeg 0 tcp: Connection to tcp://127.0.0.1:9 failed: Connection refused"},
+        {"format",
+         {noise, format},
+         {},
+         -17,
+         false,
+         PlayerManager::Failure::unsupported,
+         "This video format cannot be played.",
+         "E   底层错误: demux 0 Failed to recognize file format."},
+        {"after it played",
+         {openFailed},
+         {},
+         -13,
+         true,
+         PlayerManager::Failure::interrupted,
+         "The stream ended unexpectedly.",
+         "E   底层错误: stream 0 Failed to open https://a.example/two.m3u8."},
+        {"nothing known", {}, {}, -13, false, PlayerManager::Failure::other, "The video could not be loaded.", {}},
+        {"only noise",
+         {noise},
+         {},
+         -13,
+         false,
+         PlayerManager::Failure::other,
+         "The video could not be loaded.",
+         "E   底层错误: cplayer 0 Audio device underrun"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.play(QStringLiteral("https://a.example/two.m3u8"), 0, std::nullopt);
+        if (c.readyFirst)
+            item()->markReady(30);
+        for (const MediaLogMessage& m : c.messages)
+            item()->appendLogMessage(m);
+        for (int status : c.statuses)
+            item()->appendErrorLogEvent({status, QStringLiteral("ffmpeg"), QStringLiteral("HTTP error")});
+        testsupport::LogCapture log;
+        item()->markFailed(MediaError{QStringLiteral("loading failed"), c.code, std::nullopt});
+        EXPECT_EQ(manager.failure(), c.failure);
+        EXPECT_EQ(manager.failureKey(), c.key);
+        EXPECT_EQ(manager.playerError(), QStringLiteral("loading failed")) << "the engine's own text stays";
+        const QStringList lines = log.lines(LogCategory::player);
+        const QStringList underlying = lines.filter(QStringLiteral("底层错误"));
+        if (c.underlyingLine.isEmpty())
+            EXPECT_TRUE(underlying.isEmpty()) << underlying.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(underlying, QStringList{c.underlyingLine}) << lines.join(u'\n').toStdString();
+        // A replay clears what failed with the error.
+        manager.setPlayerError(std::nullopt);
+        EXPECT_TRUE(manager.failureKey().isEmpty());
+    }
+    manager.play(QString(), 0, std::nullopt);
+    EXPECT_EQ(manager.failure(), PlayerManager::Failure::unsupported) << "an address that is no web address";
 }
 
 }  // namespace

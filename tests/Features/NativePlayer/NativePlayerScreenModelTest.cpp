@@ -3,6 +3,7 @@
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 
 #include "ContentService/LocalContentService.h"
+#include "Core/App/WindowFullScreen.h"
 #include "Core/Playback/StreamURLResolver.h"
 #include "Core/Playback/SubtitleFetcher.h"
 #include "Navigation/AppDestination.h"
@@ -52,11 +53,11 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<NativePlayerScreenModel>(dependencies());
-        // The window follows every request at once, as the QML screen does.
-        QObject::connect(model.get(), &NativePlayerScreenModel::fullScreenRequested, model.get(), [this](bool on) {
-            requests.append(on);
-            model->setWindowFullScreen(on);
-        });
+        // The screen's window: each change of its full screen is noted.
+        window.setProperty("visibility", int(WindowFullScreen::Windowed));
+        model->controls()->setWindow(&window);
+        QObject::connect(model->controls(), &PlaybackControls::fullScreenChanged, model.get(),
+                         [this] { requests.append(model->controls()->isFullScreen()); });
     }
 
     NativePlayerScreenModel::Dependencies dependencies()
@@ -104,6 +105,7 @@ protected:
     CountingSleepPrevention sleep;
     QList<FakeMediaEngine*> engines;
     QList<Event> events;
+    QObject window;
     QList<bool> requests;
     std::unique_ptr<NativePlayerScreenModel> model;
 };
@@ -419,27 +421,27 @@ TEST_F(NativePlayerTest, ControlsHideFourSecondsAfterTheirLastUse)
 {
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8")));
     item()->markReady(300);
-    EXPECT_TRUE(model->showControls());
+    EXPECT_TRUE(model->controls()->showControls());
     clock.advance(3999ms);
-    EXPECT_TRUE(model->showControls());
+    EXPECT_TRUE(model->controls()->showControls());
     clock.advance(1ms);
-    EXPECT_FALSE(model->showControls());
+    EXPECT_FALSE(model->controls()->showControls());
 
     // Movement brings them back; more movement does not prolong them.
-    model->pointerMoved();
-    EXPECT_TRUE(model->showControls());
+    model->controls()->pointerMoved();
+    EXPECT_TRUE(model->controls()->showControls());
     clock.advance(3000ms);
-    model->pointerMoved();
+    model->controls()->pointerMoved();
     clock.advance(1000ms);
-    EXPECT_FALSE(model->showControls());
+    EXPECT_FALSE(model->controls()->showControls());
 
     // Each use restarts the four seconds.
     const std::function<void()> uses[] = {
         [&] { model->handleKey(Qt::Key_Space); },
         [&] { model->handleKey(Qt::Key_Right); },
-        [&] { model->togglePlayPause(); },
-        [&] { model->skipBackward(); },
-        [&] { model->toggleFullScreen(); },
+        [&] { model->controls()->togglePlayPause(); },
+        [&] { model->controls()->skipBackward(); },
+        [&] { model->controls()->toggleFullScreen(); },
         [&] {
             model->tapVideo();
             model->tapVideo();
@@ -447,13 +449,13 @@ TEST_F(NativePlayerTest, ControlsHideFourSecondsAfterTheirLastUse)
     };
     for (const auto& use : uses) {
         model->tapVideo();
-        ASSERT_TRUE(model->showControls());
+        ASSERT_TRUE(model->controls()->showControls());
         clock.advance(3000ms);
         use();
         clock.advance(3999ms);
-        EXPECT_TRUE(model->showControls());
+        EXPECT_TRUE(model->controls()->showControls());
         clock.advance(1ms);
-        EXPECT_FALSE(model->showControls());
+        EXPECT_FALSE(model->controls()->showControls());
     }
 
     // Menus do not restart it.
@@ -461,33 +463,33 @@ TEST_F(NativePlayerTest, ControlsHideFourSecondsAfterTheirLastUse)
     clock.advance(3000ms);
     model->chooseSpeed(4);
     clock.advance(1000ms);
-    EXPECT_FALSE(model->showControls());
+    EXPECT_FALSE(model->controls()->showControls());
 
     // A drag holds them until it ends; leaving cancels the hiding.
     model->tapVideo();
-    model->scrub(50, 200);
+    model->controls()->scrub(50, 200);
     clock.advance(10s);
-    EXPECT_TRUE(model->showControls());
-    model->endScrub();
+    EXPECT_TRUE(model->controls()->showControls());
+    model->controls()->endScrub();
     clock.advance(4s);
-    EXPECT_FALSE(model->showControls());
+    EXPECT_FALSE(model->controls()->showControls());
     model->tapVideo();
     model->disappear();
     clock.advance(10s);
-    EXPECT_TRUE(model->showControls());
+    EXPECT_TRUE(model->controls()->showControls());
 }
 
 TEST_F(NativePlayerTest, ClickingTheVideoTwiceShowsThenHides)
 {
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8")));
     clock.advance(4s);
-    ASSERT_FALSE(model->showControls());
+    ASSERT_FALSE(model->controls()->showControls());
     model->tapVideo();
-    EXPECT_TRUE(model->showControls());
+    EXPECT_TRUE(model->controls()->showControls());
     model->tapVideo();
-    EXPECT_FALSE(model->showControls());
+    EXPECT_FALSE(model->controls()->showControls());
     clock.advance(4s);
-    EXPECT_FALSE(model->showControls());
+    EXPECT_FALSE(model->controls()->showControls());
 }
 
 TEST_F(NativePlayerTest, AutomaticFullScreenAndLeavingIt)
@@ -514,7 +516,7 @@ TEST_F(NativePlayerTest, AutomaticFullScreenAndLeavingIt)
         params.autoFullscreen = c.autoFullscreen;
         open(params);
         if (c.userFullScreen)
-            model->toggleFullScreen();
+            model->controls()->toggleFullScreen();
         clock.advance(c.popEarly ? 299ms : 300ms);
         model->disappear();
         clock.advance(1s);
@@ -527,7 +529,7 @@ TEST_F(NativePlayerTest, EscapeLeavesFullScreenOnlyWhenInIt)
 {
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8")));
     EXPECT_FALSE(model->handleKey(Qt::Key_Escape));
-    model->toggleFullScreen();
+    model->controls()->toggleFullScreen();
     EXPECT_TRUE(model->handleKey(Qt::Key_Escape));
     EXPECT_EQ(requests, (QList<bool>{true, false}));
     EXPECT_FALSE(model->handleKey(Qt::Key_A));
@@ -537,30 +539,30 @@ TEST_F(NativePlayerTest, ScrubbingSeeksOnceAtTheEnd)
 {
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8")));
     ready(200, 20);
-    model->scrub(-30, 400);
-    EXPECT_DOUBLE_EQ(model->scrubPosition(), 0);
-    model->scrub(500, 400);
-    EXPECT_DOUBLE_EQ(model->scrubPosition(), 200);
-    model->scrub(100, 400);
-    EXPECT_TRUE(model->isScrubbing());
-    EXPECT_DOUBLE_EQ(model->progressFraction(), 0.25);
-    EXPECT_EQ(model->positionText(), QStringLiteral("00:50"));
+    model->controls()->scrub(-30, 400);
+    EXPECT_DOUBLE_EQ(model->controls()->scrubPosition(), 0);
+    model->controls()->scrub(500, 400);
+    EXPECT_DOUBLE_EQ(model->controls()->scrubPosition(), 200);
+    model->controls()->scrub(100, 400);
+    EXPECT_TRUE(model->controls()->isScrubbing());
+    EXPECT_DOUBLE_EQ(model->controls()->progressFraction(), 0.25);
+    EXPECT_EQ(model->controls()->positionText(), QStringLiteral("00:50"));
     const qsizetype seeksBefore = engine().seeks.size();
-    model->endScrub();
+    model->controls()->endScrub();
     ASSERT_EQ(engine().seeks.size(), seeksBefore + 1);
     EXPECT_DOUBLE_EQ(engine().seeks.last().seconds, 50);
-    EXPECT_FALSE(model->isScrubbing());
+    EXPECT_FALSE(model->controls()->isScrubbing());
 
     // With no length a drag does nothing, and its end seeks nothing.
     model->retry();
     ready(0, 0);
     const qsizetype seeks = engine().seeks.size();
-    model->scrub(100, 400);
-    model->endScrub();
-    EXPECT_FALSE(model->isScrubbing());
+    model->controls()->scrub(100, 400);
+    model->controls()->endScrub();
+    EXPECT_FALSE(model->controls()->isScrubbing());
     EXPECT_EQ(engine().seeks.size(), seeks);
-    EXPECT_DOUBLE_EQ(model->progressFraction(), 0);
-    EXPECT_EQ(model->durationText(), QStringLiteral("00:00"));
+    EXPECT_DOUBLE_EQ(model->controls()->progressFraction(), 0);
+    EXPECT_EQ(model->controls()->durationText(), QStringLiteral("00:00"));
 }
 
 TEST(NativePlayerTexts, FormatTime)
@@ -570,7 +572,7 @@ TEST(NativePlayerTexts, FormatTime)
         {kNaN, "00:00"}, {kInf, "--:--"}, {1e300, "--:--"},  {0, "00:00"},
     };
     for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(NativePlayerScreenModel::formatTime(seconds), QString::fromLatin1(text)) << seconds;
+        EXPECT_EQ(PlaybackControls::formatTime(seconds), QString::fromLatin1(text)) << seconds;
 }
 
 TEST(NativePlayerTexts, WholeSecondsNeverFail)
@@ -584,24 +586,24 @@ TEST(NativePlayerTexts, WholeSecondsNeverFail)
 
 TEST(NativePlayerTexts, SpeedTexts)
 {
-    EXPECT_EQ(NativePlayerScreenModel::speedEntries(),
+    EXPECT_EQ(PlaybackControls::speedEntries(),
               (QStringList{"0.5x", "0.75x", "1.0x", "1.25x", "1.5x", "2.0x", "3.0x"}));
-    EXPECT_EQ(NativePlayerScreenModel::speedText(1.1f), QStringLiteral("1.1"));
+    EXPECT_EQ(PlaybackControls::formatSpeed(1.1f), QStringLiteral("1.1x"));
 }
 
 TEST_F(NativePlayerTest, SpeedMenuMarksTheChosenSpeedAndSetsIt)
 {
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8")));
     item()->markReady(300);
-    EXPECT_EQ(model->checkedSpeedEntry(), 2);
-    EXPECT_EQ(model->speedText(), QStringLiteral("1.0"));
+    EXPECT_EQ(model->controls()->speedEntry(), 2);
+    EXPECT_EQ(model->controls()->speedText(), QStringLiteral("1.0x"));
     model->chooseSpeed(1);
-    EXPECT_EQ(model->checkedSpeedEntry(), 1);
-    EXPECT_EQ(model->speedText(), QStringLiteral("0.75"));
+    EXPECT_EQ(model->controls()->speedEntry(), 1);
+    EXPECT_EQ(model->controls()->speedText(), QStringLiteral("0.75x"));
     EXPECT_FLOAT_EQ(player().playbackSpeed(), 0.75f);
     EXPECT_FLOAT_EQ(engine().rate, 0.75f);
     model->chooseSpeed(7);  // no such entry
-    EXPECT_EQ(model->checkedSpeedEntry(), 1);
+    EXPECT_EQ(model->controls()->speedEntry(), 1);
     EXPECT_TRUE(events.size() == 1) << "only play_start: speeds send no event";
 }
 
@@ -660,11 +662,11 @@ TEST_F(NativePlayerTest, SubtitleMenuMarksTheChoiceAndReportsIt)
         return out;
     };
     EXPECT_EQ(marks(), (QList<bool>{true, false, false}));
-    EXPECT_EQ(model->subtitleSymbol(), QStringLiteral("captions.bubble"));
+    EXPECT_EQ(model->subtitleIcon(), QStringLiteral("closed_caption_off"));
     events.clear();
     model->chooseSubtitle(1);
     EXPECT_EQ(marks(), (QList<bool>{false, false, true}));
-    EXPECT_EQ(model->subtitleSymbol(), QStringLiteral("captions.bubble.fill"));
+    EXPECT_EQ(model->subtitleIcon(), QStringLiteral("closed_caption"));
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0].name, QStringLiteral("subtitle_select"));
     EXPECT_EQ(events[0].params, (QVariantMap{{"subtitle_language", "Subtitle 2"}}));

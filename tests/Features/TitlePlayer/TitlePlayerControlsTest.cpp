@@ -3,6 +3,7 @@
 // panel and the recommendation cards.
 #include "TitlePlayerTestSupport.h"
 
+#include "Core/App/WindowFullScreen.h"
 #include "Core/Playback/SubtitleRenderer.h"
 
 #include <QVariantMap>
@@ -39,7 +40,7 @@ protected:
     bool shownAfter(std::chrono::milliseconds elapsed)
     {
         clock.advance(elapsed);
-        return screen->showControls();
+        return screen->controls()->showControls();
     }
     struct Flags {
         bool speed, subtitle, definition, audio, episode, moreLike, controls;
@@ -47,9 +48,9 @@ protected:
     };
     Flags flags() const
     {
-        return {screen->showSpeedPanel(),      screen->showSubtitlePanel(), screen->showDefinitionPanel(),
-                screen->showAudioTrackPanel(), screen->showEpisodePanel(),  screen->showMoreLikeView(),
-                screen->showControls()};
+        return {screen->showSpeedPanel(),          screen->showSubtitlePanel(), screen->showDefinitionPanel(),
+                screen->showAudioTrackPanel(),     screen->showEpisodePanel(),  screen->showMoreLikeView(),
+                screen->controls()->showControls()};
     }
     void setFlags(const Flags& f)
     {
@@ -59,7 +60,7 @@ protected:
         screen->setShowAudioTrackPanel(f.audio);
         screen->setShowEpisodePanel(f.episode);
         screen->setShowMoreLikeView(f.moreLike);
-        screen->setShowControls(f.controls);
+        screen->controls()->setShowControls(f.controls);
     }
     static QStringList entryTexts(const QVariantList& entries)
     {
@@ -109,16 +110,32 @@ TEST_F(TitleControlsTest, EscapeClosesInItsOrder)
         EXPECT_FALSE(screen->handleKey(Qt::Key_Escape)) << "ignored once nothing is open";
         EXPECT_EQ(flags(), none);
     }
+
+    // With nothing left to close, the key passes on to the window, which
+    // leaves its full screen; only then is it ignored.
+    QObject window;
+    window.setProperty("visibility", int(WindowFullScreen::Maximized));
+    screen->controls()->setWindow(&window);
+    EXPECT_TRUE(screen->handleKey(Qt::Key_F));
+    EXPECT_EQ(window.property("visibility").toInt(), int(WindowFullScreen::FullScreen));
+    screen->setShowSpeedPanel(true);
+    EXPECT_TRUE(screen->handleKey(Qt::Key_Escape));
+    EXPECT_FALSE(screen->showSpeedPanel());
+    EXPECT_EQ(window.property("visibility").toInt(), int(WindowFullScreen::FullScreen)) << "a panel closes first";
+    EXPECT_TRUE(screen->handleKey(Qt::Key_Escape));
+    EXPECT_EQ(window.property("visibility").toInt(), int(WindowFullScreen::Maximized));
+    EXPECT_FALSE(screen->handleKey(Qt::Key_Escape));
+    screen->controls()->setWindow(nullptr);
 }
 
 TEST_F(TitleControlsTest, EscapeHidingTheControlsStopsTheTimer)
 {
     playSeries();
-    screen->setShowControls(false);
-    screen->pointerMoved();  // shown, timer running
+    screen->controls()->setShowControls(false);
+    screen->controls()->pointerMoved();  // shown, timer running
     ASSERT_TRUE(screen->handleEscape());
-    EXPECT_FALSE(screen->showControls());
-    screen->setShowControls(true);
+    EXPECT_FALSE(screen->controls()->showControls());
+    screen->controls()->setShowControls(true);
     EXPECT_TRUE(shownAfter(10s)) << "no timer left to hide them";
 }
 
@@ -143,11 +160,11 @@ TEST_F(TitleControlsTest, KeysActOnPlaybackAndShowTheControls)
         pages.add(kShow + "/1", seasonPage(1, {1}, 1));
         open(series());
         readyAndAt(c.duration, c.position);
-        screen->setShowControls(false);
+        screen->controls()->setShowControls(false);
         EXPECT_TRUE(screen->handleKey(c.key));
         ASSERT_FALSE(engine()->seeks.isEmpty());
         EXPECT_EQ(lastSeek(), c.seek);
-        EXPECT_TRUE(screen->showControls());
+        EXPECT_TRUE(screen->controls()->showControls());
         EXPECT_TRUE(shownAfter(4999ms));
         EXPECT_FALSE(shownAfter(1ms));
     }
@@ -160,15 +177,15 @@ TEST_F(TitleControlsTest, SpaceTogglesPlaybackAndLeavesAnOpenPanel)
     playSeries();
     ASSERT_TRUE(engine()->playing);
     screen->setShowSubtitlePanel(true);
-    screen->setShowControls(false);
+    screen->controls()->setShowControls(false);
     EXPECT_TRUE(screen->handleKey(Qt::Key_Space));
     EXPECT_FALSE(engine()->playing);
-    EXPECT_EQ(screen->playPauseSymbol(), "play.fill");
+    EXPECT_EQ(screen->controls()->playPauseIcon(), "play_arrow");
     EXPECT_TRUE(screen->showSubtitlePanel());
-    EXPECT_TRUE(screen->showControls());
+    EXPECT_TRUE(screen->controls()->showControls());
     EXPECT_TRUE(screen->handleKey(Qt::Key_Space));
     EXPECT_TRUE(engine()->playing);
-    EXPECT_EQ(screen->playPauseSymbol(), "pause.fill");
+    EXPECT_EQ(screen->controls()->playPauseIcon(), "pause");
 }
 
 TEST_F(TitleControlsTest, ReturnRetriesOnlyWhileTheErrorShows)
@@ -188,18 +205,18 @@ TEST_F(TitleControlsTest, PointerAndClicks)
     playSeries();
     // Moving over shown controls does not extend their time.
     clock.advance(3s);
-    screen->pointerMoved();
+    screen->controls()->pointerMoved();
     EXPECT_FALSE(shownAfter(2s));
     // Moving over hidden controls shows them for 5 s.
-    screen->pointerMoved();
-    EXPECT_TRUE(screen->showControls());
+    screen->controls()->pointerMoved();
+    EXPECT_TRUE(screen->controls()->showControls());
     EXPECT_TRUE(shownAfter(4999ms));
     EXPECT_FALSE(shownAfter(1ms));
     // A click on the video toggles; showing restarts the timer.
     screen->tapVideo();
-    EXPECT_TRUE(screen->showControls());
+    EXPECT_TRUE(screen->controls()->showControls());
     screen->tapVideo();
-    EXPECT_FALSE(screen->showControls());
+    EXPECT_FALSE(screen->controls()->showControls());
 }
 
 TEST_F(TitleControlsTest, AClickWithoutAPlayerDoesNothing)
@@ -208,7 +225,7 @@ TEST_F(TitleControlsTest, AClickWithoutAPlayerDoesNothing)
     screen->disappear();  // releases the player
     ASSERT_EQ(screen->playerManager()->player(), nullptr);
     screen->tapVideo();
-    EXPECT_TRUE(screen->showControls());
+    EXPECT_TRUE(screen->controls()->showControls());
 }
 
 TEST_F(TitleControlsTest, ScrubbingShowsTheDraggedPositionAndSeeksOnceAtTheEnd)
@@ -216,22 +233,22 @@ TEST_F(TitleControlsTest, ScrubbingShowsTheDraggedPositionAndSeeksOnceAtTheEnd)
     playSeries(30);
     const int seeks = engine()->seeks.size();
     clock.advance(4s);
-    screen->scrub(100, 400);
-    EXPECT_TRUE(screen->isScrubbing());
-    EXPECT_EQ(screen->positionText(), "02:30");
-    EXPECT_DOUBLE_EQ(screen->progressFraction(), 0.25);
-    screen->scrub(500, 400);  // past the right end
-    EXPECT_EQ(screen->positionText(), "10:00");
-    EXPECT_EQ(screen->durationText(), "10:00");
+    screen->controls()->scrub(100, 400);
+    EXPECT_TRUE(screen->controls()->isScrubbing());
+    EXPECT_EQ(screen->controls()->positionText(), "02:30");
+    EXPECT_DOUBLE_EQ(screen->controls()->progressFraction(), 0.25);
+    screen->controls()->scrub(500, 400);  // past the right end
+    EXPECT_EQ(screen->controls()->positionText(), "10:00");
+    EXPECT_EQ(screen->controls()->durationText(), "10:00");
     EXPECT_TRUE(shownAfter(10s)) << "the timer stops while dragging";
     EXPECT_EQ(engine()->seeks.size(), seeks);
-    screen->endScrub();
-    EXPECT_FALSE(screen->isScrubbing());
+    screen->controls()->endScrub();
+    EXPECT_FALSE(screen->controls()->isScrubbing());
     ASSERT_EQ(engine()->seeks.size(), seeks + 1);
     EXPECT_EQ(lastSeek(), 600);
     EXPECT_TRUE(shownAfter(4999ms));
     EXPECT_FALSE(shownAfter(1ms));
-    screen->endScrub();  // no drag under way
+    screen->controls()->endScrub();  // no drag under way
     EXPECT_EQ(engine()->seeks.size(), seeks + 1);
 }
 
@@ -240,11 +257,11 @@ TEST_F(TitleControlsTest, NoScrubbingWithoutALength)
     pages.add(kShow + "/1", seasonPage(1, {1}, 1));
     open(series());
     readyAndAt(0, 0);
-    screen->scrub(100, 400);
-    EXPECT_FALSE(screen->isScrubbing());
-    screen->endScrub();
-    EXPECT_EQ(screen->progressFraction(), 0);
-    EXPECT_EQ(screen->durationText(), "00:00");
+    screen->controls()->scrub(100, 400);
+    EXPECT_FALSE(screen->controls()->isScrubbing());
+    screen->controls()->endScrub();
+    EXPECT_EQ(screen->controls()->progressFraction(), 0);
+    EXPECT_EQ(screen->controls()->durationText(), "00:00");
 }
 
 TEST_F(TitleControlsTest, ControlRowAndTitleFollowThePage)
@@ -283,7 +300,7 @@ TEST_F(TitleControlsTest, SelectionPanels)
     screen->chooseSpeed(4);
     EXPECT_FALSE(screen->showSpeedPanel());
     EXPECT_EQ(engine()->rate, 1.5f);
-    EXPECT_EQ(screen->speedText(), "1.5x");
+    EXPECT_EQ(screen->controls()->speedText(), "1.5x");
     EXPECT_TRUE(shownAfter(4999ms)) << "a choice restarts the timer";
     screen->setShowSpeedPanel(true);
     EXPECT_EQ(screen->speedSelectedIndex(), 4);

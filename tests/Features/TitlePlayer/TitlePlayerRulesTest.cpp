@@ -10,9 +10,6 @@ using namespace TitlePlayerRules;
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 SubtitleBean track(std::optional<QString> label, std::optional<QString> lang)
 {
     SubtitleBean s;
@@ -66,32 +63,6 @@ QStringList texts(const PanelList& panel)
 
 }  // namespace
 
-TEST(TitlePlayerRules, FormatTime)
-{
-    const std::pair<double, const char*> cases[] = {
-        {0, "00:00"},       {59.9, "00:59"},   {307, "05:07"},    {3599, "59:59"},
-        {3599.99, "59:59"}, {3600, "1:00:00"}, {3723, "1:02:03"}, {36000 * 10, "100:00:00"},
-        {-1, "00:00"},      {-0.5, "00:00"},   {kNaN, "00:00"},   {-kInf, "00:00"},
-        {kInf, "--:--"},    {1e300, "--:--"},  {9.3e18, "--:--"},
-    };
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(formatTime(seconds), text) << seconds;
-}
-
-TEST(TitlePlayerRules, FormatSpeed)
-{
-    const std::pair<float, const char*> cases[] = {
-        {1.0f, "1.0x"},   {0.5f, "0.5x"}, {3.0f, "3.0x"}, {0.75f, "0.75x"},
-        {1.25f, "1.25x"}, {2.0f, "2.0x"}, {0.1f, "0.1x"},  // the shortest form of the float, not 0.100000001
-    };
-    for (const auto& [speed, text] : cases)
-        EXPECT_EQ(formatSpeed(speed), text) << speed;
-    QStringList all;
-    for (float option : PlayerViewModel::speedOptions())
-        all.append(formatSpeed(option));
-    EXPECT_EQ(all, QStringList({"0.5x", "0.75x", "1.0x", "1.25x", "1.5x", "2.0x", "3.0x"}));
-}
-
 TEST(TitlePlayerRules, DisplayTitle)
 {
     struct Case {
@@ -106,42 +77,6 @@ TEST(TitlePlayerRules, DisplayTitle)
     };
     for (const Case& c : cases)
         EXPECT_EQ(displayTitle("Show", c.type, c.season, c.episode), c.expected) << c.type;
-}
-
-TEST(TitlePlayerRules, SkipAndProgressArithmetic)
-{
-    struct Skip {
-        double position, duration, delta, target;
-    };
-    const Skip skips[] = {
-        {4, 100, -10, 0}, {50, 100, -10, 40}, {95, 100, 10, 100}, {50, 100, 10, 60},
-        {0, 0, 10, 0},    {5, 0, -10, 0},     {30, 0, 10, 0},
-    };
-    for (const Skip& s : skips)
-        EXPECT_EQ(skipTarget(s.position, s.duration, s.delta), s.target) << s.position << " " << s.delta;
-
-    struct Fill {
-        double position, duration, fraction;
-    };
-    const Fill fills[] = {
-        {50, 200, 0.25}, {0, 200, 0}, {-5, 200, 0}, {300, 200, 1}, {10, 0, 0}, {10, -1, 0}, {kNaN, 200, 0},
-    };
-    for (const Fill& f : fills)
-        EXPECT_EQ(progressFraction(f.position, f.duration), f.fraction) << f.position << "/" << f.duration;
-
-    struct Scrub {
-        double x, width, duration;
-        std::optional<double> position;
-    };
-    const Scrub scrubs[] = {
-        {100, 400, 200, 50.0},  // a click at the left quarter
-        {500, 400, 200, 200.0},  // dragged past the right end
-        {-30, 400, 200, 0.0},  // past the left end
-        {100, 0, 200, 0.0},  // a bar not laid out yet
-        {100, 400, 0, std::nullopt},  // no scrubbing without a length
-    };
-    for (const Scrub& s : scrubs)
-        EXPECT_EQ(scrubPosition(s.x, s.width, s.duration), s.position) << s.x << " of " << s.width;
 }
 
 TEST(TitlePlayerRules, ControlButtons)

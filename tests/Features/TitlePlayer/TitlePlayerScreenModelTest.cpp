@@ -427,20 +427,20 @@ TEST_F(TitleScreenTest, FirstFrameOpensTheEpisodePanelOnceAndHidesControlsAfterF
     screen->setShowEpisodePanel(false);
 
     clock.advance(4000ms);
-    EXPECT_TRUE(screen->showControls());
-    screen->resetAutoHideTimer();  // restarted: 5 s from now
+    EXPECT_TRUE(screen->controls()->showControls());
+    screen->controls()->resetAutoHideTimer();  // restarted: 5 s from now
     clock.advance(4999ms);
-    EXPECT_TRUE(screen->showControls());
+    EXPECT_TRUE(screen->controls()->showControls());
     clock.advance(1ms);
-    EXPECT_FALSE(screen->showControls());
+    EXPECT_FALSE(screen->controls()->showControls());
 
-    screen->setShowControls(true);
+    screen->controls()->setShowControls(true);
     endItem();
     readyAndAt(100, 0);  // the next episode's first frame
     EXPECT_FALSE(screen->showEpisodePanel());
     screen->disappear();  // cancels the pending hide
     clock.advance(10s);
-    EXPECT_TRUE(screen->showControls());
+    EXPECT_TRUE(screen->controls()->showControls());
 }
 
 TEST_F(TitleScreenTest, SleepPreventionIsEndedBeforeItIsReplaced)

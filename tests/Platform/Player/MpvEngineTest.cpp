@@ -236,7 +236,7 @@ TEST_F(PlayerMediaTest, LocalFilesAreNeverOpened)
     for (const QString& address : cases) {
         SCOPED_TRACE(address.toStdString());
         MpvEngine engine(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
-        MediaItem* item = engine.createItem(QUrl(address), std::nullopt);
+        MediaItem* item = engine.createItem(address, std::nullopt);
         engine.replaceCurrentItem(item);
         ASSERT_TRUE(waitUntil([&] { return item->status() != MediaItem::Status::unknown; }, 15s));
         EXPECT_EQ(item->status(), MediaItem::Status::failed);

@@ -34,10 +34,7 @@ Window {
     property alias video: video
     property alias caption: caption
 
-    PlayerManager {
-        id: manager
-        onCurrentPositionChanged: subtitles.update(currentPosition)
-    }
+    PlayerManager { id: manager }
     SubtitleRenderer { id: subtitles }
 
     MpvVideoItem {
@@ -100,6 +97,9 @@ protected:
         video = window->property("video").value<MpvVideoItem*>();
         caption = window->property("caption").value<QQuickItem*>();
         ASSERT_TRUE(manager && subtitles && video && caption);
+        // As the screens' models do.
+        QObject::connect(manager, &PlayerManager::currentPositionChanged, subtitles,
+                         [this] { subtitles->update(manager->currentPosition()); });
     }
 
     void TearDown() override
@@ -127,7 +127,7 @@ TEST_F(MpvVideoItemTest, ShowsFramesOfTheStreamWithSubtitlesByPosition)
     }());
     // Played at once, before the window has drawn anything: the engine holds
     // the file back until the item can show it.
-    manager->play(url(QStringLiteral("/hls/index.m3u8")), 0);
+    manager->play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
     subtitles->load(url(QStringLiteral("/subs/sample.srt")), QStringLiteral("en"));
 
     ASSERT_TRUE(waitUntil([&] { return caption->property("text").toString() == QStringLiteral("First line"); }, 20s))
@@ -150,7 +150,7 @@ TEST_F(MpvVideoItemTest, ShowsFramesOfTheStreamWithSubtitlesByPosition)
 
 TEST_F(MpvVideoItemTest, ReleasingThePlayerLeavesABlackItem)
 {
-    manager->play(url(QStringLiteral("/clip.mp4")), 0);
+    manager->play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > 5; }, 20s));
     ASSERT_GT(colourCount(window->grabWindow(), QRect(0, 0, 640, 360)), 20);
 
@@ -162,7 +162,7 @@ TEST_F(MpvVideoItemTest, ReleasingThePlayerLeavesABlackItem)
     EXPECT_LE(colourCount(shot, QRect(0, 0, 640, 360)), 1);
 
     // The same item shows the next player.
-    manager->play(url(QStringLiteral("/clip.mp4")), 0);
+    manager->play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
     EXPECT_NE(video->engine(), nullptr);
     const int before = video->framesRendered();
     ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > before + 5; }, 20s));

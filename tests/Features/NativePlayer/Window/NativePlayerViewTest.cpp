@@ -21,6 +21,7 @@
 #include <QStyleHints>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -121,8 +122,8 @@ TEST_F(NativePlayerViewTest, PlaysAProxiedStreamAndShowsTheChosenSubtitle)
     QQuickItem* subtitleButton = findItem(screen, "subtitleButton");
     ASSERT_TRUE(subtitleButton);
     // Fresh controls: they hide 4 s after they were last used.
-    model->pointerMoved();
-    model->resetAutoHideTimer();
+    model->controls()->pointerMoved();
+    model->controls()->resetAutoHideTimer();
     ASSERT_TRUE(waitUntil([&] { return subtitleButton->isVisible(); }));
     click(subtitleButton);
     QObject* menu = screen->findChild<QObject*>("subtitleMenu");
@@ -146,7 +147,7 @@ TEST_F(NativePlayerViewTest, PlaysAProxiedStreamAndShowsTheChosenSubtitle)
         << " cues " << model->subtitleRenderer()->cues().size() << " active "
         << model->subtitleRenderer()->activeLangCode().value_or("none").toStdString();
     EXPECT_TRUE(subtitle->isVisible());
-    EXPECT_EQ(model->subtitleSymbol(), "captions.bubble.fill");
+    EXPECT_EQ(model->subtitleIcon(), "closed_caption");
     EXPECT_TRUE(english->property("marked").toBool());
     EXPECT_FALSE(menu->property("opened").toBool());
     saveShot("native-player-subtitle.png");
@@ -192,8 +193,8 @@ TEST_F(NativePlayerViewTest, AStreamThatWantsAReferrerPlaysOnTheRetryWithFallbac
     // A click on the video hides the shown controls and the next shows them.
     QQuickItem* controls = findItem(screen, "controlsOverlay");
     ASSERT_TRUE(controls);
-    model->pointerMoved();
-    model->resetAutoHideTimer();
+    model->controls()->pointerMoved();
+    model->controls()->resetAutoHideTimer();
     ASSERT_TRUE(controls->isVisible());
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
     EXPECT_FALSE(controls->isVisible());
@@ -235,6 +236,167 @@ TEST_F(NativePlayerViewTest, AStreamThatAlwaysFailsShowsTheErrorPanel)
     EXPECT_EQ(router().depth(), depthBefore);
     // The screen took the window to full screen, so leaving gives it back.
     EXPECT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+}
+
+// mpv holds an ended stream paused at its end: play starts it again, and a
+// seek back plays from there.
+TEST_F(NativePlayerViewTest, PlayAfterTheEndPlaysAgain)
+{
+    QQuickItem* screen = open(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}));
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 60; }, 20s));
+    const double length = player->duration();
+    const auto playToTheEnd = [&] {
+        player->seek(length - 1);
+        return waitUntil([&] { return !player->isPlaying() && player->currentPosition() > length - 1.5; }, 20s);
+    };
+
+    ASSERT_TRUE(playToTheEnd());
+    QTest::keyClick(window, Qt::Key_Space);
+    int frames = framesRendered(screen);
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > 0.5 && player->currentPosition() < 10; }, 10s))
+        << "from the start: " << player->currentPosition();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
+
+    ASSERT_TRUE(playToTheEnd());
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Space);
+    frames = framesRendered(screen);
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > length - 9; }, 10s))
+        << "from where it went: " << player->currentPosition();
+    EXPECT_LT(player->currentPosition(), length - 1);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
+}
+
+// The buttons of the error panel never keep the keyboard: after "Retry"
+// the screen's keys work again.
+TEST_F(NativePlayerViewTest, SpaceAfterRetryPausesThePlayback)
+{
+    // The stream refuses the bare try and the header retry, then plays.
+    ContentService::Route refuse;
+    refuse.path = QStringLiteral("/") + kStream;
+    refuse.status = 404;
+    refuse.body = "gone";
+    refuse.times = 2;
+    ASSERT_TRUE(service.addRoute(refuse));
+    QQuickItem* screen = open(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}));
+    ASSERT_TRUE(screen);
+    QQuickItem* panel = findItem(screen, "errorPanel");
+    ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }, 20s));
+    click(findItem(screen, "retryButton"));
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 20s));
+    EXPECT_FALSE(panel->isVisible());
+    const int retries = service.requestsTo(QStringLiteral("/") + kStream).size();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_FALSE(player->isPlaying()) << "Space pauses";
+    QTest::qWait(300);
+    EXPECT_EQ(service.requestsTo(QStringLiteral("/") + kStream).size(), retries) << "and does not retry again";
+}
+
+// F, the full-screen button and a double click on the video toggle the
+// window's full screen, which then shows no menu bar; Escape leaves it.
+TEST_F(NativePlayerViewTest, FullScreenByKeyButtonAndDoubleClickWithoutTheMenuBar)
+{
+    QQuickItem* screen = open(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 20s));
+    QQuickItem* menuBar = window->findChild<QQuickItem*>("menuBar");
+    ASSERT_TRUE(menuBar);
+    EXPECT_TRUE(menuBar->isVisible());
+    const QWindow::Visibility before = window->visibility();
+
+    QTest::keyClick(window, Qt::Key_F);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+    EXPECT_FALSE(menuBar->isVisible()) << "the video alone";
+    EXPECT_EQ(model->controls()->fullScreenIcon(), "fullscreen_exit");
+    saveShot("native-player-full-screen.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
+    EXPECT_TRUE(menuBar->isVisible());
+
+    QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    model->controls()->pointerMoved();
+    model->controls()->resetAutoHideTimer();
+    QQuickItem* button = findItem(screen, "fullScreenButton");
+    ASSERT_TRUE(waitUntil([&] { return button->isVisible(); }));
+    click(button);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
+    EXPECT_TRUE(screen->hasActiveFocus()) << "the button leaves the keyboard with the screen";
+}
+
+// Subtitles under the shown controls keep their full brightness: they lie
+// above the controls' shade.
+TEST_F(NativePlayerViewTest, SubtitlesAboveTheShownControlsAreNotDimmed)
+{
+    serveSubtitle("/subs/white.srt", "1\n00:00:00,000 --> 00:01:00,000\nWWWWWWWWWW\n");
+    QQuickItem* screen = open(
+        NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {{base + "subs/white.srt", "White"}}));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitUntil([&] { return model->hasSubtitleMenu(); }, 20s));
+    model->chooseSubtitle(0);
+    QQuickItem* text = findItem(screen, "subtitleText");
+    ASSERT_TRUE(waitUntil([&] { return text->isVisible() && !text->property("text").toString().isEmpty(); }, 10s));
+    model->controls()->pointerMoved();
+    model->controls()->resetAutoHideTimer();
+    ASSERT_TRUE(waitUntil([&] { return findItem(screen, "controlsOverlay")->isVisible(); }));
+    QTest::qWait(300);  // the text has moved above the controls
+    const QImage shot = window->grabWindow();
+    const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+    const qreal ratio = shot.devicePixelRatio();
+    int brightest = 0;
+    for (int y = int(box.top() * ratio); y < int(box.bottom() * ratio); ++y)
+        for (int x = int(box.left() * ratio); x < int(box.right() * ratio); ++x)
+            brightest = std::max(brightest, qGray(shot.pixel(x, y)));
+    EXPECT_GE(brightest, 250) << "the text is drawn at full brightness";
+}
+
+// In a right-to-left language the bar runs from the right, with the
+// elapsed time at its start, read from the picture.
+TEST_F(NativePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
+{
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        // A new language builds the stack anew: the player opens on the new one.
+        const QPointer<QObject> stackBefore = window->findChild<QObject*>("navigationStack");
+        LocalizationManager::shared().selectApiCode(code);
+        waitUntil([&] { return window->findChild<QObject*>("navigationStack") != stackBefore.data(); }, 2s);
+        QQuickItem* screen = open(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}));
+        ASSERT_TRUE(screen);
+        PlayerManager* player = model->playerManager();
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 60; }, 20s));
+        player->pause();
+        player->seek(player->duration() / 4);
+        model->controls()->pointerMoved();
+        model->controls()->resetAutoHideTimer();
+        QQuickItem* bar = findItem(screen, "progressBar");
+        ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() > 0; }));
+        saveShot(QStringLiteral("native-player-seek-bar-%1.png").arg(code));
+        const QImage shot = window->grabWindow();
+        const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        const qreal ratio = shot.devicePixelRatio();
+        const int y = int(box.center().y() * ratio);
+        // The played part is orange: where along the bar does it lie?
+        const auto orangeAt = [&](double along) {
+            const QColor c = shot.pixelColor(int((box.left() + along * box.width()) * ratio), y);
+            return c.red() > 200 && c.green() > 100 && c.green() < 200 && c.blue() < 80;
+        };
+        const bool rightToLeft = QString::fromLatin1(code) == "ar";
+        EXPECT_EQ(orangeAt(0.1), !rightToLeft);
+        EXPECT_EQ(orangeAt(0.9), rightToLeft);
+        EXPECT_FALSE(orangeAt(0.5));
+        QQuickItem* elapsed = findItem(screen, "positionText");
+        const QRectF at = elapsed->mapRectToScene(QRectF(0, 0, elapsed->width(), elapsed->height()));
+        EXPECT_EQ(at.center().x() > box.center().x(), rightToLeft) << "the elapsed time at the bar's start";
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ protected:
     void clickControl(QQuickItem* screen, const char* name)
     {
         pointAtTheVideo();
-        ASSERT_TRUE(waitUntil([&] { return model->showControls(); }));
+        ASSERT_TRUE(waitUntil([&] { return model->controls()->showControls(); }));
         QQuickItem* button = findItem(screen, name);
         ASSERT_TRUE(button) << name;
         ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->width() > 0; })) << name;
@@ -251,9 +251,9 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
 
     // The pointer brings back hidden controls.
     model->handleEscape();
-    ASSERT_FALSE(model->showControls());
+    ASSERT_FALSE(model->controls()->showControls());
     pointAtTheVideo();
-    ASSERT_TRUE(waitUntil([&] { return model->showControls(); }));
+    ASSERT_TRUE(waitUntil([&] { return model->controls()->showControls(); }));
 
     // Resolution panel, by keyboard: Down to 540P, Return; the position stays.
     model->playerManager()->seek(8);
@@ -401,15 +401,27 @@ TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsT
     ASSERT_TRUE(first);
     EXPECT_EQ(findItem(first, "cardTitle")->property("text").toString(), "Tidewater");
     ASSERT_TRUE(waitUntil([&] { return findItem(first, "posterImage")->isVisible(); }, 10s)) << "the poster loads";
+    {
+        // The loaded poster keeps the card's rounded corners.
+        QQuickItem* poster = findItem(first, "posterImage");
+        QTest::qWait(300);
+        const QImage shot = window->grabWindow();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRectF box = poster->mapRectToScene(QRectF(0, 0, poster->width(), poster->height()));
+        const QColor corner = shot.pixelColor(int((box.left() + 1) * ratio), int((box.top() + 1) * ratio));
+        const QColor inside = shot.pixelColor(int((box.left() + 10) * ratio), int((box.top() + 10) * ratio));
+        EXPECT_GT(inside.blue(), 120) << "the poster's own blue";
+        EXPECT_LT(corner.blue(), 100) << "cut off at the corner";
+    }
     // A poster the service does not have keeps its placeholder.
     EXPECT_TRUE(findItem(findItem(overlay, "moreLikeCard:1"), "posterPlaceholder")->isVisible());
     saveShot("title-player-recommendations.png", Qt::TopLeftCorner);
 
     // Escape closes the overlay first; the controls stay.
-    model->setShowControls(true);
+    model->controls()->setShowControls(true);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(model->showMoreLikeView());
-    EXPECT_TRUE(model->showControls());
+    EXPECT_TRUE(model->controls()->showControls());
 
     model->setShowMoreLikeView(true);
     QQuickItem* second = waitForItem(screen, "moreLikeCard:1");
@@ -420,6 +432,125 @@ TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsT
     EXPECT_EQ(router().path().last().searchResultParams()->keyword, "Glasshouse");
     EXPECT_TRUE(router().path().last().searchResultParams()->skipHistory);
     EXPECT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:searchResult") != nullptr; }));
+}
+
+// mpv holds an ended film paused at its end: play starts it again, and a
+// seek back plays from there.
+TEST_F(TitlePlayerViewTest, PlayAfterTheEndPlaysAgain)
+{
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 15; }, 20s));
+    const double length = player->duration();
+    const auto playToTheEnd = [&] {
+        player->seek(length - 1);
+        return waitUntil([&] { return !player->isPlaying() && player->currentPosition() > length - 1.5; }, 20s);
+    };
+
+    ASSERT_TRUE(playToTheEnd());
+    model->setShowMoreLikeView(false);
+    ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Space);
+    int frames = framesRendered(screen);
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > 0.5 && player->currentPosition() < 10; }, 10s))
+        << "from the start: " << player->currentPosition();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
+
+    ASSERT_TRUE(playToTheEnd());
+    model->setShowMoreLikeView(false);
+    ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Space);
+    frames = framesRendered(screen);
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > length - 9; }, 10s))
+        << "from where it went: " << player->currentPosition();
+    EXPECT_LT(player->currentPosition(), length - 1);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
+}
+
+// A mouse has a way back and a full-screen control; F and a double click on
+// the video toggle the full screen (no menu bar then), and Escape with
+// nothing to close leaves it before it goes back.
+TEST_F(TitlePlayerViewTest, BackAndFullScreenControls)
+{
+    const int depthBefore = router().depth();
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    QQuickItem* menuBar = window->findChild<QQuickItem*>("menuBar");
+    ASSERT_TRUE(menuBar);
+    const QWindow::Visibility before = window->visibility();
+
+    clickControl(screen, "fullScreenButton");
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+    EXPECT_FALSE(menuBar->isVisible());
+    EXPECT_TRUE(screen->hasActiveFocus()) << "the button leaves the keyboard with the screen";
+    saveShot("title-player-full-screen.png", Qt::TopLeftCorner);
+    model->controls()->setShowControls(false);
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
+    EXPECT_TRUE(menuBar->isVisible());
+    EXPECT_EQ(router().depth(), depthBefore + 1) << "the window left its full screen; the screen stays";
+
+    QTest::keyClick(window, Qt::Key_F);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, window->height() / 2));
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
+
+    // Back saves the record as leaving does.
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->currentPosition() >= 1; }, 20s));
+    clickControl(screen, "backButton");
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == depthBefore; }));
+    // Saved as the screen leaves the stack, at the end of its transition.
+    ASSERT_TRUE(waitUntil([&] { return UserDefaultsStorage::getLatestPlaybackRecord().has_value(); }));
+    const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+    EXPECT_EQ(record->webUrl, filmParams().webUrl);
+    EXPECT_GT(record->currentPosition, 0);
+}
+
+// In Arabic the bar runs from the right, with the elapsed time at its start,
+// read from the picture.
+TEST_F(TitlePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
+{
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        // A new language builds the stack anew: the player opens on the new one.
+        const QPointer<QObject> stackBefore = window->findChild<QObject*>("navigationStack");
+        LocalizationManager::shared().selectApiCode(code);
+        waitUntil([&] { return window->findChild<QObject*>("navigationStack") != stackBefore.data(); }, 2s);
+        QQuickItem* screen = open(filmParams());
+        ASSERT_TRUE(screen);
+        PlayerManager* player = model->playerManager();
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 15; }, 20s));
+        player->pause();
+        player->seek(player->duration() / 4);
+        model->controls()->setShowControls(true);
+        QQuickItem* bar = waitForItem(screen, "progressBar");
+        ASSERT_TRUE(bar);
+        saveShot(QStringLiteral("title-player-seek-bar-%1.png").arg(code), Qt::TopLeftCorner);
+        const QImage shot = window->grabWindow();
+        const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        const qreal ratio = shot.devicePixelRatio();
+        const int y = int(box.center().y() * ratio);
+        // The played part is blue: where along the bar does it lie?
+        const auto blueAt = [&](double along) {
+            const QColor c = shot.pixelColor(int((box.left() + along * box.width()) * ratio), y);
+            return c.blue() > 200 && c.red() < 80;
+        };
+        const bool rightToLeft = QString::fromLatin1(code) == "ar";
+        EXPECT_EQ(blueAt(0.1), !rightToLeft);
+        EXPECT_EQ(blueAt(0.9), rightToLeft);
+        EXPECT_FALSE(blueAt(0.5));
+        QQuickItem* elapsed = findItem(screen, "positionText");
+        const QRectF at = elapsed->mapRectToScene(QRectF(0, 0, elapsed->width(), elapsed->height()));
+        EXPECT_EQ(at.center().x() > box.center().x(), rightToLeft) << "the elapsed time at the bar's start";
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
 }
 
 TEST_F(TitlePlayerViewTest, ALongSeriesOpensItsEpisodesAtTheStartAndEscapeClosesInOrder)
@@ -453,7 +584,7 @@ TEST_F(TitlePlayerViewTest, ALongSeriesOpensItsEpisodesAtTheStartAndEscapeCloses
     // controls; then the screen itself goes.
     model->setShowSpeedPanel(true);
     model->setShowAudioTrackPanel(true);
-    model->setShowControls(true);
+    model->controls()->setShowControls(true);
     ASSERT_TRUE(waitForItem(screen, "speedPanel"));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(model->showSpeedPanel());
@@ -461,9 +592,9 @@ TEST_F(TitlePlayerViewTest, ALongSeriesOpensItsEpisodesAtTheStartAndEscapeCloses
     EXPECT_TRUE(model->showEpisodePanel());
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(model->showEpisodePanel());
-    EXPECT_TRUE(model->showControls());
+    EXPECT_TRUE(model->controls()->showControls());
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_FALSE(model->showControls());
+    EXPECT_FALSE(model->controls()->showControls());
     EXPECT_EQ(router().depth(), depthBefore + 1);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(router().depth(), depthBefore);
@@ -495,8 +626,8 @@ TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
     EXPECT_EQ(model->subtitleRenderer()->activeLangCode(), kManyLanguages.last());
 }
 
-// The screen's layers in other scripts: the same layout mirrored in Arabic,
-// the texts of the chosen table.
+// The screen's layers in other scripts and a longer language: the same
+// layout mirrored in Arabic, the texts of the chosen table.
 TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
 {
     const struct {
@@ -508,6 +639,7 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         {"en", "en", "Close", "Playback failed"},
         {"ar", "ar", QStringLiteral("إغلاق"), QStringLiteral("فشل التشغيل")},
         {"zh_CN", "zh-Hans", QStringLiteral("关闭"), QStringLiteral("播放失败")},
+        {"de", "de", QStringLiteral("Schließen"), QStringLiteral("Wiedergabe fehlgeschlagen")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.apiCode);
@@ -522,7 +654,7 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         saveShot(QStringLiteral("title-player-episodes-%1.png").arg(c.suffix), Qt::TopLeftCorner);
         model->setShowEpisodePanel(false);
 
-        model->setShowControls(true);
+        model->controls()->setShowControls(true);
         model->setShowSubtitlePanel(true);
         ASSERT_TRUE(waitForItem(screen, "subtitlePanel"));
         saveShot(QStringLiteral("title-player-subtitles-%1.png").arg(c.suffix), Qt::TopLeftCorner);
@@ -532,7 +664,7 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         QQuickItem* error = waitForItem(screen, "errorPanel");
         ASSERT_TRUE(error);
         EXPECT_EQ(findItem(error, "errorTitle")->property("text").toString(), c.failed);
-        model->setShowControls(false);
+        model->controls()->setShowControls(false);
         saveShot(QStringLiteral("title-player-error-%1.png").arg(c.suffix), Qt::TopLeftCorner);
         model->playerManager()->setPlayerError(std::nullopt);
         router().pop();
