@@ -87,8 +87,8 @@ inline void report(const char* name, const std::vector<double>& values, const ch
     }
     std::vector<double> sorted = values;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("%-58s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, median(values), unit,
-                sorted.front(), sorted.back(), sorted.size());
+    std::printf("%-58s median %8.1f %s   min %8.1f   max %8.1f   (n=%zu)\n", name, median(values), unit, sorted.front(),
+                sorted.back(), sorted.size());
 }
 
 inline void ratio(const char* name, double value, double reference, double goal)

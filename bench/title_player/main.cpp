@@ -157,12 +157,12 @@ int main(int argc, char** argv)
             appFrame.push_back(app.firstFrameMs);
         if (app.cpuPerSecond >= 0)
             appCpu.push_back(app.cpuPerSecond);
-        const Run own = measure(mpv,
-                                {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
-                                 QStringLiteral("--ao=null"), QStringLiteral("--keep-open=yes"),
-                                 QStringLiteral("--really-quiet"),
-                                 QStringLiteral("--geometry=%1x%2").arg(kWidth).arg(kHeight), stream},
-                                childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
+        const Run own
+            = measure(mpv,
+                      {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
+                       QStringLiteral("--ao=null"), QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
+                       QStringLiteral("--geometry=%1x%2").arg(kWidth).arg(kHeight), stream},
+                      childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
         if (own.firstFrameMs >= 0)
             mpvFrame.push_back(own.firstFrameMs);
         if (own.cpuPerSecond >= 0)

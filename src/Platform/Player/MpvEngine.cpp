@@ -21,6 +21,8 @@ constexpr quint64 kTimePos = 1;
 constexpr quint64 kPausedForCache = 2;
 constexpr quint64 kEofReached = 3;
 constexpr quint64 kPause = 4;
+// The reply of a seek command.
+constexpr quint64 kSeekReply = 5;
 
 // Protocols ffmpeg may use below a web stream: HLS keys and segments come
 // over http(s), AES through crypto, inline keys as data. Never files.
@@ -296,7 +298,8 @@ void MpvEngine::seek(double seconds, SeekTolerance tolerance)
     const QByteArray target = QByteArray::number(seconds, 'f', 3);
     const char* flags = tolerance == SeekTolerance::exact ? "absolute+exact" : "absolute+keyframes";
     const char* command[] = {"seek", target.constData(), flags, nullptr};
-    mpv_command_async(m_core->handle(), 0, command);
+    if (mpv_command_async(m_core->handle(), kSeekReply, command) >= 0)
+        ++m_seeksPending;
     if (m_current && m_loaded)
         m_time = seconds;
 }
@@ -367,14 +370,19 @@ void MpvEngine::handleEvent(const mpv_event& event)
         }
         break;
     }
+    case MPV_EVENT_COMMAND_REPLY:
+        if (event.reply_userdata == kSeekReply && m_seeksPending > 0)
+            --m_seeksPending;
+        break;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto* property = static_cast<mpv_event_property*>(event.data);
         if (!onCurrent)
             break;
         if (event.reply_userdata == kTimePos) {
             // Keep the last position when the value goes away, so a failed
-            // stream can be replayed from where it stopped.
-            if (property->format == MPV_FORMAT_DOUBLE)
+            // stream can be replayed from where it stopped. A position mpv
+            // sent before it took a seek is older than the seek's target.
+            if (property->format == MPV_FORMAT_DOUBLE && m_seeksPending == 0)
                 m_time = *static_cast<double*>(property->data);
         } else if (event.reply_userdata == kPausedForCache && m_loaded) {
             const bool empty = property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data);

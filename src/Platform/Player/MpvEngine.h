@@ -71,6 +71,7 @@ private:
     bool m_atEnd = false;
     std::optional<bool> m_reportedPause;  // as last reported for m_current
     double m_time = std::numeric_limits<double>::quiet_NaN();
+    int m_seeksPending = 0;  // seek commands mpv has not yet taken
 
     // A failure noted while draining mpv's events, reported after the drain.
     struct PendingFailure {

@@ -206,8 +206,7 @@ TEST_P(PlaybackControlsTest, FullScreenGoesThroughTheWindowsOwner)
         QObject window;
         window.setProperty("visibility", int(c.before));
         int changes = 0;
-        const auto watch
-            = QObject::connect(&controls, &PlaybackControls::fullScreenChanged, [&] { ++changes; });
+        const auto watch = QObject::connect(&controls, &PlaybackControls::fullScreenChanged, [&] { ++changes; });
         controls.setWindow(&window);
         changes = 0;
         EXPECT_EQ(controls.isFullScreen(), c.before == V::FullScreen);
@@ -259,7 +258,8 @@ TEST(PlaybackControlsTexts, FormatSpeed)
     };
     for (const auto& [speed, text] : cases)
         EXPECT_EQ(PlaybackControls::formatSpeed(speed), text) << speed;
-    EXPECT_EQ(PlaybackControls::speedEntries(), QStringList({"0.5x", "0.75x", "1.0x", "1.25x", "1.5x", "2.0x", "3.0x"}));
+    EXPECT_EQ(PlaybackControls::speedEntries(),
+              QStringList({"0.5x", "0.75x", "1.0x", "1.25x", "1.5x", "2.0x", "3.0x"}));
 }
 
 TEST(PlaybackControlsTexts, SkipAndProgressArithmetic)

@@ -28,6 +28,8 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using testsupport::waitUntil;
@@ -370,14 +372,26 @@ TEST_F(NativePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
         ASSERT_TRUE(screen);
         PlayerManager* player = model->playerManager();
         ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 60; }, 20s));
+        // Played on from a quarter, then paused: the position shown is the
+        // one mpv reports.
+        const double quarter = player->duration() / 4;
+        player->seek(quarter);
+        ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > quarter + 0.5; }, 10s));
         player->pause();
-        player->seek(player->duration() / 4);
+        const double shown = player->currentPosition();
         model->controls()->pointerMoved();
         model->controls()->resetAutoHideTimer();
         QQuickItem* bar = findItem(screen, "progressBar");
         ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() > 0; }));
+        QTest::qWait(200);  // the bar's new value drawn
         saveShot(QStringLiteral("native-player-seek-bar-%1.png").arg(code));
+        // The controls stay up for the picture read below, however slow the
+        // machine; that picture is the one kept.
+        model->controls()->resetAutoHideTimer();
+        ASSERT_TRUE(findItem(screen, "controlsOverlay")->isVisible());
+        ASSERT_NEAR(model->controls()->progressFraction(), shown / player->duration(), 0.02);
         const QImage shot = window->grabWindow();
+        shot.save(guitest::artifactPath(QStringLiteral("native-player-seek-bar-%1.png").arg(code)));
         const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
         const qreal ratio = shot.devicePixelRatio();
         const int y = int(box.center().y() * ratio);
