@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Die video kon nie gelaai word nie.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Die bediener kon nie gevind word nie.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Die bediener het die verbinding geweier.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Die bediener het te lank geneem om te antwoord.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Jy is nie aan die netwerk gekoppel nie.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Die bediener se sertifikaat word nie vertrou nie.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Hierdie adres word nie toegelaat nie.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Die bladsy kon nie bereik word nie.</translation>
+    </message>
 </context>
 </TS>

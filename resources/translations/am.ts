@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ቪዲዮው ሊጫን አልቻለም።</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>አገልጋዩ ሊገኝ አልቻለም።</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>አገልጋዩ ግንኙነቱን አልተቀበለም።</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>አገልጋዩ ለመመለስ በጣም ዘገየ።</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>ከአውታረ መረቡ ጋር አልተገናኙም።</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>የአገልጋዩ የምስክር ወረቀት የታመነ አይደለም።</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>ይህ አድራሻ አይፈቀድም።</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>ገጹ ሊደረስበት አልቻለም።</translation>
+    </message>
 </context>
 </TS>

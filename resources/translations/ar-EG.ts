@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>مقدرناش نحمّل الفيديو.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>ماقدرناش نلاقي السيرفر.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>السيرفر رفض الاتصال.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>السيرفر أخد وقت طويل قوي عشان يرد.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>إنت مش متوصّل بالشبكة.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>شهادة السيرفر مش موثوق فيها.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>العنوان ده مش مسموح بيه.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>ماقدرناش نوصل للصفحة.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>تعذّر تحميل الفيديو.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>تعذّر العثور على الخادم.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>رفض الخادم الاتصال.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>استغرق الخادم وقتًا طويلًا للرد.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>أنت غير متصل بالشبكة.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>شهادة الخادم غير موثوق بها.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>هذا العنوان غير مسموح به.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>تعذّر الوصول إلى الصفحة.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Video yüklənə bilmədi.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Server tapılmadı.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Server bağlantını rədd etdi.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Server cavab vermək üçün çox gecikdi.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Şəbəkəyə qoşulmamısınız.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Serverin sertifikatı etibarlı deyil.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Bu ünvana icazə verilmir.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Səhifəyə çatmaq mümkün olmadı.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ভিডিওটি লোড করা যায়নি।</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>সার্ভারটি খুঁজে পাওয়া যায়নি।</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>সার্ভার সংযোগ প্রত্যাখ্যান করেছে।</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>সার্ভার উত্তর দিতে খুব বেশি সময় নিয়েছে।</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>আপনি নেটওয়ার্কের সাথে সংযুক্ত নন।</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>সার্ভারের সার্টিফিকেট বিশ্বস্ত নয়।</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>এই ঠিকানাটি অনুমোদিত নয়।</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>পৃষ্ঠাটিতে পৌঁছানো যায়নি।</translation>
+    </message>
 </context>
 </TS>

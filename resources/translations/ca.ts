@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>No s'ha pogut carregar el vídeo.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>No s'ha pogut trobar el servidor.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>El servidor ha rebutjat la connexió.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>El servidor ha trigat massa a respondre.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>No esteu connectat a la xarxa.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>El certificat del servidor no és de confiança.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Aquesta adreça no està permesa.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>No s'ha pogut accedir a la pàgina.</translation>
+    </message>
 </context>
 </TS>

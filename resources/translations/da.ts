@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videoen kunne ikke indlæses.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Serveren kunne ikke findes.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Serveren afviste forbindelsen.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Serveren var for længe om at svare.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Du har ikke forbindelse til netværket.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Serverens certifikat er ikke tillidsværdigt.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Denne adresse er ikke tilladt.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Siden kunne ikke nås.</translation>
+    </message>
 </context>
 </TS>

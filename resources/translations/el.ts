@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Δεν ήταν δυνατή η φόρτωση του βίντεο.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Δεν ήταν δυνατή η εύρεση του διακομιστή.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Ο διακομιστής αρνήθηκε τη σύνδεση.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Ο διακομιστής άργησε πολύ να απαντήσει.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Δεν είστε συνδεδεμένοι στο δίκτυο.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Το πιστοποιητικό του διακομιστή δεν είναι αξιόπιστο.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Αυτή η διεύθυνση δεν επιτρέπεται.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Η σελίδα δεν είναι προσβάσιμη.</translation>
+    </message>
 </context>
 </TS>

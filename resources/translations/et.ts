@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videot ei õnnestunud laadida.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Serverit ei leitud.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Server keeldus ühendusest.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Server vastas liiga kaua.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Te pole võrguga ühendatud.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Serveri sertifikaat pole usaldusväärne.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>See aadress pole lubatud.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Lehele ei õnnestunud jõuda.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Ezin izan da bideoa kargatu.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Ezin izan da zerbitzaria aurkitu.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Zerbitzariak konexioa ukatu du.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Zerbitzariak gehiegi behar izan du erantzuteko.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Ez zaude sarera konektatuta.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Zerbitzariaren ziurtagiria ez da fidagarria.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Helbide hau ez dago baimenduta.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Ezin izan da orrira iritsi.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ویدیو بارگیری نشد.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>سرور پیدا نشد.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>سرور اتصال را رد کرد.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>پاسخ سرور بیش از حد طول کشید.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>به شبکه متصل نیستید.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>گواهی سرور قابل اعتماد نیست.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>این نشانی مجاز نیست.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>دسترسی به صفحه ممکن نشد.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videota ei voitu ladata.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Palvelinta ei löytynyt.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Palvelin hylkäsi yhteyden.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Palvelimen vastaus kesti liian kauan.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Et ole yhteydessä verkkoon.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Palvelimen varmenteeseen ei luoteta.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Tämä osoite ei ole sallittu.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Sivulle ei päästy.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Hindi ma-load ang video.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Hindi mahanap ang server.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Tinanggihan ng server ang koneksyon.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Masyadong natagalan ang server bago sumagot.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Hindi ka nakakonekta sa network.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Hindi pinagkakatiwalaan ang certificate ng server.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Hindi pinapayagan ang address na ito.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Hindi maabot ang page.</translation>
+    </message>
 </context>
 </TS>

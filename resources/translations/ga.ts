@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Níorbh fhéidir an físeán a lódáil.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Níorbh fhéidir an freastalaí a aimsiú.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Dhiúltaigh an freastalaí don cheangal.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Thóg an freastalaí rófhada le freagairt.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Níl tú ceangailte leis an líonra.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Níl muinín as teastas an fhreastalaí.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Níl an seoladh seo ceadaithe.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Níorbh fhéidir an leathanach a bhaint amach.</translation>
+    </message>
 </context>
 </TS>

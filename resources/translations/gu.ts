@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>વિડિઓ લોડ થઈ શકી નહીં.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>સર્વર મળ્યું નથી.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>સર્વરે કનેક્શન નકાર્યું.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>સર્વરે જવાબ આપવામાં ઘણો સમય લીધો.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>તમે નેટવર્ક સાથે જોડાયેલા નથી.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>સર્વરનું પ્રમાણપત્ર વિશ્વસનીય નથી.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>આ સરનામાંની મંજૂરી નથી.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>પેજ સુધી પહોંચી શકાયું નથી.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>לא ניתן היה לטעון את הסרטון.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>לא ניתן היה למצוא את השרת.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>השרת דחה את החיבור.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>לשרת לקח יותר מדי זמן לענות.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>אינך מחובר לרשת.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>האישור של השרת אינו מהימן.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>כתובת זו אינה מותרת.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>לא ניתן היה להגיע לדף.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>वीडियो लोड नहीं हो सका।</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>सर्वर नहीं मिला।</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>सर्वर ने कनेक्शन अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>सर्वर ने जवाब देने में बहुत देर की।</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>आप नेटवर्क से कनेक्ट नहीं हैं।</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>सर्वर का प्रमाणपत्र विश्वसनीय नहीं है।</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>इस पते की अनुमति नहीं है।</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>पेज तक नहीं पहुँचा जा सका।</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videozapis se nije mogao učitati.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Poslužitelj nije pronađen.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Poslužitelj je odbio vezu.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Poslužitelju je trebalo predugo da odgovori.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Niste povezani s mrežom.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Certifikat poslužitelja nije pouzdan.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Ova adresa nije dopuštena.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Stranica nije dostupna.</translation>
+    </message>
 </context>
 </TS>

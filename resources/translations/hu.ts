@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>A videót nem sikerült betölteni.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>A szerver nem található.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>A szerver elutasította a kapcsolatot.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>A szerver túl sokáig nem válaszolt.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Nincs csatlakozva a hálózathoz.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>A szerver tanúsítványa nem megbízható.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Ez a cím nem engedélyezett.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Az oldal nem érhető el.</translation>
+    </message>
 </context>
 </TS>

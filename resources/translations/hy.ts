@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Չհաջողվեց բեռնել տեսանյութը։</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Սերվերը չի գտնվել։</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Սերվերը մերժեց կապը։</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Սերվերը չափազանց երկար չպատասխանեց։</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Դուք միացված չեք ցանցին։</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Սերվերի վկայականը վստահելի չէ։</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Այս հասցեն թույլատրված չէ։</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Էջը հասանելի չէ։</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Impossibile caricare il video.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Impossibile trovare il server.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Il server ha rifiutato la connessione.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Il server ha impiegato troppo tempo a rispondere.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Non sei connesso alla rete.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Il certificato del server non è attendibile.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Questo indirizzo non è consentito.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Impossibile raggiungere la pagina.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ვიდეოს ჩატვირთვა ვერ მოხერხდა.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>სერვერი ვერ მოიძებნა.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>სერვერმა კავშირზე უარი თქვა.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>სერვერი პასუხს ძალიან დიდხანს აყოვნებდა.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>ქსელთან დაკავშირებული არ ხართ.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>სერვერის სერტიფიკატი სანდო არ არის.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>ეს მისამართი დაშვებული არ არის.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>გვერდზე წვდომა ვერ მოხერხდა.</translation>
+    </message>
 </context>
 </TS>

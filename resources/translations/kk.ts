@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Бейнені жүктеу мүмкін болмады.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Сервер табылмады.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Сервер қосылымнан бас тартты.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Сервер жауап беруге тым ұзақ уақыт алды.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Желіге қосылмағансыз.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Сервердің сертификатына сенім жоқ.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Бұл мекенжайға рұқсат жоқ.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Бетке қол жеткізу мүмкін болмады.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>동영상을 불러올 수 없습니다.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>서버를 찾을 수 없습니다.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>서버가 연결을 거부했습니다.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>서버 응답이 너무 오래 걸렸습니다.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>네트워크에 연결되어 있지 않습니다.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>서버 인증서를 신뢰할 수 없습니다.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>허용되지 않는 주소입니다.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>페이지에 연결할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Nepavyko įkelti vaizdo įrašo.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Serverio rasti nepavyko.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Serveris atmetė ryšį.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Serveris per ilgai neatsakė.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Nesate prisijungę prie tinklo.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Serverio sertifikatu nepasitikima.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Šis adresas neleidžiamas.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Puslapio pasiekti nepavyko.</translation>
+    </message>
 </context>
 </TS>

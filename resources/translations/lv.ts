@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Video neizdevās ielādēt.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Serveri nevarēja atrast.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Serveris atteica savienojumu.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Serveris pārāk ilgi neatbildēja.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Jūs neesat savienots ar tīklu.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Servera sertifikāts nav uzticams.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Šī adrese nav atļauta.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Lapu nevarēja sasniegt.</translation>
+    </message>
 </context>
 </TS>

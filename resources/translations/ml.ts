@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>വീഡിയോ ലോഡ് ചെയ്യാൻ കഴിഞ്ഞില്ല.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>സെർവർ കണ്ടെത്താനായില്ല.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>സെർവർ കണക്ഷൻ നിരസിച്ചു.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>സെർവർ മറുപടി നൽകാൻ വളരെയധികം സമയമെടുത്തു.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>നിങ്ങൾ നെറ്റ്‌വർക്കിലേക്ക് കണക്റ്റ് ചെയ്‌തിട്ടില്ല.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>സെർവറിന്റെ സർട്ടിഫിക്കറ്റ് വിശ്വസനീയമല്ല.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>ഈ വിലാസം അനുവദനീയമല്ല.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>പേജിൽ എത്താനായില്ല.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Видеог ачаалж чадсангүй.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Сервер олдсонгүй.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Сервер холболтоос татгалзлаа.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Сервер хариулахдаа хэт удлаа.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Та сүлжээнд холбогдоогүй байна.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Серверийн гэрчилгээ итгэмжлэгдээгүй.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Энэ хаягийг зөвшөөрөхгүй.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Хуудас руу хандаж чадсангүй.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>व्हिडिओ लोड करता आला नाही.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>सर्व्हर सापडला नाही.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>सर्व्हरने कनेक्शन नाकारले.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>सर्व्हरने उत्तर देण्यास खूप वेळ घेतला.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>तुम्ही नेटवर्कशी कनेक्ट केलेले नाही.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>सर्व्हरचे प्रमाणपत्र विश्वासार्ह नाही.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>या पत्त्याला परवानगी नाही.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>पृष्ठापर्यंत पोहोचता आले नाही.</translation>
+    </message>
 </context>
 </TS>

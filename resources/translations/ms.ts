@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Video tidak dapat dimuatkan.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Pelayan tidak dapat ditemui.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Pelayan menolak sambungan.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Pelayan mengambil masa terlalu lama untuk menjawab.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Anda tidak disambungkan ke rangkaian.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Sijil pelayan tidak dipercayai.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Alamat ini tidak dibenarkan.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Halaman tidak dapat dicapai.</translation>
+    </message>
 </context>
 </TS>

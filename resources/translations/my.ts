@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ဗီဒီယိုကို ဖွင့်၍ မရပါ။</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>ဆာဗာကို ရှာမတွေ့ပါ။</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>ဆာဗာက ချိတ်ဆက်မှုကို ငြင်းပယ်ခဲ့သည်။</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>ဆာဗာ ပြန်ဖြေရန် အချိန်အလွန်ကြာသွားသည်။</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>သင် ကွန်ရက်နှင့် ချိတ်ဆက်မထားပါ။</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>ဆာဗာ၏ လက်မှတ်ကို ယုံကြည်၍မရပါ။</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>ဤလိပ်စာကို ခွင့်မပြုပါ။</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>စာမျက်နှာသို့ မရောက်နိုင်ပါ။</translation>
+    </message>
 </context>
 </TS>

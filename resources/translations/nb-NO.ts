@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videoen kunne ikke lastes inn.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Finner ikke serveren.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Serveren avviste tilkoblingen.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Serveren brukte for lang tid på å svare.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Du er ikke koblet til nettverket.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Serverens sertifikat er ikke klarert.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Denne adressen er ikke tillatt.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Kunne ikke nå siden.</translation>
+    </message>
 </context>
 </TS>

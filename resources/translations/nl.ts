@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>De video kon niet worden geladen.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>De server is niet gevonden.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>De server heeft de verbinding geweigerd.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>De server deed er te lang over om te antwoorden.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Je bent niet verbonden met het netwerk.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Het certificaat van de server wordt niet vertrouwd.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Dit adres is niet toegestaan.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>De pagina is niet bereikbaar.</translation>
+    </message>
 </context>
 </TS>

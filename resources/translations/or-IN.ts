@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ଭିଡିଓ ଲୋଡ ହୋଇପାରିଲା ନାହିଁ।</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>ସର୍ଭର ମିଳିଲା ନାହିଁ।</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>ସର୍ଭର ସଂଯୋଗକୁ ପ୍ରତ୍ୟାଖ୍ୟାନ କଲା।</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>ସର୍ଭର ଉତ୍ତର ଦେବାକୁ ବହୁତ ସମୟ ନେଲା।</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>ଆପଣ ନେଟୱାର୍କ ସହ ସଂଯୁକ୍ତ ନାହାନ୍ତି।</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>ସର୍ଭରର ପ୍ରମାଣପତ୍ର ବିଶ୍ୱସନୀୟ ନୁହେଁ।</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>ଏହି ଠିକଣା ଅନୁମୋଦିତ ନୁହେଁ।</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>ପୃଷ୍ଠାରେ ପହଞ୍ଚି ହେଲା ନାହିଁ।</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videoclipul nu a putut fi încărcat.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Serverul nu a fost găsit.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Serverul a refuzat conexiunea.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Serverul a răspuns prea greu.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Nu sunteți conectat la rețea.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Certificatul serverului nu este de încredere.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Această adresă nu este permisă.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Pagina nu poate fi accesată.</translation>
+    </message>
 </context>
 </TS>

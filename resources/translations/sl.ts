@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videoposnetka ni bilo mogoče naložiti.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Strežnika ni bilo mogoče najti.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Strežnik je zavrnil povezavo.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Strežnik je predolgo odgovarjal.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Niste povezani z omrežjem.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Potrdilo strežnika ni zaupanja vredno.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Ta naslov ni dovoljen.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Strani ni bilo mogoče doseči.</translation>
+    </message>
 </context>
 </TS>

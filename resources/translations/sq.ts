@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videoja nuk mund të ngarkohej.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Serveri nuk u gjet.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Serveri e refuzoi lidhjen.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Serveri vonoi shumë për t'u përgjigjur.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Nuk jeni të lidhur me rrjetin.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Certifikata e serverit nuk është e besueshme.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Kjo adresë nuk lejohet.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Faqja nuk u arrit.</translation>
+    </message>
 </context>
 </TS>

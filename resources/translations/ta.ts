@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>வீடியோவை ஏற்ற முடியவில்லை.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>சேவையகத்தைக் கண்டறிய முடியவில்லை.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>சேவையகம் இணைப்பை மறுத்தது.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>சேவையகம் பதிலளிக்க அதிக நேரம் எடுத்தது.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>நீங்கள் நெட்வொர்க்குடன் இணைக்கப்படவில்லை.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>சேவையகத்தின் சான்றிதழ் நம்பகமானது அல்ல.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>இந்த முகவரிக்கு அனுமதி இல்லை.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>பக்கத்தை அணுக முடியவில்லை.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>వీడియోను లోడ్ చేయలేకపోయాము.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>సర్వర్ కనుగొనబడలేదు.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>సర్వర్ కనెక్షన్‌ను తిరస్కరించింది.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>సర్వర్ సమాధానం ఇవ్వడానికి చాలా సమయం తీసుకుంది.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>మీరు నెట్‌వర్క్‌కు కనెక్ట్ కాలేదు.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>సర్వర్ సర్టిఫికేట్ విశ్వసనీయం కాదు.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>ఈ చిరునామాకు అనుమతి లేదు.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>పేజీని చేరుకోవడం సాధ్యం కాలేదు.</translation>
+    </message>
 </context>
 </TS>

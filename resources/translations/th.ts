@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ไม่สามารถโหลดวิดีโอได้</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>ไม่พบเซิร์ฟเวอร์</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธการเชื่อมต่อ</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>เซิร์ฟเวอร์ใช้เวลาตอบนานเกินไป</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>คุณไม่ได้เชื่อมต่อกับเครือข่าย</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>ใบรับรองของเซิร์ฟเวอร์ไม่น่าเชื่อถือ</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>ไม่อนุญาตที่อยู่นี้</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>ไม่สามารถเข้าถึงหน้าเว็บได้</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Video yüklenemedi.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Sunucu bulunamadı.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Sunucu bağlantıyı reddetti.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Sunucunun yanıt vermesi çok uzun sürdü.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Ağa bağlı değilsiniz.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Sunucunun sertifikasına güvenilmiyor.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Bu adrese izin verilmiyor.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Sayfaya ulaşılamadı.</translation>
+    </message>
 </context>
 </TS>

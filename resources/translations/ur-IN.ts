@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>ویڈیو لوڈ نہیں ہو سکی۔</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>سرور نہیں مل سکا۔</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>سرور نے کنکشن مسترد کر دیا۔</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>سرور نے جواب دینے میں بہت دیر لگائی۔</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>آپ نیٹ ورک سے منسلک نہیں ہیں۔</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>سرور کا سرٹیفکیٹ قابلِ اعتماد نہیں ہے۔</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>اس پتے کی اجازت نہیں ہے۔</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>صفحے تک رسائی نہیں ہو سکی۔</translation>
+    </message>
 </context>
 </TS>

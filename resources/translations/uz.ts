@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Videoni yuklab bo‘lmadi.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Server topilmadi.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Server ulanishni rad etdi.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Server javob berishga juda uzoq vaqt sarfladi.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Siz tarmoqqa ulanmagansiz.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Server sertifikatiga ishonib boʻlmaydi.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Bu manzilga ruxsat berilmagan.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Sahifaga kirib boʻlmadi.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,33 @@
         <source>The video could not be loaded.</source>
         <translation>Không thể tải video.</translation>
     </message>
+    <message id="The server could not be found.">
+        <source>The server could not be found.</source>
+        <translation>Không tìm thấy máy chủ.</translation>
+    </message>
+    <message id="The server refused the connection.">
+        <source>The server refused the connection.</source>
+        <translation>Máy chủ đã từ chối kết nối.</translation>
+    </message>
+    <message id="The server took too long to answer.">
+        <source>The server took too long to answer.</source>
+        <translation>Máy chủ phản hồi quá lâu.</translation>
+    </message>
+    <message id="You are not connected to the network.">
+        <source>You are not connected to the network.</source>
+        <translation>Bạn chưa kết nối mạng.</translation>
+    </message>
+    <message id="The server's certificate is not trusted.">
+        <source>The server's certificate is not trusted.</source>
+        <translation>Chứng chỉ của máy chủ không đáng tin cậy.</translation>
+    </message>
+    <message id="This address is not allowed.">
+        <source>This address is not allowed.</source>
+        <translation>Địa chỉ này không được phép.</translation>
+    </message>
+    <message id="The page could not be reached.">
+        <source>The page could not be reached.</source>
+        <translation>Không thể truy cập trang.</translation>
+    </message>
 </context>
 </TS>

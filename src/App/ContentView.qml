@@ -13,6 +13,8 @@ Item {
     readonly property alias stack: stackLoader.item
     // Height of the window's menu bar: the window rules hold for this view.
     property real chromeHeight: 0
+    // The shown screen's window title, empty when it has none of its own.
+    readonly property string windowTitle: stack && stack.currentItem && stack.currentItem.windowTitle !== undefined ? stack.currentItem.windowTitle : ""
 
     LayoutMirroring.enabled: App.rootView.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -32,13 +34,23 @@ Item {
         return items
     }
 
-    // The mouse's back button goes back, wherever the pointer is.
+    // Back and forward: a screen with history of its own (the browser)
+    // steps through it first; otherwise back leaves the screen.
+    function historyStep(forward) {
+        const top = stack ? stack.currentItem : null
+        if (top && typeof top.historyStep === "function" && top.historyStep(forward))
+            return
+        if (!forward)
+            App.rootView.goBack()
+    }
+
+    // The mouse's back and forward buttons, wherever the pointer is.
     MouseArea {
         objectName: "backButtonArea"
         anchors.fill: parent
         z: 1
-        acceptedButtons: Qt.BackButton
-        onClicked: App.rootView.goBack()
+        acceptedButtons: Qt.BackButton | Qt.ForwardButton
+        onClicked: mouse => root.historyStep(mouse.button === Qt.ForwardButton)
     }
 
     Loader {
@@ -87,10 +99,14 @@ Item {
                 }
             }
 
-            // The platform's back controls write the shorter path back.
+            // The platform's back and forward keys.
             Shortcut {
                 sequences: [StandardKey.Back]
-                onActivated: App.rootView.goBack()
+                onActivated: root.historyStep(false)
+            }
+            Shortcut {
+                sequences: [StandardKey.Forward]
+                onActivated: root.historyStep(true)
             }
         }
     }

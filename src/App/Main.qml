@@ -11,7 +11,8 @@ ApplicationWindow {
     width: 1200
     height: 810
     visible: true
-    title: "Pelimora"
+    // The shown screen's title (a web page's), else the application's.
+    title: contentView.windowTitle.length > 0 ? contentView.windowTitle : "Pelimora"
     color: Theme.background
     locale: Qt.locale(App.rootView.localeName)
     // The whole window follows the interface language's direction: the menu
@@ -71,6 +72,7 @@ ApplicationWindow {
     }
 
     ContentView {
+        id: contentView
         anchors.fill: parent
         chromeHeight: window.menuBar && window.menuBar.visible ? window.menuBar.height : 0
     }

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     std::abort();
             }
         }
-        (void)list->hidingScriptSource();
+        (void)list->hidingRulesJson();
         const auto copy = ContentRuleList::fromBytes(QStringLiteral("fuzz"), list->toBytes());
         if (copy->rules() != list->rules())
             std::abort();

@@ -1,225 +1,26 @@
+// Matching: the compiled list, its literal index, and what it blocks and hides.
 #include "Core/AdBlock/ContentRuleList.h"
 
+#include "Core/AdBlock/ContentRuleSyntax.h"
 #include "Core/AdBlock/RegistrableDomain.h"
 
-#include <QDataStream>
 #include <QHash>
-#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 #include <algorithm>
-#include <cctype>
-#include <optional>
+
+using ContentRuleSyntax::isPlainText;
+using ContentRuleSyntax::matchesEverything;
+using ContentRuleSyntax::patternFor;
+using ContentRuleSyntax::requiredLiteral;
 
 namespace {
-
-struct ResourceName {
-    QLatin1StringView name;
-    ContentResourceType type;
-};
-
-constexpr ResourceName kResourceNames[] = {
-    {QLatin1StringView("document"), ContentResourceType::Document},
-    {QLatin1StringView("image"), ContentResourceType::Image},
-    {QLatin1StringView("style-sheet"), ContentResourceType::StyleSheet},
-    {QLatin1StringView("script"), ContentResourceType::Script},
-    {QLatin1StringView("font"), ContentResourceType::Font},
-    {QLatin1StringView("raw"), ContentResourceType::Raw},
-    {QLatin1StringView("svg-document"), ContentResourceType::SvgDocument},
-    {QLatin1StringView("media"), ContentResourceType::Media},
-    {QLatin1StringView("popup"), ContentResourceType::Popup},
-    {QLatin1StringView("ping"), ContentResourceType::Ping},
-    {QLatin1StringView("fetch"), ContentResourceType::Fetch},
-    {QLatin1StringView("websocket"), ContentResourceType::WebSocket},
-    {QLatin1StringView("other"), ContentResourceType::Other},
-};
 
 // Literal texts shorter than this would make most addresses candidates; such
 // rules are checked on every request instead.
 constexpr int kShortestIndexedLiteral = 3;
-
-// Format version of toBytes().
-constexpr quint32 kBytesMagic = 0x50435232;  // "PCR2"
-
-// Text lists with their length first. Read back without trusting the length:
-// it may not claim more entries than the bytes left could hold.
-void writeList(QDataStream& out, const QStringList& list)
-{
-    out << static_cast<quint32>(list.size());
-    for (const QString& entry : list)
-        out << entry;
-}
-
-bool readList(QDataStream& in, QStringList& list)
-{
-    quint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || count > in.device()->bytesAvailable() / 4)
-        return false;
-    list.clear();
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QString entry;
-        in >> entry;
-        list.append(entry);
-    }
-    return in.status() == QDataStream::Ok;
-}
-
-QString ruleError(int index, const QString& what)
-{
-    return QStringLiteral("rule %1: %2").arg(index + 1).arg(what);
-}
-
-QString quoted(const QString& key)
-{
-    return QLatin1Char('"') + key + QLatin1Char('"');
-}
-
-// The constructs the rule format leaves out of its regular expressions: a
-// list using them would behave differently in other engines.
-std::optional<QString> unsupportedConstruct(const QString& filter)
-{
-    bool inClass = false;
-    for (qsizetype i = 0; i < filter.size(); ++i) {
-        const QChar c = filter[i];
-        if (c.unicode() > 0x7f)
-            return QStringLiteral("holds a character outside ASCII");
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 >= filter.size())
-                return QStringLiteral("ends with a lone backslash");
-            const QChar next = filter[i + 1];
-            if (next.unicode() > 0x7f)
-                return QStringLiteral("holds a character outside ASCII");
-            if (next.isLetterOrNumber())
-                return QStringLiteral("uses the escape \\%1, which the format does not support").arg(next);
-            ++i;
-            continue;
-        }
-        if (inClass) {
-            if (c == QLatin1Char(']'))
-                inClass = false;
-            continue;
-        }
-        if (c == QLatin1Char('['))
-            inClass = true;
-        else if (c == QLatin1Char('|'))
-            return QStringLiteral("uses a disjunction (|), which the format does not support");
-        else if (c == QLatin1Char('{'))
-            return QStringLiteral("uses a counted repetition ({...}), which the format does not support");
-    }
-    return std::nullopt;
-}
-
-// The longest run of characters (lower case) that every match of the pattern
-// must contain, taken from its top level: plain and escaped characters that
-// no quantifier makes optional. Empty when there is none.
-std::string requiredLiteral(const QString& filter)
-{
-    std::string best;
-    std::string run;
-    auto endRun = [&] {
-        if (run.size() > best.size())
-            best = run;
-        run.clear();
-    };
-    qsizetype i = 0;
-    const qsizetype n = filter.size();
-    while (i < n) {
-        QChar c = filter[i];
-        bool literal = false;
-        char value = 0;
-        if (c == QLatin1Char('\\')) {
-            literal = i + 1 < n;
-            value = literal ? filter[i + 1].toLatin1() : 0;
-            i += 2;
-        } else if (c == QLatin1Char('[')) {
-            ++i;
-            if (i < n && filter[i] == QLatin1Char('^'))
-                ++i;
-            if (i < n && filter[i] == QLatin1Char(']'))
-                ++i;
-            while (i < n && filter[i] != QLatin1Char(']'))
-                i += filter[i] == QLatin1Char('\\') ? 2 : 1;
-            ++i;
-        } else if (c == QLatin1Char('(')) {
-            int depth = 0;
-            bool inClass = false;
-            while (i < n) {
-                const QChar g = filter[i];
-                if (g == QLatin1Char('\\')) {
-                    i += 2;
-                    continue;
-                }
-                if (inClass) {
-                    inClass = g != QLatin1Char(']');
-                } else if (g == QLatin1Char('[')) {
-                    inClass = true;
-                } else if (g == QLatin1Char('(')) {
-                    ++depth;
-                } else if (g == QLatin1Char(')') && --depth == 0) {
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-        } else if (c == QLatin1Char('.') || c == QLatin1Char('^') || c == QLatin1Char('$')) {
-            ++i;
-        } else {
-            literal = true;
-            value = c.toLatin1();
-            ++i;
-        }
-        const QChar quantifier = i < n ? filter[i] : QChar();
-        if (quantifier == QLatin1Char('?') || quantifier == QLatin1Char('*')) {
-            endRun();
-            ++i;
-        } else if (quantifier == QLatin1Char('+')) {
-            if (literal)
-                run.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(value))));
-            endRun();
-            ++i;
-        } else if (literal) {
-            run.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(value))));
-        } else {
-            endRun();
-        }
-        if (i < n && filter[i] == QLatin1Char('?'))  // lazy form of a quantifier
-            ++i;
-    }
-    endRun();
-    return best;
-}
-
-QStringList domainList(const QJsonValue& value, int index, const QString& key)
-{
-    if (!value.isArray())
-        throw ContentRuleError(ruleError(index, quoted(key) + QStringLiteral(" is not a list of domains")));
-    const QJsonArray array = value.toArray();
-    if (array.isEmpty())
-        throw ContentRuleError(ruleError(index, quoted(key) + QStringLiteral(" is empty")));
-    QStringList out;
-    for (const QJsonValue& entry : array) {
-        if (!entry.isString())
-            throw ContentRuleError(
-                ruleError(index, quoted(key) + QStringLiteral(" holds an entry that is not a text")));
-        const QString domain = entry.toString();
-        const QString name = domain.startsWith(QLatin1Char('*')) ? domain.mid(1) : domain;
-        const bool wellFormed = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar ch) {
-            return (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
-                || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.')
-                || ch == QLatin1Char('-');
-        });
-        if (!wellFormed)
-            throw ContentRuleError(ruleError(
-                index,
-                quoted(key) + QStringLiteral(" holds \"%1\", which is not a lower-case ASCII domain").arg(domain)));
-        out.append(domain);
-    }
-    return out;
-}
 
 bool domainListMatches(const QStringList& list, const QString& host)
 {
@@ -235,104 +36,6 @@ bool domainListMatches(const QStringList& list, const QString& host)
         }
     }
     return false;
-}
-
-ContentRuleTrigger parseTrigger(const QJsonValue& value, int index)
-{
-    if (!value.isObject())
-        throw ContentRuleError(ruleError(index, QStringLiteral("\"trigger\" is missing or not an object")));
-    const QJsonObject object = value.toObject();
-    ContentRuleTrigger trigger;
-    bool hasFilter = false;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString key = it.key();
-        const QJsonValue v = it.value();
-        if (key == QLatin1String("url-filter")) {
-            if (!v.isString())
-                throw ContentRuleError(ruleError(index, QStringLiteral("\"url-filter\" is not a text")));
-            trigger.urlFilter = v.toString();
-            hasFilter = true;
-        } else if (key == QLatin1String("url-filter-is-case-sensitive")) {
-            if (!v.isBool())
-                throw ContentRuleError(
-                    ruleError(index, QStringLiteral("\"url-filter-is-case-sensitive\" is not true or false")));
-            trigger.caseSensitive = v.toBool();
-        } else if (key == QLatin1String("load-type")) {
-            if (!v.isArray() || v.toArray().isEmpty())
-                throw ContentRuleError(ruleError(index, QStringLiteral("\"load-type\" is not a non-empty list")));
-            for (const QJsonValue& entry : v.toArray()) {
-                if (entry == QJsonValue(QStringLiteral("first-party")))
-                    trigger.loadTypes |= ContentRuleTrigger::FirstParty;
-                else if (entry == QJsonValue(QStringLiteral("third-party")))
-                    trigger.loadTypes |= ContentRuleTrigger::ThirdParty;
-                else
-                    throw ContentRuleError(ruleError(
-                        index,
-                        QStringLiteral("\"load-type\" holds %1, which is neither \"first-party\" nor \"third-party\"")
-                            .arg(QString::fromUtf8(QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Compact)))));
-            }
-        } else if (key == QLatin1String("resource-type")) {
-            if (!v.isArray() || v.toArray().isEmpty())
-                throw ContentRuleError(ruleError(index, QStringLiteral("\"resource-type\" is not a non-empty list")));
-            for (const QJsonValue& entry : v.toArray()) {
-                const auto found
-                    = std::find_if(std::begin(kResourceNames), std::end(kResourceNames), [&](const ResourceName& r) {
-                          return entry.isString() && entry.toString() == r.name;
-                      });
-                if (found == std::end(kResourceNames))
-                    throw ContentRuleError(ruleError(index,
-                                                     QStringLiteral("\"resource-type\" holds an unknown type \"%1\"")
-                                                         .arg(entry.toVariant().toString())));
-                trigger.resourceTypes |= static_cast<std::uint32_t>(found->type);
-            }
-        } else if (key == QLatin1String("if-domain")) {
-            trigger.ifDomain = domainList(v, index, key);
-        } else if (key == QLatin1String("unless-domain")) {
-            trigger.unlessDomain = domainList(v, index, key);
-        } else {
-            throw ContentRuleError(
-                ruleError(index, QStringLiteral("the trigger key %1 is not known").arg(quoted(key))));
-        }
-    }
-    if (!hasFilter)
-        throw ContentRuleError(ruleError(index, QStringLiteral("\"url-filter\" is missing")));
-    if (trigger.urlFilter.isEmpty())
-        throw ContentRuleError(ruleError(index, QStringLiteral("\"url-filter\" is empty")));
-    if (!trigger.ifDomain.isEmpty() && !trigger.unlessDomain.isEmpty())
-        throw ContentRuleError(
-            ruleError(index, QStringLiteral("\"if-domain\" and \"unless-domain\" cannot be used together")));
-    if (const auto problem = unsupportedConstruct(trigger.urlFilter))
-        throw ContentRuleError(ruleError(index, QStringLiteral("\"url-filter\" ") + *problem));
-    return trigger;
-}
-
-QRegularExpression patternFor(const ContentRuleTrigger& trigger)
-{
-    QRegularExpression::PatternOptions options = QRegularExpression::DontCaptureOption;
-    if (!trigger.caseSensitive)
-        options |= QRegularExpression::CaseInsensitiveOption;
-    return QRegularExpression(trigger.urlFilter, options);
-}
-
-// A pattern of plain and escaped characters only: an occurrence of its text
-// is a match, no expression needs to run.
-bool isPlainText(const QString& filter)
-{
-    for (qsizetype i = 0; i < filter.size(); ++i) {
-        const QChar c = filter[i];
-        if (c == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        if (QStringView(u".^$*+?()[]{}|").contains(c))
-            return false;
-    }
-    return true;
-}
-
-bool matchesEverything(const QString& filter)
-{
-    return filter == QLatin1String(".*") || filter == QLatin1String("^.*") || filter == QLatin1String(".*$");
 }
 
 // The address in lower-case ASCII bytes, as the literal index holds its texts.
@@ -358,74 +61,6 @@ ContentRequest ContentRequest::make(const QUrl& url, const QUrl& topDocument, Co
     request.thirdParty = RegistrableDomain::isThirdParty(url, topDocument);
     request.resourceType = type;
     return request;
-}
-
-QList<ContentRule> ContentRuleList::parse(const QByteArray& json)
-{
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        throw ContentRuleError(QStringLiteral("the rule list is not valid JSON (%1 at offset %2)")
-                                   .arg(parseError.errorString())
-                                   .arg(parseError.offset));
-    if (!document.isArray())
-        throw ContentRuleError(QStringLiteral("the rule list is not a JSON array"));
-    const QJsonArray array = document.array();
-    QList<ContentRule> rules;
-    rules.reserve(array.size());
-    for (int index = 0; index < array.size(); ++index) {
-        const QJsonValue value = array.at(index);
-        if (!value.isObject())
-            throw ContentRuleError(ruleError(index, QStringLiteral("is not an object")));
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it.key() != QLatin1String("trigger") && it.key() != QLatin1String("action"))
-                throw ContentRuleError(
-                    ruleError(index, QStringLiteral("the key %1 is not known").arg(quoted(it.key()))));
-        }
-        ContentRule rule;
-        rule.trigger = parseTrigger(object.value(QLatin1String("trigger")), index);
-
-        const QJsonValue actionValue = object.value(QLatin1String("action"));
-        if (!actionValue.isObject())
-            throw ContentRuleError(ruleError(index, QStringLiteral("\"action\" is missing or not an object")));
-        const QJsonObject action = actionValue.toObject();
-        for (auto it = action.begin(); it != action.end(); ++it) {
-            if (it.key() != QLatin1String("type") && it.key() != QLatin1String("selector"))
-                throw ContentRuleError(
-                    ruleError(index, QStringLiteral("the action key %1 is not known").arg(quoted(it.key()))));
-        }
-        const QJsonValue type = action.value(QLatin1String("type"));
-        if (type == QJsonValue(QStringLiteral("block"))) {
-            rule.action = ContentRule::Action::Block;
-            if (action.contains(QLatin1String("selector")))
-                throw ContentRuleError(ruleError(index, QStringLiteral("a \"block\" action takes no \"selector\"")));
-        } else if (type == QJsonValue(QStringLiteral("css-display-none"))) {
-            rule.action = ContentRule::Action::CssDisplayNone;
-            const QJsonValue selector = action.value(QLatin1String("selector"));
-            if (!selector.isString() || selector.toString().trimmed().isEmpty())
-                throw ContentRuleError(
-                    ruleError(index, QStringLiteral("a \"css-display-none\" action needs a non-empty \"selector\"")));
-            rule.selector = selector.toString();
-            if (rule.selector.contains(QLatin1Char('{')) || rule.selector.contains(QLatin1Char('}')))
-                throw ContentRuleError(ruleError(index, QStringLiteral("the \"selector\" holds a brace")));
-        } else if (type.isUndefined()) {
-            throw ContentRuleError(ruleError(index, QStringLiteral("the action has no \"type\"")));
-        } else {
-            throw ContentRuleError(
-                ruleError(index,
-                          QStringLiteral("the action type %1 is not supported")
-                              .arg(QString::fromUtf8(QJsonDocument(QJsonArray{type}).toJson(QJsonDocument::Compact)))));
-        }
-
-        const QRegularExpression pattern = patternFor(rule.trigger);
-        if (!pattern.isValid())
-            throw ContentRuleError(ruleError(
-                index,
-                QStringLiteral("\"url-filter\" is not a valid regular expression: %1").arg(pattern.errorString())));
-        rules.append(std::move(rule));
-    }
-    return rules;
 }
 
 std::shared_ptr<const ContentRuleList> ContentRuleList::compile(const QString& identifier, const QByteArray& json)
@@ -535,7 +170,7 @@ QStringList ContentRuleList::hidingSelectors(const ContentRequest& document) con
     return out;
 }
 
-QString ContentRuleList::hidingScriptSource() const
+QByteArray ContentRuleList::hidingRulesJson() const
 {
     QJsonArray rules;
     for (std::uint32_t index : m_hidingRules) {
@@ -554,112 +189,5 @@ QString ContentRuleList::hidingScriptSource() const
     }
     if (rules.isEmpty())
         return {};
-    const QString data = QString::fromUtf8(QJsonDocument(rules).toJson(QJsonDocument::Compact));
-    // The frame judges its own address; the top document's host decides the
-    // domain lists. A frame that cannot read the top document's address is
-    // of another origin and counts as a third-party frame.
-    return QStringLiteral(R"JS((function () {
-  'use strict';
-  var rules = %1;
-  var href = String(location.href);
-  var topHost = String(location.hostname).toLowerCase();
-  var third = false;
-  if (window.top !== window) {
-    try {
-      topHost = String(window.top.location.hostname).toLowerCase();
-    } catch (e) {
-      third = true;
-      var origins = location.ancestorOrigins;
-      if (origins && origins.length) {
-        try { topHost = new URL(origins[origins.length - 1]).hostname.toLowerCase(); } catch (e2) {}
-      }
-    }
-  }
-  function inList(list) {
-    return list.some(function (d) {
-      if (d.charAt(0) !== '*') return topHost === d;
-      var n = d.slice(1);
-      return topHost === n || topHost.slice(-(n.length + 1)) === '.' + n;
-    });
-  }
-  var css = '';
-  rules.forEach(function (r) {
-    if (r.loadTypes === 1 && third) return;
-    if (r.loadTypes === 2 && !third) return;
-    if (r.ifDomain.length && !inList(r.ifDomain)) return;
-    if (r.unlessDomain.length && inList(r.unlessDomain)) return;
-    try {
-      if (!new RegExp(r.filter, r.caseSensitive ? '' : 'i').test(href)) return;
-    } catch (e) { return; }
-    css += r.selector + ' { display: none !important; }\n';
-  });
-  if (!css) return;
-  try {
-    var sheet = new CSSStyleSheet();
-    sheet.replaceSync(css);
-    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
-    return;
-  } catch (e) {}
-  var style = document.createElement('style');
-  style.textContent = css;
-  function attach() {
-    var root = document.head || document.documentElement;
-    if (!root) return false;
-    root.appendChild(style);
-    return true;
-  }
-  if (!attach()) {
-    var observer = new MutationObserver(function () { if (attach()) observer.disconnect(); });
-    observer.observe(document, { childList: true, subtree: true });
-  }
-})();
-)JS")
-        .arg(data);
-}
-
-QByteArray ContentRuleList::toBytes() const
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << kBytesMagic << static_cast<quint32>(m_rules.size());
-    for (const ContentRule& rule : m_rules) {
-        out << static_cast<quint8>(rule.action) << rule.selector << rule.trigger.urlFilter << rule.trigger.caseSensitive
-            << static_cast<quint8>(rule.trigger.loadTypes) << static_cast<quint32>(rule.trigger.resourceTypes);
-        writeList(out, rule.trigger.ifDomain);
-        writeList(out, rule.trigger.unlessDomain);
-    }
-    return bytes;
-}
-
-std::shared_ptr<const ContentRuleList> ContentRuleList::fromBytes(const QString& identifier, const QByteArray& bytes)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0;
-    quint32 count = 0;
-    in >> magic >> count;
-    if (in.status() != QDataStream::Ok || magic != kBytesMagic)
-        throw ContentRuleError(QStringLiteral("the stored list is not in the expected form"));
-    QList<ContentRule> rules;
-    for (quint32 i = 0; i < count; ++i) {
-        ContentRule rule;
-        quint8 action = 0;
-        quint8 loadTypes = 0;
-        quint32 resourceTypes = 0;
-        in >> action >> rule.selector >> rule.trigger.urlFilter >> rule.trigger.caseSensitive >> loadTypes
-            >> resourceTypes;
-        const bool listsRead = readList(in, rule.trigger.ifDomain) && readList(in, rule.trigger.unlessDomain);
-        if (!listsRead || in.status() != QDataStream::Ok
-            || action > static_cast<quint8>(ContentRule::Action::CssDisplayNone) || loadTypes > 3
-            || rule.trigger.urlFilter.isEmpty())
-            throw ContentRuleError(QStringLiteral("the stored list is damaged at rule %1").arg(i + 1));
-        rule.action = static_cast<ContentRule::Action>(action);
-        rule.trigger.loadTypes = loadTypes;
-        rule.trigger.resourceTypes = resourceTypes;
-        rules.append(std::move(rule));
-    }
-    if (!in.atEnd())
-        throw ContentRuleError(QStringLiteral("the stored list has bytes after its last rule"));
-    return fromRules(identifier, std::move(rules));
+    return QJsonDocument(rules).toJson(QJsonDocument::Compact);
 }

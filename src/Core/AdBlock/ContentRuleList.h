@@ -103,10 +103,11 @@ public:
     // the document's address, its resource type Document).
     QStringList hidingSelectors(const ContentRequest& document) const;
     bool hasHidingRules() const { return !m_hidingRules.empty(); }
-    // A script for every frame at document creation: it judges the hiding
-    // rules against its own document and adds a style sheet that hides the
-    // matching elements. Empty when the list has no hiding rules.
-    QString hidingScriptSource() const;
+    // The hiding rules that can apply to a document, as the element-hiding
+    // page script reads them: a JSON array of {"selector", "filter",
+    // "caseSensitive", "loadTypes", "ifDomain", "unlessDomain"}. Empty when
+    // there are none.
+    QByteArray hidingRulesJson() const;
 
     // The checked rules in a compact binary form, and back; fromBytes throws
     // ContentRuleError when the bytes are not such a form.

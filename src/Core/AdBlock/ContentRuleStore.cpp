@@ -1,4 +1,7 @@
+// The stored binary form of a rule list, and the store that keeps it on disk.
 #include "Core/AdBlock/ContentRuleStore.h"
+
+#include "Core/AdBlock/ContentRuleList.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -14,7 +17,81 @@ namespace {
 constexpr quint32 kFileMagic = 0x504c4352;  // "PLCR"
 constexpr quint32 kFileVersion = 1;
 
+// Format version of toBytes().
+constexpr quint32 kBytesMagic = 0x50435232;  // "PCR2"
+
+// Text lists with their length first. Read back without trusting the length:
+// it may not claim more entries than the bytes left could hold.
+void writeList(QDataStream& out, const QStringList& list)
+{
+    out << static_cast<quint32>(list.size());
+    for (const QString& entry : list)
+        out << entry;
+}
+
+bool readList(QDataStream& in, QStringList& list)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > in.device()->bytesAvailable() / 4)
+        return false;
+    list.clear();
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString entry;
+        in >> entry;
+        list.append(entry);
+    }
+    return in.status() == QDataStream::Ok;
+}
+
 }  // namespace
+
+QByteArray ContentRuleList::toBytes() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << kBytesMagic << static_cast<quint32>(m_rules.size());
+    for (const ContentRule& rule : m_rules) {
+        out << static_cast<quint8>(rule.action) << rule.selector << rule.trigger.urlFilter << rule.trigger.caseSensitive
+            << static_cast<quint8>(rule.trigger.loadTypes) << static_cast<quint32>(rule.trigger.resourceTypes);
+        writeList(out, rule.trigger.ifDomain);
+        writeList(out, rule.trigger.unlessDomain);
+    }
+    return bytes;
+}
+
+std::shared_ptr<const ContentRuleList> ContentRuleList::fromBytes(const QString& identifier, const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    quint32 count = 0;
+    in >> magic >> count;
+    if (in.status() != QDataStream::Ok || magic != kBytesMagic)
+        throw ContentRuleError(QStringLiteral("the stored list is not in the expected form"));
+    QList<ContentRule> rules;
+    for (quint32 i = 0; i < count; ++i) {
+        ContentRule rule;
+        quint8 action = 0;
+        quint8 loadTypes = 0;
+        quint32 resourceTypes = 0;
+        in >> action >> rule.selector >> rule.trigger.urlFilter >> rule.trigger.caseSensitive >> loadTypes
+            >> resourceTypes;
+        const bool listsRead = readList(in, rule.trigger.ifDomain) && readList(in, rule.trigger.unlessDomain);
+        if (!listsRead || in.status() != QDataStream::Ok
+            || action > static_cast<quint8>(ContentRule::Action::CssDisplayNone) || loadTypes > 3
+            || rule.trigger.urlFilter.isEmpty())
+            throw ContentRuleError(QStringLiteral("the stored list is damaged at rule %1").arg(i + 1));
+        rule.action = static_cast<ContentRule::Action>(action);
+        rule.trigger.loadTypes = loadTypes;
+        rule.trigger.resourceTypes = resourceTypes;
+        rules.append(std::move(rule));
+    }
+    if (!in.atEnd())
+        throw ContentRuleError(QStringLiteral("the stored list has bytes after its last rule"));
+    return fromRules(identifier, std::move(rules));
+}
 
 ContentRuleStore::ContentRuleStore(QString folder)
     : m_folder(std::move(folder))

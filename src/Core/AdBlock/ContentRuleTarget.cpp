@@ -1,15 +1,26 @@
 #include "Core/AdBlock/ContentRuleTarget.h"
 
+#include <QHash>
+
 namespace {
-ContentRuleTarget* g_target = nullptr;
+QHash<const QObject*, ContentRuleTarget*>& targets()
+{
+    static QHash<const QObject*, ContentRuleTarget*> map;
+    return map;
+}
+}  // namespace
+
+ContentRuleTarget* ContentRuleTarget::of(const QObject* view)
+{
+    return view ? targets().value(view) : nullptr;
 }
 
-ContentRuleTarget* ContentRuleTarget::shared()
+void ContentRuleTarget::setTarget(const QObject* view, ContentRuleTarget* target)
 {
-    return g_target;
-}
-
-void ContentRuleTarget::setShared(ContentRuleTarget* target)
-{
-    g_target = target;
+    if (!view)
+        return;
+    if (target)
+        targets().insert(view, target);
+    else
+        targets().remove(view);
 }

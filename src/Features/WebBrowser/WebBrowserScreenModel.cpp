@@ -19,6 +19,7 @@ WebBrowserScreenModel::WebBrowserScreenModel(Dependencies dependencies, QObject*
     , m_viewModel(new WebBrowserViewModel(std::move(dependencies.viewModel), this))
     , m_coordinator(new WebViewCoordinator(m_viewModel, this))
 {
+    m_coordinator->setClock(m_clock);
     connect(this, &ScreenModel::destinationChanged, this, &WebBrowserScreenModel::takeParamsFromPath);
     connect(this, &ScreenModel::routerChanged, this, [this] {
         if (m_watchedRouter)
@@ -137,7 +138,7 @@ QCoro::Task<> WebBrowserScreenModel::firstLoad(QPointer<WebBrowserScreenModel> s
     // An address that does not parse loads nothing and shows nothing.
     const QUrl url(self->m_url, QUrl::TolerantMode);
     if (url.isValid() && !url.scheme().isEmpty())
-        webView->load(url);
+        self->m_coordinator->loadWithTimeout(url);
 }
 
 void WebBrowserScreenModel::goBack()
@@ -191,6 +192,15 @@ bool WebBrowserScreenModel::handleKey(int key, int modifiers)
     const auto mods = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
     if (key == Qt::Key_Escape && mods == Qt::NoModifier && m_pageFullScreen) {
         leaveFullScreen();
+        return true;
+    }
+    // The desktop's back and forward keys, like the toolbar's items.
+    if ((mods == Qt::AltModifier && key == Qt::Key_Left) || (mods == Qt::NoModifier && key == Qt::Key_Back)) {
+        goBack();
+        return true;
+    }
+    if ((mods == Qt::AltModifier && key == Qt::Key_Right) || (mods == Qt::NoModifier && key == Qt::Key_Forward)) {
+        goForward();
         return true;
     }
     if (mods == Qt::ControlModifier) {

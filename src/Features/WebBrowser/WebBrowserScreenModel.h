@@ -100,8 +100,9 @@ public:
     void showToast(const QString& key);
     // A key press (a Qt::Key with its Qt::KeyboardModifiers) that nothing in
     // the page took; true when the screen used it: Escape leaves the page's
-    // full screen before anything else, Ctrl+[ back, Ctrl+] forward, Ctrl+R
-    // reload, Return or Enter retry while the load failed.
+    // full screen before anything else, Ctrl+[ and Alt+Left back, Ctrl+] and
+    // Alt+Right forward, Ctrl+R reload, Return or Enter retry while the load
+    // failed.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
 
 signals:

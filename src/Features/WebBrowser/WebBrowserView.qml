@@ -27,6 +27,8 @@ Page {
     readonly property bool pageFullScreen: screenModel.pageFullScreen
 
     title: screenModel.navigationTitle
+    // The window's title while this screen is on top (see ContentView).
+    readonly property string windowTitle: screenModel.navigationTitle
     focus: true
     background: Rectangle {
         color: Theme.background
@@ -57,6 +59,17 @@ Page {
         screenModel.attachWebView(bridge)
     }
     StackView.onActivated: page.forceActiveFocus()
+
+    // The desktop's back and forward controls (the mouse's side buttons,
+    // Alt+Left and Alt+Right) act like the toolbar's items: a page of
+    // history first. True: the step was taken here.
+    function historyStep(forward) {
+        if (forward)
+            screenModel.goForward()
+        else
+            screenModel.goBack()
+        return true
+    }
 
     // Keys that nothing else took.
     Keys.onPressed: event => {
@@ -276,7 +289,7 @@ Page {
                     Text {
                         objectName: "loadErrorText"
                         Layout.fillWidth: true
-                        text: page.state.loadFailedMessage
+                        text: page.state.hasLoadFailure ? Texts.tr(page.state.loadFailedMessage) : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         maximumLineCount: 3

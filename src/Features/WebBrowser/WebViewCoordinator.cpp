@@ -53,7 +53,13 @@ void later(QObject* context, F&& work)
 WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent)
     : QObject(parent)
     , m_viewModel(viewModel)
+    , m_clock(Clock::system())
 { }
+
+void WebViewCoordinator::setClock(Clock* clock)
+{
+    m_clock = clock ? clock : Clock::system();
+}
 
 QString WebViewCoordinator::forLog(const QString& text)
 {
@@ -191,10 +197,9 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
 {
     const bool isDetected = event == QLatin1String("detected");
     const bool isOpenNative = event == QLatin1String("openNative");
-    if (!isDetected && !isOpenNative) {
-        dlog(LogCategory::web, QStringLiteral("忽略未知网页消息: ") + forLog(event), LogLevel::warn);
+    // Any other kind is ignored without a trace: a page could fill the log.
+    if (!isDetected && !isOpenNative)
         return;
-    }
     const QString src = stringField(body, "src");
     if (src.isEmpty())
         return;
@@ -231,16 +236,21 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
     });
 }
 
-WebViewCoordinator::NavigationDecision WebViewCoordinator::decideNavigation(const QUrl& url)
+bool WebViewCoordinator::isNavigable(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     if (url.isEmpty() || scheme.isEmpty())
-        return NavigationDecision::cancel;
+        return false;
     static const QStringList allowed = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
                                         QStringLiteral("blob"), QStringLiteral("data")};
-    if (allowed.contains(scheme))
+    return allowed.contains(scheme);
+}
+
+WebViewCoordinator::NavigationDecision WebViewCoordinator::decideNavigation(const QUrl& url)
+{
+    if (isNavigable(url))
         return NavigationDecision::allow;
-    if (scheme == QLatin1String("mailto") && m_openMail)
+    if (url.scheme().toLower() == QLatin1String("mailto") && m_openMail)
         m_openMail(url);
     return NavigationDecision::cancel;
 }
@@ -252,25 +262,92 @@ std::optional<QUrl> WebViewCoordinator::newWindowTarget(const QUrl& requested) c
     return requested;
 }
 
-void WebViewCoordinator::loadStarted(const QString& url)
+void WebViewCoordinator::loadWithTimeout(const QUrl& url)
 {
+    WebViewPort* view = m_viewModel ? m_viewModel->webView() : nullptr;
+    if (!view)
+        return;
+    view->load(url);
+    m_loadTimeout.start(m_clock, kLoadTimeout, [this] {
+        // The server took the request and never answered: the load is given
+        // up the way a failed one is.
+        if (WebViewPort* view = m_viewModel ? m_viewModel->webView() : nullptr)
+            view->stop();
+        loadFailed(kTimedOutCode, QStringLiteral("net::ERR_TIMED_OUT"));
+    });
+}
+
+void WebViewCoordinator::endLoadTimeout()
+{
+    m_loadTimeout.cancel();
+}
+
+void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
+{
+    // The engine reports a start before it asks whether the navigation may
+    // happen: a refused one (tel:, a custom scheme, mailto:) leaves no trace.
+    if (!target.isEmpty() && !isNavigable(target))
+        return;
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
     dlog(LogCategory::web,
          QStringLiteral("开始加载: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
 }
 
+void WebViewCoordinator::pageCommitted()
+{
+    endLoadTimeout();
+}
+
 void WebViewCoordinator::loadFinished(const QString& url)
 {
+    endLoadTimeout();
     dlog(LogCategory::web,
          QStringLiteral("加载完成: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
 }
 
-void WebViewCoordinator::loadFailed(int code, const QString& description)
+void WebViewCoordinator::loadFailed(int code, const QString& description, bool siteAnswered)
 {
-    if (code == kCancelledLoadCode)
+    endLoadTimeout();
+    // A page the site sent with an error status (a 404 page, a 503
+    // challenge) is a page that loaded: it is shown as it is.
+    if (code == kCancelledLoadCode || siteAnswered)
         return;
     if (m_viewModel)
-        m_viewModel->setLoadFailedMessage(description);
+        m_viewModel->setLoadFailedMessage(failureKey(code));
     dlog(LogCategory::web, QStringLiteral("加载失败: %1 ").arg(code) + forLog(description), LogLevel::error);
+}
+
+QString WebViewCoordinator::failureKey(int code)
+{
+    // Chromium's net error codes (net/base/net_error_list.h).
+    switch (code) {
+    case -105:  // NAME_NOT_RESOLVED
+    case -137:  // NAME_RESOLUTION_FAILED
+        return QStringLiteral("The server could not be found.");
+    case -102:  // CONNECTION_REFUSED
+        return QStringLiteral("The server refused the connection.");
+    case -7:  // TIMED_OUT
+    case -118:  // CONNECTION_TIMED_OUT
+        return QStringLiteral("The server took too long to answer.");
+    case -106:  // INTERNET_DISCONNECTED
+    case -21:  // NETWORK_CHANGED
+    case -109:  // ADDRESS_UNREACHABLE
+        return QStringLiteral("You are not connected to the network.");
+    case -10:  // ACCESS_DENIED
+    case -20:  // BLOCKED_BY_CLIENT
+    case -108:  // ADDRESS_INVALID
+    case -138:  // NETWORK_ACCESS_DENIED
+    case -300:  // INVALID_URL
+    case -301:  // DISALLOWED_URL_SCHEME
+    case -302:  // UNKNOWN_URL_SCHEME
+    case -312:  // UNSAFE_PORT
+        return QStringLiteral("This address is not allowed.");
+    default:
+        break;
+    }
+    // The CERT_* errors.
+    if (code <= -200 && code > -300)
+        return QStringLiteral("The server's certificate is not trusted.");
+    return QStringLiteral("The page could not be reached.");
 }

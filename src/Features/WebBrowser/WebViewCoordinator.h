@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Utilities/Clock.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -7,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -33,6 +36,11 @@ public:
     static constexpr int kMaxLoggedText = 300;
     // The code a cancelled load reports.
     static constexpr int kCancelledLoadCode = -999;
+    // The engine's code for a load that got no answer in time.
+    static constexpr int kTimedOutCode = -7;
+    // A load the browser starts itself (the first page, a new window's page
+    // in place) that has no answer by then ends as timed out.
+    static constexpr std::chrono::seconds kLoadTimeout{60};
 
     enum class NavigationDecision { allow, cancel };
 
@@ -40,6 +48,9 @@ public:
     using PopupLoader = std::function<void(const QUrl&)>;
 
     explicit WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent = nullptr);
+
+    // The clock of the load time-out; null: the system clock.
+    void setClock(Clock* clock);
 
     // Opens mail links; empty: they are only refused.
     void setMailOpener(MailOpener opener) { m_openMail = std::move(opener); }
@@ -57,12 +68,28 @@ public:
     void handleMessage(const QString& name, const QJsonValue& body);
 
     NavigationDecision decideNavigation(const QUrl& url);
+    // Whether a navigation to `url` may happen at all (no side effects).
+    static bool isNavigable(const QUrl& url);
     // A page asks for a new window: the address to load in place instead,
     // none to drop it.
     std::optional<QUrl> newWindowTarget(const QUrl& requested) const;
-    void loadStarted(const QString& url);
+    // Loads `url` in the view, ended as timed out after kLoadTimeout
+    // unless the page commits, finishes or fails first.
+    void loadWithTimeout(const QUrl& url);
+    // A main-frame load starts; `target` is where it goes (empty: unknown).
+    // A navigation that is refused anyway changes nothing.
+    void loadStarted(const QString& url, const QUrl& target = {});
+    // The page's document is in place (it has its title): the time limit
+    // of the load no longer applies.
+    void pageCommitted();
     void loadFinished(const QString& url);
-    void loadFailed(int code, const QString& description);
+    // `siteAnswered`: the failure is an HTTP status of a page the site sent
+    // (a 404 page, a 503 challenge), which is shown as it is.
+    void loadFailed(int code, const QString& description, bool siteAnswered = false);
+
+    // The string-table key that tells the user why a load failed, from the
+    // engine's error code.
+    static QString failureKey(int code);
 
     // `text` cut to kMaxLoggedText characters, for a log line.
     static QString forLog(const QString& text);
@@ -73,6 +100,10 @@ private:
     static void handleVideoState(const QJsonObject& body);
     void handleStreamEvent(const QString& event, const QJsonObject& body);
 
+    void endLoadTimeout();
+
     QPointer<WebBrowserViewModel> m_viewModel;
     MailOpener m_openMail;
+    Clock* m_clock;
+    ClockSingleShot m_loadTimeout{this};
 };

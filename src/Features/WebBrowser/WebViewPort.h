@@ -30,6 +30,8 @@ public:
     virtual void goBack() = 0;
     virtual void goForward() = 0;
     virtual void reload() = 0;
+    // Ends the load in progress.
+    virtual void stop() = 0;
 
     virtual void addRuleList(std::shared_ptr<const ContentRuleList> list) = 0;
     virtual void removeAllRuleLists() = 0;

@@ -14,3 +14,8 @@ set_target_properties(pelimora_adblock_web PROPERTIES AUTOMOC ON)
 target_include_directories(pelimora_adblock_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The registrable-domain lookup (libpsl) comes with the core library.
 target_link_libraries(pelimora_adblock_web PUBLIC pelimora_core Qt6::WebEngineCore)
+# The element-hiding page script lives beside the other page scripts.
+qt_add_resources(pelimora_adblock_web pelimora_adblock_scripts
+  PREFIX /pelimora/adblock
+  BASE ${CMAKE_CURRENT_LIST_DIR}/Engine/scripts
+  FILES ${CMAKE_CURRENT_LIST_DIR}/Engine/scripts/ElementHiding.js)

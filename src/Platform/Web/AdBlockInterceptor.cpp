@@ -1,5 +1,7 @@
 #include "Platform/Web/AdBlockInterceptor.h"
 
+#include <QFile>
+
 AdBlockInterceptor::AdBlockInterceptor(QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent)
 { }
@@ -32,6 +34,34 @@ void AdBlockInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info)
         return;
     if (list->shouldBlock(requestFor(url, info.firstPartyUrl(), info.resourceType())))
         info.block(true);
+}
+
+AdBlockViewRouter::AdBlockViewRouter(QObject* parent)
+    : QWebEngineUrlRequestInterceptor(parent)
+{ }
+
+void AdBlockViewRouter::addView(QObject* view, AdBlockInterceptor* interceptor)
+{
+    removeView(view);
+    if (view && interceptor)
+        m_views.append(Entry{view, interceptor});
+}
+
+void AdBlockViewRouter::removeView(QObject* view)
+{
+    m_views.removeIf([view](const Entry& e) { return !e.view || !e.interceptor || e.view == view; });
+}
+
+void AdBlockViewRouter::interceptRequest(QWebEngineUrlRequestInfo& info)
+{
+    const QUrl firstParty = info.firstPartyUrl();
+    for (const Entry& entry : std::as_const(m_views)) {
+        if (!entry.view || !entry.interceptor || entry.view->property("url").toUrl() != firstParty)
+            continue;
+        entry.interceptor->interceptRequest(info);
+        if (info.changed())
+            return;
+    }
 }
 
 ContentResourceType AdBlockInterceptor::resourceTypeOf(QWebEngineUrlRequestInfo::ResourceType type)
@@ -81,11 +111,28 @@ ContentRequest AdBlockInterceptor::requestFor(const QUrl& url, const QUrl& first
 
 namespace AdBlockHidingScript {
 
+QString source(const ContentRuleList& list)
+{
+    if (!list.hasHidingRules())
+        return {};
+    const QByteArray rules = list.hidingRulesJson();
+    if (rules.isEmpty())
+        return {};
+    static const QString function = [] {
+        QFile file(QStringLiteral(":/pelimora/adblock/ElementHiding.js"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("The element-hiding script is missing from the program");
+        return QString::fromUtf8(file.readAll());
+    }();
+    return QStringLiteral("(\n") + function + QStringLiteral("\n)(") + QString::fromUtf8(rules)
+        + QStringLiteral(");\n");
+}
+
 QWebEngineScript make(const ContentRuleList& list)
 {
     QWebEngineScript script;
     script.setName(QString::fromLatin1(kName));
-    script.setSourceCode(list.hidingScriptSource());
+    script.setSourceCode(source(list));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(true);

@@ -2,7 +2,9 @@
 
 #include "Core/AdBlock/ContentRuleList.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QWebEngineScript>
 #include <QWebEngineUrlRequestInfo>
@@ -39,6 +41,32 @@ private:
     std::atomic<std::shared_ptr<const ContentRuleList>> m_list;
 };
 
+// The profile's one interceptor, handing each request to the interceptor of
+// the web view it belongs to: the view whose top document's address is the
+// request's first party (the engine passes the view's shown address, and the
+// view's own "url" property is read at that moment). The QML web view of this
+// Qt version takes no interceptor of its own, so this is how each view keeps
+// its own list on a profile they share. When several views show the very
+// same address, a request any of them blocks is blocked. Main thread.
+class AdBlockViewRouter : public QWebEngineUrlRequestInterceptor {
+    Q_OBJECT
+public:
+    explicit AdBlockViewRouter(QObject* parent = nullptr);
+
+    // `interceptor` judges the requests of `view` until either goes.
+    void addView(QObject* view, AdBlockInterceptor* interceptor);
+    void removeView(QObject* view);
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+
+private:
+    struct Entry {
+        QPointer<QObject> view;
+        QPointer<AdBlockInterceptor> interceptor;
+    };
+    QList<Entry> m_views;
+};
+
 // The element-hiding half of a list: a user script for every frame, made at
 // document creation, in a world of its own so pages cannot reach it.
 namespace AdBlockHidingScript {
@@ -46,6 +74,9 @@ namespace AdBlockHidingScript {
 // The script's name in a script collection (to find and remove it).
 inline constexpr auto kName = "pelimora-adblock-hiding";
 
+// The page script (scripts/ElementHiding.js) called with the list's hiding
+// rules; empty when the list hides nothing.
+QString source(const ContentRuleList& list);
 // A null script (empty source) when the list hides nothing.
 QWebEngineScript make(const ContentRuleList& list);
 

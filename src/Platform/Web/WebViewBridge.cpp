@@ -24,8 +24,10 @@ void WebViewBridge::setView(QObject* view)
         connectNotice("canGoForward", SIGNAL(canGoForwardChanged()));
         connectNotice("loadProgress", SIGNAL(estimatedProgressChanged()));
         connectNotice("loading", SIGNAL(loadingChanged()));
-        // A list added before the web engine's part was loaded.
-        if (ContentRuleTarget* target = ContentRuleTarget::shared(); target && m_ruleList)
+        // A title comes only with a document: the page has answered.
+        connect(view, SIGNAL(titleChanged()), this, SLOT(pageAnswered()));
+        // A list added before the view was there.
+        if (ContentRuleTarget* target = ContentRuleTarget::of(view); target && m_ruleList)
             target->install(m_ruleList);
     }
     emit viewChanged();
@@ -107,17 +109,23 @@ void WebViewBridge::reload()
         QMetaObject::invokeMethod(m_view, "reload");
 }
 
+void WebViewBridge::stop()
+{
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "stop");
+}
+
 void WebViewBridge::addRuleList(std::shared_ptr<const ContentRuleList> list)
 {
     m_ruleList = std::move(list);
-    if (ContentRuleTarget* target = ContentRuleTarget::shared(); target && m_ruleList)
+    if (ContentRuleTarget* target = ContentRuleTarget::of(m_view); target && m_ruleList)
         target->install(m_ruleList);
 }
 
 void WebViewBridge::removeAllRuleLists()
 {
     m_ruleList.reset();
-    if (ContentRuleTarget* target = ContentRuleTarget::shared())
+    if (ContentRuleTarget* target = ContentRuleTarget::of(m_view))
         target->removeAll();
 }
 
@@ -164,13 +172,19 @@ void WebViewBridge::newWindowRequested(const QUrl& url)
     if (!m_coordinator)
         return;
     if (const auto target = m_coordinator->newWindowTarget(url))
-        load(*target);
+        m_coordinator->loadWithTimeout(*target);
 }
 
-void WebViewBridge::loadStarted()
+void WebViewBridge::loadStarted(const QUrl& target)
 {
     if (m_coordinator)
-        m_coordinator->loadStarted(url());
+        m_coordinator->loadStarted(url(), target);
+}
+
+void WebViewBridge::pageAnswered()
+{
+    if (m_coordinator)
+        m_coordinator->pageCommitted();
 }
 
 void WebViewBridge::loadFinished()
@@ -185,10 +199,11 @@ void WebViewBridge::loadStopped()
         m_coordinator->loadFailed(WebViewCoordinator::kCancelledLoadCode, QString());
 }
 
-void WebViewBridge::loadFailed(int code, const QString& description)
+void WebViewBridge::loadFailed(int code, const QString& description, int domain)
 {
     if (m_coordinator)
-        m_coordinator->loadFailed(code == kAbortedCode ? WebViewCoordinator::kCancelledLoadCode : code, description);
+        m_coordinator->loadFailed(code == kAbortedCode ? WebViewCoordinator::kCancelledLoadCode : code, description,
+                                  domain == kHttpStatusCodeDomain);
 }
 
 void WebViewBridge::exitFullScreen()

@@ -25,6 +25,9 @@ public:
     // The engine's code for a load that was aborted (a navigation replaced
     // by another one, a stop).
     static constexpr int kAbortedCode = -3;
+    // QWebEngineLoadingInfo::HttpStatusCodeDomain: the site sent a page with
+    // an error status.
+    static constexpr int kHttpStatusCodeDomain = 7;
 
     explicit WebViewBridge(QObject* parent = nullptr);
 
@@ -46,6 +49,7 @@ public:
     void goBack() override;
     void goForward() override;
     void reload() override;
+    void stop() override;
     void addRuleList(std::shared_ptr<const ContentRuleList> list) override;
     void removeAllRuleLists() override;
     void pauseAllMedia() override;
@@ -56,15 +60,20 @@ public:
     Q_INVOKABLE void consoleMessage(const QString& message);
     Q_INVOKABLE bool navigationAllowed(const QUrl& url);
     Q_INVOKABLE void newWindowRequested(const QUrl& url);
-    Q_INVOKABLE void loadStarted();
+    // `target`: where the starting load goes.
+    Q_INVOKABLE void loadStarted(const QUrl& target);
     Q_INVOKABLE void loadFinished();
     Q_INVOKABLE void loadStopped();
-    Q_INVOKABLE void loadFailed(int code, const QString& description);
+    // `domain`: the engine's error domain (QWebEngineLoadingInfo::ErrorDomain).
+    Q_INVOKABLE void loadFailed(int code, const QString& description, int domain);
 
 signals:
     void viewChanged();
     void coordinatorChanged();
     void suspendedChanged();
+
+private slots:
+    void pageAnswered();
 
 private:
     void connectNotice(const char* property, const char* signal);

@@ -229,7 +229,8 @@ TEST(ContentRuleList, AcceptsAnEmptyList)
     EXPECT_TRUE(list->rules().isEmpty());
     EXPECT_FALSE(list->shouldBlock(
         ContentRequest::make(QUrl("https://ad.doubleclick.net/"), QUrl("https://a.example/"), Type::Image)));
-    EXPECT_TRUE(list->hidingScriptSource().isEmpty());
+    EXPECT_FALSE(list->hasHidingRules());
+    EXPECT_TRUE(list->hidingRulesJson().isEmpty());
 }
 
 TEST(ContentRuleList, IndexesEveryAdvertisingRule)
@@ -376,15 +377,15 @@ TEST(ContentRuleList, HidingSelectorsFollowTheirTriggers)
     EXPECT_TRUE(selectorsFor(fieldList(), "https://blog.example/").isEmpty());
 }
 
-TEST(ContentRuleList, HidingScriptCarriesTheRulesForEveryFrame)
+TEST(ContentRuleList, HidingRulesCarryTheirSelectorsAndTriggersForEveryFrame)
 {
-    const QString script = advertisingList()->hidingScriptSource();
+    const QString rules = QString::fromUtf8(advertisingList()->hidingRulesJson());
     // The selectors travel as one JSON text, quotes and all.
-    EXPECT_TRUE(script.contains(QStringLiteral("\"selector\":\"") + AdBlockManager::cosmeticSelectors()
-                                + QStringLiteral("\"")));
-    EXPECT_TRUE(script.contains(QStringLiteral("display: none !important")));
+    EXPECT_TRUE(
+        rules.contains(QStringLiteral("\"selector\":\"") + AdBlockManager::cosmeticSelectors() + QStringLiteral("\"")));
+    EXPECT_TRUE(rules.contains(QStringLiteral("\"filter\":\".*\"")));
     // Blocking rules stay out of the page.
-    EXPECT_FALSE(script.contains(QStringLiteral("doubleclick\\\\.net\"")));
+    EXPECT_FALSE(rules.contains(QStringLiteral("doubleclick\\\\.net\"")));
 }
 
 TEST(ContentRuleList, RoundTripsThroughItsStoredForm)

@@ -32,6 +32,7 @@ public:
     void goBack() override { calls << QStringLiteral("goBack"); }
     void goForward() override { calls << QStringLiteral("goForward"); }
     void reload() override { calls << QStringLiteral("reload"); }
+    void stop() override { calls << QStringLiteral("stop"); }
     void addRuleList(std::shared_ptr<const ContentRuleList> list) override
     {
         calls << QStringLiteral("addRuleList");

@@ -174,6 +174,11 @@ TEST_F(ScreenTest, Keys)
     const QList<Case> cases = {
         {Qt::Key_BracketLeft, Qt::ControlModifier, false, true, {"goBack"}},
         {Qt::Key_BracketRight, Qt::ControlModifier, false, true, {"goForward"}},
+        {Qt::Key_Left, Qt::AltModifier, false, true, {"goBack"}},
+        {Qt::Key_Right, Qt::AltModifier, false, true, {"goForward"}},
+        {Qt::Key_Back, Qt::NoModifier, false, true, {"goBack"}},
+        {Qt::Key_Forward, Qt::NoModifier, false, true, {"goForward"}},
+        {Qt::Key_Left, Qt::NoModifier, false, false, {}},
         {Qt::Key_R, Qt::ControlModifier, false, true, {"reload"}},
         {Qt::Key_R, Qt::NoModifier, false, false, {}},
         {Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier, false, false, {}},

@@ -5,6 +5,7 @@
 #include "Features/WebBrowser/WebBrowserViewModel.h"
 #include "FakeWebView.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/TempSettings.h"
 
@@ -105,9 +106,8 @@ TEST_F(CoordinatorTest, EachKindOfMessageLogsItsLines)
         {"subtitles",
          R"({"event":"subtitles","subtitles":[{"url":"https://s.test/en.vtt","label":"English"},{"url":"https://s.test/x.vtt","label":""}],"referer":"x"})",
          {QStringLiteral("SUB I 探测到字幕 +2 (合计 2): English, (无标签)")}},
-        {"an unknown kind",
-         R"({"event":"surprise","src":"https://a.test/x.m3u8"})",
-         {QStringLiteral("WEB W 忽略未知网页消息: surprise")}},
+        // A page could fill the log with them.
+        {"an unknown kind", R"({"event":"surprise","src":"https://a.test/x.m3u8"})", {}},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,19 +253,117 @@ TEST_F(CoordinatorTest, NewWindowsOpenInPlaceOnlyWhileAdBlockingIsOff)
     EXPECT_EQ(coordinator.newWindowTarget(target), std::nullopt);
 }
 
-TEST_F(CoordinatorTest, LoadFailuresShowTheirTextExceptCancellations)
+TEST_F(CoordinatorTest, LoadFailuresShowWhyInWordsAndLogTheEnginesCode)
 {
     testsupport::LogCapture capture;
-    coordinator.loadFailed(-105, QStringLiteral("The host was not found"));
-    EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The host was not found"));
+    coordinator.loadFailed(-105, QStringLiteral("net::ERR_NAME_NOT_RESOLVED"));
+    EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The server could not be found."));
     coordinator.loadStarted(QStringLiteral("https://a.test/"));
     EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
     coordinator.loadFailed(WebViewCoordinator::kCancelledLoadCode, QStringLiteral("cancelled"));
     EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
     coordinator.loadFinished(QString());
     EXPECT_EQ(logLines(capture),
-              (QStringList{QStringLiteral("WEB E 加载失败: -105 The host was not found"),
+              (QStringList{QStringLiteral("WEB E 加载失败: -105 net::ERR_NAME_NOT_RESOLVED"),
                            QStringLiteral("WEB I 开始加载: a.test/"), QStringLiteral("WEB I 加载完成: ?")}));
+}
+
+TEST_F(CoordinatorTest, EachEngineFailureHasAReasonUsersRead)
+{
+    const QList<QPair<int, QString>> cases = {
+        {-105, "The server could not be found."},
+        {-137, "The server could not be found."},
+        {-102, "The server refused the connection."},
+        {-7, "The server took too long to answer."},
+        {-118, "The server took too long to answer."},
+        {-106, "You are not connected to the network."},
+        {-202, "The server's certificate is not trusted."},
+        {-200, "The server's certificate is not trusted."},
+        {-312, "This address is not allowed."},
+        {-301, "This address is not allowed."},
+        {-20, "This address is not allowed."},
+        {-101, "The page could not be reached."},
+        {-324, "The page could not be reached."},
+        // A 404 without a page of the site's own never commits.
+        {404, "The page could not be reached."},
+    };
+    for (const auto& [code, key] : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(WebViewCoordinator::failureKey(code), key);
+    }
+}
+
+TEST_F(CoordinatorTest, APageTheSiteSentWithAnErrorStatusIsTheSitesOwnAnswer)
+{
+    testsupport::LogCapture capture;
+    coordinator.loadStarted(QStringLiteral("https://a.test/missing"));
+    coordinator.loadFailed(404, QStringLiteral("No webpage was found for the web address: <strong jscontent=x>"), true);
+    EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
+    // The next load that fails before it commits shows the overlay again.
+    coordinator.loadStarted(QStringLiteral("https://b.test/"));
+    coordinator.loadFailed(-102, QStringLiteral("net::ERR_CONNECTION_REFUSED"));
+    EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The server refused the connection."));
+    EXPECT_EQ(logLines(capture),
+              (QStringList{QStringLiteral("WEB I 开始加载: a.test/missing"), QStringLiteral("WEB I 开始加载: b.test/"),
+                           QStringLiteral("WEB E 加载失败: -102 net::ERR_CONNECTION_REFUSED")}));
+}
+
+TEST_F(CoordinatorTest, ARefusedNavigationStartsNothing)
+{
+    model.setLoadFailedMessage(QStringLiteral("The page could not be reached."));
+    testsupport::LogCapture capture;
+    for (const char* target : {"tel:+123", "mailto:a@b.test", "pelimora-custom://x", "javascript:void(0)"}) {
+        SCOPED_TRACE(target);
+        coordinator.loadStarted(QStringLiteral("https://a.test/"), QUrl(target));
+    }
+    EXPECT_EQ(logLines(capture), QStringList());
+    EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The page could not be reached."));
+    coordinator.loadStarted(QStringLiteral("https://a.test/"), QUrl("https://a.test/next"));
+    EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
+}
+
+TEST_F(CoordinatorTest, ALoadWithoutAnAnswerEndsAsTimedOutAfterItsLimit)
+{
+    using namespace std::chrono_literals;
+    ManualClock clock;
+    coordinator.setClock(&clock);
+    webtest::FakeWebView view;
+    model.attach(&view);
+    settle();
+
+    struct Case {
+        const char* name;
+        std::function<void()> answer;  // what the page does before the limit
+        bool timedOut;
+    };
+    const QList<Case> cases = {
+        {"never answers", [] {}, true},
+        {"commits", [&] { coordinator.pageCommitted(); }, false},
+        {"finishes", [&] { coordinator.loadFinished(QStringLiteral("https://a.test/")); }, false},
+        {"fails", [&] { coordinator.loadFailed(-102, QStringLiteral("refused")); }, false},
+        {"is stopped", [&] { coordinator.loadFailed(WebViewCoordinator::kCancelledLoadCode, {}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setLoadFailedMessage(std::nullopt);
+        view.calls.clear();
+        testsupport::LogCapture capture;
+        coordinator.loadWithTimeout(QUrl("https://a.test/"));
+        coordinator.loadStarted(QStringLiteral("https://a.test/"), QUrl("https://a.test/"));
+        clock.advance(WebViewCoordinator::kLoadTimeout - 1ms);
+        EXPECT_EQ(view.calls, QStringList{"load https://a.test/"});
+        c.answer();
+        const bool failedBefore = model.hasLoadFailure();
+        clock.advance(1ms);
+        if (c.timedOut) {
+            EXPECT_EQ(view.calls, (QStringList{"load https://a.test/", "stop"}));
+            EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The server took too long to answer."));
+            EXPECT_TRUE(logLines(capture).contains(QStringLiteral("WEB E 加载失败: -7 net::ERR_TIMED_OUT")));
+        } else {
+            EXPECT_EQ(view.calls, QStringList{"load https://a.test/"});
+            EXPECT_EQ(model.hasLoadFailure(), failedBefore);
+        }
+    }
 }
 
 TEST(PageScripts, TheChannelScriptWritesThePrefixTheCoordinatorReads)

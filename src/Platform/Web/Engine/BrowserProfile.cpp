@@ -1,10 +1,10 @@
 #include "BrowserProfile.h"
 
-#include "Core/AdBlock/ContentRuleTarget.h"
 #include "Platform/Web/AdBlockInterceptor.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QVariant>
 #include <QWebEngineScript>
@@ -20,42 +20,15 @@ QString scriptText(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
-// The ad-block list in effect on the profile: its requests through the
-// interceptor, its frames through the hiding script. A child of the profile,
-// so it goes with it and is no longer the target then.
-class ProfileRules final : public QObject, public ContentRuleTarget {
-public:
-    explicit ProfileRules(QQuickWebEngineProfile* profile)
-        : QObject(profile)
-        , m_profile(profile)
-        , m_interceptor(new AdBlockInterceptor(this))
-    {
-        profile->setUrlRequestInterceptor(m_interceptor);
-        ContentRuleTarget::setShared(this);
-    }
-    ~ProfileRules() override
-    {
-        if (ContentRuleTarget::shared() == this)
-            ContentRuleTarget::setShared(nullptr);
-    }
-
-    void install(std::shared_ptr<const ContentRuleList> list) override
-    {
-        if (!list)
-            return;
-        AdBlockHidingScript::install(m_profile, *list);
-        m_interceptor->setRuleList(std::move(list));
-    }
-    void removeAll() override
-    {
-        m_interceptor->clear();
-        AdBlockHidingScript::remove(m_profile);
-    }
-
-private:
-    QQuickWebEngineProfile* m_profile;
-    AdBlockInterceptor* m_interceptor;
-};
+// The three page scripts as one, so that the message channel's hook reaches
+// the other two as an argument and never as a global of the page.
+QString pageScriptsSource()
+{
+    return QStringLiteral("(function () {\n'use strict';\nvar deliver = (\n")
+        + scriptText(QStringLiteral("MessageChannel.js")) + QStringLiteral("\n)();\n(\n")
+        + scriptText(QStringLiteral("StreamDetector.js")) + QStringLiteral("\n)(deliver);\n(\n")
+        + scriptText(QStringLiteral("FullscreenHandoff.js")) + QStringLiteral("\n)(deliver);\n})();\n");
+}
 
 }  // namespace
 
@@ -66,6 +39,12 @@ BrowserProfile::BrowserProfile(QObject* parent)
 QQuickWebEngineProfile* BrowserProfile::profile() const
 {
     static QQuickWebEngineProfile* shared = makeProfile();
+    return shared;
+}
+
+AdBlockViewRouter* BrowserProfile::router()
+{
+    static QPointer<AdBlockViewRouter> shared = new AdBlockViewRouter(QCoreApplication::instance());
     return shared;
 }
 
@@ -80,23 +59,20 @@ QQuickWebEngineProfile* BrowserProfile::makeProfile()
     profile->setCachePath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/web"));
     profile->setHttpUserAgent(profile->httpUserAgent() + QLatin1Char(' ') + QString::fromLatin1(kUserAgentSuffix));
 
-    const QStringList scripts = {QStringLiteral("MessageChannel.js"), QStringLiteral("StreamDetector.js"),
-                                 QStringLiteral("FullscreenHandoff.js")};
     // The collection's own header is not public in this Qt version: it is
     // reached as the QObject it is.
     QObject* collection = profile->property("userScripts").value<QObject*>();
-    for (const QString& name : scripts) {
-        QWebEngineScript script;
-        script.setName(name);
-        script.setSourceCode(scriptText(name));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::MainWorld);
-        script.setRunsOnSubFrames(true);
-        const bool inserted
-            = collection && QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script));
-        if (!inserted)
-            qWarning("The page script %s could not be installed", qPrintable(name));
-    }
-    new ProfileRules(profile);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("pelimora-page-scripts"));
+    script.setSourceCode(pageScriptsSource());
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    const bool inserted
+        = collection && QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script));
+    if (!inserted)
+        qWarning("The page scripts could not be installed");
+    // Each web view's requests go to that view's own list.
+    profile->setUrlRequestInterceptor(router());
     return profile;
 }

@@ -21,6 +21,11 @@ WebEngineView {
     settings.errorPageEnabled: false
     lifecycleState: frozen ? WebEngineView.Frozen : WebEngineView.Active
 
+    // This view's own ad-block list.
+    WebViewRules {
+        view: view
+    }
+
     // Called by the bridge: the page's element leaves full screen.
     function exitFullScreen() {
         triggerWebAction(WebEngineView.ExitFullScreen)
@@ -44,7 +49,7 @@ WebEngineView {
             return
         switch (loadingInfo.status) {
         case WebEngineView.LoadStartedStatus:
-            bridge.loadStarted()
+            bridge.loadStarted(loadingInfo.url)
             break
         case WebEngineView.LoadSucceededStatus:
             bridge.loadFinished()
@@ -53,7 +58,7 @@ WebEngineView {
             bridge.loadStopped()
             break
         case WebEngineView.LoadFailedStatus:
-            bridge.loadFailed(loadingInfo.errorCode, loadingInfo.errorString)
+            bridge.loadFailed(loadingInfo.errorCode, loadingInfo.errorString, loadingInfo.errorDomain)
             break
         }
     }

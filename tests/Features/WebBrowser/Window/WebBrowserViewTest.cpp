@@ -6,8 +6,14 @@
 // coming back lifts the page's suspension; an element in full screen gives
 // the window back when the page, Escape or going back ends it; the shield's
 // ad blocking takes effect on the browser's own profile, and a page's new
-// windows follow it.
+// windows follow it; each screen's shield governs its own page; a site's
+// own error page is shown as it is, a failure says why in words; the page's
+// title is the window's; the desktop's back and forward keys and buttons
+// step through the page's history; a load without an answer ends after its
+// limit; a script player's relative playlist is found; the channel is
+// private to the page scripts.
 #include "Core/Localization/LocalizationManager.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
@@ -16,11 +22,13 @@
 #include "support/CoroutineRunner.h"
 #include "support/Envelope.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/ServicePaths.h"
 #include "support/gui/AppWindowTest.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +87,45 @@ protected:
     {
         QQuickItem* page = screen("webBrowser");
         return page ? page->property("screenModel").value<WebBrowserScreenModel*>() : nullptr;
+    }
+    // Every browser screen on the stack, lowest first.
+    QList<QQuickItem*> browserScreens() const
+    {
+        QList<QQuickItem*> out = window->findChildren<QQuickItem*>("screen:webBrowser");
+        std::sort(out.begin(), out.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->property("pathIndex").toInt() < b->property("pathIndex").toInt();
+        });
+        return out;
+    }
+    static WebBrowserScreenModel* modelOf(QQuickItem* page)
+    {
+        return page ? page->property("screenModel").value<WebBrowserScreenModel*>() : nullptr;
+    }
+    // A canned answer of the service.
+    void answer(const QString& path, int status, const QByteArray& body,
+                LocalContentService::Route::BrokenBody broken = LocalContentService::Route::BrokenBody::None)
+    {
+        LocalContentService::Route route;
+        route.path = path;
+        route.status = status;
+        route.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        route.body = body;
+        route.brokenBody = broken;
+        ASSERT_TRUE(service.addRoute(route));
+    }
+    // Screenshots of the shown screen in English, Arabic and Chinese, once
+    // `ready` holds in each language (the screens are built anew).
+    template <typename Ready>
+    void shotsInThreeLanguages(const QString& name, Ready ready)
+    {
+        for (const auto& [apiCode, suffix] : {std::pair{"en", "en"}, {"ar", "ar"}, {"zh_CN", "zh"}}) {
+            SCOPED_TRACE(apiCode);
+            LocalizationManager::shared().selectApiCode(apiCode);
+            ASSERT_TRUE(waitUntil(ready, 30s));
+            QTest::qWait(400);
+            saveShot(name + "-" + suffix + ".png");
+        }
+        LocalizationManager::shared().selectApiCode("en");
     }
     WebViewBridge* bridge() const
     {
@@ -390,6 +437,7 @@ TEST_F(WebBrowserViewTest, TheShieldSwitchesAdBlockingAndSaysSoInAToast)
 
 TEST_F(WebBrowserViewTest, APageThatCannotLoadShowsTheErrorOverlayAndRetryClearsIt)
 {
+    testsupport::LogCapture capture;
     // A port nothing listens on any more.
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
@@ -401,8 +449,25 @@ TEST_F(WebBrowserViewTest, APageThatCannotLoadShowsTheErrorOverlayAndRetryClears
     QQuickItem* overlay = findItem(screen("webBrowser"), "loadErrorOverlay");
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(overlay->isVisible());
-    QTest::qWait(200);
-    saveShot("browser-load-error.png");
+    // The cause in words; the engine's code only in the log.
+    QQuickItem* text = findItem(screen("webBrowser"), "loadErrorText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), "The server refused the connection.");
+    EXPECT_TRUE(logged(capture, "加载失败: -102 "));
+    // In the three scripts; the screen is built anew for each language and
+    // loads the page again, which fails again.
+    shotsInThreeLanguages("browser-load-error", [&] {
+        QQuickItem* shown = screen("webBrowser");
+        QQuickItem* line = shown ? findItem(shown, "loadErrorText") : nullptr;
+        return line && line->isVisible() && line->property("text").toString().size() > 0
+            && !stack()->property("busy").toBool();
+    });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            overlay = screen("webBrowser") ? findItem(screen("webBrowser"), "loadErrorOverlay") : nullptr;
+            return overlay && overlay->isVisible() && !stack()->property("busy").toBool();
+        },
+        30s));
     click(findItem(screen("webBrowser"), "retryButton"));
     EXPECT_FALSE(overlay->isVisible());
 
@@ -537,6 +602,258 @@ TEST_F(WebBrowserViewTest, APagesNewWindowIsDroppedWhileAdBlockingIsOnAndReplace
         // The page it replaced is in the history.
         EXPECT_TRUE(waitUntil([&] { return state->canGoBack(); }));
     }
+}
+
+TEST_F(WebBrowserViewTest, AnAddressTheEngineRefusesSaysSoInWords)
+{
+    testsupport::LogCapture capture;
+    // The X server's port: the engine refuses to connect to it.
+    router().navigate(AppDestination::webBrowser("http://127.0.0.1:6000/", "Refused port"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasLoadFailure(); }, 30s));
+    EXPECT_EQ(browser()->viewModel()->loadFailedText(), "This address is not allowed.");
+    EXPECT_TRUE(logged(capture, "加载失败: -312 "));
+}
+
+TEST_F(WebBrowserViewTest, ASitesOwnErrorPageIsShownWithoutTheOverlay)
+{
+    answer("/tests/missing", 404, "<!doctype html><title>Not here</title><h1>The site's own 404 page</h1>");
+    answer("/tests/forbidden", 403, "<!doctype html><title>Forbidden here</title><h1>The site says no</h1>");
+    answer("/tests/challenge", 503,
+           "<!doctype html><title>One moment</title><h1>Checking your browser</h1>"
+           "<script>document.title = 'One moment (script ran)';</script>");
+    const struct {
+        const char* path;
+        const char* title;
+    } pages[] = {{"tests/challenge", "One moment (script ran)"},
+                 {"tests/forbidden", "Forbidden here"},
+                 {"tests/missing", "Not here"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.path);
+        testsupport::LogCapture capture;
+        router().popToRoot();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+        router().navigate(AppDestination::webBrowser(base + page.path, "Site"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == page.title && !state->isLoading(); }, 30s))
+            << state->pageTitle().toStdString();
+        QTest::qWait(300);
+        EXPECT_FALSE(state->hasLoadFailure()) << state->loadFailedText().toStdString();
+        EXPECT_FALSE(findItem(screen("webBrowser"), "loadErrorOverlay")->isVisible());
+        EXPECT_FALSE(logged(capture, "加载失败: "));
+    }
+    ASSERT_TRUE(settled());
+    shotsInThreeLanguages("browser-404", [&] {
+        WebBrowserScreenModel* model = browser();
+        return model && model->viewModel()->pageTitle() == "Not here" && !model->viewModel()->isLoading()
+            && !stack()->property("busy").toBool();
+    });
+    EXPECT_FALSE(browser()->viewModel()->hasLoadFailure());
+}
+
+TEST_F(WebBrowserViewTest, ThePagesTitleIsTheWindowsTitleWhileTheBrowserIsShown)
+{
+    ASSERT_TRUE(waitUntil([&] { return screen("home") != nullptr; }));
+    EXPECT_EQ(window->title(), "Pelimora");
+    router().navigate(AppDestination::webBrowser(base + "tests/history.html", "Destination title"));
+    ASSERT_TRUE(waitUntil([&] { return window->title() == "First page"; }, 30s)) << window->title().toStdString();
+    ASSERT_TRUE(settled());
+    shotsInThreeLanguages("browser-window-title",
+                          [&] { return window->title() == "First page" && !stack()->property("busy").toBool(); });
+    // Covered by another screen, then gone: the application's title again.
+    router().navigate(AppDestination::search());
+    ASSERT_TRUE(waitUntil([&] { return window->title() == "Pelimora"; }));
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return window->title() == "First page"; }));
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return window->title() == "Pelimora"; }));
+}
+
+TEST_F(WebBrowserViewTest, TheDesktopsBackAndForwardStepThroughThePagesHistoryFirst)
+{
+    const QString first = base + "tests/history.html";
+    const QString second = base + "tests/opened.html?via=history";
+    router().navigate(AppDestination::webBrowser(first, "History"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "First page"; }, 30s));
+    ASSERT_TRUE(settled());
+    WebBrowserViewModel* state = browser()->viewModel();
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    const auto shows = [&](const QString& url) {
+        return waitUntil([&] { return state->currentURL() == url && !state->isLoading(); }, 30s);
+    };
+    // A click of the user's: a page the page itself moved away from without
+    // one would be skipped by the engine's history.
+    ASSERT_TRUE(clickPageUntil(view, {120, 40}, [&] { return state->currentURL() == second; }));
+    ASSERT_TRUE(shows(second));
+    ASSERT_TRUE(waitUntil([&] { return state->canGoBack(); }));
+    const QPoint inside = view->mapToScene({200, 200}).toPoint();
+
+    // Alt+Left and Alt+Right, with the page holding the keyboard.
+    QTest::mouseClick(window, Qt::LeftButton, {}, inside);
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(shows(first)) << state->currentURL().toStdString();
+    EXPECT_EQ(router().depth(), 1);
+    ASSERT_TRUE(waitUntil([&] { return state->canGoForward(); }));
+    QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier);
+    ASSERT_TRUE(shows(second)) << state->currentURL().toStdString();
+    EXPECT_EQ(router().depth(), 1);
+
+    // The mouse's side buttons: back a page, forward again, back, and back
+    // once more without history closes the browser.
+    QTest::mouseClick(window, Qt::BackButton, {}, inside);
+    ASSERT_TRUE(shows(first));
+    ASSERT_TRUE(waitUntil([&] { return state->canGoForward(); }));
+    QTest::mouseClick(window, Qt::ForwardButton, {}, inside);
+    ASSERT_TRUE(shows(second));
+    QTest::mouseClick(window, Qt::BackButton, {}, inside);
+    ASSERT_TRUE(shows(first));
+    ASSERT_TRUE(waitUntil([&] { return !state->canGoBack(); }));
+    EXPECT_EQ(router().depth(), 1);
+    QTest::mouseClick(window, Qt::BackButton, {}, inside);
+    ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    EXPECT_EQ(router().depth(), 0);
+}
+
+TEST_F(WebBrowserViewTest, ARefusedNavigationLeavesNoTraceAndKeepsTheFailureText)
+{
+    router().navigate(AppDestination::webBrowser(base + "tests/history.html", "History"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "First page"; }, 30s));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return !state->isLoading(); }));
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    state->setLoadFailedMessage(QStringLiteral("The page could not be reached."));
+    testsupport::LogCapture capture;
+    for (const char* target : {"tel:+123456", "pelimora-nowhere://x", "mailto:someone@example.invalid"}) {
+        SCOPED_TRACE(target);
+        QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, QString("location.href = '%1'").arg(target)));
+        QTest::qWait(500);
+    }
+    // A request sent after the refused ones: their effects had come first.
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "fetch('plain.txt?after=refused')"));
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/tests/plain.txt").isEmpty(); }));
+    QTest::qWait(200);
+    EXPECT_FALSE(logged(capture, "开始加载: ")) << capture.lines().join("\n").toStdString();
+    EXPECT_EQ(state->loadFailedText(), "The page could not be reached.");
+    EXPECT_EQ(state->currentURL(), base + "tests/history.html");
+}
+
+TEST_F(WebBrowserViewTest, ANewWindowsPageWithoutAnAnswerEndsAfterTheLimit)
+{
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    answer("/tests/never", 200, "never sent", LocalContentService::Route::BrokenBody::NeverAnswer);
+    router().navigate(AppDestination::webBrowser(base + "tests/popup.html", "New windows"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "New windows"; }, 30s));
+    ASSERT_TRUE(settled());
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_FALSE(state->adBlockEnabled());
+    ManualClock clock;
+    browser()->coordinator()->setClock(&clock);
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "window.open('never?via=script', '_blank')"));
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/tests/never").isEmpty(); }, 30s));
+    clock.advance(WebViewCoordinator::kLoadTimeout - std::chrono::milliseconds(1));
+    QTest::qWait(200);
+    EXPECT_FALSE(state->hasLoadFailure());
+    clock.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }));
+    EXPECT_EQ(state->loadFailedText(), "The server took too long to answer.");
+    EXPECT_TRUE(waitUntil([&] { return !state->isLoading(); }));
+    EXPECT_TRUE(findItem(screen("webBrowser"), "loadErrorOverlay")->isVisible());
+    browser()->coordinator()->setClock(nullptr);
+}
+
+TEST_F(WebBrowserViewTest, AScriptPlayersRelativePlaylistIsFoundAndPlaysNatively)
+{
+    if (!QFile::exists(QStringLiteral(PELIMORA_BROWSER_SITE "/vendor/hls.min.js")))
+        GTEST_SKIP() << PELIMORA_HLS_JS_PACKAGE
+            " could not be fetched from the npm registry when the tests were "
+            "built (scripts/setup puts it in npm's cache); the script-player test needs it";
+    router().navigate(AppDestination::webBrowser(base + "tests/hls.html", "Script player"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    // hls.js asked for its playlist and plays through a media source.
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Script player blob"; }, 30s))
+        << state->pageTitle().toStdString();
+    const QString playlist = base + "media/hls/index.m3u8?token=relative";
+    ASSERT_TRUE(waitUntil([&] { return state->detectedStream() && state->detectedStream()->url == playlist; }, 30s))
+        << (state->detectedStream() ? state->detectedStream()->url.toStdString() : std::string("none"));
+    EXPECT_EQ(state->detectedStream()->referer, base.chopped(1));
+    ASSERT_TRUE(settled());
+    click(findItem(screen("webBrowser"), "playItem"));
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    EXPECT_EQ(router().path().last().nativePlayerParams()->url, playlist);
+    auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s));
+}
+
+TEST_F(WebBrowserViewTest, TheChannelIsPrivateToThePageScripts)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(base + "tests/private.html", "Private"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    QJsonObject report;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            report = QJsonDocument::fromJson(state->pageTitle().toUtf8()).object();
+            return report.contains("seen");
+        },
+        30s));
+    // No other platform's web view in sight, and a channel the page put in
+    // place is never used.
+    EXPECT_EQ(report.value("seen").toString(), "undefined");
+    EXPECT_EQ(report.value("taken").toInt(), 0);
+    // The page's request was still reported, through the private hook.
+    ASSERT_TRUE(waitUntil([&] { return state->detectedStream().has_value(); }, 30s));
+    EXPECT_EQ(state->detectedStream()->url, base + "media/hls/index.m3u8?page=private");
+    // A message of a kind there is not leaves no trace.
+    EXPECT_FALSE(logged(capture, "忽略未知网页消息"));
+    for (const LogEntry& e : capture.entries())
+        EXPECT_FALSE(e.message.contains("surprise")) << e.message.toStdString();
+}
+
+TEST_F(WebBrowserViewTest, EachBrowserScreensShieldGovernsItsOwnPage)
+{
+    const QString host = QLatin1String(kAdvertisingHost);
+    router().navigate(AppDestination::webBrowser(base + "tests/ads.html?host=" + host + "&screen=lower", "Lower"));
+    ASSERT_TRUE(waitUntil([&] { return browserScreens().size() == 1; }));
+    WebBrowserScreenModel* lower = modelOf(browserScreens().first());
+    ASSERT_TRUE(lower->viewModel()->adBlockEnabled());
+    QJsonObject report = nextAdReport(lower->viewModel(), {});
+    ASSERT_EQ(report.value("ad").toString(), "failed");
+
+    // A second browser screen over it, switched off there.
+    router().navigate(AppDestination::webBrowser(base + "tests/ads.html?host=" + host + "&screen=upper", "Upper"));
+    ASSERT_TRUE(waitUntil([&] { return browserScreens().size() == 2 && modelOf(browserScreens().last()) != lower; }));
+    ASSERT_TRUE(settled());
+    QQuickItem* upperPage = browserScreens().last();
+    WebBrowserScreenModel* upper = modelOf(upperPage);
+    QJsonObject upperReport = nextAdReport(upper->viewModel(), {});
+    ASSERT_EQ(upperReport.value("ad").toString(), "failed");
+    click(findItem(upperPage, "adBlockItem"));
+    ASSERT_FALSE(upper->viewModel()->adBlockEnabled());
+    upperReport = nextAdReport(upper->viewModel(), upperReport.value("load").toString());
+    EXPECT_EQ(upperReport.value("ad").toString(), "loaded");
+    EXPECT_EQ(upperReport.value("banner").toString(), "block");
+
+    // The lower screen's page, loaded again behind it, is still filtered,
+    // and its shield still says so.
+    EXPECT_TRUE(lower->viewModel()->adBlockEnabled());
+    const QString before
+        = QJsonDocument::fromJson(lower->viewModel()->pageTitle().toUtf8()).object().value("load").toString();
+    lower->viewModel()->webView()->reload();
+    report = nextAdReport(lower->viewModel(), before);
+    EXPECT_EQ(report.value("ad").toString(), "failed");
+    EXPECT_EQ(report.value("banner").toString(), "none");
+
+    // Back on the lower screen: its page is still filtered; a new screen
+    // starts from the stored switch, which the upper screen turned off.
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return browserScreens().size() == 1; }));
+    EXPECT_TRUE(lower->viewModel()->adBlockEnabled());
+    EXPECT_FALSE(UserDefaultsStorage::isAdBlockEnabled());
 }
 
 }  // namespace

@@ -261,7 +261,11 @@ TEST(AdBlockInterceptorRequests, HidingScriptRunsInEveryFrameAtDocumentCreation)
     EXPECT_EQ(script.name(), QString::fromLatin1(AdBlockHidingScript::kName));
     EXPECT_EQ(script.injectionPoint(), QWebEngineScript::DocumentCreation);
     EXPECT_TRUE(script.runsOnSubFrames());
-    EXPECT_EQ(script.sourceCode(), list->hidingScriptSource());
+    // The page script of its own file, called with the list's hiding rules.
+    EXPECT_TRUE(script.sourceCode().contains(QString::fromUtf8(list->hidingRulesJson())));
+    EXPECT_TRUE(script.sourceCode().contains(QStringLiteral("display: none !important")));
+    const auto none = ContentRuleList::compile(QStringLiteral("none"), "[]");
+    EXPECT_TRUE(AdBlockHidingScript::make(*none).sourceCode().isEmpty());
 
     // An object without a script collection is reported, not crashed on.
     QObject plain;

@@ -1,7 +1,9 @@
 // Turns a click on a page's own full-screen control into a request to play
 // that video in the application's native player ("openNative" on the
-// "pelimoraNative" channel). Runs in every frame before the page's scripts.
-(function () {
+// "pelimoraNative" channel, through the hook `deliver` of the message channel).
+// Runs in every frame before the page's scripts; a function expression the
+// browser's profile calls with the hook.
+function (deliver) {
     'use strict';
     var controlSelector = '[class*="fullscreen" i], [aria-label*="fullscreen" i], [title*="fullscreen" i]';
     var containerSelector = '.art-video-player, [class*="player" i]';
@@ -42,7 +44,7 @@
             if (isWeb.test(src)) {
                 try {
                     video.pause();
-                    window.webkit.messageHandlers.pelimoraNative.postMessage({
+                    deliver({
                         event: 'openNative',
                         src: src,
                         referer: location.origin,
@@ -66,4 +68,4 @@
             }
         });
     }, true);
-})();
+}

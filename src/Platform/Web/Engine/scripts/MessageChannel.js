@@ -1,30 +1,27 @@
-// Gives every frame the message-handler call the page scripts post on, and
-// carries each post to the application as one console line: a fixed prefix
-// and {"name": <channel>, "body": <message>} as JSON. Console lines reach the
-// application from every frame, cross-origin iframes included.
+// Makes the private hook the other page scripts post on, and carries each
+// post to the application as one console line: a fixed prefix and
+// {"name": "pelimoraNative", "body": <message>} as JSON. Console lines reach
+// the application from every frame, cross-origin iframes included.
+// The hook is handed to the other scripts only, never put on the page's
+// globals: pages can neither see it nor replace it, and it carries only the
+// protocol's kinds of message.
 // Also pauses or suspends the frame's media (and its child frames') when the
 // application asks through a window message.
-(function () {
+// A function expression: the browser's profile calls it before any script of
+// the page and passes what it returns to the other scripts.
+function () {
     'use strict';
     var prefix = '\u001epelimora-message ';
     // Taken before any script of the page can replace them.
     var write = console.log.bind(console);
     var stringify = JSON.stringify;
+    var kinds = { detected: true, openNative: true, subtitles: true, videoState: true, playError: true };
 
-    function channel(name) {
-        return Object.freeze({
-            postMessage: function (body) {
-                write(prefix + stringify({ name: name, body: body }));
-            }
-        });
-    }
-    var handlers = Object.freeze({ pelimoraNative: channel('pelimoraNative') });
-    try {
-        var webkit = window.webkit && typeof window.webkit === 'object' ? window.webkit : {};
-        Object.defineProperty(webkit, 'messageHandlers', { value: handlers, configurable: false, writable: false });
-        if (window.webkit !== webkit)
-            Object.defineProperty(window, 'webkit', { value: webkit, configurable: false, writable: false });
-    } catch (e) {}
+    var post = Object.freeze(function (message) {
+        if (!message || typeof message !== 'object' || kinds[message.event] !== true)
+            return;
+        write(prefix + stringify({ name: 'pelimoraNative', body: message }));
+    });
 
     var suspended = false;
     var mediaKey = '__pelimoraMedia';
@@ -70,4 +67,5 @@
             try { event.target.pause(); } catch (e) {}
         }
     }, true);
-})();
+    return post;
+}

@@ -1,12 +1,17 @@
 // Reports the video streams, subtitle tracks, the state of the first video
 // element and refused play() calls of this frame on the "pelimoraNative"
-// channel. Runs in every frame before the page's own scripts.
-(function () {
+// channel, through the hook `deliver` of the message channel. Runs in every
+// frame before the page's own scripts; a function expression the browser's
+// profile calls with the hook.
+function (deliver) {
     'use strict';
     var isStream = /\.m3u8|\.mp4(\?|$)|\/manifest|master\.txt/i;
     var isSub = /\.(srt|vtt)(\?|$)/i;
     var isCaptionRequest = /caption|subtitles?/i;
     var isWeb = /^https?:/;
+
+    // Taken before any script of the page can replace it.
+    var PageURL = window.URL;
 
     var lastReported = '';
     var seenSubs = {};
@@ -14,8 +19,20 @@
 
     function send(message) {
         try {
-            window.webkit.messageHandlers.pelimoraNative.postMessage(message);
+            deliver(message);
         } catch (e) {}
+    }
+    // The address as the engine will request it: resolved against the
+    // document, so a player that passes "/media/index.m3u8?token=…" is
+    // found; empty when it does not resolve.
+    function absolute(url) {
+        if (url === undefined || url === null || url === '')
+            return '';
+        try {
+            return new PageURL(String(url), document.baseURI).href;
+        } catch (e) {
+            return '';
+        }
     }
     function position(value) {
         return typeof value === 'number' && !isNaN(value) ? value : 0;
@@ -36,7 +53,7 @@
         });
     }
     function reportVideo(video) {
-        post(video.currentSrc || video.src || '', video.currentTime);
+        post(absolute(video.currentSrc || video.src || ''), video.currentTime);
     }
     function postSubs(entries) {
         var kept = [];
@@ -97,7 +114,7 @@
             var input = arguments[0];
             var url = '';
             try {
-                url = input && input.url ? input.url : (input !== undefined && input !== null ? String(input) : '');
+                url = absolute(input && input.url ? input.url : input);
             } catch (e) {}
             if (isStream.test(url))
                 post(url, 0);
@@ -127,7 +144,7 @@
     XMLHttpRequest.prototype.open = function () {
         var url = '';
         try {
-            url = arguments.length > 1 && arguments[1] !== undefined && arguments[1] !== null ? String(arguments[1]) : '';
+            url = arguments.length > 1 ? absolute(arguments[1]) : '';
         } catch (e) {}
         if (isStream.test(url))
             post(url, 0);
@@ -162,7 +179,7 @@
         var found = [];
         for (var i = 0; i < tracks.length; i++) {
             var track = tracks[i];
-            var src = track.src || '';
+            var src = absolute(track.src || '');
             if (!src || !isWeb.test(src))
                 continue;
             if (track.kind !== 'subtitles' && track.kind !== 'captions')
@@ -204,4 +221,4 @@
         for (var i = 0; i < videos.length; i++)
             reportVideo(videos[i]);
     }, 1500);
-})();
+}
