@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>تعذّر تحميل الصفحة</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>تعذّر الوصول إلى الخدمة</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>ردّت الخدمة بخطأ</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>تعذّرت قراءة ردّ الخدمة</translation>
+    </message>
 </context>
 </TS>

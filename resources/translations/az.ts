@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Səhifə yüklənmədi</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Xidmətə qoşulmaq mümkün olmadı</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Xidmət xəta ilə cavab verdi</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Xidmətin cavabını oxumaq mümkün olmadı</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Stranica se nije učitala</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Nije moguće doći do usluge</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Usluga je odgovorila greškom</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Odgovor usluge nije moguće pročitati</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Stránku se nepodařilo načíst</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Službu se nepodařilo kontaktovat</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Služba odpověděla chybou</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Odpověď služby nelze přečíst</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Seite konnte nicht geladen werden</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Der Dienst ist nicht erreichbar</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Der Dienst hat mit einem Fehler geantwortet</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Die Antwort des Dienstes konnte nicht gelesen werden</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Η σελίδα δεν φορτώθηκε</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με την υπηρεσία</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Η υπηρεσία απάντησε με σφάλμα</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της απάντησης της υπηρεσίας</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Page failed to load</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Could not reach the service</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>The service answered with an error</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>The service's answer could not be read</translation>
+    </message>
 </context>
 </TS>

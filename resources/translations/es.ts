@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>No se pudo cargar la página</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>No se pudo conectar con el servicio</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>El servicio respondió con un error</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>No se pudo leer la respuesta del servicio</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Lehte ei õnnestunud laadida</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Teenusega ei õnnestunud ühendust saada</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Teenus vastas veaga</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Teenuse vastust ei õnnestunud lugeda</translation>
+    </message>
 </context>
 </TS>

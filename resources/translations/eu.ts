@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Ezin izan da orria kargatu</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Ezin izan da zerbitzura iritsi</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Zerbitzuak errore batekin erantzun du</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Ezin izan da zerbitzuaren erantzuna irakurri</translation>
+    </message>
 </context>
 </TS>

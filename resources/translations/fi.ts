@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Sivun lataus epäonnistui</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Palveluun ei saatu yhteyttä</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Palvelu vastasi virheellä</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Palvelun vastausta ei voitu lukea</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Échec du chargement de la page</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Impossible de joindre le service</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Le service a répondu par une erreur</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>La réponse du service est illisible</translation>
+    </message>
 </context>
 </TS>

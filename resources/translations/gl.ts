@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Non se puido cargar a páxina</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Non se puido contactar co servizo</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>O servizo respondeu cun erro</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Non se puido ler a resposta do servizo</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>પેજ લોડ થયું નથી</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>સેવા સુધી પહોંચી શકાયું નથી</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>સેવાએ ભૂલ સાથે જવાબ આપ્યો</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>સેવાનો જવાબ વાંચી શકાયો નથી</translation>
+    </message>
 </context>
 </TS>

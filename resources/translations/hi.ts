@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>पेज लोड नहीं हो सका</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>सेवा तक नहीं पहुँच सके</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>सेवा ने त्रुटि के साथ जवाब दिया</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>सेवा का जवाब पढ़ा नहीं जा सका</translation>
+    </message>
 </context>
 </TS>

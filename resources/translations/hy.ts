@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Էջը չբեռնվեց</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Չհաջողվեց կապվել ծառայության հետ</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Ծառայությունը պատասխանեց սխալով</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Չհաջողվեց կարդալ ծառայության պատասխանը</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Halaman gagal dimuat</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Tidak dapat menjangkau layanan</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Layanan menjawab dengan galat</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Jawaban layanan tidak dapat dibaca</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>ページを読み込めませんでした</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>サービスに接続できませんでした</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>サービスがエラーを返しました</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>サービスの応答を読み取れませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Бет жүктелмеді</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Қызметке қосылу мүмкін болмады</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Қызмет қатемен жауап берді</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Қызметтің жауабын оқу мүмкін болмады</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Puslapio įkelti nepavyko</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Nepavyko pasiekti paslaugos</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Paslauga atsakė klaida</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Nepavyko perskaityti paslaugos atsakymo</translation>
+    </message>
 </context>
 </TS>

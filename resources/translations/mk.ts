@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Страницата не се вчита</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Услугата не може да се достигне</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Услугата одговори со грешка</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Одговорот на услугата не може да се прочита</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>പേജ് ലോഡ് ചെയ്യാനായില്ല</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>സേവനത്തിലേക്ക് എത്താനായില്ല</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>സേവനം ഒരു പിശകോടെ മറുപടി നൽകി</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>സേവനത്തിന്റെ മറുപടി വായിക്കാനായില്ല</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Хуудас ачаалагдсангүй</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Үйлчилгээнд холбогдож чадсангүй</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Үйлчилгээ алдаагаар хариулав</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Үйлчилгээний хариуг уншиж чадсангүй</translation>
+    </message>
 </context>
 </TS>

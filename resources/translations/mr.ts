@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>पृष्ठ लोड झाले नाही</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>सेवेपर्यंत पोहोचता आले नाही</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>सेवेने त्रुटीसह उत्तर दिले</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>सेवेचे उत्तर वाचता आले नाही</translation>
+    </message>
 </context>
 </TS>

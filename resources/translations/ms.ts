@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Halaman gagal dimuatkan</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Tidak dapat mencapai perkhidmatan</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Perkhidmatan menjawab dengan ralat</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Jawapan perkhidmatan tidak dapat dibaca</translation>
+    </message>
 </context>
 </TS>

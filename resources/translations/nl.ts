@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Pagina kon niet worden geladen</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Kan de dienst niet bereiken</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>De dienst antwoordde met een fout</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Het antwoord van de dienst kon niet worden gelezen</translation>
+    </message>
 </context>
 </TS>

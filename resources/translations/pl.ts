@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Nie udało się załadować strony</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Nie można połączyć się z usługą</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Usługa odpowiedziała błędem</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Nie można odczytać odpowiedzi usługi</translation>
+    </message>
 </context>
 </TS>

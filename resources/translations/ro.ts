@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Pagina nu s-a putut încărca</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Serviciul nu a putut fi contactat</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Serviciul a răspuns cu o eroare</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Răspunsul serviciului nu a putut fi citit</translation>
+    </message>
 </context>
 </TS>

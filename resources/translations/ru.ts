@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Не удалось загрузить страницу</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Не удалось связаться с сервисом</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Сервис ответил ошибкой</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Не удалось прочитать ответ сервиса</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Strani ni bilo mogoče naložiti</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Storitve ni bilo mogoče doseči</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Storitev je odgovorila z napako</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Odgovora storitve ni bilo mogoče prebrati</translation>
+    </message>
 </context>
 </TS>

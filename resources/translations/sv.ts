@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Sidan kunde inte läsas in</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Det gick inte att nå tjänsten</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Tjänsten svarade med ett fel</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Tjänstens svar kunde inte läsas</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>பக்கத்தை ஏற்ற முடியவில்லை</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>சேவையை அடைய முடியவில்லை</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>சேவை பிழையுடன் பதிலளித்தது</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>சேவையின் பதிலைப் படிக்க முடியவில்லை</translation>
+    </message>
 </context>
 </TS>

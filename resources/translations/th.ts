@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>โหลดหน้าไม่สำเร็จ</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>ไม่สามารถเชื่อมต่อบริการได้</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>บริการตอบกลับด้วยข้อผิดพลาด</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>ไม่สามารถอ่านคำตอบของบริการได้</translation>
+    </message>
 </context>
 </TS>

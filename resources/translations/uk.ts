@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Не вдалося завантажити сторінку</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Не вдалося зв'язатися зі службою</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Служба відповіла помилкою</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Не вдалося прочитати відповідь служби</translation>
+    </message>
 </context>
 </TS>

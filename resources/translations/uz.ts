@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>Sahifa yuklanmadi</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Xizmatga ulanib bo'lmadi</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Xizmat xato bilan javob berdi</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Xizmat javobini o'qib bo'lmadi</translation>
+    </message>
 </context>
 </TS>

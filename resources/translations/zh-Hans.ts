@@ -343,5 +343,17 @@
         <source>Page failed to load</source>
         <translation>页面加载失败</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>无法连接到服务</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>服务返回了错误</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>无法读取服务的回复</translation>
+    </message>
 </context>
 </TS>
