@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Die bladsy kon nie bereik word nie.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Kon nie die diens bereik nie</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Die diens het met 'n fout geantwoord</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Die diens se antwoord kon nie gelees word nie</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>ገጹ ሊደረስበት አልቻለም።</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>አገልግሎቱን ማግኘት አልተቻለም</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>አገልግሎቱ በስህተት መለሰ</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>የአገልግሎቱ መልስ ሊነበብ አልቻለም</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>ماقدرناش نوصل للصفحة.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>مش قادرين نوصل للخدمة</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>الخدمة ردّت بخطأ</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>مش قادرين نقرا ردّ الخدمة</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>تعذّر الوصول إلى الصفحة.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>تعذّر الوصول إلى الخدمة</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>ردّت الخدمة بخطأ</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>تعذّرت قراءة ردّ الخدمة</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Səhifəyə çatmaq mümkün olmadı.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Xidmətə qoşulmaq mümkün olmadı</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Xidmət xəta ilə cavab verdi</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Xidmətin cavabını oxumaq mümkün olmadı</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Страницата е недостъпна.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Услугата не може да бъде достигната</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Услугата отговори с грешка</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Отговорът на услугата не може да бъде прочетен</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>পৃষ্ঠাটিতে পৌঁছানো যায়নি।</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>পরিষেবায় পৌঁছানো যায়নি</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>পরিষেবা একটি ত্রুটি দিয়ে উত্তর দিয়েছে</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>পরিষেবার উত্তর পড়া যায়নি</translation>
+    </message>
 </context>
 </TS>

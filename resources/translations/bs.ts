@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Stranica nije dostupna.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Nije moguće doći do usluge</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Usluga je odgovorila greškom</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Odgovor usluge nije moguće pročitati</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>No s'ha pogut accedir a la pàgina.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>No s'ha pogut connectar amb el servei</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>El servei ha respost amb un error</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>No s'ha pogut llegir la resposta del servei</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Stránka není dostupná.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Službu se nepodařilo kontaktovat</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Služba odpověděla chybou</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Odpověď služby nelze přečíst</translation>
+    </message>
 </context>
 </TS>

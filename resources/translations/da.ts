@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Siden kunne ikke nås.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Tjenesten kunne ikke nås</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Tjenesten svarede med en fejl</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Tjenestens svar kunne ikke læses</translation>
+    </message>
 </context>
 </TS>

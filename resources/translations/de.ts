@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Die Seite ist nicht erreichbar.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Der Dienst ist nicht erreichbar</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Der Dienst hat mit einem Fehler geantwortet</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Die Antwort des Dienstes konnte nicht gelesen werden</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Η σελίδα δεν είναι προσβάσιμη.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με την υπηρεσία</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Η υπηρεσία απάντησε με σφάλμα</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της απάντησης της υπηρεσίας</translation>
+    </message>
 </context>
 </TS>

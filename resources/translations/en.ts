@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>The page could not be reached.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Could not reach the service</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>The service answered with an error</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>The service's answer could not be read</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>No se pudo acceder a la página.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>No se pudo conectar con el servicio</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>El servicio respondió con un error</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>No se pudo leer la respuesta del servicio</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Lehele ei õnnestunud jõuda.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Teenusega ei õnnestunud ühendust saada</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Teenus vastas veaga</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Teenuse vastust ei õnnestunud lugeda</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Ezin izan da orrira iritsi.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Ezin izan da zerbitzura iritsi</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Zerbitzuak errore batekin erantzun du</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Ezin izan da zerbitzuaren erantzuna irakurri</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>دسترسی به صفحه ممکن نشد.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>دسترسی به سرویس ممکن نشد</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>سرویس با خطا پاسخ داد</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>پاسخ سرویس خوانده نشد</translation>
+    </message>
 </context>
 </TS>

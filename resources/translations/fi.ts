@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Sivulle ei päästy.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Palveluun ei saatu yhteyttä</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Palvelu vastasi virheellä</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Palvelun vastausta ei voitu lukea</translation>
+    </message>
 </context>
 </TS>

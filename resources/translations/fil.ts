@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Hindi maabot ang page.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Hindi maabot ang serbisyo</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Sumagot ang serbisyo ng isang error</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Hindi mabasa ang sagot ng serbisyo</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>La page est inaccessible.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Impossible de joindre le service</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Le service a répondu par une erreur</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>La réponse du service est illisible</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Níorbh fhéidir an leathanach a bhaint amach.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Níorbh fhéidir an tseirbhís a bhaint amach</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>D'fhreagair an tseirbhís le hearráid</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Níorbh fhéidir freagra na seirbhíse a léamh</translation>
+    </message>
 </context>
 </TS>

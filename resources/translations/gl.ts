@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Non se puido acceder á páxina.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Non se puido contactar co servizo</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>O servizo respondeu cun erro</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Non se puido ler a resposta do servizo</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>પેજ સુધી પહોંચી શકાયું નથી.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>સેવા સુધી પહોંચી શકાયું નથી</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>સેવાએ ભૂલ સાથે જવાબ આપ્યો</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>સેવાનો જવાબ વાંચી શકાયો નથી</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>לא ניתן היה להגיע לדף.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>לא ניתן להגיע לשירות</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>השירות השיב בשגיאה</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>לא ניתן לקרוא את תשובת השירות</translation>
+    </message>
 </context>
 </TS>

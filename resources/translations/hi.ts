@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>पेज तक नहीं पहुँचा जा सका।</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>सेवा तक नहीं पहुँच सके</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>सेवा ने त्रुटि के साथ जवाब दिया</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>सेवा का जवाब पढ़ा नहीं जा सका</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Az oldal nem érhető el.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>A szolgáltatás nem érhető el</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>A szolgáltatás hibával válaszolt</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>A szolgáltatás válasza nem olvasható</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Էջը հասանելի չէ։</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Չհաջողվեց կապվել ծառայության հետ</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Ծառայությունը պատասխանեց սխալով</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Չհաջողվեց կարդալ ծառայության պատասխանը</translation>
+    </message>
 </context>
 </TS>

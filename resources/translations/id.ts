@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Halaman tidak dapat dijangkau.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Tidak dapat menjangkau layanan</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Layanan menjawab dengan galat</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Jawaban layanan tidak dapat dibaca</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Impossibile raggiungere la pagina.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Impossibile raggiungere il servizio</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Il servizio ha risposto con un errore</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Impossibile leggere la risposta del servizio</translation>
+    </message>
 </context>
 </TS>

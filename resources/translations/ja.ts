@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>ページにアクセスできませんでした。</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>サービスに接続できませんでした</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>サービスがエラーを返しました</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>サービスの応答を読み取れませんでした</translation>
+    </message>
 </context>
 </TS>

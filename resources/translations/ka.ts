@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>გვერდზე წვდომა ვერ მოხერხდა.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>სერვისთან დაკავშირება ვერ მოხერხდა</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>სერვისმა შეცდომით უპასუხა</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>სერვისის პასუხის წაკითხვა ვერ მოხერხდა</translation>
+    </message>
 </context>
 </TS>

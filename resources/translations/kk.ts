@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Бетке қол жеткізу мүмкін болмады.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Қызметке қосылу мүмкін болмады</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Қызмет қатемен жауап берді</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Қызметтің жауабын оқу мүмкін болмады</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>페이지에 연결할 수 없습니다.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>서비스에 연결할 수 없습니다</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>서비스가 오류로 응답했습니다</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>서비스의 응답을 읽을 수 없습니다</translation>
+    </message>
 </context>
 </TS>

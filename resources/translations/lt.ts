@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Puslapio pasiekti nepavyko.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Nepavyko pasiekti paslaugos</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Paslauga atsakė klaida</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Nepavyko perskaityti paslaugos atsakymo</translation>
+    </message>
 </context>
 </TS>

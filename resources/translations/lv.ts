@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Lapu nevarēja sasniegt.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Neizdevās sasniegt pakalpojumu</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Pakalpojums atbildēja ar kļūdu</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Pakalpojuma atbildi neizdevās nolasīt</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Страницата не е достапна.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Услугата не може да се достигне</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Услугата одговори со грешка</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Одговорот на услугата не може да се прочита</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>പേജിൽ എത്താനായില്ല.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>സേവനത്തിലേക്ക് എത്താനായില്ല</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>സേവനം ഒരു പിശകോടെ മറുപടി നൽകി</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>സേവനത്തിന്റെ മറുപടി വായിക്കാനായില്ല</translation>
+    </message>
 </context>
 </TS>

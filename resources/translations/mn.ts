@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Хуудас руу хандаж чадсангүй.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Үйлчилгээнд холбогдож чадсангүй</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Үйлчилгээ алдаагаар хариулав</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Үйлчилгээний хариуг уншиж чадсангүй</translation>
+    </message>
 </context>
 </TS>

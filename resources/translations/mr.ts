@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>पृष्ठापर्यंत पोहोचता आले नाही.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>सेवेपर्यंत पोहोचता आले नाही</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>सेवेने त्रुटीसह उत्तर दिले</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>सेवेचे उत्तर वाचता आले नाही</translation>
+    </message>
 </context>
 </TS>

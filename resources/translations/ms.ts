@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Halaman tidak dapat dicapai.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Tidak dapat mencapai perkhidmatan</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Perkhidmatan menjawab dengan ralat</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Jawapan perkhidmatan tidak dapat dibaca</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>စာမျက်နှာသို့ မရောက်နိုင်ပါ။</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>ဝန်ဆောင်မှုသို့ ဆက်သွယ်၍ မရပါ</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>ဝန်ဆောင်မှုက အမှားဖြင့် ပြန်ဖြေသည်</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>ဝန်ဆောင်မှု၏ အဖြေကို ဖတ်၍ မရပါ</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Kunne ikke nå siden.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Kunne ikke nå tjenesten</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Tjenesten svarte med en feil</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Svaret fra tjenesten kunne ikke leses</translation>
+    </message>
 </context>
 </TS>

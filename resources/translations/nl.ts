@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>De pagina is niet bereikbaar.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Kan de dienst niet bereiken</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>De dienst antwoordde met een fout</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Het antwoord van de dienst kon niet worden gelezen</translation>
+    </message>
 </context>
 </TS>

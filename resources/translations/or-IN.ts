@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>ପୃଷ୍ଠାରେ ପହଞ୍ଚି ହେଲା ନାହିଁ।</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>ସେବାରେ ପହଞ୍ଚିହେଲା ନାହିଁ</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>ସେବା ଏକ ତ୍ରୁଟି ସହିତ ଉତ୍ତର ଦେଲା</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>ସେବାର ଉତ୍ତର ପଢ଼ିହେଲା ନାହିଁ</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Nie można otworzyć strony.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Nie można połączyć się z usługą</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Usługa odpowiedziała błędem</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Nie można odczytać odpowiedzi usługi</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Não foi possível aceder à página.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Não foi possível contactar o serviço</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>O serviço respondeu com um erro</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Não foi possível ler a resposta do serviço</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Pagina nu poate fi accesată.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Serviciul nu a putut fi contactat</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Serviciul a răspuns cu o eroare</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Răspunsul serviciului nu a putut fi citit</translation>
+    </message>
 </context>
 </TS>

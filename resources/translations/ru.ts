@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Не удалось открыть страницу.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Не удалось связаться с сервисом</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Сервис ответил ошибкой</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Не удалось прочитать ответ сервиса</translation>
+    </message>
 </context>
 </TS>

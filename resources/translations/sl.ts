@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Strani ni bilo mogoče doseči.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Storitve ni bilo mogoče doseči</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Storitev je odgovorila z napako</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Odgovora storitve ni bilo mogoče prebrati</translation>
+    </message>
 </context>
 </TS>

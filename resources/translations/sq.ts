@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Faqja nuk u arrit.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Shërbimi nuk mund të arrihej</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Shërbimi u përgjigj me një gabim</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Përgjigja e shërbimit nuk mund të lexohej</translation>
+    </message>
 </context>
 </TS>

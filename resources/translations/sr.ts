@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Страница није доступна.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Није могуће приступити услузи</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Услуга је одговорила грешком</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Одговор услуге није могуће прочитати</translation>
+    </message>
 </context>
 </TS>

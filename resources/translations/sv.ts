@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Sidan kunde inte nås.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Det gick inte att nå tjänsten</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Tjänsten svarade med ett fel</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Tjänstens svar kunde inte läsas</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>பக்கத்தை அணுக முடியவில்லை.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>சேவையை அடைய முடியவில்லை</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>சேவை பிழையுடன் பதிலளித்தது</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>சேவையின் பதிலைப் படிக்க முடியவில்லை</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>పేజీని చేరుకోవడం సాధ్యం కాలేదు.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>సేవను చేరుకోలేకపోయాం</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>సేవ లోపంతో సమాధానమిచ్చింది</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>సేవ సమాధానాన్ని చదవలేకపోయాం</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>ไม่สามารถเข้าถึงหน้าเว็บได้</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>ไม่สามารถเชื่อมต่อบริการได้</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>บริการตอบกลับด้วยข้อผิดพลาด</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>ไม่สามารถอ่านคำตอบของบริการได้</translation>
+    </message>
 </context>
 </TS>

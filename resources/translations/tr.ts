@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Sayfaya ulaşılamadı.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Hizmete ulaşılamadı</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Hizmet bir hatayla yanıt verdi</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Hizmetin yanıtı okunamadı</translation>
+    </message>
 </context>
 </TS>

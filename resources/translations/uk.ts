@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Не вдалося відкрити сторінку.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Не вдалося зв'язатися зі службою</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Служба відповіла помилкою</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Не вдалося прочитати відповідь служби</translation>
+    </message>
 </context>
 </TS>

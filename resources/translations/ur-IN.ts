@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>صفحے تک رسائی نہیں ہو سکی۔</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>سروس تک رسائی نہیں ہو سکی</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>سروس نے خرابی کے ساتھ جواب دیا</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>سروس کا جواب پڑھا نہیں جا سکا</translation>
+    </message>
 </context>
 </TS>

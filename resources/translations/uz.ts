@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Sahifaga kirib boʻlmadi.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Xizmatga ulanib bo'lmadi</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Xizmat xato bilan javob berdi</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Xizmat javobini o'qib bo'lmadi</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>Không thể truy cập trang.</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>Không thể kết nối với dịch vụ</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>Dịch vụ trả lời bằng một lỗi</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>Không thể đọc câu trả lời của dịch vụ</translation>
+    </message>
 </context>
 </TS>

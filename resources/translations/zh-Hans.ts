@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>无法访问此网页。</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>无法连接到服务</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>服务返回了错误</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>无法读取服务的回复</translation>
+    </message>
 </context>
 </TS>

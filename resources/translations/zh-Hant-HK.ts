@@ -391,5 +391,17 @@
         <source>The page could not be reached.</source>
         <translation>無法連接此網頁。</translation>
     </message>
+    <message id="load_failed_unreachable">
+        <source>Could not reach the service</source>
+        <translation>無法連線到服務</translation>
+    </message>
+    <message id="load_failed_service">
+        <source>The service answered with an error</source>
+        <translation>服務傳回了錯誤</translation>
+    </message>
+    <message id="load_failed_unreadable">
+        <source>The service's answer could not be read</source>
+        <translation>無法讀取服務的回覆</translation>
+    </message>
 </context>
 </TS>

@@ -24,11 +24,12 @@ LongMenu {
             isCurrent: model.checked
             onTriggered: App.languageMenu.activate(index)
         }
-        // The separator gets the menu as its parent: without one the
-        // garbage collector would take it out of the menu.
+        // The separator gets a parent item (the menu's list): without a
+        // parent the garbage collector would take it out of the menu, and
+        // the menu itself is no item to place it in.
         onObjectAdded: (index, object) => {
             if (object.isDivider)
-                object.separator = divider.createObject(menu)
+                object.separator = divider.createObject(menu.contentItem)
             menu.insertItem(index, object.isDivider ? object.separator : object)
         }
         onObjectRemoved: (index, object) => {

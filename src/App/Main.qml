@@ -48,17 +48,26 @@ ApplicationWindow {
         objectName: "menuBar"
         visible: window.visibility !== Window.FullScreen
         Menu {
+            id: applicationMenu
             objectName: "applicationMenu"
             title: "Pelimora"
             // Under its title, from the title's start side.
             x: parent && parent.mirrored ? parent.width - width : 0
+            // As wide as its longest entry in the language in force, so that
+            // no translation is cut.
+            width: Math.max(implicitWidth, leftPadding + rightPadding
+                            + Math.max(aboutItem.implicitWidth, updatesItem.implicitWidth, quitItem.implicitWidth))
             MenuItem {
+                id: aboutItem
                 text: Texts.tr("about_app")
                 onTriggered: aboutDialog.open()
             }
-            CheckForUpdatesView {}
+            CheckForUpdatesView {
+                id: updatesItem
+            }
             MenuSeparator {}
             MenuItem {
+                id: quitItem
                 text: Texts.tr("quit_app")
                 onTriggered: Qt.quit()
             }
@@ -83,6 +92,10 @@ ApplicationWindow {
         id: aboutDialog
         objectName: "aboutDialog"
         anchors.centerIn: Overlay.overlay
+        // A width of its own: the button box's width would otherwise follow
+        // the dialog's implicit width, which follows the button box.
+        width: Math.min(Overlay.overlay ? Overlay.overlay.width - 2 * Theme.sheetMargin : 520,
+                        Math.max(320, versionLabel.implicitWidth + leftPadding + rightPadding))
         modal: true
         title: "Pelimora"
         standardButtons: Dialog.Ok
@@ -95,8 +108,11 @@ ApplicationWindow {
             }
         }
         Label {
+            id: versionLabel
+            width: aboutDialog.availableWidth
             text: App.versionText
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
         }
     }
 }

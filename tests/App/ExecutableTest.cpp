@@ -156,6 +156,14 @@ TEST(ExecutableTest, StartsAgainstTheDemoServiceAndShowsItsWindow)
     ASSERT_GE(own.size(), expected.size()) << run.err.join('\n').toStdString();
     EXPECT_EQ(own.mid(0, expected.size()), expected) << run.err.join('\n').toStdString();
 
+    // No warning of the QML engine on the way.
+    QStringList qmlWarnings;
+    for (const QString& line : run.err)
+        if (line.contains("qrc:/") || line.contains(".qml:") || line.contains("Binding loop")
+            || line.contains("graphics scene"))
+            qmlWarnings << line;
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+
     // The window as drawn: the default content size, 1200 x 810, under the
     // menu bar, dark, with the home page on it.
     QImage image(shot);

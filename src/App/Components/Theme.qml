@@ -57,7 +57,9 @@ QtObject {
 
     // Keyboard focus ring.
     readonly property color focusRing: "#7aa7ff"
-    readonly property int focusRingWidth: 2
+    readonly property int focusRingWidth: 3
+    // Room between a control and its ring.
+    readonly property int focusRingGap: 3
 
     // Type sizes, in pixels, by text style.
     readonly property int fontCaption2: 10
@@ -99,6 +101,8 @@ QtObject {
     readonly property int pageMarginWide: 80
     readonly property int gridColumnSpacing: 30
     readonly property int gridRowSpacing: 40
+    // Laid over a page while a sheet stands over it.
+    readonly property color sheetDim: Qt.rgba(0, 0, 0, 0.5)
     // How far a sheet keeps from the window's edges.
     readonly property int sheetMargin: 40
 

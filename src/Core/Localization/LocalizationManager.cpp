@@ -51,7 +51,6 @@ void LocalizationManager::select(const std::optional<SupportedLanguage>& languag
         store->remove(appleLanguages);
 
     m_selected = language;
-    emit selectedChanged();
 
     // Worked out after the writes above, so it reflects the new choice.
     const QString apiLanguage = LanguageMapper::effective().apiCode;
@@ -59,6 +58,9 @@ void LocalizationManager::select(const std::optional<SupportedLanguage>& languag
     dlog(LogCategory::app,
          QStringLiteral("语言切换 → ") + name + QStringLiteral(" (API language=") + apiLanguage + QStringLiteral(")"));
     emit choiceApplied(apiLanguage);
+    // Observers last: the screens they rebuild make their requests at once,
+    // after the change has been logged and reported.
+    emit selectedChanged();
 }
 
 void LocalizationManager::selectApiCode(const QString& apiCode)

@@ -40,6 +40,7 @@ public:
     QVariantList pickerItemsValue() const;
 
 signals:
+    // Last of a new choice, after choiceApplied.
     void selectedChanged();
     // After a new choice is stored and logged, with the API language now in
     // force: the application reports it to analytics.

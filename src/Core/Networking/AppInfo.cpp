@@ -11,6 +11,8 @@
 namespace AppInfo {
 namespace {
 
+constexpr qsizetype kMaxZoneLength = 8;
+
 std::mutex g_zoneMutex;
 std::optional<QString> g_cachedZone;  // only ever a valid code
 
@@ -19,17 +21,17 @@ QString countryKey()
     return QString::fromLatin1(UserDefaultsStorage::kCountryCode);
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-// A country code that is safe in a header: exactly two ASCII letters.
+// The code goes into request headers: it is taken as it came, unless it is
+// empty, longer than a header needs or holds a control character.
 std::optional<QString> countryCode(const QString& text)
 {
-    if (text.size() != 2 || !isAsciiLetter(text[0]) || !isAsciiLetter(text[1]))
+    if (text.isEmpty() || text.size() > kMaxZoneLength)
         return std::nullopt;
-    return text.toUpper();
+    for (const QChar c : text) {
+        if (!c.isPrint())
+            return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace

@@ -23,18 +23,37 @@ AbstractButton {
         NumberAnimation { duration: Theme.durationMedium; easing.type: Theme.easing }
     }
 
-    contentItem: Text {
-        text: tab.title
-        textFormat: Text.PlainText
-        color: tab.isSelected ? Theme.white : Theme.gray
-        font.pixelSize: Theme.fontBody
-        font.bold: tab.isSelected
-        verticalAlignment: Text.AlignVCenter
+    // As wide as the bold caption whether selected or not, so that no tab
+    // moves when the selection changes.
+    contentItem: Item {
+        implicitWidth: boldCaption.implicitWidth
+        implicitHeight: caption.implicitHeight
+        Text {
+            id: caption
+            objectName: "tabCaption"
+            anchors.centerIn: parent
+            text: tab.title
+            textFormat: Text.PlainText
+            color: tab.isSelected ? Theme.white : Theme.gray
+            font.pixelSize: Theme.fontBody
+            font.bold: tab.isSelected
+        }
+        Text {
+            id: boldCaption
+            visible: false
+            text: tab.title
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
     }
 
     background: Rectangle {
         radius: Theme.radiusMedium
         color: tab.isSelected ? Theme.tint(Theme.accent, 0.6) : Theme.clear
+    }
+    FocusRing {
+        shown: tab.visualFocus
     }
 
     Keys.onReturnPressed: clicked()

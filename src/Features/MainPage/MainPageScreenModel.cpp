@@ -4,6 +4,7 @@
 #include "Core/Localization/L.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Networking/Config.h"
+#include "Core/Networking/LoadFailure.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/WebAddress.h"
 #include "Navigation/AppDestination.h"
@@ -58,6 +59,19 @@ MainPageScreenModel::~MainPageScreenModel() = default;
 QString MainPageScreenModel::searchHint() const
 {
     return L::s(QStringLiteral("search_hint"));
+}
+
+QString MainPageScreenModel::failureText() const
+{
+    if (m_contentState != ContentState::Failed)
+        return {};
+    return LoadFailure::describe(m_viewModel->allChannelsState().underlyingError());
+}
+
+void MainPageScreenModel::retry()
+{
+    if (m_contentState == ContentState::Failed)
+        m_viewModel->getAllChannels();
 }
 
 QList<ChannelBean> MainPageScreenModel::availableTabs() const
@@ -192,7 +206,8 @@ void MainPageScreenModel::openWorldCup()
     const QString address = Config::worldCupUrl();
     if (!WebAddress::isWebAddress(address))
         return;
-    navigate(AppDestination::webBrowser(address, L::s(QStringLiteral("tab_world_cup"))));
+    // The browser's title is the guide's name, in every language.
+    navigate(AppDestination::webBrowser(address, QStringLiteral("World Cup")));
 }
 
 void MainPageScreenModel::openSearch()
@@ -207,6 +222,8 @@ void MainPageScreenModel::updateContentState()
         state = ContentState::Loading;
     else if (m_cards->count() > 0)
         state = ContentState::Grid;
+    else if (m_viewModel->allChannelsState().isError())
+        state = ContentState::Failed;
     if (state == m_contentState)
         return;
     m_contentState = state;

@@ -34,9 +34,12 @@ class MainPageScreenModel : public ScreenModel {
     Q_PROPERTY(MainPageViewModel* viewModel READ viewModel CONSTANT)
     Q_PROPERTY(MainPageDialogs* dialogs READ dialogs CONSTANT)
     Q_PROPERTY(QString searchHint READ searchHint NOTIFY languageChanged)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY contentStateChanged)
 public:
-    // What the content area shows.
-    enum class ContentState { Loading, Grid, Empty };
+    // What the content area shows. Failed: the channel list could not be
+    // loaded and there are no cards to show; an answer that really holds
+    // nothing is Empty.
+    enum class ContentState { Loading, Grid, Empty, Failed };
     Q_ENUM(ContentState)
 
     using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
@@ -62,6 +65,8 @@ public:
     MainPageViewModel* viewModel() const { return m_viewModel; }
     MainPageDialogs* dialogs() const { return m_dialogs; }
     QString searchHint() const;
+    // Why the channel list failed, in the interface language (Failed only).
+    QString failureText() const;
 
     const QList<ChannelBean>& allChannels() const { return m_allChannels; }
     const QList<SpotBean>& displayItems() const { return m_cards->items(); }
@@ -76,6 +81,8 @@ public:
     // A click on the cell at `index`.
     Q_INVOKABLE void activateCard(int index);
     Q_INVOKABLE void openSearch();
+    // Loads the channel list again after a failure.
+    Q_INVOKABLE void retry();
 
     void loadMoreIfNeeded();
     void handleRecommendClick(const SpotBean& item);

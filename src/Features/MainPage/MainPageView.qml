@@ -25,9 +25,15 @@ ScreenPage {
     // Every time the page becomes the top of the stack.
     StackView.onActivated: screenModel.appear()
 
+    // A sheet is up: the page behind it dims and takes no input, while the
+    // window's menu bar stays usable.
+    readonly property bool sheetShown: screenModel.dialogs.showPrivacyDialog || screenModel.dialogs.rateDialogPresented
+
     ColumnLayout {
+        objectName: "pageContent"
         anchors.fill: parent
         spacing: 0
+        enabled: !page.sheetShown
 
         // Header.
         RowLayout {
@@ -35,7 +41,8 @@ ScreenPage {
             Layout.leftMargin: page.sideMargin
             Layout.rightMargin: page.sideMargin
             Layout.topMargin: Theme.spacingXXLarge
-            Layout.bottomMargin: Theme.spacingLarge
+            // Less the room the tab bar keeps above its tabs.
+            Layout.bottomMargin: Theme.spacingLarge - tabBar.focusRoom
             spacing: Theme.spacingXLarge
 
             Image {
@@ -92,6 +99,10 @@ ScreenPage {
                     border.width: Theme.outlineWidth
                     border.color: Theme.veil(0.12)
                 }
+                FocusRing {
+                    shown: searchButton.visualFocus
+                    radius: Theme.radiusLarge + Theme.focusRingGap
+                }
             }
 
             AbstractButton {
@@ -136,6 +147,10 @@ ScreenPage {
                     border.width: Theme.outlineWidth
                     border.color: Theme.veil(0.12)
                 }
+                FocusRing {
+                    shown: languageButton.visualFocus
+                    radius: Theme.radiusLarge + Theme.focusRingGap
+                }
 
                 LongMenu {
                     id: languageMenu
@@ -174,9 +189,12 @@ ScreenPage {
         ListView {
             id: tabBar
             objectName: "tabBar"
+            // The bar clips its tabs when they scroll sideways: it keeps room
+            // above and below them for a focused tab's growth and ring.
+            readonly property int focusRoom: Theme.spacingSmall
             Layout.fillWidth: true
-            Layout.preferredHeight: 44
-            Layout.bottomMargin: Theme.spacingRegular
+            Layout.preferredHeight: 44 + 2 * focusRoom
+            Layout.bottomMargin: Theme.spacingRegular - focusRoom
             orientation: ListView.Horizontal
             spacing: Theme.spacingLarge
             leftMargin: page.sideMargin
@@ -222,6 +240,29 @@ ScreenPage {
                 color: Theme.secondaryText
                 font.pixelSize: Theme.fontCallout
             }
+
+            FailureState {
+                objectName: "failureState"
+                anchors.centerIn: parent
+                width: parent.width - 2 * page.sideMargin
+                visible: screenModel.contentState === MainPageScreenModel.Failed
+                message: screenModel.failureText
+                onRetryClicked: screenModel.retry()
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "sheetDimmer"
+        anchors.fill: parent
+        visible: page.sheetShown
+        color: Theme.sheetDim
+        // Pointer and wheel stop here, short of the page.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
         }
     }
 
@@ -263,9 +304,12 @@ ScreenPage {
                 font.pixelSize: Theme.fontCaption
             }
 
+            // Room above the first row for a grown card with its glow and
+            // focus ring: nothing focused or hovered is cut at the top edge.
+            readonly property real focusRoom: Theme.spacingXLarge
             leftMargin: page.sideMargin - page.columnSpacing / 2
             rightMargin: page.sideMargin - page.columnSpacing / 2
-            topMargin: Theme.spacingSmall
+            topMargin: focusRoom
             bottomMargin: page.sideMargin - page.rowSpacing
             readonly property int columns: 4
             cellWidth: (width - leftMargin - rightMargin) / columns
@@ -287,7 +331,22 @@ ScreenPage {
 
             // The focused card is always in view (the highlight does not
             // follow it, so the grid would not scroll by itself).
-            onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, GridView.Contain)
+            onCurrentIndexChanged: showCurrent()
+
+            // The focused card in view with room for its growth and ring
+            // above and below.
+            function showCurrent() {
+                if (currentIndex < 0)
+                    return
+                positionViewAtIndex(currentIndex, GridView.Contain)
+                const rowTop = Math.floor(currentIndex / columns) * cellHeight
+                const top = rowTop - focusRoom
+                const bottom = rowTop + cardHeight + focusRoom
+                if (top < contentY)
+                    contentY = Math.max(originY - topMargin, top)
+                else if (bottom > contentY + height)
+                    contentY = Math.min(originY + contentHeight + bottomMargin - height, bottom - height)
+            }
 
             Keys.onReturnPressed: screenModel.activateCard(currentIndex)
             Keys.onEnterPressed: screenModel.activateCard(currentIndex)
@@ -356,6 +415,7 @@ ScreenPage {
                     id: worldCupCard
                     WorldCupCardView {
                         objectName: "worldCupCard"
+                        isFocused: cell.GridView.isCurrentItem && cardGrid.activeFocus
                         onClicked: screenModel.activateCard(cell.index)
                     }
                 }

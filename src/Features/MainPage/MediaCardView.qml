@@ -97,6 +97,12 @@ AbstractButton {
                 }
             }
 
+            // The keyboard focus ring, around the poster.
+            FocusRing {
+                shown: card.isFocused
+                radius: Theme.radiusXLarge + Theme.focusRingGap
+            }
+
             Rectangle {
                 objectName: "indexBadge"
                 // The leading corner: the right one in right-to-left layouts.
@@ -123,6 +129,8 @@ AbstractButton {
         Text {
             objectName: "cardTitle"
             width: card.width
+            // The start side, also for a Latin text in a right-to-left layout.
+            horizontalAlignment: Text.AlignLeft
             text: card.title
             textFormat: Text.PlainText
             color: Theme.white
@@ -136,6 +144,7 @@ AbstractButton {
         Text {
             objectName: "cardYearAndGenres"
             width: card.width
+            horizontalAlignment: Text.AlignLeft
             visible: card.showYearAndGenres
             text: card.yearAndGenres
             textFormat: Text.PlainText
@@ -148,6 +157,7 @@ AbstractButton {
         Text {
             objectName: "cardDescription"
             width: card.width
+            horizontalAlignment: Text.AlignLeft
             visible: card.showDescription
             text: card.desc
             textFormat: Text.PlainText

@@ -5,7 +5,7 @@ import Pelimora
 import Pelimora.Components
 
 // The consent sheet: welcome, the three policy documents, the usage-data
-// checkbox and the get-started button. Modal; neither a click outside nor a
+// checkbox and the get-started button. Neither a click outside nor a
 // key closes it: whoever shows it closes it on the model's answers.
 Popup {
     id: dialog
@@ -19,8 +19,11 @@ Popup {
     anchors.centerIn: parent
     width: 460
     padding: Theme.spacingXXLarge
-    modal: true
-    dim: true
+    // Not modal to the window: the menu bar stays usable (a language
+    // change rebuilds the sheet in that language). The page under the sheet
+    // dims and takes no input while it is up.
+    modal: false
+    dim: false
     focus: true
     closePolicy: Popup.NoAutoClose
 

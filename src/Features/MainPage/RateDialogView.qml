@@ -19,8 +19,11 @@ Popup {
     anchors.centerIn: parent
     width: 420
     padding: Theme.spacingXXLarge
-    modal: true
-    dim: true
+    // Not modal to the window: the menu bar stays usable (a language
+    // change rebuilds the sheet in that language). The page under the sheet
+    // dims and takes no input while it is up.
+    modal: false
+    dim: false
     focus: true
     closePolicy: Popup.NoAutoClose
 

@@ -8,6 +8,8 @@ AbstractButton {
     id: card
 
     readonly property bool isHovering: hovered
+    // Keyboard focus as the grid gives it: the ring shows where it is.
+    property bool isFocused: false
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -74,5 +76,10 @@ AbstractButton {
                 font.pixelSize: Theme.fontFootnote
             }
         }
+    }
+
+    FocusRing {
+        shown: card.isFocused
+        radius: Theme.radiusXLarge + Theme.focusRingGap
     }
 }

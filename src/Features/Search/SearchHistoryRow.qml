@@ -9,6 +9,8 @@ Item {
     // Given by the list as its model role.
     required property string keyword
     readonly property bool isFocused: entryButton.activeFocus
+    // What the arrow keys give focus to.
+    readonly property alias entry: entryButton
 
     signal tapped()
     signal deleted()
@@ -47,12 +49,16 @@ Item {
                 color: Theme.white
                 font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 width: Math.min(implicitWidth, entryButton.availableWidth - historyIcon.width - parent.spacing)
             }
         }
         background: Rectangle {
             radius: Theme.radiusMedium
             color: entryButton.activeFocus || entryButton.hovered ? Theme.veil(0.15) : Theme.clear
+        }
+        FocusRing {
+            shown: entryButton.visualFocus
         }
     }
 
@@ -70,5 +76,8 @@ Item {
             color: Theme.tint(Theme.red, 0.7)
         }
         background: null
+        FocusRing {
+            shown: deleteButton.visualFocus
+        }
     }
 }

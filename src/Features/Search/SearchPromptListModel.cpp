@@ -28,6 +28,8 @@ QVariant SearchPromptListModel::data(const QModelIndex& index, int role) const
     }
     case MediaTypeTagRole:
         return TextUtils::capitalizedWords(item.mediaType.value_or(QString()));
+    case HasPictureRole:
+        return !item.imageUrl.value_or(QString()).isEmpty();
     default:
         return {};
     }
@@ -35,7 +37,10 @@ QVariant SearchPromptListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> SearchPromptListModel::roleNames() const
 {
-    return {{KeywordRole, "keyword"}, {ImageUrlRole, "imageUrl"}, {MediaTypeTagRole, "mediaTypeTag"}};
+    return {{KeywordRole, "keyword"},
+            {ImageUrlRole, "imageUrl"},
+            {MediaTypeTagRole, "mediaTypeTag"},
+            {HasPictureRole, "hasPicture"}};
 }
 
 void SearchPromptListModel::setItems(const QList<SearchPromptBean>& items)

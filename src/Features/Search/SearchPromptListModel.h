@@ -17,6 +17,7 @@ public:
         KeywordRole = Qt::UserRole + 1,  // empty when absent
         ImageUrlRole,  // a QUrl, empty unless http or https
         MediaTypeTagRole,  // capitalised; empty when absent
+        HasPictureRole,  // an image address is given: its 42 x 63 area is kept, loaded or not
     };
 
     explicit SearchPromptListModel(QObject* parent = nullptr);

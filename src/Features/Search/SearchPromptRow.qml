@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Pelimora.Components
 
 // One keyword suggestion: icon, optional picture, keyword and media type.
@@ -9,6 +10,7 @@ AbstractButton {
     // Given by the list as its model roles.
     required property string keyword
     required property url imageUrl
+    required property bool hasPicture
     required property string mediaTypeTag
     readonly property bool isFocused: activeFocus
 
@@ -35,21 +37,35 @@ AbstractButton {
                 size: Theme.fontHeadline
                 color: Theme.secondaryText
             }
+            // Kept whenever an address is given, empty until (or unless) a
+            // picture loads; the picture's corners are rounded.
             Item {
                 id: picture
                 objectName: "promptImage"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.imageUrl.toString().length > 0
+                visible: row.hasPicture
                 width: 42
                 height: 63
-                clip: true
                 Image {
+                    id: pictureImage
+                    objectName: "promptPicture"
                     anchors.fill: parent
                     source: row.imageUrl
                     asynchronous: true
                     fillMode: Image.PreserveAspectCrop
                     sourceSize.width: 84
                     sourceSize.height: 126
+                    visible: false
+                }
+                OpacityMask {
+                    anchors.fill: parent
+                    source: pictureImage
+                    visible: pictureImage.status === Image.Ready
+                    maskSource: Rectangle {
+                        width: picture.width
+                        height: picture.height
+                        radius: Theme.radiusXSmall
+                    }
                 }
             }
             Text {
@@ -84,5 +100,8 @@ AbstractButton {
     background: Rectangle {
         radius: Theme.radiusMedium
         color: row.activeFocus || row.hovered ? Theme.veil(0.15) : Theme.clear
+    }
+    FocusRing {
+        shown: row.visualFocus
     }
 }

@@ -8,6 +8,8 @@
 #include "Core/Utilities/URLUtils.h"
 #include "Navigation/AppDestination.h"
 
+#include <algorithm>
+
 SearchScreenModel::SearchScreenModel(QObject* parent)
     : SearchScreenModel(Dependencies{}, parent)
 { }
@@ -151,4 +153,16 @@ void SearchScreenModel::deleteHistory(int row)
 void SearchScreenModel::refreshHistory()
 {
     m_viewModel->setHistory(SearchHistoryRepository().getHistory());
+}
+
+int SearchScreenModel::rowAfterStep(int row, int step) const
+{
+    int count = 0;
+    if (m_listMode == ListMode::Prompts)
+        count = m_promptRows->count();
+    else if (m_listMode == ListMode::History)
+        count = m_historyRows->count();
+    if (count == 0)
+        return -1;
+    return std::clamp(row + step, -1, count - 1);
 }

@@ -69,6 +69,11 @@ public:
     Q_INVOKABLE void tapPrompt(int row);
     Q_INVOKABLE void tapHistory(int row);
     Q_INVOKABLE void deleteHistory(int row);
+    // The arrow keys through the list area: the row `step` rows from `row`
+    // among the rows shown, -1 standing for the input field above them.
+    // Down from the field enters the list; Up from its first row goes back to
+    // the field; the last row stays where it is.
+    Q_INVOKABLE int rowAfterStep(int row, int step) const;
 
     void applyQueryAndSearch(const QString& text);
     void tapPrompt(const SearchPromptBean& prompt);

@@ -21,6 +21,19 @@ ScreenPage {
     }
 
     StackView.onActivated: screenModel.appear()
+
+    // The arrow keys move between the field (-1) and the rows below it; the
+    // focus they give shows its ring, as a Tab would.
+    function focusRow(row) {
+        if (row < 0) {
+            searchField.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        const item = screenModel.listMode === SearchScreenModel.Prompts ? promptRepeater.itemAt(row)
+                                                                       : historyRepeater.itemAt(row)
+        if (item)
+            (item.entry ? item.entry : item).forceActiveFocus(Qt.TabFocusReason)
+    }
     StackView.onDeactivated: screenModel.disappear()
     StackView.onRemoved: screenModel.disappear()
 
@@ -63,6 +76,8 @@ ScreenPage {
                     text: screenModel.query
                     onTextEdited: screenModel.editQuery(text)
                     onAccepted: screenModel.submitSearch()
+                    horizontalAlignment: TextInput.AlignLeft
+                    Keys.onDownPressed: page.focusRow(screenModel.rowAfterStep(-1, 1))
                 }
 
                 AbstractButton {
@@ -103,6 +118,7 @@ ScreenPage {
                 spacing: 0
 
                 Repeater {
+                    id: promptRepeater
                     objectName: "promptList"
                     model: screenModel.listMode === SearchScreenModel.Prompts ? screenModel.prompts : null
                     delegate: SearchPromptRow {
@@ -110,12 +126,17 @@ ScreenPage {
                         required property int index
                         width: listArea.availableWidth
                         onClicked: screenModel.tapPrompt(index)
+                        Keys.onDownPressed: page.focusRow(screenModel.rowAfterStep(index, 1))
+                        Keys.onUpPressed: page.focusRow(screenModel.rowAfterStep(index, -1))
+                        Keys.onEscapePressed: page.focusRow(-1)
                     }
                 }
 
                 Text {
                     objectName: "recentHeading"
                     visible: screenModel.listMode === SearchScreenModel.History
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: Texts.tr("recent_searches")
                     textFormat: Text.PlainText
                     color: Theme.secondaryText
@@ -125,6 +146,7 @@ ScreenPage {
                 }
 
                 Repeater {
+                    id: historyRepeater
                     objectName: "historyList"
                     model: screenModel.listMode === SearchScreenModel.History ? screenModel.history : null
                     delegate: SearchHistoryRow {
@@ -133,6 +155,9 @@ ScreenPage {
                         width: listArea.availableWidth
                         onTapped: screenModel.tapHistory(index)
                         onDeleted: screenModel.deleteHistory(index)
+                        Keys.onDownPressed: page.focusRow(screenModel.rowAfterStep(index, 1))
+                        Keys.onUpPressed: page.focusRow(screenModel.rowAfterStep(index, -1))
+                        Keys.onEscapePressed: page.focusRow(-1)
                     }
                 }
             }

@@ -24,25 +24,37 @@ AbstractButton {
         NumberAnimation { duration: Theme.durationFast; easing.type: Theme.easing }
     }
 
-    contentItem: Row {
-        spacing: Theme.spacingXSmall
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: chip.isSelected
-            name: "check"
-            size: Theme.fontCaption
-            color: Theme.white
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: chip.title
-            textFormat: Text.PlainText
-            color: Theme.white
-            font.pixelSize: Theme.fontSubheadline
+    // As wide with its check mark as without: the chips stay in place when
+    // the selection changes.
+    contentItem: Item {
+        implicitWidth: check.implicitWidth + Theme.spacingXSmall + label.implicitWidth
+        implicitHeight: Math.max(check.implicitHeight, label.implicitHeight)
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spacingXSmall
+            Icon {
+                id: check
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chip.isSelected
+                name: "check"
+                size: Theme.fontCaption
+                color: Theme.white
+            }
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.title
+                textFormat: Text.PlainText
+                color: Theme.white
+                font.pixelSize: Theme.fontSubheadline
+            }
         }
     }
     background: Rectangle {
         radius: Theme.radiusSmall
         color: chip.isSelected ? Theme.tint(Theme.accent, 0.5) : Theme.veil(chip.hovered ? 0.16 : 0.1)
+    }
+    FocusRing {
+        shown: chip.visualFocus
     }
 }

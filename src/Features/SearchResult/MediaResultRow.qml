@@ -101,6 +101,9 @@ AbstractButton {
             Text {
                 objectName: "mediaTitle"
                 width: parent.width
+                // The start side, also for a Latin title in a right-to-left
+                // layout.
+                horizontalAlignment: Text.AlignLeft
                 text: row.title
                 textFormat: Text.PlainText
                 color: Theme.white
@@ -111,7 +114,10 @@ AbstractButton {
                 elide: Text.ElideRight
             }
 
+            // Rows and the button keep to the start side: a column places its
+            // items at the left unless they are anchored.
             Row {
+                anchors.left: parent.left
                 spacing: Theme.spacingMedium
                 visible: row.year.length > 0 || row.mediaTypeTag.length > 0
                 Text {
@@ -143,6 +149,7 @@ AbstractButton {
             }
 
             Row {
+                anchors.left: parent.left
                 spacing: Theme.spacingSmall
                 visible: row.tags.length > 0
                 Repeater {
@@ -166,7 +173,9 @@ AbstractButton {
             }
 
             Text {
+                objectName: "mediaDescription"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: row.desc.length > 0
                 text: row.desc
                 textFormat: Text.PlainText
@@ -185,6 +194,7 @@ AbstractButton {
             AbstractButton {
                 id: watchNow
                 objectName: "watchNowButton"
+                anchors.left: parent.left
                 focusPolicy: Qt.StrongFocus
                 leftPadding: Theme.spacingRoomy
                 rightPadding: Theme.spacingRoomy
@@ -215,6 +225,10 @@ AbstractButton {
                         GradientStop { position: 0; color: Theme.orange }
                         GradientStop { position: 1; color: Theme.orangeLight }
                     }
+                }
+                FocusRing {
+                    shown: watchNow.visualFocus
+                    radius: height / 2
                 }
             }
 
@@ -263,5 +277,9 @@ AbstractButton {
     background: Rectangle {
         radius: Theme.radiusXLarge
         color: Theme.veil(row.activeFocus || row.hovered ? 0.15 : 0.05)
+    }
+    FocusRing {
+        shown: row.visualFocus
+        radius: Theme.radiusXLarge + Theme.focusRingGap
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Analytics/Analytics.h"
 #include "Core/Localization/L.h"
+#include "Core/Networking/LoadFailure.h"
 #include "Core/Utilities/WebAddress.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Features/SearchResult/MediaResultRow.h"
@@ -71,7 +72,19 @@ SearchResultScreenModel::ContentState SearchResultScreenModel::contentState() co
 
 QString SearchResultScreenModel::errorMessage() const
 {
+    const auto& state = m_viewModel->searchResultState();
+    return state.isError() ? LoadFailure::describe(state.underlyingError()) : QString();
+}
+
+QString SearchResultScreenModel::errorDetail() const
+{
     return m_viewModel->searchResultState().message();
+}
+
+void SearchResultScreenModel::retry()
+{
+    if (m_viewModel->searchResultState().isError())
+        m_viewModel->retry();
 }
 
 QString SearchResultScreenModel::noMatchText() const

@@ -28,6 +28,7 @@ class SearchResultScreenModel : public ScreenModel {
     Q_PROPERTY(QStringList filterTitles READ filterTitles CONSTANT)
     Q_PROPERTY(ContentState contentState READ contentState NOTIFY pageChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY pageChanged)
+    Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY pageChanged)
     Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY pageChanged)
     Q_PROPERTY(bool showsPaging READ showsPaging NOTIFY pageChanged)
     Q_PROPERTY(QString pageText READ pageText NOTIFY pageChanged)
@@ -61,7 +62,10 @@ public:
     bool showFilterBar() const { return m_viewModel->showFilterBar(); }
     QStringList filterTitles() const;
     ContentState contentState() const;
+    // What went wrong, in the interface language; the technical
+    // description of the failure beside it.
     QString errorMessage() const;
+    QString errorDetail() const;
     QString noMatchText() const;
     bool showsPaging() const { return contentState() == ContentState::Results; }
     QString pageText() const;
@@ -76,6 +80,8 @@ public:
     Q_INVOKABLE void selectFilter(int index);
     Q_INVOKABLE void loadNextPage();
     Q_INVOKABLE void loadPreviousPage();
+    // Asks again for the page that failed.
+    Q_INVOKABLE void retry();
 
     // Row actions, by row of the page on display.
     Q_INVOKABLE void activateRow(int row);

@@ -54,6 +54,7 @@ ScreenPage {
                     Layout.fillWidth: true
                     placeholderText: Texts.tr("search")
                     font.pixelSize: Theme.fontTitle2
+                    horizontalAlignment: TextInput.AlignLeft
                     text: screenModel.searchText
                     onTextEdited: screenModel.editSearchText(text)
                     onAccepted: screenModel.triggerSearch()
@@ -73,6 +74,9 @@ ScreenPage {
                         color: Theme.white
                     }
                     background: null
+                    FocusRing {
+                        shown: searchButton.visualFocus
+                    }
                 }
             }
         }
@@ -121,28 +125,14 @@ ScreenPage {
                 visible: screenModel.contentState === SearchResultScreenModel.Loading
             }
 
-            Column {
+            FailureState {
                 objectName: "errorState"
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.pageMargin
-                spacing: Theme.spacingMedium
                 visible: screenModel.contentState === SearchResultScreenModel.Error
-                Icon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: "warning_amber"
-                    size: Theme.iconState
-                    color: Theme.orange
-                }
-                Text {
-                    objectName: "errorMessage"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: screenModel.errorMessage
-                    textFormat: Text.PlainText
-                    color: Theme.secondaryText
-                    font.pixelSize: Theme.fontBody
-                    wrapMode: Text.Wrap
-                }
+                message: screenModel.errorMessage
+                detail: screenModel.errorDetail
+                onRetryClicked: screenModel.retry()
             }
 
             Column {
@@ -255,12 +245,18 @@ ScreenPage {
             spacing: Theme.spacingXLarge
 
             AbstractButton {
+                id: previousButton
                 objectName: "previousButton"
                 enabled: screenModel.canGoPrevious
                 opacity: enabled ? 1.0 : 0.3
                 focusPolicy: Qt.StrongFocus
                 padding: Theme.spacingXSmall
                 onClicked: screenModel.loadPreviousPage()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing {
+                    shown: previousButton.visualFocus
+                }
                 contentItem: Row {
                     spacing: Theme.spacingXSmall
                     Icon {
@@ -291,12 +287,18 @@ ScreenPage {
             }
 
             AbstractButton {
+                id: nextButton
                 objectName: "nextButton"
                 enabled: screenModel.canGoNext
                 opacity: enabled ? 1.0 : 0.3
                 focusPolicy: Qt.StrongFocus
                 padding: Theme.spacingXSmall
                 onClicked: screenModel.loadNextPage()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing {
+                    shown: nextButton.visualFocus
+                }
                 contentItem: Row {
                     spacing: Theme.spacingXSmall
                     Text {

@@ -166,3 +166,8 @@ void SearchResultViewModel::doSearch(qint64 pageNum)
         },
         cancel);
 }
+
+void SearchResultViewModel::retry()
+{
+    doSearch(m_pageNum);
+}

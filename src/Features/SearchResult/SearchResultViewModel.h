@@ -67,6 +67,8 @@ public:
     void resetSearch(const QString& keyword, qint64 page, bool clearMeta);
     Q_INVOKABLE void loadNextPage();
     Q_INVOKABLE void loadPreviousPage();
+    // The page asked for last, asked again (after a failure).
+    void retry();
 
     bool hasCurrentTask() const { return m_currentTask != 0; }
 

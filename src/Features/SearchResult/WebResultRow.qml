@@ -50,6 +50,9 @@ AbstractButton {
             Text {
                 objectName: "webTitle"
                 width: parent.width
+                // The start side, also for a Latin title in a right-to-left
+                // layout.
+                horizontalAlignment: Text.AlignLeft
                 text: row.title
                 textFormat: Text.PlainText
                 color: Theme.white
@@ -60,7 +63,9 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
+                objectName: "webDomain"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: row.domain.length > 0
                 text: row.domain
                 textFormat: Text.PlainText
@@ -69,7 +74,9 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
+                objectName: "webDescription"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: row.desc.length > 0
                 text: row.desc
                 textFormat: Text.PlainText
@@ -92,5 +99,9 @@ AbstractButton {
     background: Rectangle {
         radius: Theme.radiusLarge
         color: Theme.veil(row.activeFocus || row.hovered ? 0.12 : 0.04)
+    }
+    FocusRing {
+        shown: row.visualFocus
+        radius: Theme.radiusLarge + Theme.focusRingGap
     }
 }

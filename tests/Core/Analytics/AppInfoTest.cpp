@@ -46,13 +46,14 @@ TEST_F(AppInfoZoneTest, FallsBackFromStoredCodeToRegionToUS)
     };
     const Case cases[] = {
         {"stored code wins over the region", "CH", "US", "CH"},
-        {"stored code in lower case", "ch", "US", "CH"},
+        {"stored code in lower case, kept as it is", "ch", "US", "ch"},
         {"nothing stored", std::nullopt, "DE", "DE"},
         {"stored empty text counts as absent", "", "DE", "DE"},
         {"stored non-text counts as absent", 44, "DE", "DE"},
         {"stored text that is no country code", "DE\r\nX-Evil: 1", "AT", "AT"},
         {"no region", std::nullopt, "", "US"},
-        {"region that is not two letters", std::nullopt, "419", "US"},
+        {"region of digits", std::nullopt, "419", "419"},
+        {"stored code longer than a header takes", "ABCDEFGHI", "AT", "AT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,24 +95,30 @@ TEST_F(AppInfoZoneTest, ServiceCodeIsAdoptedAndSurvivesRelaunch)
     EXPECT_EQ(AppInfo::zone(), "KR");
 }
 
-TEST_F(AppInfoZoneTest, OnlyTwoLetterCodesAreTaken)
+// The code is stored as the service sent it; only what cannot go into a
+// header (a control character, more than 8 characters) or nothing is
+// refused.
+TEST_F(AppInfoZoneTest, ServiceCodeIsTakenAsItCame)
 {
     struct Case {
         QString code;
         std::optional<QString> adopted;
     };
     const Case cases[] = {
-        {"jp", "JP"},
-        {"Gb", "GB"},
+        {"jp", "jp"},
+        {"Gb", "Gb"},
+        {"JPN", "JPN"},
+        {"J", "J"},
+        {"419", "419"},
+        {"ABCDEFGH", "ABCDEFGH"},
+        {QStringLiteral("ÄB"), QStringLiteral("ÄB")},
         {"", std::nullopt},
-        {"J", std::nullopt},
-        {"JPN", std::nullopt},
-        {"J1", std::nullopt},
-        {" J", std::nullopt},
+        {"ABCDEFGHI", std::nullopt},
         {"J\r", std::nullopt},
         {"\nX", std::nullopt},
-        {QStringLiteral("ÄB"), std::nullopt},
-        {QStringLiteral("ＪＰ"), std::nullopt},  // full-width letters
+        {"D\tE", std::nullopt},
+        {QStringLiteral("D\u007fE"), std::nullopt},
+        {QStringLiteral("D\u0085E"), std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.toStdString());

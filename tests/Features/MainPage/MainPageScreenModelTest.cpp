@@ -382,6 +382,14 @@ TEST_F(MainPageScreenModelTest, WorldCupCardOpensTheGuideWithoutAnEvent)
     EXPECT_EQ(router.path()[0], AppDestination::webBrowser("http://127.0.0.1:9/worldcup/", "World Cup"));
     EXPECT_TRUE(events.empty());
 
+    // The guide's title is fixed, whatever the interface language.
+    localization->selectApiCode("de");
+    ASSERT_NE(MainPageScreenModel::getTabTitle("world_cup"), "World Cup");
+    screen->activateCard(0);
+    ASSERT_EQ(router.depth(), 2);
+    EXPECT_EQ(router.path()[1], AppDestination::webBrowser("http://127.0.0.1:9/worldcup/", "World Cup"));
+    router.pop();
+
     // A configured address that is no web address opens nothing.
     qputenv("PELIMORA_WORLD_CUP_URL", "file:///etc/passwd");
     screen->activateCard(0);
@@ -433,6 +441,48 @@ TEST_F(MainPageScreenModelTest, FailedReloadKeepsTheItemsItHad)
     EXPECT_EQ(screen->contentState(), Content::Grid);
     EXPECT_EQ(screen->cards()->count(), 10);
     EXPECT_EQ(screen->selectedTab(), "movie");
+}
+
+// A failed load with no cards to show says why, in the interface language,
+// and Retry asks again; an answer that holds nothing stays "empty".
+TEST_F(MainPageScreenModelTest, FailedLoadWithoutCardsSaysWhyAndRetries)
+{
+    const struct {
+        const char* name;
+        QByteArray body;
+        int status;
+        const char* key;
+    } cases[] = {
+        {"an error status", "{}", 500, "load_failed_service"},
+        {"an envelope without data", R"({"code":1,"msg":"down"})", 200, "load_failed_service"},
+        {"an answer that is no JSON", "<html>", 200, "load_failed_unreadable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRoutes();
+        service.addJson(kChannelAll, c.body, c.status);
+        service.addJson(kPolicy, "{}", 500);
+        screen->appear();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !screen->viewModel()->allChannelsState().isLoading(); }));
+        EXPECT_EQ(screen->contentState(), Content::Failed);
+        EXPECT_EQ(screen->failureText(), L::s(c.key));
+    }
+
+    service.clearRoutes();
+    service.addJson(kChannelAll, envelope(QJsonArray{channel("movie", 3)}));
+    const qsizetype asked = service.requestsTo(kChannelAll).size();
+    screen->retry();
+    EXPECT_EQ(screen->contentState(), Content::Loading);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->contentState() == Content::Grid; }));
+    EXPECT_EQ(service.requestsTo(kChannelAll).size(), asked + 1);
+    EXPECT_TRUE(screen->failureText().isEmpty());
+
+    // An answer with no channels is no failure.
+    service.clearRoutes();
+    service.addJson(kChannelAll, envelope(QJsonArray{}));
+    screen->appear();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !screen->viewModel()->allChannelsState().isLoading(); }));
+    EXPECT_EQ(screen->contentState(), Content::Empty);
 }
 
 TEST_F(MainPageScreenModelTest, TabTitlesComeFromTheStringTablesOrTheCapitalizedCode)

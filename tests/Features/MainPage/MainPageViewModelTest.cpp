@@ -432,7 +432,7 @@ TEST_F(MainPageViewModelTest, ReceivedCountryCodeReachesTheZoneWhenItIsOne)
         QString zone;
     };
     const Case cases[] = {
-        {"country code", QStringLiteral("de"), "DE"},
+        {"country code, as it came", QStringLiteral("de"), "de"},
         {"empty text", QString(), "FR"},
         {"absent", std::nullopt, "FR"},
     };

@@ -86,6 +86,13 @@ TEST_F(PrivacyDialogModelTest, EachShowingReadsTheZoneInForce)
     AppInfo::setIpLocation("MX");
     model.reset();
     EXPECT_TRUE(model.isReportChecked());
+    // The service's code as it came: a lower-case code is not in the table.
+    AppInfo::setIpLocation("de");
+    model.reset();
+    EXPECT_TRUE(model.isReportChecked());
+    AppInfo::setIpLocation("DE");
+    model.reset();
+    EXPECT_FALSE(model.isReportChecked());
     model.setForceRefused(true);
     model.reset();
     EXPECT_FALSE(model.isReportChecked());

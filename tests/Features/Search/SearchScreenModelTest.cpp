@@ -190,6 +190,10 @@ TEST_F(SearchScreenModelTest, SuggestionRowShowsWebImagesAndCapitalisedType)
     EXPECT_EQ(rows->index(0).data(SearchPromptListModel::MediaTypeTagRole).toString(), "Tv Show");
     EXPECT_EQ(rows->index(0).data(SearchPromptListModel::ImageUrlRole).toUrl(), QUrl("https://img.example.com/p.jpg"));
     EXPECT_TRUE(rows->index(1).data(SearchPromptListModel::ImageUrlRole).toUrl().isEmpty());
+    // Its picture area stays, empty.
+    EXPECT_TRUE(rows->index(0).data(SearchPromptListModel::HasPictureRole).toBool());
+    EXPECT_TRUE(rows->index(1).data(SearchPromptListModel::HasPictureRole).toBool());
+    EXPECT_FALSE(rows->index(2).data(SearchPromptListModel::HasPictureRole).toBool());
     EXPECT_EQ(rows->index(2).data(SearchPromptListModel::MediaTypeTagRole).toString(), "");
 }
 

@@ -189,8 +189,20 @@ TEST_F(SearchResultScreenModelTest, ContentAndPagingFollowThePage)
     screen->selectFilter(0);
     ASSERT_TRUE(settle());
     EXPECT_EQ(screen->contentState(), Content::Error);
-    EXPECT_EQ(screen->errorMessage(), "Request failed with status code: 500");
+    // What went wrong in the interface language, the technical text beside.
+    EXPECT_EQ(screen->errorMessage(), L::s("load_failed_service"));
+    EXPECT_EQ(screen->errorDetail(), "Request failed with status code: 500");
     EXPECT_FALSE(screen->showsPaging());
+
+    // Retry asks for the same page again.
+    const qsizetype asked = service.requestsTo(kSearch).size();
+    serveOnce(page({webHit("d")}, 2));
+    screen->retry();
+    EXPECT_EQ(screen->contentState(), Content::Loading);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(screen->contentState(), Content::Results);
+    ASSERT_EQ(service.requestsTo(kSearch).size(), asked + 1);
+    EXPECT_EQ(service.requestsTo(kSearch).last().json().object().value("pageNum").toInt(), 1);
 }
 
 TEST_F(SearchResultScreenModelTest, PlayerParamsFromAResult)

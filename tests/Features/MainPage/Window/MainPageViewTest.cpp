@@ -16,6 +16,7 @@
 #include "support/TempSettings.h"
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/IconChecks.h"
+#include "support/gui/TextChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QPointer>
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -482,6 +484,144 @@ TEST_F(MainPageShortGridTest, OnlyCellsInViewAskForTheNextPage)
     // Scrolled to the end, the last cells ask again.
     QMetaObject::invokeMethod(view, "positionViewAtEnd");
     EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() >= 2; }));
+}
+
+// In a right-to-left window the cards' texts stand at the right, Latin
+// titles included; in a left-to-right one at the left.
+TEST_F(MainPageViewTest, CardTextsStandAtTheStartSide)
+{
+    for (const auto& [apiCode, rightToLeft] : {std::pair{"en", false}, {"ar", true}}) {
+        SCOPED_TRACE(apiCode);
+        QPointer<QQuickItem> before = home();
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (rightToLeft) {
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && home() != nullptr; }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && postersShown(4); }));
+        QTest::qWait(100);
+        QStringList off;
+        for (int i = 0; i < 4; ++i)
+            off << guitest::textsOffTheStartSide(card(i), rightToLeft);
+        EXPECT_TRUE(off.isEmpty()) << off.join('\n').toStdString();
+        // The title's ink begins at the card's start edge.
+        QQuickItem* title = findItem(card(0), "cardTitle");
+        ASSERT_TRUE(title);
+        const QRectF box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const qreal inkWidth = title->property("contentWidth").toReal();
+        ASSERT_LT(inkWidth, box.width() - 10);
+        const QImage shot = window->grabWindow();
+        auto inked = [&](qreal fromX, qreal toX) {
+            int count = 0;
+            for (int x = int(fromX); x < int(toX); ++x)
+                for (int y = int(box.top()); y < int(box.bottom()); ++y)
+                    count += qGray(shot.pixel(x, y)) > 128;
+            return count;
+        };
+        const qreal spare = box.width() - inkWidth;
+        const int leftInk = inked(box.left(), box.left() + spare / 2);
+        const int rightInk = inked(box.right() - spare / 2, box.right());
+        EXPECT_EQ(rightInk > leftInk, rightToLeft) << "left " << leftInk << " right " << rightInk;
+        if (rightToLeft)
+            saveShot("mainpage-rtl.png");
+    }
+}
+
+// Every stop of the Tab key shows a ring of the focus colour around what has
+// the focus, and the focused first-row card's ring is not cut at the grid's
+// top edge.
+TEST_F(MainPageViewTest, EveryTabStopShowsItsFocusRing)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && postersShown(4); }));
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QList<QQuickItem*> seen;
+    for (int step = 0; step < 12; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::qWait(300);  // the focus animations settle
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_TRUE(focused);
+        if (seen.contains(focused))
+            break;
+        seen << focused;
+        // The grid shows its focus on the current card.
+        QQuickItem* target = focused == grid() ? findItem(card(0), "mediaCard") : focused;
+        ASSERT_TRUE(target) << focused->objectName().toStdString();
+        QQuickItem* ring = findItem(target, "focusRing");
+        ASSERT_TRUE(ring) << "no focus ring on " << focused->objectName().toStdString();
+        EXPECT_TRUE(guitest::shownOnScreen(ring)) << focused->objectName().toStdString();
+        const QRect area = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).toAlignedRect();
+        const QImage shot = window->grabWindow();
+        const int pixels = guitest::focusRingPixels(shot, area.adjusted(-2, -2, 2, 2));
+        EXPECT_GT(pixels, area.width() + area.height()) << focused->objectName().toStdString();
+        // Its top edge is drawn, not cut away.
+        const int top = guitest::focusRingPixels(shot, QRect(area.left(), area.top() - 1, area.width(), 5));
+        EXPECT_GT(top, area.width() / 2) << "ring cut at the top: " << focused->objectName().toStdString();
+        saveShot(QString("mainpage-focus-%1.png").arg(step), Qt::BottomLeftCorner);
+    }
+    // The search button, the language picker, four tabs and the grid.
+    EXPECT_GE(seen.size(), 7);
+}
+
+// The tabs stay in place when the selection moves: the selected caption is
+// bold, yet no tab's width depends on it.
+TEST_F(MainPageViewTest, TabsKeepTheirPlaceWhenTheSelectionChanges)
+{
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
+    auto geometry = [&] {
+        QList<QRectF> rects;
+        for (const char* code : {"movie", "tv", "anime", "tvShorts"}) {
+            QQuickItem* tab = find(QString("tab:") + code);
+            rects << (tab ? tab->parentItem()->mapRectToScene(QRectF(tab->position(), tab->size())) : QRectF());
+        }
+        return rects;
+    };
+    const QList<QRectF> before = geometry();
+    click(find("tab:tv"));
+    ASSERT_TRUE(waitUntil([&] { return find("tab:tv")->property("isSelected").toBool(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(geometry(), before);
+}
+
+// The home page with the service out of reach says so, in the interface
+// language, with Retry; once the service answers, Retry shows the grid.
+class MainPageUnreachableTest : public MainPageViewTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startService());
+        ASSERT_NO_FATAL_FAILURE(serveCatalogue());
+        port = service.baseUrl().port();
+        service.stop();
+        storeAnswered(1);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    quint16 port = 0;
+};
+
+TEST_F(MainPageUnreachableTest, FailedLoadSaysWhyAndRetryLoads)
+{
+    for (const char* apiCode : {"en", "de", "ar", "zh_CN"}) {
+        SCOPED_TRACE(apiCode);
+        QPointer<QQuickItem> before = home();
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (QString(apiCode) != "en") {
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && home() != nullptr; }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return find("failureState") && find("failureState")->isVisible(); }));
+        EXPECT_FALSE(find("noContent")->isVisible());
+        EXPECT_EQ(findItem(find("failureState"), "errorMessage")->property("text").toString(),
+                  L::s("load_failed_unreachable"));
+        EXPECT_TRUE(guitest::shownOnScreen(findItem(find("failureState"), "retryButton")));
+        saveShot(QString("mainpage-unreachable-%1.png").arg(apiCode));
+    }
+    LocalizationManager::shared().selectApiCode("en");
+    ASSERT_TRUE(waitUntil([&] { return find("failureState") && find("failureState")->isVisible(); }));
+
+    ASSERT_TRUE(service.start(port));
+    click(findItem(find("failureState"), "retryButton"));
+    ASSERT_TRUE(waitUntil([&] { return gridCount() == 20; }));
+    EXPECT_FALSE(find("failureState")->isVisible());
+    EXPECT_GE(service.requestsTo(kChannelAll).size(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // posters and episode chips, the filter bar, paging and the pushes.
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
+#include "Core/Localization/L.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
@@ -16,6 +17,7 @@
 #include "support/TempSettings.h"
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/IconChecks.h"
+#include "support/gui/TextChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -116,6 +118,8 @@ protected:
             }
             prompts.append(p);
         }
+        // A picture address that is no web address: the picture's area stays.
+        prompts.append(QJsonObject{{"keyword", "Northern Ferry"}, {"imageUrl", "not an address"}});
         ASSERT_TRUE(service.addJson(kSuggest, envelope(QJsonObject{{"list", prompts}})));
 
         QJsonArray list{
@@ -276,7 +280,8 @@ TEST_F(SearchViewTest, FailedSearchShowsTheError)
     ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
     QQuickItem* results = screen("searchResult");
     ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "errorState")); }));
-    EXPECT_EQ(findItem(results, "errorMessage")->property("text").toString(), "Request failed with status code: 502");
+    EXPECT_EQ(findItem(results, "errorMessage")->property("text").toString(), L::s("load_failed_service"));
+    EXPECT_EQ(findItem(results, "errorDetail")->property("text").toString(), "Request failed with status code: 502");
     EXPECT_FALSE(visibleOnScreen(findItem(results, "pagination")));
     saveShot("search-results-error.png");
 }
@@ -295,8 +300,9 @@ TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
         QPointer<QQuickItem> before = screen("searchResult");
         LocalizationManager::shared().selectApiCode(apiCode);
         // Another writing direction builds the screens anew.
-        if (rightToLeft)
+        if (rightToLeft) {
             ASSERT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
+        }
         QQuickItem* results = screen("searchResult");
         ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "pagination")); }));
 
@@ -322,12 +328,214 @@ TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
             const QRect area
                 = icons[0]->mapRectToScene(QRectF(0, 0, icons[0]->width(), icons[0]->height())).toAlignedRect();
             EXPECT_EQ(chevronPointsLeft(shot, area), towardStart != rightToLeft) << control->objectName().toStdString();
+            if (control == back)
+                continue;
+            // The pager's chevrons stand outside their captions and point
+            // away from the page number, whatever the direction.
+            QQuickItem* pageText = findItem(results, "pageText");
+            const qreal pageCentre = pageText->mapToScene({pageText->width() / 2, 0}).x();
+            const bool onTheLeft = area.center().x() < pageCentre;
+            EXPECT_EQ(chevronPointsLeft(shot, area), onTheLeft) << control->objectName().toStdString();
+            const QRectF button = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            EXPECT_LT(std::abs((onTheLeft ? button.left() : button.right()) - (onTheLeft ? area.left() : area.right())),
+                      control->property("padding").toReal() + 3)
+                << control->objectName().toStdString() << " chevron not at the outer end";
         }
         if (rightToLeft) {
             QTest::qWait(200);
             saveShot("search-results-rtl.png");
         }
     }
+}
+
+// The arrow keys go from the field into the suggestions or the recent
+// searches and back; Return opens the focused row, Escape returns to the
+// field.
+TEST_F(SearchViewTest, ArrowKeysMoveThroughTheListAndBack)
+{
+    UserDefaultsStorage::saveSearchHistory("older search");
+    UserDefaultsStorage::saveSearchHistory("recent search");
+    router().navigate(AppDestination::search());
+    ASSERT_TRUE(waitUntil([&] { return screen("search") != nullptr; }));
+    QQuickItem* search = screen("search");
+    QQuickItem* field = findItem(search, "searchField");
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus() && findItem(search, "history:1"); }));
+    auto focusedRow = [&](const QString& name) {
+        QQuickItem* row = findItem(search, name);
+        QQuickItem* focus = window->activeFocusItem();
+        return row && focus && (focus == row || row->isAncestorOf(focus));
+    };
+
+    // Recent searches.
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_TRUE(focusedRow("history:0"));
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_TRUE(focusedRow("history:1"));
+    QTest::keyClick(window, Qt::Key_Down);  // the last row stays
+    EXPECT_TRUE(focusedRow("history:1"));
+    QTest::qWait(100);
+    // The focused row shows its ring.
+    QQuickItem* ring = findItem(findItem(search, "history:1"), "focusRing");
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(guitest::shownOnScreen(ring));
+    saveShot("search-history-keyboard.png");
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(focusedRow("history:0"));
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(field->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(router().path().size(), 1) << "Escape in the list left the screen";
+
+    // Suggestions.
+    for (const char c : QByteArray("north"))
+        QTest::keyClick(window, c);
+    ASSERT_TRUE(waitUntil([&] { return findItem(search, "prompt:2") != nullptr; }));
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_TRUE(focusedRow("prompt:0"));
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_TRUE(focusedRow("prompt:1"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_EQ(router().path().size(), 2);
+    ASSERT_TRUE(router().path().last().searchResultParams());
+    EXPECT_EQ(router().path().last().searchResultParams()->keyword, "Northern Star");
+}
+
+// A suggestion's picture: rounded corners when it loads, and its empty
+// 42 x 63 area kept when the address is no web address.
+TEST_F(SearchViewTest, SuggestionPicturesKeepTheirAreaAndRoundCorners)
+{
+    router().navigate(AppDestination::search());
+    ASSERT_TRUE(waitUntil([&] { return screen("search") != nullptr; }));
+    QQuickItem* search = screen("search");
+    ASSERT_TRUE(waitUntil([&] { return findItem(search, "searchField")->hasActiveFocus(); }));
+    for (const char c : QByteArray("north"))
+        QTest::keyClick(window, c);
+    ASSERT_TRUE(waitUntil([&] { return findItem(search, "prompt:3") != nullptr; }));
+    QQuickItem* loaded = findItem(findItem(search, "prompt:0"), "promptImage");
+    ASSERT_TRUE(waitUntil([&] { return findItem(loaded, "promptPicture")->property("status").toInt() == 1; }));
+
+    QQuickItem* kept = findItem(findItem(search, "prompt:3"), "promptImage");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(guitest::shownOnScreen(kept));
+    EXPECT_EQ(kept->width(), 42);
+    EXPECT_EQ(kept->height(), 63);
+    EXPECT_TRUE(findItem(kept, "promptPicture")->property("source").toUrl().isEmpty());
+    // The row without any address has no picture area.
+    EXPECT_FALSE(guitest::shownOnScreen(findItem(findItem(search, "prompt:2"), "promptImage")));
+
+    QTest::qWait(200);
+    const QImage shot = window->grabWindow();
+    const QRect area = loaded->mapRectToScene(QRectF(0, 0, loaded->width(), loaded->height())).toAlignedRect();
+    const QColor picture("#2e4a7a");
+    auto near = [&](QPoint p) {
+        const QColor c = shot.pixelColor(p);
+        return std::abs(c.red() - picture.red()) < 20 && std::abs(c.green() - picture.green()) < 20
+            && std::abs(c.blue() - picture.blue()) < 20;
+    };
+    EXPECT_TRUE(near(area.center() + QPoint(0, 20)));
+    // The very corners are outside the rounded clip.
+    for (const QPoint corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+        EXPECT_FALSE(near(corner)) << corner.x() << "," << corner.y();
+    saveShot("search-suggestion-pictures.png");
+}
+
+// The safe-search chips stay in place when the selection moves.
+TEST_F(SearchViewTest, FilterChipsKeepTheirPlaceWhenTheSelectionChanges)
+{
+    SearchResultParams params;
+    params.keyword = "Northern";
+    params.skipHistory = true;
+    router().navigate(AppDestination::searchResult(params));
+    ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
+    QQuickItem* results = screen("searchResult");
+    ASSERT_TRUE(
+        waitUntil([&] { return visibleOnScreen(findItem(results, "filterBar")) && findItem(results, "row:2"); }));
+    auto geometry = [&] {
+        QList<QRectF> rects;
+        for (int i = 0; i < 3; ++i) {
+            // Its box, not what the focus's growth adds.
+            QQuickItem* chip = findItem(results, QString("filter:%1").arg(i));
+            rects << chip->parentItem()->mapRectToScene(QRectF(chip->position(), chip->size()));
+        }
+        return rects;
+    };
+    const QList<QRectF> before = geometry();
+    click(findItem(results, "filter:2"));
+    ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kSearch).size() == 2; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return visibleOnScreen(findItem(results, "filterBar")) && findItem(results, "row:2"); }));
+    QTest::qWait(200);
+    EXPECT_EQ(geometry(), before);
+}
+
+// Result rows' texts stand at the start side: the right in Arabic, Latin
+// titles, domains and descriptions included.
+TEST_F(SearchViewTest, RowTextsStandAtTheStartSide)
+{
+    SearchResultParams params;
+    params.keyword = "Northern";
+    params.skipHistory = true;
+    router().navigate(AppDestination::searchResult(params));
+    ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
+    for (const auto& [apiCode, rightToLeft] : {std::pair{"en", false}, {"ar", true}}) {
+        SCOPED_TRACE(apiCode);
+        QPointer<QQuickItem> before = screen("searchResult");
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (rightToLeft) {
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
+        }
+        QQuickItem* results = screen("searchResult");
+        ASSERT_TRUE(waitUntil([&] { return findItem(results, "row:2") != nullptr; }));
+        QTest::qWait(200);
+        QStringList off;
+        for (int i = 0; i < 3; ++i)
+            off << guitest::textsOffTheStartSide(findItem(results, QString("row:%1").arg(i)), rightToLeft);
+        EXPECT_TRUE(off.isEmpty()) << off.join('\n').toStdString();
+        // The type chip and the watch button too.
+        QQuickItem* row = findItem(results, "row:0");
+        const qreal centre = row->mapToScene({row->width() / 2, 0}).x();
+        for (const char* name : {"mediaTypeChip", "watchNowButton"}) {
+            QQuickItem* item = findItem(row, name);
+            ASSERT_TRUE(item) << name;
+            const qreal middle = item->mapToScene({item->width() / 2, 0}).x();
+            EXPECT_EQ(middle > centre, rightToLeft) << name;
+        }
+        EXPECT_EQ(findItem(results, "searchField")->property("effectiveHorizontalAlignment").toInt(),
+                  rightToLeft ? int(Qt::AlignRight) : int(Qt::AlignLeft));
+    }
+}
+
+// With the service out of reach the results say so in the interface
+// language, with the technical text beside; Retry asks again.
+TEST_F(SearchViewTest, UnreachableServiceSaysSoAndRetryLoads)
+{
+    const quint16 port = service.baseUrl().port();
+    service.stop();
+    SearchResultParams params;
+    params.keyword = "Northern";
+    params.skipHistory = true;
+    router().navigate(AppDestination::searchResult(params));
+    for (const char* apiCode : {"en", "de", "ar", "zh_CN"}) {
+        SCOPED_TRACE(apiCode);
+        if (QString(apiCode) != "en") {
+            QPointer<QQuickItem> before = screen("searchResult");
+            LocalizationManager::shared().selectApiCode(apiCode);
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
+        QQuickItem* results = screen("searchResult");
+        ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "errorState")); }));
+        EXPECT_EQ(findItem(results, "errorMessage")->property("text").toString(), L::s("load_failed_unreachable"));
+        EXPECT_TRUE(visibleOnScreen(findItem(results, "retryButton")));
+        saveShot(QString("search-results-unreachable-%1.png").arg(apiCode));
+    }
+    ASSERT_TRUE(service.start(port));
+    QQuickItem* results = screen("searchResult");
+    click(findItem(results, "retryButton"));
+    ASSERT_TRUE(waitUntil([&] { return findItem(results, "row:2") != nullptr; }));
+    EXPECT_FALSE(visibleOnScreen(findItem(results, "errorState")));
 }
 
 }  // namespace
