@@ -62,7 +62,8 @@ int main(int argc, char* argv[])
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelimora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("pelimora"));
+    // The installed desktop entry's name, so that the desktop shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.pelimora.Pelimora"));
 
     if (!TlsTrust::trustFromEnvironment())
         std::fprintf(stderr, "Pelimora: no certificate could be read from %s\n", TlsTrust::kExtraCertificatesVariable);

@@ -40,7 +40,7 @@ PlayerPlatform::~PlayerPlatform()
 
 QString PlayerPlatform::bundledModuleFolder()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/qml"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" PELIMORA_QML_DIR_FROM_PROGRAM));
 }
 
 void PlayerPlatform::setModuleFolders(QStringList folders)

@@ -29,7 +29,9 @@ public:
     // The module's entry point, loaded on the first call; null when the
     // module cannot be loaded (then players have no engine).
     PlayerBackend* backend();
-    // The folder the program looks in first: lib/qml beside its bin/.
+    // The folder the program looks in first: Qt's QML import path below the
+    // prefix, found from the program's own folder (the same in the build
+    // folder and once installed).
     static QString bundledModuleFolder();
 
 private:

@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -124,6 +125,11 @@ TEST_F(RootViewTest, WindowTakesItsProportions)
     const int bar = qRound(menuBar->height());
     ASSERT_GT(bar, 0);
     EXPECT_NEAR(configurator->property("chromeHeight").toReal(), bar, 0.5);
+    // Sizes stay within the screen the test gets (xvfb-run's own is 1280x1024).
+    const QSize room = window->screen()->availableGeometry().size();
+    if (room.width() <= 1200 || room.height() < 810 + bar)
+        GTEST_SKIP() << "the window's default size, 1200x" << 810 + bar
+                     << ", and a wider one need a larger screen than " << room.width() << "x" << room.height();
     auto contentSize = [&] { return QSize(qRound(content->width()), qRound(content->height())); };
     EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1200, 810); }))
         << contentSize().width() << "x" << contentSize().height();
@@ -131,17 +137,19 @@ TEST_F(RootViewTest, WindowTakesItsProportions)
     EXPECT_EQ(window->minimumSize(), QSize(960, 648 + bar));
 
     // The ratio holds while the window is resized by a side.
-    window->resize(1400, window->height());
-    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1400, 945); }))
+    const int wider = std::min(1400, room.width());
+    window->resize(wider, window->height());
+    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(wider, int(std::floor(wider * 0.675))); }))
         << contentSize().width() << "x" << contentSize().height();
-    window->resize(1400, 1026 + bar);
-    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1520, 1026); }))
+    window->resize(wider, 729 + bar);
+    EXPECT_TRUE(waitUntil([&] { return contentSize() == QSize(1080, 729); }))
         << contentSize().width() << "x" << contentSize().height();
 
-    // A height the screen cannot hold: the window shrinks to fit it, in ratio.
-    const QSize room = window->screen()->availableGeometry().size();
-    window->resize(1400, room.height() + 300);
-    EXPECT_TRUE(waitUntil([&] { return window->height() <= room.height() && window->height() > 1026 + bar; }))
+    // A height the screen cannot hold: the window shrinks to the largest
+    // size in ratio that the screen holds.
+    const int fitting = std::min(room.height() - bar, int(std::floor(room.width() * 0.675)));
+    window->resize(wider, room.height() + 300);
+    EXPECT_TRUE(waitUntil([&] { return window->height() <= room.height() && content->height() > fitting - 2; }))
         << window->width() << "x" << window->height() << " on " << room.width() << "x" << room.height();
     EXPECT_NEAR(content->height(), std::floor(content->width() * 0.675), 1.0);
 }

@@ -1,15 +1,12 @@
 # pelimora_adblock_web: the ad-block enforcement in the web engine (request
 # interceptor and element-hiding script), a static library of its own so that
-# whatever hosts the web engine links it. Its sources leave the glob of the
-# platform library, which includes this file.
+# whatever hosts the web engine links it. Its files are listed here; the
+# platform library, which includes this file, leaves them out of its own.
 find_package(Qt6 6.4 REQUIRED COMPONENTS WebEngineCore)
 
-set(PELIMORA_ADBLOCK_WEB_SOURCES
+add_library(pelimora_adblock_web STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AdBlockInterceptor.h
   ${CMAKE_CURRENT_LIST_DIR}/AdBlockInterceptor.cpp)
-list(REMOVE_ITEM PELIMORA_PLATFORM_SOURCES ${PELIMORA_ADBLOCK_WEB_SOURCES})
-
-add_library(pelimora_adblock_web STATIC ${PELIMORA_ADBLOCK_WEB_SOURCES})
 set_target_properties(pelimora_adblock_web PROPERTIES AUTOMOC ON)
 target_include_directories(pelimora_adblock_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The registrable-domain lookup (libpsl) comes with the core library.

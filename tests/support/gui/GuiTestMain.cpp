@@ -11,6 +11,8 @@
 
 #include <clocale>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     // Listing the tests (ctest does it at discovery) needs no window system.
@@ -23,6 +25,11 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (home.isValid())
         testsupport::useUserFoldersUnder(home.path());
+    // Chromium will not start its sandbox as root (containers, CI): the web
+    // engine runs without it there, and only there. Programs the suites
+    // start inherit it.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
