@@ -1,7 +1,10 @@
-// Deciding requests against the ad-block rule list, as the web engine's
-// network thread does for every load, and compiling the list. Beside each,
-// the naive way: one regular expression per rule, every rule on every request.
-// The same again with a generated list of 30,000 rules in the same format.
+// Deciding requests against the ad-block rule list, as the web engine asks
+// for every load, and compiling the list. Beside each, the naive way: one
+// regular expression per rule, every rule on every request. The same again
+// with a generated list of 30,000 rules in the same format. The decision is
+// timed twice: the match alone, and end to end as the request interceptor
+// makes it (the request built from the engine's addresses, its registrable
+// domains looked up, then matched), per request, the first one included.
 #include "Core/AdBlock/AdBlockManager.h"
 #include "Core/AdBlock/ContentRuleList.h"
 
@@ -11,6 +14,8 @@
 #include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -34,6 +39,7 @@ QString word(std::mt19937& random, int syllables)
 struct LargeList {
     QByteArray json;
     QStringList hosts;  // hosts of the host rules, for requests that hit them
+    QStringList sites;  // sites named by site rules, for pages they apply to
 };
 
 // 30,000 rules of the kinds real lists hold: mostly third-party host
@@ -65,7 +71,9 @@ const LargeList& largeList()
                 trigger["resource-type"] = QJsonArray{"script", "image"};
             } else if (kind < 19) {
                 trigger["url-filter"] = QStringLiteral("%1-%2").arg(word(random, 2)).arg(i);
-                trigger["if-domain"] = QJsonArray{QStringLiteral("*%1.com").arg(word(random, 2))};
+                const QString site = word(random, 2) + QStringLiteral(".com");
+                out.sites.append(site);
+                trigger["if-domain"] = QJsonArray{QLatin1Char('*') + site};
             } else {
                 trigger["url-filter"] = QStringLiteral(".*");
                 trigger["if-domain"] = QJsonArray{QStringLiteral("%1%2.com").arg(word(random, 2)).arg(i)};
@@ -80,38 +88,71 @@ const LargeList& largeList()
     return list;
 }
 
-// A browsing mix: most loads are ordinary page resources, a fifth carry a
-// listed advertising host, a tenth a host of the large list; half are
-// third-party.
-const std::vector<ContentRequest>& requests()
+// A load as the engine reports it: the address, the page's, the kind.
+struct EngineRequest {
+    QUrl url;
+    QUrl page;
+    ContentResourceType type;
+};
+
+// A browsing mix of page visits: each page loads about a hundred resources
+// from some thirty hosts, as pages do. A fifth of the loads carry a listed
+// advertising host, a tenth a host of the large list, the rest the page's
+// own hosts and shared ones; most pages are news sites, one in eight a site
+// that site rules of the large list name.
+const std::vector<EngineRequest>& engineRequests()
 {
-    static const std::vector<ContentRequest> out = [] {
+    static const std::vector<EngineRequest> out = [] {
         std::mt19937 random(11);
         const QStringList& adPatterns = AdBlockManager::hostPatterns();
         const QStringList& largeHosts = largeList().hosts;
+        const QStringList& sites = largeList().sites;
         const ContentResourceType types[]
             = {ContentResourceType::Image, ContentResourceType::Script,   ContentResourceType::StyleSheet,
                ContentResourceType::Fetch, ContentResourceType::Document, ContentResourceType::Media};
+        constexpr int kPerPage = 100;
+        std::vector<EngineRequest> list;
+        list.reserve(kRequests);
+        while (list.size() < static_cast<std::size_t>(kRequests)) {
+            const QString site
+                = random() % 8 == 0 ? sites[random() % sites.size()] : QStringLiteral("news%1.com").arg(random() % 40);
+            const QUrl page(QStringLiteral("https://www.") + site + QStringLiteral("/story/") + word(random, 3));
+            QStringList hosts;
+            for (int h = 0; h < 30; ++h) {
+                const int kind = random() % 10;
+                if (kind < 2)
+                    hosts.append(QStringLiteral("cdn%1.").arg(random() % 9)
+                                 + QString(adPatterns[random() % adPatterns.size()]).remove(QLatin1Char('\\')));
+                else if (kind < 3)
+                    hosts.append(largeHosts[random() % largeHosts.size()]);
+                else if (kind < 6)
+                    hosts.append(QStringLiteral("img%1.").arg(random() % 4) + site);
+                else
+                    hosts.append(QStringLiteral("static%1.").arg(random() % 50) + word(random, 2)
+                                 + QStringLiteral(".com"));
+            }
+            for (int i = 0; i < kPerPage && list.size() < static_cast<std::size_t>(kRequests); ++i) {
+                const QString url = QStringLiteral("https://%1/assets/%2/%3-%4.js?v=%5&ref=%6")
+                                        .arg(hosts[random() % hosts.size()], word(random, 1), word(random, 2))
+                                        .arg(random() % 100000)
+                                        .arg(random() % 1000)
+                                        .arg(word(random, 3));
+                list.push_back(EngineRequest{QUrl(url), page, types[random() % std::size(types)]});
+            }
+        }
+        return list;
+    }();
+    return out;
+}
+
+// The same mix as the matcher takes it.
+const std::vector<ContentRequest>& requests()
+{
+    static const std::vector<ContentRequest> out = [] {
         std::vector<ContentRequest> list;
         list.reserve(kRequests);
-        for (int i = 0; i < kRequests; ++i) {
-            const int kind = random() % 10;
-            QString host;
-            if (kind < 2)
-                host = QStringLiteral("cdn%1.").arg(random() % 9)
-                    + QString(adPatterns[random() % adPatterns.size()]).remove(QLatin1Char('\\'));
-            else if (kind < 3)
-                host = largeHosts[random() % largeHosts.size()];
-            else
-                host = QStringLiteral("static%1.").arg(random() % 50) + word(random, 2) + QStringLiteral(".com");
-            const QString url = QStringLiteral("https://%1/assets/%2/%3-%4.js?v=%5&ref=%6")
-                                    .arg(host, word(random, 1), word(random, 2))
-                                    .arg(random() % 100000)
-                                    .arg(random() % 1000)
-                                    .arg(word(random, 3));
-            list.push_back(ContentRequest{url, QStringLiteral("www.example-news.com"), random() % 2 == 0,
-                                          types[random() % std::size(types)]});
-        }
+        for (const EngineRequest& r : engineRequests())
+            list.push_back(ContentRequest::make(r.url, r.page, r.type));
         return list;
     }();
     return out;
@@ -120,6 +161,22 @@ const std::vector<ContentRequest>& requests()
 QByteArray ruleText(bool large)
 {
     return large ? largeList().json : AdBlockManager::blockRulesJSON().toUtf8();
+}
+
+// A page's host against a rule's sites: "example.com" names that host,
+// "*example.com" it and every host below it.
+bool anyDomainMatches(const QStringList& domains, const QString& host)
+{
+    for (const QString& domain : domains) {
+        if (domain.startsWith(QLatin1Char('*'))) {
+            const QStringView name = QStringView(domain).mid(1);
+            if (host == name || host.endsWith(QLatin1Char('.') + name.toString()))
+                return true;
+        } else if (host == domain) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The naive matcher: every blocking rule's expression on every request.
@@ -151,8 +208,10 @@ struct NaiveList {
                 continue;
             if (t.resourceTypes && !(t.resourceTypes & static_cast<std::uint32_t>(r.resourceType)))
                 continue;
-            if (!t.ifDomain.isEmpty() || !t.unlessDomain.isEmpty())
-                continue;  // (the generated site rules never apply to this mix's page)
+            if (!t.ifDomain.isEmpty() && !anyDomainMatches(t.ifDomain, r.documentHost))
+                continue;
+            if (!t.unlessDomain.isEmpty() && anyDomainMatches(t.unlessDomain, r.documentHost))
+                continue;
             return true;
         }
         return false;
@@ -188,6 +247,54 @@ void decideNaive(benchmark::State& state, bool large)
     benchmark::DoNotOptimize(blocked);
     state.SetItemsProcessed(state.iterations());
     state.counters["blocked_share"] = static_cast<double>(blocked) / static_cast<double>(state.iterations());
+}
+
+// The interceptor's whole path, request by request, on a list built just
+// before: the first pass over the mix pays whatever the list leaves to its
+// first use. Reports the median, the 99th percentile and the first request.
+void decideEndToEnd(benchmark::State& state, bool large)
+{
+    const auto& mix = engineRequests();
+    std::vector<double> micros;
+    micros.reserve(mix.size());
+    double first = 0;
+    std::int64_t blocked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto list = ContentRuleList::compile(QStringLiteral("bench"), ruleText(large));
+        micros.clear();
+        state.ResumeTiming();
+        for (const EngineRequest& r : mix) {
+            const auto start = std::chrono::steady_clock::now();
+            blocked += list->shouldBlock(ContentRequest::make(r.url, r.page, r.type));
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        if (first == 0)
+            first = micros.front();
+    }
+    benchmark::DoNotOptimize(blocked);
+    std::sort(micros.begin(), micros.end());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(mix.size()));
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["first_us"] = first;
+}
+
+// The naive loop over the same path, for comparison.
+void decideEndToEndNaive(benchmark::State& state, bool large)
+{
+    const NaiveList list(ruleText(large));
+    const auto& mix = engineRequests();
+    std::size_t i = 0;
+    std::int64_t blocked = 0;
+    for (auto _ : state) {
+        const EngineRequest& r = mix[i];
+        blocked += list.shouldBlock(ContentRequest::make(r.url, r.page, r.type));
+        i = (i + 1) % mix.size();
+    }
+    benchmark::DoNotOptimize(blocked);
+    state.SetItemsProcessed(state.iterations());
 }
 
 void compileIndexed(benchmark::State& state, bool large)
@@ -238,6 +345,10 @@ BENCHMARK_CAPTURE(decideNaive, list50, false);
 BENCHMARK_CAPTURE(decideIndexed, list30k, true);
 // Enough requests to take the mix's proportions, not only its first few.
 BENCHMARK_CAPTURE(decideNaive, list30k, true)->Iterations(300);
+BENCHMARK_CAPTURE(decideEndToEnd, list50, false)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decideEndToEndNaive, list50, false);
+BENCHMARK_CAPTURE(decideEndToEnd, list30k, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decideEndToEndNaive, list30k, true)->Iterations(300);
 BENCHMARK_CAPTURE(compileIndexed, list50, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(compileNaive, list50, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(loadStored, list50, false)->Unit(benchmark::kMicrosecond);

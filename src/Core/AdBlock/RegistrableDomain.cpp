@@ -2,6 +2,8 @@
 
 #include <QHostAddress>
 
+#include <array>
+
 #include <libpsl.h>
 
 namespace RegistrableDomain {
@@ -24,9 +26,7 @@ QString hostOf(const QUrl& url)
     return url.host(QUrl::FullyEncoded).toLower();
 }
 
-}  // namespace
-
-QString of(const QString& host)
+QString lookUp(const QString& host)
 {
     QString name = host.toLower();
     while (name.endsWith(QLatin1Char('.')))
@@ -43,6 +43,46 @@ QString of(const QString& host)
     if (!found)
         return name;
     return QString::fromUtf8(found);
+}
+
+// The domains of the hosts looked up last on this thread: a page's requests
+// go to a few hosts over and over, and the suffix list's lookup costs far
+// more than a comparison.
+class RecentDomains {
+public:
+    const QString* find(const QString& host) const
+    {
+        for (std::size_t i = 0; i < kSize; ++i)
+            if (m_hosts[i] == host)
+                return &m_domains[i];
+        return nullptr;
+    }
+    void add(const QString& host, const QString& domain)
+    {
+        m_hosts[m_next] = host;
+        m_domains[m_next] = domain;
+        m_next = (m_next + 1) % kSize;
+    }
+
+private:
+    static constexpr std::size_t kSize = 32;
+    std::array<QString, kSize> m_hosts;
+    std::array<QString, kSize> m_domains;
+    std::size_t m_next = 0;
+};
+
+}  // namespace
+
+QString of(const QString& host)
+{
+    if (host.isEmpty())
+        return host;
+    thread_local RecentDomains recent;
+    if (const QString* known = recent.find(host))
+        return *known;
+    QString domain = lookUp(host);
+    recent.add(host, domain);
+    return domain;
 }
 
 bool isThirdParty(const QUrl& request, const QUrl& topDocument)

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using Type = ContentResourceType;
@@ -135,8 +137,19 @@ TEST(RegistrableDomain, FollowsThePublicSuffixList)
         {"WWW.Example.COM", "example.com"},
         {"example.com.", "example.com"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RegistrableDomain::of(QString::fromUtf8(c.host)), QString::fromUtf8(c.expected)) << c.host;
+    // Asked again, after enough other hosts to push them out of the recent
+    // ones, and from another thread: the same answers.
+    const auto askAll = [&] {
+        for (const auto& c : cases)
+            EXPECT_EQ(RegistrableDomain::of(QString::fromUtf8(c.host)), QString::fromUtf8(c.expected)) << c.host;
+    };
+    askAll();
+    askAll();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(RegistrableDomain::of(QStringLiteral("cdn.site%1.co.uk").arg(i)),
+                  QStringLiteral("site%1.co.uk").arg(i));
+    askAll();
+    std::thread(askAll).join();
 
     EXPECT_TRUE(RegistrableDomain::isThirdParty(QUrl("http://localhost:8080/a"), QUrl("http://127.0.0.1:8080/")));
     EXPECT_FALSE(RegistrableDomain::isThirdParty(QUrl("http://127.0.0.1:9/a"), QUrl("http://127.0.0.1:8080/")));
