@@ -3,6 +3,8 @@
 #include "Core/Debug/DebugLog.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Playback/PlayerManager.h"
+#include "Core/Playback/StreamURLResolver.h"
+#include "Core/Utilities/AddressScope.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/WebAddress.h"
 #include "Features/WebBrowser/WebBrowserViewModel.h"
@@ -57,7 +59,7 @@ WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* 
 
 QString WebViewCoordinator::forLog(const QString& text)
 {
-    return text.size() <= kMaxLoggedText ? text : TextUtils::leadingCharacters(text, kMaxLoggedText);
+    return text.size() <= kMaxLoggedText ? text : TextUtils::leadingCharacters(text, kMaxLoggedText) + QChar(0x2026);
 }
 
 std::optional<WebViewCoordinator::ScriptMessage> WebViewCoordinator::parseConsoleMessage(const QString& text)
@@ -125,7 +127,7 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
             && !url.startsWith(QLatin1String("//")))
             url = origin->resolved(QUrl(url)).toString(QUrl::FullyEncoded);
         // Only web addresses may reach the native player.
-        if (!WebAddress::isWebAddress(url))
+        if (!WebAddress::isWebAddress(url) || !mayReach(url))
             continue;
         list.append(WebSubtitle{url, stringField(track, "label")});
     }
@@ -203,8 +205,10 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
         return;
     const QString title = stringField(body, "title");
     const QString referer = stringField(body, "referer");
+    // The player fetches what a proxy address wraps, so both must be allowed.
+    if (!mayReach(src) || !mayReach(StreamURLResolver::resolve(src, referer).url))
+        return;
     const double currentTime = numberField(body, "currentTime");
-
     later(this, [self = QPointer(this), isDetected, src, title, referer, currentTime] {
         if (!self || !self->m_viewModel)
             return;
@@ -215,7 +219,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
             model->setHasNativePlayableVideo(true);
             if (known)
                 return;
-            dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + PlayerManager::redact(src));
+            dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + forLog(PlayerManager::redact(src)));
             dlog(LogCategory::web,
                  QStringLiteral("  来源 frame=") + forLog(referer) + QStringLiteral(" title=")
                      + TextUtils::leadingCharacters(title, 40));
@@ -224,11 +228,27 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
             return;
         }
         dlog(LogCategory::web,
-             QStringLiteral("网页全屏 → 交给原生播放器: ") + PlayerManager::redact(src) + QStringLiteral(" @")
+             QStringLiteral("网页全屏 → 交给原生播放器: ") + forLog(PlayerManager::redact(src)) + QStringLiteral(" @")
                  + QString::asprintf("%.0f", currentTime) + QStringLiteral("s"));
         model->setNativePlayRequest(
             NativePlayerParams(src, title, currentTime, true, referer, model->detectedSubtitles()));
     });
+}
+
+QString WebViewCoordinator::pageAddress() const
+{
+    WebViewPort* view = m_viewModel ? m_viewModel->webView() : nullptr;
+    return view ? view->url() : QString();
+}
+
+bool WebViewCoordinator::mayReach(const QString& address) const
+{
+    // The page's own address comes from the engine, not from the message.
+    if (AddressScope::mayReport(pageAddress(), address))
+        return true;
+    dlog(LogCategory::web, QStringLiteral("忽略比页面更私密的地址: ") + forLog(PlayerManager::redact(address)),
+         LogLevel::warn);
+    return false;
 }
 
 WebViewCoordinator::NavigationDecision WebViewCoordinator::decideNavigation(const QUrl& url)
@@ -257,13 +277,13 @@ void WebViewCoordinator::loadStarted(const QString& url)
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
     dlog(LogCategory::web,
-         QStringLiteral("开始加载: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+         QStringLiteral("开始加载: ") + forLog(PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url)));
 }
 
 void WebViewCoordinator::loadFinished(const QString& url)
 {
     dlog(LogCategory::web,
-         QStringLiteral("加载完成: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+         QStringLiteral("加载完成: ") + forLog(PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url)));
 }
 
 void WebViewCoordinator::loadFailed(int code, const QString& description)

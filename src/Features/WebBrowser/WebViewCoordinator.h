@@ -64,7 +64,8 @@ public:
     void loadFinished(const QString& url);
     void loadFailed(int code, const QString& description);
 
-    // `text` cut to kMaxLoggedText characters, for a log line.
+    // `text` cut to kMaxLoggedText characters and an ellipsis, for a log
+    // line (which escapes its control characters).
     static QString forLog(const QString& text);
 
 private:
@@ -72,6 +73,12 @@ private:
     static void handlePlayError(const QJsonObject& body);
     static void handleVideoState(const QJsonObject& body);
     void handleStreamEvent(const QString& event, const QJsonObject& body);
+    // The address the web view shows; empty without one.
+    QString pageAddress() const;
+    // Whether the player may fetch `address` for the page shown now: not
+    // when it is more private than the page (a public page reporting a
+    // loopback or local-network address). Logs a refusal.
+    bool mayReach(const QString& address) const;
 
     QPointer<WebBrowserViewModel> m_viewModel;
     MailOpener m_openMail;
