@@ -52,10 +52,29 @@ void later(QObject* context, F&& work)
 
 }  // namespace
 
-WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent)
+WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent, Clock* clock)
     : QObject(parent)
     , m_viewModel(viewModel)
+    , m_clock(clock ? clock : Clock::system())
 { }
+
+void WebViewCoordinator::noteUserInput()
+{
+    m_userInputAt = m_clock->nowMs();
+    m_refusalLogged = false;
+}
+
+bool WebViewCoordinator::takeUserInput(const char* what)
+{
+    const bool fresh = m_userInputAt && m_clock->nowMs() - *m_userInputAt <= kUserInputWindow.count();
+    m_userInputAt.reset();
+    if (!fresh && !m_refusalLogged) {
+        // Once per input: a page may ask many times a second.
+        m_refusalLogged = true;
+        dlog(LogCategory::web, QStringLiteral("忽略未经用户操作的网页请求: ") + QLatin1String(what), LogLevel::warn);
+    }
+    return fresh;
+}
 
 QString WebViewCoordinator::forLog(const QString& text)
 {
@@ -208,8 +227,16 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
     // The player fetches what a proxy address wraps, so both must be allowed.
     if (!mayReach(src) || !mayReach(StreamURLResolver::resolve(src, referer).url))
         return;
+    // Any frame can post a hand-off; only the user's own input in the view
+    // makes one happen, once.
+    if (isOpenNative && !takeUserInput("openNative"))
+        return;
+    // The title is the page's to choose: the host the page is really on
+    // goes beside it.
+    const QString shownTitle = isOpenNative ? WebBrowserViewModel::titleWithHost(title, pageAddress()) : title;
     const double currentTime = numberField(body, "currentTime");
-    later(this, [self = QPointer(this), isDetected, src, title, referer, currentTime] {
+
+    later(this, [self = QPointer(this), isDetected, src, title, shownTitle, referer, currentTime] {
         if (!self || !self->m_viewModel)
             return;
         WebBrowserViewModel* model = self->m_viewModel;
@@ -231,7 +258,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
              QStringLiteral("网页全屏 → 交给原生播放器: ") + forLog(PlayerManager::redact(src)) + QStringLiteral(" @")
                  + QString::asprintf("%.0f", currentTime) + QStringLiteral("s"));
         model->setNativePlayRequest(
-            NativePlayerParams(src, title, currentTime, true, referer, model->detectedSubtitles()));
+            NativePlayerParams(src, shownTitle, currentTime, true, referer, model->detectedSubtitles()));
     });
 }
 
@@ -260,14 +287,14 @@ WebViewCoordinator::NavigationDecision WebViewCoordinator::decideNavigation(cons
                                         QStringLiteral("blob"), QStringLiteral("data")};
     if (allowed.contains(scheme))
         return NavigationDecision::allow;
-    if (scheme == QLatin1String("mailto") && m_openMail)
+    if (scheme == QLatin1String("mailto") && m_openMail && takeUserInput("mailto"))
         m_openMail(url);
     return NavigationDecision::cancel;
 }
 
-std::optional<QUrl> WebViewCoordinator::newWindowTarget(const QUrl& requested) const
+std::optional<QUrl> WebViewCoordinator::newWindowTarget(const QUrl& requested)
 {
-    if (UserDefaultsStorage::isAdBlockEnabled() || requested.isEmpty())
+    if (UserDefaultsStorage::isAdBlockEnabled() || requested.isEmpty() || !takeUserInput("newWindow"))
         return std::nullopt;
     return requested;
 }

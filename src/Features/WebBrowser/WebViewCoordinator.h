@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Utilities/Clock.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -7,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -33,13 +36,21 @@ public:
     static constexpr int kMaxLoggedText = 300;
     // The code a cancelled load reports.
     static constexpr int kCancelledLoadCode = -999;
+    // How long after a user input in the web view the page may act on it.
+    static constexpr std::chrono::milliseconds kUserInputWindow{2000};
 
     enum class NavigationDecision { allow, cancel };
 
     using MailOpener = std::function<void(const QUrl&)>;
     using PopupLoader = std::function<void(const QUrl&)>;
 
-    explicit WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent = nullptr);
+    explicit WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent = nullptr, Clock* clock = nullptr);
+
+    // A real input of the user inside the web view (a pointer press, a key;
+    // never anything a page can make): within kUserInputWindow it lets the
+    // page hand one video to the native player, open one window or hand one
+    // mail link to the desktop. Page messages alone never do.
+    void noteUserInput();
 
     // Opens mail links; empty: they are only refused.
     void setMailOpener(MailOpener opener) { m_openMail = std::move(opener); }
@@ -59,7 +70,7 @@ public:
     NavigationDecision decideNavigation(const QUrl& url);
     // A page asks for a new window: the address to load in place instead,
     // none to drop it.
-    std::optional<QUrl> newWindowTarget(const QUrl& requested) const;
+    std::optional<QUrl> newWindowTarget(const QUrl& requested);
     void loadStarted(const QString& url);
     void loadFinished(const QString& url);
     void loadFailed(int code, const QString& description);
@@ -79,7 +90,14 @@ private:
     // when it is more private than the page (a public page reporting a
     // loopback or local-network address). Logs a refusal.
     bool mayReach(const QString& address) const;
+    // Takes the user's last input for one action of the page; false when
+    // there is none, it was taken or it is too old. `what` names the action
+    // in the log line of the first refusal after each input.
+    bool takeUserInput(const char* what);
 
     QPointer<WebBrowserViewModel> m_viewModel;
     MailOpener m_openMail;
+    Clock* m_clock;
+    std::optional<qint64> m_userInputAt;  // none once taken
+    bool m_refusalLogged = false;
 };

@@ -66,11 +66,18 @@ signals:
     void coordinatorChanged();
     void suspendedChanged();
 
+protected:
+    // Notes the user's own input in the view: a pointer press on it, a key
+    // while it has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void watchWindow();
     void connectNotice(const char* property, const char* signal);
     void postMediaCommand(const char* command);
 
     QPointer<QObject> m_view;
+    QPointer<QObject> m_watchedWindow;
     QPointer<WebViewCoordinator> m_coordinator;
     bool m_suspended = false;
     std::shared_ptr<const ContentRuleList> m_ruleList;

@@ -5,6 +5,7 @@
 #include "Features/WebBrowser/WebBrowserViewModel.h"
 #include "FakeWebView.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/TempSettings.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using webtest::settle;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -112,6 +114,7 @@ TEST_F(CoordinatorTest, EachKindOfMessageLogsItsLines)
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
+        coordinator.noteUserInput();  // a full-screen click is one
         EXPECT_EQ(handle(c.body), c.lines);
     }
 }
@@ -234,6 +237,7 @@ TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPositio
 {
     handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})");
     handle(R"({"event":"detected","src":"https://a.test/other.m3u8","referer":"o","title":"Held"})");
+    coordinator.noteUserInput();  // the click on the page's control
     handle(
         R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"","currentTime":83.6})");
     ASSERT_TRUE(model.nativePlayRequest());
@@ -283,6 +287,70 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
     EXPECT_EQ(model.detectedStream()->url, QStringLiteral("http://0x7f.1/a.m3u8"));
 }
 
+// Any frame can post a hand-off, open a window or follow a mail link, as
+// often as it likes; each needs a real input of the user in the view, fresh
+// and not used by another. The player shows the page's host beside the
+// title the page chose.
+TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
+{
+    testsupport::TempSettings settings;
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    ManualClock clock;
+    WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
+    WebViewCoordinator coordinator{&model, nullptr, &clock};
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("https://news.example/watch");
+    model.attach(&view);
+    QList<QUrl> mails;
+    coordinator.setMailOpener([&](const QUrl& url) { mails << url; });
+    const QString handOff = consoleText(
+        R"({"event":"openNative","src":"https://cdn.example/v.mp4","referer":"https://ads.example","title":"Your bank: session expired","currentTime":1})");
+    const auto post = [&] {
+        coordinator.handleConsoleMessage(handOff);
+        settle();
+    };
+
+    testsupport::LogCapture log;
+    for (int i = 0; i < 10; ++i) {
+        post();
+        EXPECT_EQ(coordinator.decideNavigation(QUrl("mailto:x@y.example")),
+                  WebViewCoordinator::NavigationDecision::cancel);
+        EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/")), std::nullopt);
+        clock.advance(1000ms);
+    }
+    EXPECT_FALSE(model.nativePlayRequest());
+    EXPECT_TRUE(mails.isEmpty());
+    // Said once, not once a second.
+    EXPECT_EQ(log.lines(), QStringList{"[Pelimora][W][WEB] 忽略未经用户操作的网页请求: openNative"});
+
+    // A click: one hand-off, shown with the page's host.
+    coordinator.noteUserInput();
+    clock.advance(WebViewCoordinator::kUserInputWindow);
+    post();
+    ASSERT_TRUE(model.nativePlayRequest());
+    EXPECT_EQ(model.nativePlayRequest()->title, QStringLiteral("Your bank: session expired — news.example"));
+    model.setNativePlayRequest(std::nullopt);  // the screen acted on it
+    post();
+    EXPECT_FALSE(model.nativePlayRequest());
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/")), std::nullopt);
+
+    // Too old.
+    coordinator.noteUserInput();
+    clock.advance(WebViewCoordinator::kUserInputWindow + 1ms);
+    post();
+    EXPECT_FALSE(model.nativePlayRequest());
+
+    // One window, one mail link: each takes its own input.
+    coordinator.noteUserInput();
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/")), QUrl("https://pop.example/"));
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/2")), std::nullopt);
+    coordinator.decideNavigation(QUrl("mailto:x@y.example"));
+    coordinator.noteUserInput();
+    coordinator.decideNavigation(QUrl("mailto:x@y.example"));
+    coordinator.decideNavigation(QUrl("mailto:z@y.example"));
+    EXPECT_EQ(mails, QList<QUrl>{QUrl("mailto:x@y.example")});
+}
+
 TEST_F(CoordinatorTest, NavigationDecisions)
 {
     QList<QUrl> mails;
@@ -304,6 +372,7 @@ TEST_F(CoordinatorTest, NavigationDecisions)
     };
     for (const auto& [url, decision] : cases) {
         SCOPED_TRACE(url.toStdString());
+        coordinator.noteUserInput();  // each one a click on a link
         EXPECT_EQ(coordinator.decideNavigation(QUrl(url)), decision);
     }
     EXPECT_EQ(mails, (QList<QUrl>{QUrl("mailto:a@b.test"), QUrl("MAILTO:c@d.test")}));
@@ -313,6 +382,7 @@ TEST_F(CoordinatorTest, NewWindowsOpenInPlaceOnlyWhileAdBlockingIsOff)
 {
     const QUrl target("https://pop.test/");
     UserDefaultsStorage::setAdBlockEnabled(false);
+    coordinator.noteUserInput();
     EXPECT_EQ(coordinator.newWindowTarget(target), target);
     EXPECT_EQ(coordinator.newWindowTarget(QUrl()), std::nullopt);
     UserDefaultsStorage::setAdBlockEnabled(true);
