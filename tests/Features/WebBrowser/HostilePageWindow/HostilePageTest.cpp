@@ -1,0 +1,148 @@
+// The browser against hostile pages, with the real web engine: the engine
+// maps a few public-looking names to the local content service, so a page
+// served under them is judged as a page on the internet would be.
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
+#include "Features/WebBrowser/WebBrowserScreenModel.h"
+#include "Navigation/AppRouter.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Platform/Web/WebViewBridge.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/Envelope.h"
+#include "support/LogCapture.h"
+#include "support/Printers.h"
+#include "support/ServicePaths.h"
+#include "support/gui/AppWindowTest.h"
+
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QUrlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::waitUntil;
+
+// Names of sites on the internet, as far as the browser can tell.
+constexpr auto kPublicHost = "public.example";
+constexpr auto kFrameHost = "frames.example";
+
+// The engine reads its flags once, when the first browser screen starts it.
+void mapPublicNames()
+{
+    static const bool mapped = [] {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        flags += QByteArray(" \"--host-resolver-rules=MAP ") + kPublicHost + " 127.0.0.1, MAP " + kFrameHost
+            + " 127.0.0.1\"";
+        return qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }();
+    Q_UNUSED(mapped);
+}
+
+// Takes the mail links the program hands to the desktop.
+class MailCatcher : public QObject {
+    Q_OBJECT
+public:
+    MailCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "take"); }
+    ~MailCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    QList<QUrl> taken;
+public slots:
+    void take(const QUrl& url) { taken << url; }
+};
+
+class HostilePageTest : public guitest::AppWindowTest {
+protected:
+    void SetUp() override
+    {
+        mapPublicNames();
+        ASSERT_NO_FATAL_FAILURE(startService());
+        service.setRoot(QStringLiteral(PELIMORA_HOSTILE_SITE));
+        ASSERT_TRUE(service.addJson(testsupport::kChannelAll, testsupport::envelope(QJsonArray{})));
+        ASSERT_TRUE(service.addJson(testsupport::kPolicy, testsupport::envelope(QJsonObject{{"ttVersion", 1}})));
+        storeAnswered(1);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+
+    QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
+    WebBrowserScreenModel* browser() const
+    {
+        QQuickItem* page = screen("webBrowser");
+        return page ? page->property("screenModel").value<WebBrowserScreenModel*>() : nullptr;
+    }
+    // The address of `path` on the local service under `host`.
+    QString on(const char* host, const QString& path) const
+    {
+        return QStringLiteral("http://%1:%2/%3").arg(QLatin1String(host)).arg(service.port()).arg(path);
+    }
+    // The stack has finished moving screens: only then do they take input.
+    bool settled() const
+    {
+        return waitUntil([&] { return !stack()->property("busy").toBool(); });
+    }
+    QQuickItem* webView() const { return findItem(screen("webBrowser"), "webView"); }
+    // A real click of the user in the page, away from its frames.
+    void clickPage()
+    {
+        QQuickItem* view = webView();
+        ASSERT_TRUE(view);
+        const QPoint at = view->mapToScene({view->width() / 2, view->height() * 0.75}).toPoint();
+        QTest::mouseMove(window, at);
+        QTest::qWait(50);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    }
+    // How many times the page of asks.html has asked.
+    static int asks(WebBrowserViewModel* state)
+    {
+        const QString title = state->pageTitle();
+        return title.startsWith("Asks ") ? title.mid(5).toInt() : -1;
+    }
+    // Waits until the page has asked `more` times after now.
+    static bool asksMore(WebBrowserViewModel* state, int more)
+    {
+        const int from = asks(state);
+        return from >= 0 && waitUntil([&] { return asks(state) >= from + more; }, 10s);
+    }
+    static int countLogged(const testsupport::LogCapture& capture, const QString& text)
+    {
+        int n = 0;
+        for (const LogEntry& e : capture.entries())
+            n += e.message.startsWith(text) ? 1 : 0;
+        return n;
+    }
+};
+
+// A page under a public name asks for streams on this machine, also written
+// as one number, in hexadecimal, in IPv6 and by name: only its public stream
+// reaches the browser's state.
+TEST_F(HostilePageTest, APublicPageCannotReportStreamsOnThisMachine)
+{
+    testsupport::LogCapture capture;
+    const QString page = on(kPublicHost, "hostile/private-stream.html");
+    router().navigate(AppDestination::webBrowser(page, "Private"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Private streams (asked)"; }, 30s))
+        << capture.lines().join("\n").toStdString();
+    ASSERT_EQ(state->currentURL(), page);
+    const QString refused = QStringLiteral("忽略比页面更私密的地址: ");
+    EXPECT_TRUE(waitUntil([&] { return countLogged(capture, refused) >= 5; }))
+        << capture.lines().join("\n").toStdString();
+    QTest::qWait(300);
+    ASSERT_TRUE(state->detectedStream());
+    EXPECT_EQ(state->detectedStream()->url, on(kPublicHost, "hostile/public.m3u8"));
+    EXPECT_EQ(countLogged(capture, refused), 5);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("探测到视频流: ")), 1);
+
+    // The play button offers only what the page could report.
+    state->requestNativePlayback();
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    EXPECT_EQ(router().path().last().nativePlayerParams()->url, on(kPublicHost, "hostile/public.m3u8"));
+}
+
+}  // namespace
+
+#include "HostilePageTest.moc"
