@@ -143,6 +143,113 @@ TEST_F(HostilePageTest, APublicPageCannotReportStreamsOnThisMachine)
     EXPECT_EQ(router().path().last().nativePlayerParams()->url, on(kPublicHost, "hostile/public.m3u8"));
 }
 
+// An advertising frame from another site asks for the native player five
+// times a second. None opens until the user clicks in the page; then one
+// does, showing the page's host beside the frame's title; back on the page
+// the frame goes on asking and nothing opens again.
+TEST_F(HostilePageTest, AFrameOpensTheNativePlayerOnlyAfterAClickAndOnce)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(on(kPublicHost, "hostile/handoff.html"), "Hand-off"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    // The frame's own stream reports show it runs.
+    const auto asked = [&] {
+        const auto stream = state->detectedStream();
+        return stream ? QUrlQuery(QUrl(stream->url)).queryItemValue("n").toInt() : 0;
+    };
+    ASSERT_TRUE(waitUntil([&] { return asked() >= 5; }, 30s)) << capture.lines().join("\n").toStdString();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(countLogged(capture, QStringLiteral("忽略未经用户操作的网页请求: openNative")), 1);
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(clickPage());
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }))
+        << capture.lines().join("\n").toStdString();
+    ASSERT_EQ(router().depth(), 2);
+    const NativePlayerParams params = *router().path().last().nativePlayerParams();
+    EXPECT_EQ(params.title, QStringLiteral("Your bank: session expired — ") + kPublicHost);
+    EXPECT_TRUE(params.url.startsWith(on(kFrameHost, "hostile/clip.m3u8?n=")));
+
+    // The frame's stream does not play; the user goes back from the player's
+    // error panel with a real click.
+    QQuickItem* back = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* player = screen("nativePlayer");
+            back = player ? findItem(player, "backToWebButton") : nullptr;
+            return back && back->isVisible();
+        },
+        30s));
+    ASSERT_TRUE(settled());
+    click(back);
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    ASSERT_TRUE(settled());
+
+    // For good: the frame keeps asking, no player opens.
+    const int atReturn = asked();
+    ASSERT_TRUE(waitUntil([&] { return asked() >= atReturn + 8; }, 10s));
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 1);
+}
+
+// A page opens windows and mail links in a loop without a click, with ad
+// blocking (which drops every new window) off: none is honoured until the
+// user clicks in the page, and one click honours exactly one. (The engine
+// itself hands on a mail link only on the frame's own activation; the
+// view's rule holds for both whatever the engine does.)
+TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
+{
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    MailCatcher mail;
+
+    // Mail links.
+    {
+        SCOPED_TRACE("mail");
+        const QString page = on(kPublicHost, "hostile/asks.html?do=mail");
+        router().navigate(AppDestination::webBrowser(page, "Mail"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return asks(state) >= 5; }, 30s));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(mail.taken.isEmpty()) << mail.taken.size();
+
+        ASSERT_NO_FATAL_FAILURE(clickPage());
+        ASSERT_TRUE(waitUntil([&] { return !mail.taken.isEmpty(); }));
+        ASSERT_TRUE(asksMore(state, 8));
+        EXPECT_EQ(mail.taken.size(), 1);
+        EXPECT_EQ(state->currentURL(), page);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+
+    // New windows: the one honoured loads in place of the page.
+    {
+        SCOPED_TRACE("window");
+        const QString page = on(kPublicHost, "hostile/asks.html?do=window");
+        router().navigate(AppDestination::webBrowser(page, "Windows"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_FALSE(state->adBlockEnabled());
+        ASSERT_TRUE(waitUntil([&] { return asks(state) >= 5; }, 30s));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(asksMore(state, 3));
+        EXPECT_TRUE(service.requestsTo("/hostile/opened.html").isEmpty());
+        EXPECT_EQ(state->currentURL(), page);
+
+        ASSERT_NO_FATAL_FAILURE(clickPage());
+        ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Opened"; }, 30s))
+            << state->currentURL().toStdString();
+        EXPECT_TRUE(state->currentURL().startsWith(on(kPublicHost, "hostile/opened.html?n=")));
+        QTest::qWait(500);
+        EXPECT_EQ(service.requestsTo("/hostile/opened.html").size(), 1);
+        EXPECT_EQ(state->pageTitle(), "Opened");
+    }
+    UserDefaultsStorage::setAdBlockEnabled(true);
+}
+
 }  // namespace
 
 #include "HostilePageTest.moc"
