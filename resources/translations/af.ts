@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Bladsy kon nie laai nie</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Die bladsy het opgehou werk</translation>
+    </message>
 </context>
 </TS>

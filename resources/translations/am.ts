@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>ገጹ መጫን አልቻለም</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ገጹ መሥራት አቁሟል</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>الصفحة ما اتحمّلتش</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>الصفحة وقفت عن الشغل</translation>
+    </message>
 </context>
 </TS>

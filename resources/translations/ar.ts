@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>تعذّر تحميل الصفحة</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>توقفت الصفحة عن العمل</translation>
+    </message>
 </context>
 </TS>

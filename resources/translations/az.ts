@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Səhifə yüklənmədi</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Səhifə işləməyi dayandırdı</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Страницата не се зареди</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Страницата спря да работи</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>পৃষ্ঠা লোড হয়নি</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>পৃষ্ঠাটি কাজ করা বন্ধ করেছে</translation>
+    </message>
 </context>
 </TS>

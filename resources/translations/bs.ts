@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Stranica se nije učitala</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stranica je prestala raditi</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>No s'ha pogut carregar la pàgina</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La pàgina ha deixat de funcionar</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Stránku se nepodařilo načíst</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stránka přestala fungovat</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Siden kunne ikke indlæses</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Siden holdt op med at virke</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Seite konnte nicht geladen werden</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Die Seite funktioniert nicht mehr</translation>
+    </message>
 </context>
 </TS>

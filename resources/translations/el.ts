@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Η σελίδα δεν φορτώθηκε</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Η σελίδα σταμάτησε να λειτουργεί</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Page failed to load</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>The page stopped working</translation>
+    </message>
 </context>
 </TS>

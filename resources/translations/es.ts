@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>No se pudo cargar la página</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La página dejó de funcionar</translation>
+    </message>
 </context>
 </TS>

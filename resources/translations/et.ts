@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Lehte ei õnnestunud laadida</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Leht lakkas töötamast</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Ezin izan da orria kargatu</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Orriak funtzionatzeari utzi dio</translation>
+    </message>
 </context>
 </TS>

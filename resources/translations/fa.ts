@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>صفحه بارگذاری نشد</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>صفحه از کار افتاد</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Sivun lataus epäonnistui</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sivu lakkasi toimimasta</translation>
+    </message>
 </context>
 </TS>

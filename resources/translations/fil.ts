@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Hindi na-load ang page</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Huminto sa paggana ang page</translation>
+    </message>
 </context>
 </TS>

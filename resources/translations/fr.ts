@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Échec du chargement de la page</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La page a cessé de fonctionner</translation>
+    </message>
 </context>
 </TS>

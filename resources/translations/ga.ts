@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Theip ar an leathanach a lódáil</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stop an leathanach ag obair</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Non se puido cargar a páxina</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>A páxina deixou de funcionar</translation>
+    </message>
 </context>
 </TS>

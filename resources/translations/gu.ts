@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>પેજ લોડ થયું નથી</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>પેજે કામ કરવાનું બંધ કર્યું</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>טעינת הדף נכשלה</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>הדף הפסיק לעבוד</translation>
+    </message>
 </context>
 </TS>

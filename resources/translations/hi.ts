@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>पेज लोड नहीं हो सका</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>पेज ने काम करना बंद कर दिया</translation>
+    </message>
 </context>
 </TS>

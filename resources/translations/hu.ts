@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Nem sikerült betölteni az oldalt</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Az oldal leállt</translation>
+    </message>
 </context>
 </TS>

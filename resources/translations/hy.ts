@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Էջը չբեռնվեց</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Էջը դադարեց աշխատել</translation>
+    </message>
 </context>
 </TS>

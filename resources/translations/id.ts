@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Halaman gagal dimuat</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Halaman berhenti bekerja</translation>
+    </message>
 </context>
 </TS>

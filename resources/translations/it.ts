@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Impossibile caricare la pagina</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La pagina ha smesso di funzionare</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>ページを読み込めませんでした</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ページが応答しなくなりました</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>გვერდი ვერ ჩაიტვირთა</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>გვერდმა მუშაობა შეწყვიტა</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Бет жүктелмеді</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Бет жұмысын тоқтатты</translation>
+    </message>
 </context>
 </TS>

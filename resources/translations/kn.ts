@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>ಪುಟ ಲೋಡ್ ಆಗಲಿಲ್ಲ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ಪುಟವು ಕೆಲಸ ಮಾಡುವುದನ್ನು ನಿಲ್ಲಿಸಿದೆ</translation>
+    </message>
 </context>
 </TS>

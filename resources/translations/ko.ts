@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>페이지를 불러오지 못했습니다</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>페이지가 작동을 멈췄습니다</translation>
+    </message>
 </context>
 </TS>

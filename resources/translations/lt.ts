@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Puslapio įkelti nepavyko</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Puslapis nustojo veikti</translation>
+    </message>
 </context>
 </TS>

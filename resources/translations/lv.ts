@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Lapu neizdevās ielādēt</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Lapa pārstāja darboties</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>പേജ് ലോഡ് ചെയ്യാനായില്ല</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>പേജ് പ്രവർത്തനം നിർത്തി</translation>
+    </message>
 </context>
 </TS>

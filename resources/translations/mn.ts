@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Хуудас ачаалагдсангүй</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Хуудас ажиллахаа больсон</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>पृष्ठ लोड झाले नाही</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>पेजने काम करणे थांबवले</translation>
+    </message>
 </context>
 </TS>

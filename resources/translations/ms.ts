@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Halaman gagal dimuatkan</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Halaman berhenti berfungsi</translation>
+    </message>
 </context>
 </TS>

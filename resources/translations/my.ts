@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>စာမျက်နှာ ဖွင့်၍မရပါ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>စာမျက်နှာ အလုပ်မလုပ်တော့ပါ</translation>
+    </message>
 </context>
 </TS>

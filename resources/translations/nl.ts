@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Pagina kon niet worden geladen</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>De pagina werkt niet meer</translation>
+    </message>
 </context>
 </TS>

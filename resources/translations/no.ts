@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Siden kunne ikke lastes inn</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Siden sluttet å virke</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>ପୃଷ୍ଠା ଲୋଡ୍ ହେଲା ନାହିଁ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ପୃଷ୍ଠାଟି କାମ କରିବା ବନ୍ଦ କରିଦେଲା</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>ਪੰਨਾ ਲੋਡ ਨਹੀਂ ਹੋਇਆ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ਪੰਨੇ ਨੇ ਕੰਮ ਕਰਨਾ ਬੰਦ ਕਰ ਦਿੱਤਾ</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Nie udało się załadować strony</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Strona przestała działać</translation>
+    </message>
 </context>
 </TS>

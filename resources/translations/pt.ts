@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Falha ao carregar a página</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>A página parou de funcionar</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Pagina nu s-a putut încărca</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Pagina nu mai funcționează</translation>
+    </message>
 </context>
 </TS>

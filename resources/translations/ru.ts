@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Не удалось загрузить страницу</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Страница перестала работать</translation>
+    </message>
 </context>
 </TS>

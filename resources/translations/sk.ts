@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Stránku sa nepodarilo načítať</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stránka prestala fungovať</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Strani ni bilo mogoče naložiti</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stran je prenehala delovati</translation>
+    </message>
 </context>
 </TS>

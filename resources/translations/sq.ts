@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Faqja nuk u ngarkua</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Faqja ndaloi së punuari</translation>
+    </message>
 </context>
 </TS>

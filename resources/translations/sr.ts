@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Страница није учитана</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Страница је престала да ради</translation>
+    </message>
 </context>
 </TS>

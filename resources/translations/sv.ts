@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Sidan kunde inte läsas in</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sidan slutade fungera</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>பக்கத்தை ஏற்ற முடியவில்லை</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>பக்கம் செயல்படுவதை நிறுத்தியது</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>పేజీ లోడ్ కాలేదు</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>పేజీ పనిచేయడం ఆగిపోయింది</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>โหลดหน้าไม่สำเร็จ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>หน้าเว็บหยุดทำงาน</translation>
+    </message>
 </context>
 </TS>

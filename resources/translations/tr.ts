@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Sayfa yüklenemedi</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sayfa çalışmayı durdurdu</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Не вдалося завантажити сторінку</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Сторінка перестала працювати</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>صفحہ لوڈ نہیں ہو سکا</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>صفحے نے کام کرنا بند کر دیا</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Sahifa yuklanmadi</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sahifa ishlashdan to‘xtadi</translation>
+    </message>
 </context>
 </TS>

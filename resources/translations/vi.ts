@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>Không tải được trang</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Trang đã ngừng hoạt động</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>页面加载失败</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>页面已停止运行</translation>
+    </message>
 </context>
 </TS>

@@ -343,5 +343,9 @@
         <source>Page failed to load</source>
         <translation>頁面載入失敗</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>頁面已停止運作</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "Features/WebBrowser/WebViewCoordinator.h"
 
 #include "Core/Debug/DebugLog.h"
+#include "Core/Localization/L.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Playback/PlayerManager.h"
 #include "Core/Playback/StreamURLResolver.h"
@@ -15,6 +16,7 @@
 #include <QMetaObject>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -320,4 +322,15 @@ void WebViewCoordinator::loadFailed(int code, const QString& description)
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(description);
     dlog(LogCategory::web, QStringLiteral("加载失败: %1 ").arg(code) + forLog(description), LogLevel::error);
+}
+
+void WebViewCoordinator::renderProcessTerminated(RenderProcessEnd end, int exitCode)
+{
+    // The view stays blank until reloaded: say so, with the reload at hand.
+    if (m_viewModel)
+        m_viewModel->setLoadFailedMessage(L::s(QStringLiteral("The page stopped working")));
+    static const char* const names[] = {"normal", "abnormal", "crashed", "killed"};
+    const auto index = static_cast<std::size_t>(end);
+    const QLatin1String name(index < std::size(names) ? names[index] : "unknown");
+    dlog(LogCategory::web, QStringLiteral("网页进程已终止: %1 (退出码 %2)").arg(name).arg(exitCode), LogLevel::error);
 }

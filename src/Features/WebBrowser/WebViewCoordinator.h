@@ -40,6 +40,8 @@ public:
     static constexpr std::chrono::milliseconds kUserInputWindow{2000};
 
     enum class NavigationDecision { allow, cancel };
+    // How the page's web process ended, in the engine's order.
+    enum class RenderProcessEnd { normal, abnormal, crashed, killed };
 
     using MailOpener = std::function<void(const QUrl&)>;
     using PopupLoader = std::function<void(const QUrl&)>;
@@ -74,6 +76,9 @@ public:
     void loadStarted(const QString& url);
     void loadFinished(const QString& url);
     void loadFailed(int code, const QString& description);
+    // The page's web process is gone (crashed, killed for memory): the
+    // failure overlay says the page stopped working.
+    void renderProcessTerminated(RenderProcessEnd end, int exitCode);
 
     // `text` cut to kMaxLoggedText characters and an ellipsis, for a log
     // line (which escapes its control characters).

@@ -236,6 +236,12 @@ void WebViewBridge::loadFailed(int code, const QString& description)
         m_coordinator->loadFailed(code == kAbortedCode ? WebViewCoordinator::kCancelledLoadCode : code, description);
 }
 
+void WebViewBridge::renderProcessTerminated(int status, int exitCode)
+{
+    if (m_coordinator)
+        m_coordinator->renderProcessTerminated(static_cast<WebViewCoordinator::RenderProcessEnd>(status), exitCode);
+}
+
 void WebViewBridge::exitFullScreen()
 {
     // The view's own function, so the engine's action is named in QML only.

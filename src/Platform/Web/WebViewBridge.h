@@ -60,6 +60,7 @@ public:
     Q_INVOKABLE void loadFinished();
     Q_INVOKABLE void loadStopped();
     Q_INVOKABLE void loadFailed(int code, const QString& description);
+    Q_INVOKABLE void renderProcessTerminated(int status, int exitCode);
 
 signals:
     void viewChanged();

@@ -4,6 +4,8 @@
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
+#include "Core/Localization/L.h"
+#include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Platform/Web/WebViewBridge.h"
 
@@ -21,6 +23,8 @@
 #include <QUrlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 namespace {
 
@@ -248,6 +252,60 @@ TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
         EXPECT_EQ(state->pageTitle(), "Opened");
     }
     UserDefaultsStorage::setAdBlockEnabled(true);
+}
+
+// The page's web process dies (here killed, as the system does when memory
+// runs out): instead of a blank page the failure overlay says the page
+// stopped working, in the user's language, and Retry brings it back.
+TEST_F(HostilePageTest, APageWhoseProcessDiesSaysSoAndReloads)
+{
+    const QString page = on(kPublicHost, "hostile/opened.html");
+    for (const auto& [apiCode, shot] : {std::pair{"ar", "browser-page-died-ar.png"},
+                                        {"zh_CN", "browser-page-died-zh.png"},
+                                        {"en", "browser-page-died-en.png"}}) {
+        SCOPED_TRACE(apiCode);
+        testsupport::LogCapture capture;
+        LocalizationManager::shared().selectApiCode(apiCode);
+        router().navigate(AppDestination::webBrowser(page, "Opened"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Opened"; }, 30s));
+        ASSERT_TRUE(settled());
+        WebBrowserViewModel* state = browser()->viewModel();
+        QQuickItem* view = webView();
+        const qint64 pid = view->property("renderProcessPid").toLongLong();
+        ASSERT_GT(pid, 0);
+        const int loads = service.requestsTo("/hostile/opened.html").size();
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
+        QQuickItem* overlay = findItem(screen("webBrowser"), "loadErrorOverlay");
+        ASSERT_TRUE(overlay);
+        EXPECT_TRUE(overlay->isVisible());
+        QQuickItem* text = findItem(screen("webBrowser"), "loadErrorText");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->property("text").toString(), L::s("The page stopped working"));
+        if (QString(apiCode) == "en")
+            EXPECT_EQ(text->property("text").toString(), "The page stopped working");
+        else
+            EXPECT_NE(text->property("text").toString(), "The page stopped working");
+        EXPECT_EQ(countLogged(capture, QStringLiteral("网页进程已终止: ")), 1)
+            << capture.lines().join("\n").toStdString();
+        QTest::qWait(300);
+        saveShot(shot);
+
+        // Retry loads the page again in a new process.
+        click(findItem(screen("webBrowser"), "retryButton"));
+        EXPECT_FALSE(overlay->isVisible());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const qint64 now = view->property("renderProcessPid").toLongLong();
+                return now > 0 && now != pid && service.requestsTo("/hostile/opened.html").size() > loads
+                    && state->pageTitle() == "Opened" && !state->isLoading();
+            },
+            30s));
+        EXPECT_FALSE(state->hasLoadFailure());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
 }
 
 }  // namespace
