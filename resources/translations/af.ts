@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Die diens se antwoord kon nie gelees word nie</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Die bladsy het opgehou werk</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>የአገልግሎቱ መልስ ሊነበብ አልቻለም</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ገጹ መሥራት አቁሟል</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>مش قادرين نقرا ردّ الخدمة</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>الصفحة وقفت عن الشغل</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>تعذّرت قراءة ردّ الخدمة</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>توقفت الصفحة عن العمل</translation>
+    </message>
 </context>
 </TS>

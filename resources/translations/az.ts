@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Xidmətin cavabını oxumaq mümkün olmadı</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Səhifə işləməyi dayandırdı</translation>
+    </message>
 </context>
 </TS>

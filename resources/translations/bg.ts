@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Отговорът на услугата не може да бъде прочетен</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Страницата спря да работи</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>পরিষেবার উত্তর পড়া যায়নি</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>পৃষ্ঠাটি কাজ করা বন্ধ করেছে</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>No s'ha pogut llegir la resposta del servei</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La pàgina ha deixat de funcionar</translation>
+    </message>
 </context>
 </TS>

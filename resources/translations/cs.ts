@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Odpověď služby nelze přečíst</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stránka přestala fungovat</translation>
+    </message>
 </context>
 </TS>

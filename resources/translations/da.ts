@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Tjenestens svar kunne ikke læses</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Siden holdt op med at virke</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Die Antwort des Dienstes konnte nicht gelesen werden</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Die Seite funktioniert nicht mehr</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση της απάντησης της υπηρεσίας</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Η σελίδα σταμάτησε να λειτουργεί</translation>
+    </message>
 </context>
 </TS>

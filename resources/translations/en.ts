@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>The service's answer could not be read</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>The page stopped working</translation>
+    </message>
 </context>
 </TS>

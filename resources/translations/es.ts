@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>No se pudo leer la respuesta del servicio</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La página dejó de funcionar</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Teenuse vastust ei õnnestunud lugeda</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Leht lakkas töötamast</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Ezin izan da zerbitzuaren erantzuna irakurri</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Orriak funtzionatzeari utzi dio</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>پاسخ سرویس خوانده نشد</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>صفحه از کار افتاد</translation>
+    </message>
 </context>
 </TS>

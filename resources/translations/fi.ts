@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Palvelun vastausta ei voitu lukea</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sivu lakkasi toimimasta</translation>
+    </message>
 </context>
 </TS>

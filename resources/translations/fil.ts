@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Hindi mabasa ang sagot ng serbisyo</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Huminto sa paggana ang page</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>La réponse du service est illisible</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La page a cessé de fonctionner</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Níorbh fhéidir freagra na seirbhíse a léamh</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stop an leathanach ag obair</translation>
+    </message>
 </context>
 </TS>

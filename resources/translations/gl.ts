@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Non se puido ler a resposta do servizo</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>A páxina deixou de funcionar</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>સેવાનો જવાબ વાંચી શકાયો નથી</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>પેજે કામ કરવાનું બંધ કર્યું</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>לא ניתן לקרוא את תשובת השירות</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>הדף הפסיק לעבוד</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>सेवा का जवाब पढ़ा नहीं जा सका</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>पेज ने काम करना बंद कर दिया</translation>
+    </message>
 </context>
 </TS>

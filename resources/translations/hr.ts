@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Odgovor usluge nije moguće pročitati</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stranica je prestala raditi</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>A szolgáltatás válasza nem olvasható</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Az oldal leállt</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Չհաջողվեց կարդալ ծառայության պատասխանը</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Էջը դադարեց աշխատել</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Jawaban layanan tidak dapat dibaca</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Halaman berhenti bekerja</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Impossibile leggere la risposta del servizio</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>La pagina ha smesso di funzionare</translation>
+    </message>
 </context>
 </TS>

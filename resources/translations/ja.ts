@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>サービスの応答を読み取れませんでした</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ページが応答しなくなりました</translation>
+    </message>
 </context>
 </TS>

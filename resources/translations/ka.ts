@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>სერვისის პასუხის წაკითხვა ვერ მოხერხდა</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>გვერდმა მუშაობა შეწყვიტა</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Қызметтің жауабын оқу мүмкін болмады</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Бет жұмысын тоқтатты</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>ಸೇವೆಯ ಉತ್ತರವನ್ನು ಓದಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ಪುಟವು ಕೆಲಸ ಮಾಡುವುದನ್ನು ನಿಲ್ಲಿಸಿದೆ</translation>
+    </message>
 </context>
 </TS>

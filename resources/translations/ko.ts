@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>서비스의 응답을 읽을 수 없습니다</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>페이지가 작동을 멈췄습니다</translation>
+    </message>
 </context>
 </TS>

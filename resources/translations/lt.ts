@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Nepavyko perskaityti paslaugos atsakymo</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Puslapis nustojo veikti</translation>
+    </message>
 </context>
 </TS>

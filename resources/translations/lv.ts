@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Pakalpojuma atbildi neizdevās nolasīt</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Lapa pārstāja darboties</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Одговорот на услугата не може да се прочита</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Страницата престана да работи</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>സേവനത്തിന്റെ മറുപടി വായിക്കാനായില്ല</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>പേജ് പ്രവർത്തനം നിർത്തി</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Үйлчилгээний хариуг уншиж чадсангүй</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Хуудас ажиллахаа больсон</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>सेवेचे उत्तर वाचता आले नाही</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>पेजने काम करणे थांबवले</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>ဝန်ဆောင်မှု၏ အဖြေကို ဖတ်၍ မရပါ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>စာမျက်နှာ အလုပ်မလုပ်တော့ပါ</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Svaret fra tjenesten kunne ikke leses</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Siden sluttet å virke</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Het antwoord van de dienst kon niet worden gelezen</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>De pagina werkt niet meer</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>ସେବାର ଉତ୍ତର ପଢ଼ିହେଲା ନାହିଁ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ପୃଷ୍ଠାଟି କାମ କରିବା ବନ୍ଦ କରିଦେଲା</translation>
+    </message>
 </context>
 </TS>

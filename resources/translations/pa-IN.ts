@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>ਸੇਵਾ ਦਾ ਜਵਾਬ ਪੜ੍ਹਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>ਪੰਨੇ ਨੇ ਕੰਮ ਕਰਨਾ ਬੰਦ ਕਰ ਦਿੱਤਾ</translation>
+    </message>
 </context>
 </TS>

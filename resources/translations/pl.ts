@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Nie można odczytać odpowiedzi usługi</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Strona przestała działać</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Não foi possível ler a resposta do serviço</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>A página parou de funcionar</translation>
+    </message>
 </context>
 </TS>

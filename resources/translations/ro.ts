@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Răspunsul serviciului nu a putut fi citit</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Pagina nu mai funcționează</translation>
+    </message>
 </context>
 </TS>

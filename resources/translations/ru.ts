@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Не удалось прочитать ответ сервиса</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Страница перестала работать</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Odpoveď služby sa nepodarilo prečítať</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stránka prestala fungovať</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Odgovora storitve ni bilo mogoče prebrati</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Stran je prenehala delovati</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Përgjigja e shërbimit nuk mund të lexohej</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Faqja ndaloi së punuari</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Одговор услуге није могуће прочитати</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Страница је престала да ради</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Tjänstens svar kunde inte läsas</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sidan slutade fungera</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>சேவையின் பதிலைப் படிக்க முடியவில்லை</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>பக்கம் செயல்படுவதை நிறுத்தியது</translation>
+    </message>
 </context>
 </TS>

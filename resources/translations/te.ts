@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>సేవ సమాధానాన్ని చదవలేకపోయాం</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>పేజీ పనిచేయడం ఆగిపోయింది</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>ไม่สามารถอ่านคำตอบของบริการได้</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>หน้าเว็บหยุดทำงาน</translation>
+    </message>
 </context>
 </TS>

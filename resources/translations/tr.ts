@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Hizmetin yanıtı okunamadı</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sayfa çalışmayı durdurdu</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Не вдалося прочитати відповідь служби</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Сторінка перестала працювати</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>سروس کا جواب پڑھا نہیں جا سکا</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>صفحے نے کام کرنا بند کر دیا</translation>
+    </message>
 </context>
 </TS>

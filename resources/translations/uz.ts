@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Xizmat javobini o'qib bo'lmadi</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Sahifa ishlashdan to‘xtadi</translation>
+    </message>
 </context>
 </TS>

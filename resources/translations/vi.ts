@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>Không thể đọc câu trả lời của dịch vụ</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>Trang đã ngừng hoạt động</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>无法读取服务的回复</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>页面已停止运行</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,9 @@
         <source>The service's answer could not be read</source>
         <translation>無法讀取服務的回覆</translation>
     </message>
+    <message id="The page stopped working">
+        <source>The page stopped working</source>
+        <translation>頁面已停止運作</translation>
+    </message>
 </context>
 </TS>

@@ -426,6 +426,11 @@ void LocalContentService::clearRequests()
     m_state->clearRequests();
 }
 
+qint64 LocalContentService::generatedBytesSent() const
+{
+    return m_state->generatedBytesSent();
+}
+
 bool LocalContentService::isConnectionOpen(quint64 connectionId) const
 {
     return m_state->isConnectionOpen(connectionId);

@@ -202,7 +202,10 @@ void HttpConnection::onReadyRead()
 void HttpConnection::onBytesWritten()
 {
     if (m_phase == Phase::Streaming) {
-        pumpFile();
+        if (m_file)
+            pumpFile();
+        else
+            pumpGenerated();
     } else if (m_phase == Phase::Lingering && m_socket->bytesToWrite() == 0) {
         // Half-close: the client sees the end of our answer while anything it
         // still sends is drained, so the answer is not lost to a reset.
@@ -298,6 +301,8 @@ HttpConnection::Response HttpConnection::routeResponse(const Route& route)
     response.status = route.status;
     response.body = route.body;
     response.broken = route.brokenBody;
+    response.generatedBytes = route.generatedBytes;
+    response.announceLength = route.announceLength;
     for (const auto& header : route.headers) {
         if (header.first.compare("Content-Length", Qt::CaseInsensitive) == 0
             || header.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
@@ -432,6 +437,21 @@ void HttpConnection::send(Response response)
         break;
     }
 
+    if (response.generatedBytes > 0) {
+        m_generatedChunked = !response.announceLength;
+        if (m_generatedChunked)
+            response.headers.emplaceBack(QByteArray("Transfer-Encoding"), QByteArray("chunked"));
+        writeHead(response, response.generatedBytes, response.announceLength);
+        if (response.headOnly) {
+            finishResponse();
+            return;
+        }
+        m_generatedRemaining = response.generatedBytes;
+        m_phase = Phase::Streaming;
+        pumpGenerated();
+        return;
+    }
+
     if (response.file) {
         writeHead(response, response.fileLength, true);
         if (response.headOnly || response.fileLength == 0 || !response.file->seek(response.fileOffset)) {
@@ -489,6 +509,25 @@ void HttpConnection::pumpFile()
     }
     if (m_fileRemaining == 0) {
         m_file.reset();
+        finishResponse();
+    }
+}
+
+void HttpConnection::pumpGenerated()
+{
+    static const QByteArray block(kStreamChunk, 's');
+    while (m_generatedRemaining > 0 && m_socket->bytesToWrite() < kStreamHighWater) {
+        const qint64 size = qMin(kStreamChunk, m_generatedRemaining);
+        if (m_generatedChunked)
+            m_socket->write(QByteArray::number(size, 16) + "\r\n" + block.left(size) + "\r\n");
+        else
+            m_socket->write(block.left(size));
+        m_generatedRemaining -= size;
+        m_state->addGeneratedBytesSent(size);
+    }
+    if (m_generatedRemaining == 0) {
+        if (m_generatedChunked)
+            m_socket->write("0\r\n\r\n");
         finishResponse();
     }
 }

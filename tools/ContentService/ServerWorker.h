@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ public:
     void setConnectionOpen(quint64 id, bool open);
     bool isConnectionOpen(quint64 id) const;
 
+    void addGeneratedBytesSent(qint64 count) { m_generatedSent += count; }
+    qint64 generatedBytesSent() const { return m_generatedSent; }
+
     // Set once before the server starts; called without the lock held.
     std::function<void(const RecordedRequest&)> onRecorded;
 
@@ -56,6 +60,7 @@ private:
     QList<Entry> m_routes;
     QList<RecordedRequest> m_requests;
     QSet<quint64> m_openConnections;
+    std::atomic<qint64> m_generatedSent{0};
 };
 
 // One accepted connection: reads requests one after another and answers them
@@ -83,6 +88,8 @@ private:
         std::unique_ptr<QFile> file;
         qint64 fileOffset = 0;
         qint64 fileLength = 0;
+        qint64 generatedBytes = 0;
+        bool announceLength = false;
         bool headOnly = false;
         bool close = false;
         Route::BrokenBody broken = Route::BrokenBody::None;
@@ -99,6 +106,7 @@ private:
     void send(Response response);
     void writeHead(const Response& response, qint64 contentLength, bool withLength);
     void pumpFile();
+    void pumpGenerated();
     void finishResponse();
     void sendErrorAndLinger(int status);
     void closeConnection();
@@ -117,6 +125,8 @@ private:
     std::optional<Response> m_pending;
     std::unique_ptr<QFile> m_file;
     qint64 m_fileRemaining = 0;
+    qint64 m_generatedRemaining = 0;
+    bool m_generatedChunked = false;
 };
 
 // Owns the listener and the connections; all of its work happens on the

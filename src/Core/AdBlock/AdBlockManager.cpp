@@ -134,8 +134,9 @@ QString AdBlockManager::blockRulesJSON()
 
 QCoro::Task<std::shared_ptr<const ContentRuleList>> AdBlockManager::ruleList()
 {
+    // A copy: the task's return would otherwise move the cache out.
     if (m_cachedRuleList)
-        co_return m_cachedRuleList;
+        co_return std::shared_ptr<const ContentRuleList>(m_cachedRuleList);
     std::shared_ptr<ContentRuleStore> store = m_store ? m_store() : nullptr;
     if (!store)
         co_return std::shared_ptr<const ContentRuleList>();
@@ -170,12 +171,14 @@ QCoro::Task<std::shared_ptr<const ContentRuleList>> AdBlockManager::compile(std:
     struct Outcome {
         std::shared_ptr<const ContentRuleList> list;
         QString error;
+        QString storeError;
     };
     QFuture<Outcome> compiling = QtConcurrent::run([store, text] {
         try {
-            return Outcome{store->compile(QString::fromLatin1(kIdentifier), text), {}};
+            ContentRuleStore::Compiled compiled = store->compile(QString::fromLatin1(kIdentifier), text);
+            return Outcome{std::move(compiled.list), {}, compiled.storeError};
         } catch (const ContentRuleError& e) {
-            return Outcome{nullptr, e.message()};
+            return Outcome{nullptr, e.message(), {}};
         }
     });
     const Outcome outcome = co_await compiling;
@@ -184,5 +187,10 @@ QCoro::Task<std::shared_ptr<const ContentRuleList>> AdBlockManager::compile(std:
         co_return std::shared_ptr<const ContentRuleList>();
     }
     dlog(LogCategory::adblock, QStringLiteral("拦截规则编译完成 (%1 域名)").arg(kBlockedHostCount), LogLevel::info);
+    // Blocking goes on with the list in memory; it is kept for the rest of
+    // the run, so this is said once.
+    if (!outcome.storeError.isEmpty())
+        dlog(LogCategory::adblock, QStringLiteral("拦截规则无法保存，本次运行使用内存中的规则: ") + outcome.storeError,
+             LogLevel::warn);
     co_return outcome.list;
 }

@@ -12,6 +12,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr quint32 kFileMagic = 0x504c4352;  // "PLCR"
@@ -42,6 +46,18 @@ bool readList(QDataStream& in, QStringList& list)
         list.append(entry);
     }
     return in.status() == QDataStream::Ok;
+}
+
+// Writes the buffered bytes and asks the system to put them on disk.
+bool flushToDisk(QSaveFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0)
+        return false;
+#endif
+    return true;
 }
 
 }  // namespace
@@ -161,25 +177,37 @@ ContentRuleStore::LookUp ContentRuleStore::lookUp(const QString& identifier, con
     return result;
 }
 
-std::shared_ptr<const ContentRuleList> ContentRuleStore::compile(const QString& identifier,
-                                                                 const QByteArray& ruleText) const
+ContentRuleStore::Compiled ContentRuleStore::compile(const QString& identifier, const QByteArray& ruleText) const
 {
     const QString path = filePath(identifier);
     if (path.isEmpty())
         throw ContentRuleError(QStringLiteral("the identifier \"%1\" is not a plain name").arg(identifier));
-    auto list = ContentRuleList::compile(identifier, ruleText);
+    Compiled result{ContentRuleList::compile(identifier, ruleText), {}};
 
-    if (!QDir().mkpath(m_folder))
-        throw ContentRuleError(QStringLiteral("the rule store folder cannot be made"));
-    const QByteArray payload = list->toBytes();
+    if (!QDir().mkpath(m_folder)) {
+        result.storeError = QStringLiteral("the rule store folder cannot be made");
+        return result;
+    }
+    const QByteArray payload = result.list->toBytes();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ContentRuleError(QStringLiteral("the rule store cannot be written (%1)").arg(file.errorString()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.storeError = QStringLiteral("the rule store cannot be written (%1)").arg(file.errorString());
+        return result;
+    }
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_4);
     out << kFileMagic << kFileVersion << digestOf(ruleText) << payload
         << QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
-    if (out.status() != QDataStream::Ok || !file.commit())
-        throw ContentRuleError(QStringLiteral("the rule store cannot be written (%1)").arg(file.errorString()));
-    return list;
+    // A full disk may show only when the buffered bytes go out: a failure
+    // there is not remembered by the file, and committing would put a short
+    // file in place of the stored one.
+    if (out.status() != QDataStream::Ok || !flushToDisk(file)) {
+        result.storeError = QStringLiteral("the rule store cannot be written (%1)").arg(file.errorString());
+        file.cancelWriting();
+        file.commit();  // drops the temporary file
+        return result;
+    }
+    if (!file.commit())
+        result.storeError = QStringLiteral("the rule store cannot be written (%1)").arg(file.errorString());
+    return result;
 }

@@ -34,10 +34,17 @@ public:
 
     // The list stored under `identifier` when it was compiled from `ruleText`.
     LookUp lookUp(const QString& identifier, const QByteArray& ruleText) const;
+    struct Compiled {
+        std::shared_ptr<const ContentRuleList> list;
+        // Why the list could not be stored (a read-only folder, a file in its
+        // place, a full disk); empty when it was. What was stored before is
+        // then left as it was.
+        QString storeError;
+    };
     // Compiles `ruleText` and stores the result under `identifier`, replacing
-    // what was there. Throws ContentRuleError for a malformed text, an invalid
-    // identifier or a store that cannot be written.
-    std::shared_ptr<const ContentRuleList> compile(const QString& identifier, const QByteArray& ruleText) const;
+    // what was there. Throws ContentRuleError for a malformed text or an
+    // invalid identifier; a store that cannot be written still gives the list.
+    Compiled compile(const QString& identifier, const QByteArray& ruleText) const;
 
     static QByteArray digestOf(const QByteArray& ruleText);
 

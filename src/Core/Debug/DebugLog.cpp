@@ -69,6 +69,39 @@ QList<LogCategory> allLogCategories()
     return out;
 }
 
+QString loggableMessage(const QString& message)
+{
+    QString out;
+    out.reserve(qMin(message.size(), qsizetype(DebugLog::kMaxMessageLength) + 1));
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        if (out.size() >= DebugLog::kMaxMessageLength) {
+            // Never between the two halves of a surrogate pair.
+            if (out.back().isHighSurrogate())
+                out.chop(1);
+            out += QChar(0x2026);
+            return out;
+        }
+        const char16_t c = message[i].unicode();
+        switch (c) {
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (c < 0x20 || c == 0x7f || (c >= 0x80 && c <= 0x9f) || c == 0x2028 || c == 0x2029)
+                out += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+            else
+                out += QChar(c);
+        }
+    }
+    return out;
+}
+
 QString formatLogLine(LogCategory category, LogLevel level, const QString& message)
 {
     return QStringLiteral("[Pelimora][") + rawValue(level) + QStringLiteral("][") + rawValue(category)
@@ -115,8 +148,10 @@ void DebugLog::append(LogEntry entry)
     }
 }
 
-void dlog(LogCategory category, const QString& message, LogLevel level)
+void dlog(LogCategory category, const QString& rawMessage, LogLevel level)
 {
+    // Messages carry what pages and streams send: bounded and on one line.
+    const QString message = loggableMessage(rawMessage);
     // The message is an argument, never a format string.
     const QString line = formatLogLine(category, level, message);
     switch (level) {

@@ -35,6 +35,8 @@ class DebugLog final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCapacity = 2000;
+    // Longer messages are cut to this many characters and an ellipsis.
+    static constexpr int kMaxMessageLength = 2048;
 
     static DebugLog& shared();
 
@@ -57,6 +59,11 @@ private:
 // The one logging call of the application. Writes the system-log line at
 // once on the calling thread and hands the entry to the main thread.
 void dlog(LogCategory category, const QString& message, LogLevel level = LogLevel::info);
+
+// `message` as it is logged: every control character (CR and LF among them,
+// and the Unicode line separators) escaped, so that one entry is always one
+// line, and cut to DebugLog::kMaxMessageLength characters with an ellipsis.
+QString loggableMessage(const QString& message);
 
 // The system-log line text, "[Pelimora][<level>][<category>] <message>".
 QString formatLogLine(LogCategory category, LogLevel level, const QString& message);

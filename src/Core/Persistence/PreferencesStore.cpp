@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <cmath>
 #include <limits>
@@ -73,6 +74,34 @@ bool flushToDisk(QSaveFile& file)
         return false;
 #endif
     return true;
+}
+
+// Whether the file system holding `path` has no room left.
+bool diskIsFull(const QString& path)
+{
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    return storage.isValid() && storage.bytesAvailable() < 4096;
+}
+
+// Why the lock beside the settings could not be taken.
+QString lockFailure(QLockFile::LockError error, const QString& path)
+{
+    switch (error) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("the settings are locked by another process");
+    case QLockFile::PermissionError:
+        return QStringLiteral("the settings folder cannot be written");
+    default:
+        // The lock file is made but cannot be written: mostly no room.
+        return diskIsFull(path) ? QStringLiteral("the disk is full")
+                                : QStringLiteral("the lock file beside the settings cannot be written");
+    }
+}
+
+// Why writing the settings failed.
+QString writeFailure(const QString& errorString, const QString& path)
+{
+    return diskIsFull(path) ? QStringLiteral("the disk is full: ") + errorString : errorString;
 }
 
 void logWarning(const QString& message)
@@ -161,7 +190,7 @@ void PreferencesStore::writeLocked()
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs)) {
-        writeFailed(QStringLiteral("the settings are locked by another process"));
+        writeFailed(lockFailure(lock.error(), m_path));
         return;
     }
 
@@ -188,19 +217,19 @@ void PreferencesStore::writeLocked()
     const std::string text = merged.dump(-1, ' ', false, json::error_handler_t::replace);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        writeFailed(file.errorString());
+        writeFailed(writeFailure(file.errorString(), m_path));
         return;
     }
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
         || !flushToDisk(file)) {
-        const QString reason = file.errorString();
+        const QString reason = writeFailure(file.errorString(), m_path);
         file.cancelWriting();
         file.commit();  // drops the temporary file
         writeFailed(reason);
         return;
     }
     if (!file.commit()) {
-        writeFailed(file.errorString());
+        writeFailed(writeFailure(file.errorString(), m_path));
         return;
     }
 

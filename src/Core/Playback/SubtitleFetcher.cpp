@@ -76,24 +76,39 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::
         co_return std::nullopt;
 
     QNetworkRequest request(*address);
+    // Bodies arrive as sent, never unpacked: a packed body could grow far
+    // beyond the cap before it is counted.
+    request.setRawHeader("Accept-Encoding", "identity");
     QPointer<QNetworkReply> reply = m_network->get(request);
     if (handle)
         handle->m_reply = reply;
+    // The transfer pauses once a little more than the cap waits unread, so
+    // the network never gets further ahead than that, however busy this
+    // thread; the margin lets the buffer pass the cap, so that it is seen.
+    reply->setReadBufferSize(kMaxBytes + kReadMargin);
 
     bool tooLarge = false;
     bool timedOut = false;
     QObject guard;  // disconnects the helpers below when the fetch ends
-    auto checkSize = [&] {
-        if (!reply)
-            return;
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > kMaxBytes || reply->bytesAvailable() > kMaxBytes) {
-            tooLarge = true;
+    auto refuse = [&] {
+        tooLarge = true;
+        if (reply)
             reply->abort();
-        }
     };
-    connect(reply, &QNetworkReply::metaDataChanged, &guard, checkSize);
-    connect(reply, &QNetworkReply::readyRead, &guard, checkSize);
+    // The reply's own signals stop it: an announced length over the cap
+    // before any of the body is read, then every arrival.
+    connect(reply, &QNetworkReply::metaDataChanged, &guard, [&] {
+        if (reply && reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBytes)
+            refuse();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, &guard, [&](qint64 received, qint64) {
+        if (received > kMaxBytes)
+            refuse();
+    });
+    connect(reply, &QNetworkReply::readyRead, &guard, [&] {
+        if (reply && reply->bytesAvailable() > kMaxBytes)
+            refuse();
+    });
     ClockTimer* limit = m_clock->startTimer(kTimeLimit, &guard);
     connect(limit, &ClockTimer::fired, &guard, [&] {
         timedOut = true;

@@ -21,6 +21,7 @@ class SubtitleFetcher : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxBytes = 10 * 1024 * 1024;
+    static constexpr qint64 kReadMargin = 256 * 1024;
     static constexpr std::chrono::milliseconds kTimeLimit{30'000};
 
     // A download that the caller may cancel while it runs.

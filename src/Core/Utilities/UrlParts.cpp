@@ -3,6 +3,8 @@
 #include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/WebAddress.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool isAlpha(QChar c)
@@ -178,8 +180,14 @@ std::optional<UrlParts> UrlParts::parseTolerant(const QString& text)
 QString UrlParts::redact(const QString& text)
 {
     const auto parts = parse(text);
-    if (!parts)
-        return TextUtils::leadingCharacters(text, 80);
+    if (!parts) {
+        // Whatever follows a '?' or '#' may be a token: only its presence
+        // is told.
+        const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+        if (end < 0)
+            return TextUtils::leadingCharacters(text, 80);
+        return TextUtils::leadingCharacters(text.left(end), 80) + QStringLiteral("?\u2026");
+    }
     QString out = parts->host ? *parts->host : QStringLiteral("?");
     out += parts->path;
     const qsizetype items = parts->queryItems().size();

@@ -31,7 +31,8 @@ struct UrlParts {
 
     // A URL shortened for log lines: its host ("?" without one) and decoded
     // path, and the number of query items; never the query itself. A text that
-    // does not parse strictly gives its first 80 characters.
+    // does not parse strictly gives its first 80 characters before any '?' or
+    // '#', followed by "?…" when it had either.
     static QString redact(const QString& text);
     // redact() of an address that the tolerant reading accepts: one outside
     // the strict grammar is shortened from its encoded form, so that its query

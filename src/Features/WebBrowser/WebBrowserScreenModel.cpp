@@ -17,7 +17,7 @@ WebBrowserScreenModel::WebBrowserScreenModel(Dependencies dependencies, QObject*
     : ScreenModel(parent)
     , m_clock(dependencies.clock ? dependencies.clock : Clock::system())
     , m_viewModel(new WebBrowserViewModel(std::move(dependencies.viewModel), this))
-    , m_coordinator(new WebViewCoordinator(m_viewModel, this))
+    , m_coordinator(new WebViewCoordinator(m_viewModel, this, m_clock))
 {
     m_coordinator->setClock(m_clock);
     connect(this, &ScreenModel::destinationChanged, this, &WebBrowserScreenModel::takeParamsFromPath);

@@ -6,6 +6,7 @@
 #include "Core/Playback/PlayerManager.h"
 
 #include <QMetaObject>
+#include <QUrl>
 #include <QCoro/QCoroTimer>
 
 namespace {
@@ -144,6 +145,16 @@ void WebBrowserViewModel::readFromWebView(int field)
         assign(this, m_isLoading, view->isLoading(), &WebBrowserViewModel::isLoadingChanged);
         break;
     }
+}
+
+QString WebBrowserViewModel::titleWithHost(const QString& title, const QString& pageAddress)
+{
+    const QString host = QUrl(pageAddress).host();
+    if (host.isEmpty())
+        return title;
+    if (title.isEmpty())
+        return host;
+    return title + QStringLiteral(" — ") + host;
 }
 
 void WebBrowserViewModel::requestNativePlayback()

@@ -1,8 +1,11 @@
 #include "Features/WebBrowser/WebViewCoordinator.h"
 
 #include "Core/Debug/DebugLog.h"
+#include "Core/Localization/L.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Playback/PlayerManager.h"
+#include "Core/Playback/StreamURLResolver.h"
+#include "Core/Utilities/AddressScope.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Core/Utilities/WebAddress.h"
 #include "Features/WebBrowser/WebBrowserViewModel.h"
@@ -13,6 +16,7 @@
 #include <QMetaObject>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -50,10 +54,10 @@ void later(QObject* context, F&& work)
 
 }  // namespace
 
-WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent)
+WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent, Clock* clock)
     : QObject(parent)
     , m_viewModel(viewModel)
-    , m_clock(Clock::system())
+    , m_clock(clock ? clock : Clock::system())
 { }
 
 void WebViewCoordinator::setClock(Clock* clock)
@@ -61,9 +65,27 @@ void WebViewCoordinator::setClock(Clock* clock)
     m_clock = clock ? clock : Clock::system();
 }
 
+void WebViewCoordinator::noteUserInput()
+{
+    m_userInputAt = m_clock->nowMs();
+    m_refusalLogged = false;
+}
+
+bool WebViewCoordinator::takeUserInput(const char* what)
+{
+    const bool fresh = m_userInputAt && m_clock->nowMs() - *m_userInputAt <= kUserInputWindow.count();
+    m_userInputAt.reset();
+    if (!fresh && !m_refusalLogged) {
+        // Once per input: a page may ask many times a second.
+        m_refusalLogged = true;
+        dlog(LogCategory::web, QStringLiteral("忽略未经用户操作的网页请求: ") + QLatin1String(what), LogLevel::warn);
+    }
+    return fresh;
+}
+
 QString WebViewCoordinator::forLog(const QString& text)
 {
-    return text.size() <= kMaxLoggedText ? text : TextUtils::leadingCharacters(text, kMaxLoggedText);
+    return text.size() <= kMaxLoggedText ? text : TextUtils::leadingCharacters(text, kMaxLoggedText) + QChar(0x2026);
 }
 
 std::optional<WebViewCoordinator::ScriptMessage> WebViewCoordinator::parseConsoleMessage(const QString& text)
@@ -131,7 +153,7 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
             && !url.startsWith(QLatin1String("//")))
             url = origin->resolved(QUrl(url)).toString(QUrl::FullyEncoded);
         // Only web addresses may reach the native player.
-        if (!WebAddress::isWebAddress(url))
+        if (!WebAddress::isWebAddress(url) || !mayReach(url))
             continue;
         list.append(WebSubtitle{url, stringField(track, "label")});
     }
@@ -208,9 +230,19 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
         return;
     const QString title = stringField(body, "title");
     const QString referer = stringField(body, "referer");
+    // The player fetches what a proxy address wraps, so both must be allowed.
+    if (!mayReach(src) || !mayReach(StreamURLResolver::resolve(src, referer).url))
+        return;
+    // Any frame can post a hand-off; only the user's own input in the view
+    // makes one happen, once.
+    if (isOpenNative && !takeUserInput("openNative"))
+        return;
+    // The title is the page's to choose: the host the page is really on
+    // goes beside it.
+    const QString shownTitle = isOpenNative ? WebBrowserViewModel::titleWithHost(title, pageAddress()) : title;
     const double currentTime = numberField(body, "currentTime");
 
-    later(this, [self = QPointer(this), isDetected, src, title, referer, currentTime] {
+    later(this, [self = QPointer(this), isDetected, src, title, shownTitle, referer, currentTime] {
         if (!self || !self->m_viewModel)
             return;
         WebBrowserViewModel* model = self->m_viewModel;
@@ -220,7 +252,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
             model->setHasNativePlayableVideo(true);
             if (known)
                 return;
-            dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + PlayerManager::redact(src));
+            dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + forLog(PlayerManager::redact(src)));
             dlog(LogCategory::web,
                  QStringLiteral("  来源 frame=") + forLog(referer) + QStringLiteral(" title=")
                      + TextUtils::leadingCharacters(title, 40));
@@ -229,11 +261,27 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
             return;
         }
         dlog(LogCategory::web,
-             QStringLiteral("网页全屏 → 交给原生播放器: ") + PlayerManager::redact(src) + QStringLiteral(" @")
+             QStringLiteral("网页全屏 → 交给原生播放器: ") + forLog(PlayerManager::redact(src)) + QStringLiteral(" @")
                  + QString::asprintf("%.0f", currentTime) + QStringLiteral("s"));
         model->setNativePlayRequest(
-            NativePlayerParams(src, title, currentTime, true, referer, model->detectedSubtitles()));
+            NativePlayerParams(src, shownTitle, currentTime, true, referer, model->detectedSubtitles()));
     });
+}
+
+QString WebViewCoordinator::pageAddress() const
+{
+    WebViewPort* view = m_viewModel ? m_viewModel->webView() : nullptr;
+    return view ? view->url() : QString();
+}
+
+bool WebViewCoordinator::mayReach(const QString& address) const
+{
+    // The page's own address comes from the engine, not from the message.
+    if (AddressScope::mayReport(pageAddress(), address))
+        return true;
+    dlog(LogCategory::web, QStringLiteral("忽略比页面更私密的地址: ") + forLog(PlayerManager::redact(address)),
+         LogLevel::warn);
+    return false;
 }
 
 bool WebViewCoordinator::isNavigable(const QUrl& url)
@@ -250,14 +298,14 @@ WebViewCoordinator::NavigationDecision WebViewCoordinator::decideNavigation(cons
 {
     if (isNavigable(url))
         return NavigationDecision::allow;
-    if (url.scheme().toLower() == QLatin1String("mailto") && m_openMail)
+    if (url.scheme().toLower() == QLatin1String("mailto") && m_openMail && takeUserInput("mailto"))
         m_openMail(url);
     return NavigationDecision::cancel;
 }
 
-std::optional<QUrl> WebViewCoordinator::newWindowTarget(const QUrl& requested) const
+std::optional<QUrl> WebViewCoordinator::newWindowTarget(const QUrl& requested)
 {
-    if (UserDefaultsStorage::isAdBlockEnabled() || requested.isEmpty())
+    if (UserDefaultsStorage::isAdBlockEnabled() || requested.isEmpty() || !takeUserInput("newWindow"))
         return std::nullopt;
     return requested;
 }
@@ -291,7 +339,7 @@ void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
     dlog(LogCategory::web,
-         QStringLiteral("开始加载: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+         QStringLiteral("开始加载: ") + forLog(PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url)));
 }
 
 void WebViewCoordinator::pageCommitted()
@@ -303,7 +351,7 @@ void WebViewCoordinator::loadFinished(const QString& url)
 {
     endLoadTimeout();
     dlog(LogCategory::web,
-         QStringLiteral("加载完成: ") + PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url));
+         QStringLiteral("加载完成: ") + forLog(PlayerManager::redact(url.isEmpty() ? QStringLiteral("?") : url)));
 }
 
 void WebViewCoordinator::loadFailed(int code, const QString& description, bool siteAnswered)
@@ -350,4 +398,15 @@ QString WebViewCoordinator::failureKey(int code)
     if (code <= -200 && code > -300)
         return QStringLiteral("The server's certificate is not trusted.");
     return QStringLiteral("The page could not be reached.");
+}
+
+void WebViewCoordinator::renderProcessTerminated(RenderProcessEnd end, int exitCode)
+{
+    // The view stays blank until reloaded: say so, with the reload at hand.
+    if (m_viewModel)
+        m_viewModel->setLoadFailedMessage(QStringLiteral("The page stopped working"));
+    static const char* const names[] = {"normal", "abnormal", "crashed", "killed"};
+    const auto index = static_cast<std::size_t>(end);
+    const QLatin1String name(index < std::size(names) ? names[index] : "unknown");
+    dlog(LogCategory::web, QStringLiteral("网页进程已终止: %1 (退出码 %2)").arg(name).arg(exitCode), LogLevel::error);
 }

@@ -41,13 +41,23 @@ public:
     // A load the browser starts itself (the first page, a new window's page
     // in place) that has no answer by then ends as timed out.
     static constexpr std::chrono::seconds kLoadTimeout{60};
+    // How long after a user input in the web view the page may act on it.
+    static constexpr std::chrono::milliseconds kUserInputWindow{2000};
 
     enum class NavigationDecision { allow, cancel };
+    // How the page's web process ended, in the engine's order.
+    enum class RenderProcessEnd { normal, abnormal, crashed, killed };
 
     using MailOpener = std::function<void(const QUrl&)>;
     using PopupLoader = std::function<void(const QUrl&)>;
 
-    explicit WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent = nullptr);
+    explicit WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* parent = nullptr, Clock* clock = nullptr);
+
+    // A real input of the user inside the web view (a pointer press, a key;
+    // never anything a page can make): within kUserInputWindow it lets the
+    // page hand one video to the native player, open one window or hand one
+    // mail link to the desktop. Page messages alone never do.
+    void noteUserInput();
 
     // The clock of the load time-out; null: the system clock.
     void setClock(Clock* clock);
@@ -72,7 +82,7 @@ public:
     static bool isNavigable(const QUrl& url);
     // A page asks for a new window: the address to load in place instead,
     // none to drop it.
-    std::optional<QUrl> newWindowTarget(const QUrl& requested) const;
+    std::optional<QUrl> newWindowTarget(const QUrl& requested);
     // Loads `url` in the view, ended as timed out after kLoadTimeout
     // unless the page commits, finishes or fails first.
     void loadWithTimeout(const QUrl& url);
@@ -90,8 +100,12 @@ public:
     // The string-table key that tells the user why a load failed, from the
     // engine's error code.
     static QString failureKey(int code);
+    // The page's web process is gone (crashed, killed for memory): the
+    // failure overlay says the page stopped working.
+    void renderProcessTerminated(RenderProcessEnd end, int exitCode);
 
-    // `text` cut to kMaxLoggedText characters, for a log line.
+    // `text` cut to kMaxLoggedText characters and an ellipsis, for a log
+    // line (which escapes its control characters).
     static QString forLog(const QString& text);
 
 private:
@@ -99,6 +113,16 @@ private:
     static void handlePlayError(const QJsonObject& body);
     static void handleVideoState(const QJsonObject& body);
     void handleStreamEvent(const QString& event, const QJsonObject& body);
+    // The address the web view shows; empty without one.
+    QString pageAddress() const;
+    // Whether the player may fetch `address` for the page shown now: not
+    // when it is more private than the page (a public page reporting a
+    // loopback or local-network address). Logs a refusal.
+    bool mayReach(const QString& address) const;
+    // Takes the user's last input for one action of the page; false when
+    // there is none, it was taken or it is too old. `what` names the action
+    // in the log line of the first refusal after each input.
+    bool takeUserInput(const char* what);
 
     void endLoadTimeout();
 
@@ -106,4 +130,6 @@ private:
     MailOpener m_openMail;
     Clock* m_clock;
     ClockSingleShot m_loadTimeout{this};
+    std::optional<qint64> m_userInputAt;  // none once taken
+    bool m_refusalLogged = false;
 };

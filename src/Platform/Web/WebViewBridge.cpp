@@ -4,7 +4,10 @@
 #include "Features/WebBrowser/WebViewCoordinator.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMetaProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 WebViewBridge::WebViewBridge(QObject* parent)
     : WebViewPort(parent)
@@ -17,6 +20,9 @@ void WebViewBridge::setView(QObject* view)
     if (m_view)
         disconnect(m_view, nullptr, this, nullptr);
     m_view = view;
+    if (auto* item = qobject_cast<QQuickItem*>(view))
+        connect(item, &QQuickItem::windowChanged, this, &WebViewBridge::watchWindow);
+    watchWindow();
     if (view) {
         connectNotice("title", SIGNAL(titleChanged()));
         connectNotice("url", SIGNAL(urlChanged()));
@@ -31,6 +37,45 @@ void WebViewBridge::setView(QObject* view)
             target->install(m_ruleList);
     }
     emit viewChanged();
+}
+
+void WebViewBridge::watchWindow()
+{
+    auto* item = qobject_cast<QQuickItem*>(m_view.data());
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (m_watchedWindow == window)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool WebViewBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* item = qobject_cast<QQuickItem*>(m_view.data());
+    if (!item || !m_coordinator || watched != m_watchedWindow || !item->isVisible())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress: {
+        auto* pointer = static_cast<QPointerEvent*>(event);
+        if (pointer->pointCount() > 0 && item->contains(item->mapFromScene(pointer->point(0).scenePosition())))
+            m_coordinator->noteUserInput();
+        break;
+    }
+    case QEvent::KeyPress: {
+        const QQuickItem* focus = item->window() ? item->window()->activeFocusItem() : nullptr;
+        if (focus && (focus == item || item->isAncestorOf(focus)) && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            m_coordinator->noteUserInput();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }
 
 void WebViewBridge::connectNotice(const char* property, const char* signal)
@@ -204,6 +249,12 @@ void WebViewBridge::loadFailed(int code, const QString& description, int domain)
     if (m_coordinator)
         m_coordinator->loadFailed(code == kAbortedCode ? WebViewCoordinator::kCancelledLoadCode : code, description,
                                   domain == kHttpStatusCodeDomain);
+}
+
+void WebViewBridge::renderProcessTerminated(int status, int exitCode)
+{
+    if (m_coordinator)
+        m_coordinator->renderProcessTerminated(static_cast<WebViewCoordinator::RenderProcessEnd>(status), exitCode);
 }
 
 void WebViewBridge::exitFullScreen()

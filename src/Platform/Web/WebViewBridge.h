@@ -66,6 +66,7 @@ public:
     Q_INVOKABLE void loadStopped();
     // `domain`: the engine's error domain (QWebEngineLoadingInfo::ErrorDomain).
     Q_INVOKABLE void loadFailed(int code, const QString& description, int domain);
+    Q_INVOKABLE void renderProcessTerminated(int status, int exitCode);
 
 signals:
     void viewChanged();
@@ -75,11 +76,18 @@ signals:
 private slots:
     void pageAnswered();
 
+protected:
+    // Notes the user's own input in the view: a pointer press on it, a key
+    // while it has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void watchWindow();
     void connectNotice(const char* property, const char* signal);
     void postMediaCommand(const char* command);
 
     QPointer<QObject> m_view;
+    QPointer<QObject> m_watchedWindow;
     QPointer<WebViewCoordinator> m_coordinator;
     bool m_suspended = false;
     std::shared_ptr<const ContentRuleList> m_ruleList;

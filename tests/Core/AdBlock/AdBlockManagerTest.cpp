@@ -2,6 +2,7 @@
 #include "Core/AdBlock/ContentRuleStore.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -225,30 +227,78 @@ TEST_F(AdBlockManagerStore, NoStoreGivesNoListAndNoLogLine)
     EXPECT_TRUE(log.lines(LogCategory::adblock).isEmpty());
 }
 
-TEST_F(AdBlockManagerStore, CompileFailureIsLoggedEachTimeAndTriedAgain)
+// A store that cannot take the compiled list (a file where its folder should
+// be, a full disk) does not turn ad blocking off: the list compiled in memory
+// is used and kept, and the failure is said once, as a warning.
+TEST_F(AdBlockManagerStore, AStoreThatCannotBeWrittenStillGivesTheListAndWarnsOnce)
 {
-    // A file where the store's folder should be: nothing can be stored.
-    QFile blocker(folder());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    testsupport::FullDisk disk;
+    const struct {
+        const char* name;
+        std::function<QString()> prepare;  // the store's folder
+    } cases[] = {
+        {"a file in place of the folder",
+         [&] {
+             QFile blocker(folder());
+             EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+             return folder();
+         }},
+        {"a full disk",
+         [&] {
+             if (!disk.isMounted())
+                 return QString();
+             disk.fill();
+             return disk.filePath(QStringLiteral("rules"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString where = c.prepare();
+        if (where.isEmpty()) {
+            std::cerr << "skipped, no full disk here: " << disk.error().toStdString() << "\n";
+            continue;
+        }
+        LogCapture log;
+        AdBlockManager m([where] { return std::make_shared<ContentRuleStore>(where); });
+        const auto list = runTask(m.ruleList());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->rules(), ContentRuleList::parse(AdBlockManager::blockRulesJSON().toUtf8()));
+        EXPECT_EQ(runTask(m.ruleList()), list);
+        EXPECT_EQ(m.cachedRuleList(), list);
+        const QStringList lines = log.lines(LogCategory::adblock);
+        ASSERT_EQ(lines.size(), 2) << lines.join("\n").toStdString();
+        EXPECT_EQ(lines[0], kCompiled);
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("W 拦截规则无法保存，本次运行使用内存中的规则: ")))
+            << lines[1].toStdString();
+        EXPECT_FALSE(QFile::exists(ContentRuleStore(where).filePath(kIdentifier)));
+    }
+}
 
-    LogCapture log;
-    AdBlockManager m = manager();
-    EXPECT_EQ(runTask(m.ruleList()), nullptr);
-    EXPECT_EQ(runTask(m.ruleList()), nullptr);
-    const QStringList lines = log.lines(LogCategory::adblock);
-    ASSERT_EQ(lines.size(), 2);
-    for (const QString& line : lines)
-        EXPECT_TRUE(line.startsWith(QStringLiteral("E 拦截规则编译失败: "))) << line.toStdString();
-    EXPECT_EQ(m.cachedRuleList(), nullptr);
+// A full disk leaves the list stored before in place, whole: the save is
+// cancelled, not committed short.
+TEST_F(AdBlockManagerStore, AFullDiskKeepsTheListStoredBefore)
+{
+    testsupport::FullDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.error().toStdString();
+    const ContentRuleStore onDisk(disk.filePath(QStringLiteral("rules")));
+    const QByteArray before = R"([{"trigger": {"url-filter": "before"}, "action": {"type": "block"}}])";
+    const QByteArray after = R"([{"trigger": {"url-filter": "after"}, "action": {"type": "block"}}])";
+    ASSERT_TRUE(onDisk.compile(kIdentifier, before).storeError.isEmpty());
+    QFile stored(onDisk.filePath(kIdentifier));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    stored.close();
 
-    // Once the store can be written, the next call compiles and keeps the list.
-    ASSERT_TRUE(QFile::remove(folder()));
-    log.clear();
-    const auto list = runTask(m.ruleList());
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(log.lines(LogCategory::adblock), QStringList{kCompiled});
-    EXPECT_EQ(m.cachedRuleList(), list);
+    disk.fill();
+    const ContentRuleStore::Compiled compiled = onDisk.compile(kIdentifier, after);
+    ASSERT_NE(compiled.list, nullptr);
+    EXPECT_TRUE(compiled.storeError.contains(QStringLiteral("No space left on device")))
+        << compiled.storeError.toStdString();
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), bytes);
+    EXPECT_EQ(onDisk.lookUp(kIdentifier, before).status, ContentRuleStore::LookUpStatus::Found);
+    EXPECT_EQ(QDir(onDisk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{kIdentifier + ".rules"});
 }
 
 TEST_F(AdBlockManagerStore, StoreRefusesIdentifiersThatAreNotPlainNames)

@@ -70,6 +70,37 @@ TEST_F(DebugLogTest, LineFormatKeepsMessageLiterally)
     }
 }
 
+// What pages and streams send ends up in messages: a message cannot break
+// into a second line, nor grow one line or entry past the cap.
+TEST_F(DebugLogTest, EveryEntryIsOneLineOfBoundedLength)
+{
+    const struct {
+        QString message;
+        QString logged;
+    } cases[] = {
+        {"a\r\n[Pelimora][E][APP] forged", "a\\r\\n[Pelimora][E][APP] forged"},
+        {QString("tab\tnul") + QChar(0) + "esc\x1b del\x7f", "tab\\tnul\\u0000esc\\u001b del\\u007f"},
+        {QString("next") + QChar(0x85) + "line" + QChar(0x2028) + "para" + QChar(0x2029),
+         "next\\u0085line\\u2028para\\u2029"},
+        {QString(DebugLog::kMaxMessageLength, 'x'), QString(DebugLog::kMaxMessageLength, 'x')},
+        {QString(500'000, 'y'), QString(DebugLog::kMaxMessageLength, 'y') + QChar(0x2026)},
+        // Not cut between the halves of a character outside the basic plane.
+        {QString(DebugLog::kMaxMessageLength - 1, 'z') + QString::fromUtf8("\xF0\x9F\x8E\xAC") + "tail",
+         QString(DebugLog::kMaxMessageLength - 1, 'z') + QChar(0x2026)},
+    };
+    for (const auto& c : cases) {
+        g_lines.clear();
+        const qsizetype before = DebugLog::shared().entries().size();
+        dlog(LogCategory::web, c.message, LogLevel::warn);
+        drain();
+        ASSERT_EQ(g_lines.size(), 1);
+        EXPECT_EQ(g_lines.first(), "[Pelimora][W][WEB] " + c.logged);
+        EXPECT_FALSE(g_lines.first().contains('\n'));
+        ASSERT_GE(DebugLog::shared().entries().size(), qMin(before + 1, qsizetype(DebugLog::kCapacity)));
+        EXPECT_EQ(DebugLog::shared().entries().last().message, c.logged);
+    }
+}
+
 // These two look at the log as the process starts it: ctest runs every test
 // in a process of its own.
 bool freshLog()

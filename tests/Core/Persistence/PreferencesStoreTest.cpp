@@ -1,5 +1,6 @@
 #include "Core/Persistence/PreferencesStore.h"
 
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -106,6 +107,30 @@ TEST_F(PreferencesStoreTest, FailedWriteKeepsThePreviousFileAndIsRetriedWithTheN
         store.setValue("history", history + "more");
     }
     EXPECT_EQ(errorLines().size(), 2);
+}
+
+// On a disk with no room left, even the lock file beside the settings cannot
+// be written: the message says the disk is full, not that another copy of
+// the application holds the settings, and the saved file stays whole.
+TEST_F(PreferencesStoreTest, AFullDiskIsNamedAsSuchAndKeepsThePreviousFile)
+{
+    testsupport::FullDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.error().toStdString();
+    const QString file = disk.filePath("preferences.json");
+    PreferencesStore store(file);
+    store.setValue("consent", true);
+    const QByteArray good = read(file);
+    ASSERT_FALSE(good.isEmpty());
+
+    disk.fill();
+    store.setValue("count", 7);
+    store.setValue("count", 8);
+    ASSERT_EQ(errorLines().size(), 1) << errorLines().join("\n").toStdString();
+    EXPECT_TRUE(errorLines()[0].contains("the disk is full")) << errorLines()[0].toStdString();
+    EXPECT_FALSE(errorLines()[0].contains("locked by another process"));
+    EXPECT_EQ(read(file), good);
+    EXPECT_EQ(store.integer("count"), 8);
 }
 
 TEST_F(PreferencesStoreTest, FileThatDoesNotParseIsMovedAsideBeforeTheFirstWrite)

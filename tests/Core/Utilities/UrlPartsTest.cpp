@@ -37,11 +37,16 @@ TEST(UrlPartsRedactTest, Table)
          QStringLiteral("h.example/%zz")},
         {QStringLiteral("https://h.example/p\u00e4th"), QStringLiteral("https://h.example/p\u00e4th"),
          QStringLiteral("h.example/p\u00e4th")},
-        {QStringLiteral("https://h.example/a b.m3u8?token=s3cret"),
-         QStringLiteral("https://h.example/a b.m3u8?token=s3cret"),
+        // Never the query of a text that does not parse.
+        {QStringLiteral("https://h.example/a b.m3u8?token=s3cret"), QStringLiteral("https://h.example/a b.m3u8?\u2026"),
          QStringLiteral("h.example/a b.m3u8?\u2026(1 params)")},
-        {QStringLiteral("file:///a b?token=s3cret"), QStringLiteral("file:///a b?token=s3cret"),
-         QStringLiteral("file:///a b?token=s3cret")},
+        {QStringLiteral("file:///a b?token=s3cret"), QStringLiteral("file:///a b?\u2026"),
+         QStringLiteral("file:///a b?\u2026")},
+        {QStringLiteral("https://h.example/a b#access_token=s3cret"), QStringLiteral("https://h.example/a b?\u2026"),
+         QStringLiteral("h.example/a b")},
+        {QStringLiteral("not a url ") + QString(100, u'p') + QStringLiteral("?token=s3cret"),
+         hundred.left(10) + QString(70, u'p') + QStringLiteral("?\u2026"),
+         hundred.left(10) + QString(70, u'p') + QStringLiteral("?\u2026")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input.toStdString());

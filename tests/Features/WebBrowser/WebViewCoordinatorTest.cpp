@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using webtest::settle;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -111,6 +113,7 @@ TEST_F(CoordinatorTest, EachKindOfMessageLogsItsLines)
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
+        coordinator.noteUserInput();  // a full-screen click is one
         EXPECT_EQ(handle(c.body), c.lines);
     }
 }
@@ -166,6 +169,33 @@ TEST_F(CoordinatorTest, LongPageTextsAreCutInLogLines)
     EXPECT_LT(lines[0].size(), 400);
 }
 
+// A stream with a 500 KB path, a referer and a title that carry line breaks:
+// each log line stays short and on one line, and the path's query never
+// shows.
+TEST_F(CoordinatorTest, APagesTextsCannotFloodOrForgeLogLines)
+{
+    testsupport::LogCapture capture;
+    const QByteArray path(500 * 1024, 'p');
+    coordinator.handleConsoleMessage(consoleText(
+        R"({"event":"detected","src":"https://cdn.example/)" + path
+        + R"(.m3u8?token=s3cret","referer":"https://a.example\r\n[Pelimora][E][WEB] forged","title":"T\nitle"})"));
+    coordinator.handleConsoleMessage(consoleText(
+        R"({"event":"subtitles","subtitles":[{"url":"https://s.example/a.vtt","label":"L\r\n[Pelimora][E][SUB] x"}]})"));
+    coordinator.handleConsoleMessage(
+        consoleText(R"({"event":"playError","errName":"N\u2028ame","errMessage":"m\u0085x"})"));
+    settle();
+    const QStringList lines = capture.lines();
+    ASSERT_EQ(lines.size(), 4) << lines.join("\n").toStdString();
+    for (const QString& line : lines) {
+        EXPECT_LT(line.size(), 400) << line.left(200).toStdString();
+        EXPECT_FALSE(line.contains(QRegularExpression("[\\r\\n\\x{85}\\x{2028}]"))) << line.toStdString();
+        EXPECT_FALSE(line.contains("s3cret"));
+    }
+    EXPECT_TRUE(lines.contains(
+        "[Pelimora][I][WEB]   来源 frame=https://a.example\\r\\n[Pelimora][E][WEB] forged title=T\\nitle"));
+    EXPECT_TRUE(lines.contains("[Pelimora][I][SUB] 探测到字幕 +1 (合计 1): L\\r\\n[Pelimora][E][SUB] x"));
+}
+
 TEST_F(CoordinatorTest, ARepeatedStreamTakesTheNewTitleSilently)
 {
     handle(R"({"event":"detected","src":"https://a.test/a.m3u8","referer":"o1","title":"One"})");
@@ -191,6 +221,9 @@ TEST_F(CoordinatorTest, KnownSubtitlesAreCountedOnceButEveryLabelIsLogged)
 
 TEST_F(CoordinatorTest, ASiteRelativeSubtitleIsReadAgainstTheFramesOrigin)
 {
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("http://localhost:8790/page.html");
+    model.attach(&view);
     handle(
         R"({"event":"subtitles","subtitles":[{"url":"/subs/es.srt","label":"Español"},{"url":"subs/x.vtt","label":""},{"url":"//evil.test/x.vtt","label":""}],"referer":"http://localhost:8790"})");
     EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"http://localhost:8790/subs/es.srt", "Español"}}));
@@ -203,6 +236,7 @@ TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPositio
 {
     handle(R"({"event":"subtitles","subtitles":[{"url":"https://s.test/a.vtt","label":"A"}]})");
     handle(R"({"event":"detected","src":"https://a.test/other.m3u8","referer":"o","title":"Held"})");
+    coordinator.noteUserInput();  // the click on the page's control
     handle(
         R"({"event":"openNative","src":"https://cdn.test/b.mp4","referer":"https://p.test","title":"","currentTime":83.6})");
     ASSERT_TRUE(model.nativePlayRequest());
@@ -215,6 +249,105 @@ TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPositio
     EXPECT_EQ(r.subtitles, (QList<WebSubtitle>{{"https://s.test/a.vtt", "A"}}));
     // The held stream is not touched.
     EXPECT_EQ(model.detectedStream()->url, QStringLiteral("https://a.test/other.m3u8"));
+}
+
+// A public page cannot make the player fetch the machine's or the local
+// network's addresses, however it writes them; a page on such a host can.
+TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
+{
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("https://news.example/article");
+    model.attach(&view);
+    const char* const refused[] = {
+        "http://127.0.0.1:8080/admin.m3u8",
+        "http://2130706433/a.m3u8",
+        "http://0x7f.1/a.m3u8",
+        "http://[::1]/a.m3u8",
+        "http://192.168.1.1/a.m3u8",
+        "https://cdn.example/proxy/v.m3u8?url=http%3A%2F%2F127.0.0.1%2Fadmin.m3u8",
+    };
+    for (const char* src : refused) {
+        const QStringList detected = handle(
+            QByteArray(R"({"event":"detected","referer":"https://news.example","title":"t","src":")") + src + "\"}");
+        EXPECT_EQ(detected.size(), 1) << src;
+        EXPECT_TRUE(detected.value(0).startsWith(QStringLiteral("WEB W 忽略比页面更私密的地址: "))) << src;
+        handle(QByteArray(R"({"event":"openNative","referer":"https://news.example","title":"t","src":")") + src
+               + "\"}");
+    }
+    EXPECT_FALSE(model.detectedStream());
+    EXPECT_FALSE(model.nativePlayRequest());
+    handle(
+        R"({"event":"subtitles","subtitles":[{"url":"http://127.1/a.vtt","label":"L"},{"url":"https://s.example/b.vtt","label":"P"}]})");
+    EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"https://s.example/b.vtt", "P"}}));
+
+    view.urlValue = QStringLiteral("http://127.0.0.1:8790/page.html");
+    handle(R"({"event":"detected","referer":"http://127.0.0.1:8790","title":"t","src":"http://0x7f.1/a.m3u8"})");
+    ASSERT_TRUE(model.detectedStream());
+    EXPECT_EQ(model.detectedStream()->url, QStringLiteral("http://0x7f.1/a.m3u8"));
+}
+
+// Any frame can post a hand-off, open a window or follow a mail link, as
+// often as it likes; each needs a real input of the user in the view, fresh
+// and not used by another. The player shows the page's host beside the
+// title the page chose.
+TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
+{
+    testsupport::TempSettings settings;
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    ManualClock clock;
+    WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
+    WebViewCoordinator coordinator{&model, nullptr, &clock};
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("https://news.example/watch");
+    model.attach(&view);
+    QList<QUrl> mails;
+    coordinator.setMailOpener([&](const QUrl& url) { mails << url; });
+    const QString handOff = consoleText(
+        R"({"event":"openNative","src":"https://cdn.example/v.mp4","referer":"https://ads.example","title":"Your bank: session expired","currentTime":1})");
+    const auto post = [&] {
+        coordinator.handleConsoleMessage(handOff);
+        settle();
+    };
+
+    testsupport::LogCapture log;
+    for (int i = 0; i < 10; ++i) {
+        post();
+        EXPECT_EQ(coordinator.decideNavigation(QUrl("mailto:x@y.example")),
+                  WebViewCoordinator::NavigationDecision::cancel);
+        EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/")), std::nullopt);
+        clock.advance(1000ms);
+    }
+    EXPECT_FALSE(model.nativePlayRequest());
+    EXPECT_TRUE(mails.isEmpty());
+    // Said once, not once a second.
+    EXPECT_EQ(log.lines(), QStringList{"[Pelimora][W][WEB] 忽略未经用户操作的网页请求: openNative"});
+
+    // A click: one hand-off, shown with the page's host.
+    coordinator.noteUserInput();
+    clock.advance(WebViewCoordinator::kUserInputWindow);
+    post();
+    ASSERT_TRUE(model.nativePlayRequest());
+    EXPECT_EQ(model.nativePlayRequest()->title, QStringLiteral("Your bank: session expired — news.example"));
+    model.setNativePlayRequest(std::nullopt);  // the screen acted on it
+    post();
+    EXPECT_FALSE(model.nativePlayRequest());
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/")), std::nullopt);
+
+    // Too old.
+    coordinator.noteUserInput();
+    clock.advance(WebViewCoordinator::kUserInputWindow + 1ms);
+    post();
+    EXPECT_FALSE(model.nativePlayRequest());
+
+    // One window, one mail link: each takes its own input.
+    coordinator.noteUserInput();
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/")), QUrl("https://pop.example/"));
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/2")), std::nullopt);
+    coordinator.decideNavigation(QUrl("mailto:x@y.example"));
+    coordinator.noteUserInput();
+    coordinator.decideNavigation(QUrl("mailto:x@y.example"));
+    coordinator.decideNavigation(QUrl("mailto:z@y.example"));
+    EXPECT_EQ(mails, QList<QUrl>{QUrl("mailto:x@y.example")});
 }
 
 TEST_F(CoordinatorTest, NavigationDecisions)
@@ -238,6 +371,7 @@ TEST_F(CoordinatorTest, NavigationDecisions)
     };
     for (const auto& [url, decision] : cases) {
         SCOPED_TRACE(url.toStdString());
+        coordinator.noteUserInput();  // each one a click on a link
         EXPECT_EQ(coordinator.decideNavigation(QUrl(url)), decision);
     }
     EXPECT_EQ(mails, (QList<QUrl>{QUrl("mailto:a@b.test"), QUrl("MAILTO:c@d.test")}));
@@ -247,6 +381,7 @@ TEST_F(CoordinatorTest, NewWindowsOpenInPlaceOnlyWhileAdBlockingIsOff)
 {
     const QUrl target("https://pop.test/");
     UserDefaultsStorage::setAdBlockEnabled(false);
+    coordinator.noteUserInput();
     EXPECT_EQ(coordinator.newWindowTarget(target), target);
     EXPECT_EQ(coordinator.newWindowTarget(QUrl()), std::nullopt);
     UserDefaultsStorage::setAdBlockEnabled(true);

@@ -62,5 +62,9 @@ WebEngineView {
             break
         }
     }
+    onRenderProcessTerminated: (terminationStatus, exitCode) => {
+        if (bridge)
+            bridge.renderProcessTerminated(terminationStatus, exitCode)
+    }
     onFullScreenRequested: request => request.accept()
 }

@@ -1,0 +1,152 @@
+#include "Core/Utilities/AddressScope.h"
+
+#include "Core/Utilities/WebAddress.h"
+
+#include <QHostAddress>
+#include <QStringList>
+
+namespace AddressScope {
+
+namespace {
+
+// One part of a loose IPv4 address: 0x1f, 017, 42. Empty after "0x" is 0.
+std::optional<quint64> ipv4Part(QStringView part)
+{
+    if (part.isEmpty())
+        return std::nullopt;
+    int base = 10;
+    if (part.size() >= 2 && part[0] == u'0' && (part[1] == u'x' || part[1] == u'X')) {
+        base = 16;
+        part = part.mid(2);
+        if (part.isEmpty())
+            return 0;
+    } else if (part.size() >= 2 && part[0] == u'0') {
+        base = 8;
+        part = part.mid(1);
+    }
+    quint64 value = 0;
+    for (QChar c : part) {
+        int digit = -1;
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9')
+            digit = u - '0';
+        else if (u >= 'a' && u <= 'f')
+            digit = u - 'a' + 10;
+        else if (u >= 'A' && u <= 'F')
+            digit = u - 'A' + 10;
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > 0xffffffffULL)
+            return std::nullopt;
+    }
+    return value;
+}
+
+Scope ofIpv4(quint32 a)
+{
+    const auto in
+        = [a](quint32 network, int bits) { return bits == 0 || (a >> (32 - bits)) == (network >> (32 - bits)); };
+    // 0.0.0.0 reaches the machine itself on the systems we run on.
+    if (in(0x7f000000, 8) || in(0x00000000, 8))
+        return Scope::localMachine;
+    if (in(0x0a000000, 8) || in(0xac100000, 12) || in(0xc0a80000, 16) || in(0xa9fe0000, 16))
+        return Scope::privateNetwork;
+    return Scope::publicNetwork;
+}
+
+Scope ofIpv6(const QHostAddress& address)
+{
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);  // also ::ffff:a.b.c.d
+    if (isV4)
+        return ofIpv4(v4);
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    bool leadingZeros = true;  // ::a.b.c.d, the old compatible form, and ::, ::1
+    for (int i = 0; i < 12; ++i)
+        leadingZeros = leadingZeros && bytes[i] == 0;
+    if (leadingZeros) {
+        const quint32 tail
+            = (quint32(bytes[12]) << 24) | (quint32(bytes[13]) << 16) | (quint32(bytes[14]) << 8) | quint32(bytes[15]);
+        return tail <= 1 ? Scope::localMachine : ofIpv4(tail);
+    }
+    if (address.isLoopback())
+        return Scope::localMachine;
+    // fc00::/7 unique local, fe80::/10 link-local, fec0::/10 the old site-local.
+    if ((bytes[0] & 0xfe) == 0xfc || (bytes[0] == 0xfe && (bytes[1] & 0x80) == 0x80))
+        return Scope::privateNetwork;
+    return Scope::publicNetwork;
+}
+
+}  // namespace
+
+std::optional<quint32> looseIpv4(const QString& host)
+{
+    QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() > 1 && parts.last().isEmpty())
+        parts.removeLast();
+    if (parts.isEmpty() || parts.size() > 4)
+        return std::nullopt;
+    quint64 value = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const auto part = ipv4Part(parts[i]);
+        if (!part)
+            return std::nullopt;
+        const bool last = i == parts.size() - 1;
+        if (!last) {
+            if (*part > 255)
+                return std::nullopt;
+            value |= *part << (8 * (3 - i));
+        } else {
+            // The last part fills every byte the others left.
+            const int bytesLeft = int(4 - i);
+            if (bytesLeft < 4 && *part >= (quint64(1) << (8 * bytesLeft)))
+                return std::nullopt;
+            value |= *part;
+        }
+    }
+    return quint32(value);
+}
+
+Scope ofHost(const QString& rawHost)
+{
+    QString host = rawHost.toLower();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (host.isEmpty())
+        return Scope::publicNetwork;
+    if (host.contains(QLatin1Char(':'))) {
+        // A zone ("fe80::1%eth0") names an interface of this machine's network.
+        const qsizetype zone = host.indexOf(QLatin1Char('%'));
+        QHostAddress address(zone < 0 ? host : host.left(zone));
+        if (address.protocol() != QAbstractSocket::IPv6Protocol)
+            return Scope::publicNetwork;
+        const Scope scope = ofIpv6(address);
+        return zone < 0 ? scope : std::max(scope, Scope::privateNetwork);
+    }
+    if (const auto v4 = looseIpv4(host))
+        return ofIpv4(*v4);
+    QString name = host;
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name == QLatin1String("localhost") || name.endsWith(QLatin1String(".localhost")))
+        return Scope::localMachine;
+    return Scope::publicNetwork;
+}
+
+Scope ofUrl(const QUrl& url)
+{
+    return ofHost(url.host(QUrl::FullyDecoded));
+}
+
+Scope ofAddress(const QString& address)
+{
+    return ofUrl(WebAddress::parse(address));
+}
+
+bool mayReport(const QString& pageAddress, const QString& address)
+{
+    return ofAddress(address) <= ofAddress(pageAddress);
+}
+
+}  // namespace AddressScope

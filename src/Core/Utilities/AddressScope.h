@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// How private the host of an address is, read as the network layers read it:
+// a host that is all numbers (2130706433, 0x7f.1, 0177.0.0.1, "127.1.") is an
+// IPv4 address in the loose form the web engine and the system resolver
+// accept, an IPv6 address may carry an IPv4 one inside it, and "localhost"
+// names the machine itself. Names are not resolved.
+//
+// A page may hand the player only addresses that are no more private than
+// the page itself: a public page must not make the player reach the machine
+// or the local network for it.
+namespace AddressScope {
+
+enum class Scope {
+    publicNetwork = 0,
+    privateNetwork = 1,  // 10/8, 172.16/12, 192.168/16, 169.254/16, fc00::/7, fe80::/10
+    localMachine = 2,  // loopback, 0.0.0.0/8, ::, ::1, localhost
+};
+
+// The IPv4 address `host` stands for, when it is written as one in any of
+// the loose forms (one to four parts, each decimal, octal with a leading 0 or
+// hexadecimal with 0x, the last part filling the remaining bytes, one
+// trailing dot allowed).
+std::optional<quint32> looseIpv4(const QString& host);
+
+Scope ofHost(const QString& host);
+// The scope of the address's host; an address without one counts as public.
+Scope ofUrl(const QUrl& url);
+Scope ofAddress(const QString& address);
+
+// Whether a page at `pageAddress` may report `address`.
+bool mayReport(const QString& pageAddress, const QString& address);
+
+}  // namespace AddressScope

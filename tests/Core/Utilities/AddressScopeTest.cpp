@@ -1,0 +1,95 @@
+#include "Core/Utilities/AddressScope.h"
+
+#include <gtest/gtest.h>
+
+using AddressScope::Scope;
+
+namespace {
+
+struct HostCase {
+    const char* address;
+    Scope scope;
+};
+
+// Hosts written the ways a page can write them; each must be read as the
+// network layers read it.
+TEST(AddressScope, HostsAreReadAsTheEngineReadsThem)
+{
+    const HostCase cases[] = {
+        {"http://127.0.0.1/admin", Scope::localMachine},
+        {"http://127.255.1.2:8080/x", Scope::localMachine},
+        {"http://2130706433/admin", Scope::localMachine},
+        {"http://0x7f.1/admin", Scope::localMachine},
+        {"http://0x7F000001/", Scope::localMachine},
+        {"http://0177.0.0.1/", Scope::localMachine},
+        {"http://127.1/", Scope::localMachine},
+        {"http://127.0.0.1./", Scope::localMachine},
+        {"http://%31%32%37.0.0.1/", Scope::localMachine},
+        {"http://0.0.0.0:8000/", Scope::localMachine},
+        {"http://0/", Scope::localMachine},
+        {"http://[::1]/a.m3u8", Scope::localMachine},
+        {"http://[0:0:0:0:0:0:0:1]/", Scope::localMachine},
+        {"http://[::]/", Scope::localMachine},
+        {"http://[::ffff:127.0.0.1]/", Scope::localMachine},
+        {"http://[::ffff:7f00:1]/", Scope::localMachine},
+        {"http://localhost:631/", Scope::localMachine},
+        {"http://LOCALHOST./", Scope::localMachine},
+        {"http://admin.localhost/", Scope::localMachine},
+        {"http://10.0.0.1/", Scope::privateNetwork},
+        {"http://10.255.255.255/", Scope::privateNetwork},
+        {"http://172.16.0.1/", Scope::privateNetwork},
+        {"http://172.31.255.1/", Scope::privateNetwork},
+        {"http://192.168.1.1/router", Scope::privateNetwork},
+        {"http://3232235777/", Scope::privateNetwork},  // 192.168.1.1
+        {"http://0xc0.0xa8.1.1/", Scope::privateNetwork},
+        {"http://169.254.169.254/latest/meta-data/", Scope::privateNetwork},
+        {"http://[fe80::1]/", Scope::privateNetwork},
+        {"http://[fd00::5]/", Scope::privateNetwork},
+        {"http://[::ffff:192.168.0.1]/", Scope::privateNetwork},
+        {"https://cdn.example.com/a.m3u8", Scope::publicNetwork},
+        {"https://8.8.8.8/", Scope::publicNetwork},
+        {"http://172.32.0.1/", Scope::publicNetwork},
+        {"http://172.15.255.255/", Scope::publicNetwork},
+        {"http://11.0.0.1/", Scope::publicNetwork},
+        {"http://0127.0.0.1/", Scope::publicNetwork},  // octal 127 is 87
+        {"http://[2001:db8::1]/", Scope::publicNetwork},
+        {"http://127.0.0.1.example.com/", Scope::publicNetwork},
+        {"http://localhost.example.com/", Scope::publicNetwork},
+        {"http://1.2.3.4.5/", Scope::publicNetwork},  // no IPv4 address
+        {"http://0x/", Scope::localMachine},  // "0x" alone is 0
+        {"not an address", Scope::publicNetwork},
+    };
+    for (const HostCase& c : cases)
+        EXPECT_EQ(AddressScope::ofAddress(QString::fromLatin1(c.address)), c.scope) << c.address;
+}
+
+TEST(AddressScope, LooseIpv4FormsFillTheRemainingBytes)
+{
+    EXPECT_EQ(AddressScope::looseIpv4("1.2.3.4"), 0x01020304u);
+    EXPECT_EQ(AddressScope::looseIpv4("1.2.772"), 0x01020304u);
+    EXPECT_EQ(AddressScope::looseIpv4("1.131844"), 0x01020304u);
+    EXPECT_EQ(AddressScope::looseIpv4("16909060"), 0x01020304u);
+    EXPECT_EQ(AddressScope::looseIpv4("4294967295"), 0xffffffffu);
+    EXPECT_FALSE(AddressScope::looseIpv4("4294967296"));
+    EXPECT_FALSE(AddressScope::looseIpv4("1.2.65536"));
+    EXPECT_FALSE(AddressScope::looseIpv4("256.1.1.1"));
+    EXPECT_FALSE(AddressScope::looseIpv4("08.1.1.1"));  // 8 is no octal digit
+    EXPECT_FALSE(AddressScope::looseIpv4("1..2"));
+    EXPECT_FALSE(AddressScope::looseIpv4("example"));
+}
+
+// A page may hand on what is as public as itself or more.
+TEST(AddressScope, APageMayReportNothingMorePrivateThanItself)
+{
+    EXPECT_FALSE(AddressScope::mayReport("https://news.example/", "http://127.0.0.1/admin"));
+    EXPECT_FALSE(AddressScope::mayReport("https://news.example/", "http://192.168.1.1/"));
+    EXPECT_FALSE(AddressScope::mayReport(QString(), "http://[::1]/"));
+    EXPECT_FALSE(AddressScope::mayReport("http://192.168.1.20/", "http://localhost/x.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("https://news.example/", "https://cdn.example/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://192.168.1.20/", "http://192.168.1.30/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://192.168.1.20/", "https://cdn.example/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://localhost:8790/", "http://127.0.0.1:8790/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://127.0.0.1:8790/", "http://10.1.1.1/a.m3u8"));
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The browser against hostile pages, with the real web engine: the engine
+// maps a few public-looking names to the local content service, so a page
+// served under them is judged as a page on the internet would be.
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
+#include "Features/WebBrowser/WebBrowserScreenModel.h"
+#include "Navigation/AppRouter.h"
+#include "Core/Localization/L.h"
+#include "Core/Localization/LocalizationManager.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Platform/Web/WebViewBridge.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/Envelope.h"
+#include "support/LogCapture.h"
+#include "support/Printers.h"
+#include "support/ServicePaths.h"
+#include "support/gui/AppWindowTest.h"
+
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QUrlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::waitUntil;
+
+// Names of sites on the internet, as far as the browser can tell.
+constexpr auto kPublicHost = "public.example";
+constexpr auto kFrameHost = "frames.example";
+
+// The engine reads its flags once, when the first browser screen starts it.
+void mapPublicNames()
+{
+    static const bool mapped = [] {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        flags += QByteArray(" \"--host-resolver-rules=MAP ") + kPublicHost + " 127.0.0.1, MAP " + kFrameHost
+            + " 127.0.0.1\"";
+        return qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }();
+    Q_UNUSED(mapped);
+}
+
+// Takes the mail links the program hands to the desktop.
+class MailCatcher : public QObject {
+    Q_OBJECT
+public:
+    MailCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "take"); }
+    ~MailCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    QList<QUrl> taken;
+public slots:
+    void take(const QUrl& url) { taken << url; }
+};
+
+class HostilePageTest : public guitest::AppWindowTest {
+protected:
+    void SetUp() override
+    {
+        mapPublicNames();
+        ASSERT_NO_FATAL_FAILURE(startService());
+        service.setRoot(QStringLiteral(PELIMORA_HOSTILE_SITE));
+        ASSERT_TRUE(service.addJson(testsupport::kChannelAll, testsupport::envelope(QJsonArray{})));
+        ASSERT_TRUE(service.addJson(testsupport::kPolicy, testsupport::envelope(QJsonObject{{"ttVersion", 1}})));
+        storeAnswered(1);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+
+    QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
+    WebBrowserScreenModel* browser() const
+    {
+        QQuickItem* page = screen("webBrowser");
+        return page ? page->property("screenModel").value<WebBrowserScreenModel*>() : nullptr;
+    }
+    // The address of `path` on the local service under `host`.
+    QString on(const char* host, const QString& path) const
+    {
+        return QStringLiteral("http://%1:%2/%3").arg(QLatin1String(host)).arg(service.port()).arg(path);
+    }
+    // The stack has finished moving screens: only then do they take input.
+    bool settled() const
+    {
+        return waitUntil([&] { return !stack()->property("busy").toBool(); });
+    }
+    QQuickItem* webView() const { return findItem(screen("webBrowser"), "webView"); }
+    // A real click of the user in the page, away from its frames.
+    void clickPage()
+    {
+        QQuickItem* view = webView();
+        ASSERT_TRUE(view);
+        const QPoint at = view->mapToScene({view->width() / 2, view->height() * 0.75}).toPoint();
+        QTest::mouseMove(window, at);
+        QTest::qWait(50);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    }
+    // How many times the page of asks.html has asked.
+    static int asks(WebBrowserViewModel* state)
+    {
+        const QString title = state->pageTitle();
+        return title.startsWith("Asks ") ? title.mid(5).toInt() : -1;
+    }
+    // Waits until the page has asked `more` times after now.
+    static bool asksMore(WebBrowserViewModel* state, int more)
+    {
+        const int from = asks(state);
+        return from >= 0 && waitUntil([&] { return asks(state) >= from + more; }, 10s);
+    }
+    static int countLogged(const testsupport::LogCapture& capture, const QString& text)
+    {
+        int n = 0;
+        for (const LogEntry& e : capture.entries())
+            n += e.message.startsWith(text) ? 1 : 0;
+        return n;
+    }
+};
+
+// A page under a public name asks for streams on this machine, also written
+// as one number, in hexadecimal, in IPv6 and by name: only its public stream
+// reaches the browser's state.
+TEST_F(HostilePageTest, APublicPageCannotReportStreamsOnThisMachine)
+{
+    testsupport::LogCapture capture;
+    const QString page = on(kPublicHost, "hostile/private-stream.html");
+    router().navigate(AppDestination::webBrowser(page, "Private"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Private streams (asked)"; }, 30s))
+        << capture.lines().join("\n").toStdString();
+    ASSERT_EQ(state->currentURL(), page);
+    const QString refused = QStringLiteral("忽略比页面更私密的地址: ");
+    EXPECT_TRUE(waitUntil([&] { return countLogged(capture, refused) >= 5; }))
+        << capture.lines().join("\n").toStdString();
+    QTest::qWait(300);
+    ASSERT_TRUE(state->detectedStream());
+    EXPECT_EQ(state->detectedStream()->url, on(kPublicHost, "hostile/public.m3u8"));
+    EXPECT_EQ(countLogged(capture, refused), 5);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("探测到视频流: ")), 1);
+
+    // The play button offers only what the page could report.
+    state->requestNativePlayback();
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    EXPECT_EQ(router().path().last().nativePlayerParams()->url, on(kPublicHost, "hostile/public.m3u8"));
+}
+
+// An advertising frame from another site asks for the native player five
+// times a second. None opens until the user clicks in the page; then one
+// does, showing the page's host beside the frame's title; back on the page
+// the frame goes on asking and nothing opens again.
+TEST_F(HostilePageTest, AFrameOpensTheNativePlayerOnlyAfterAClickAndOnce)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(on(kPublicHost, "hostile/handoff.html"), "Hand-off"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    // The frame's own stream reports show it runs.
+    const auto asked = [&] {
+        const auto stream = state->detectedStream();
+        return stream ? QUrlQuery(QUrl(stream->url)).queryItemValue("n").toInt() : 0;
+    };
+    ASSERT_TRUE(waitUntil([&] { return asked() >= 5; }, 30s)) << capture.lines().join("\n").toStdString();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(countLogged(capture, QStringLiteral("忽略未经用户操作的网页请求: openNative")), 1);
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(clickPage());
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }))
+        << capture.lines().join("\n").toStdString();
+    ASSERT_EQ(router().depth(), 2);
+    const NativePlayerParams params = *router().path().last().nativePlayerParams();
+    EXPECT_EQ(params.title, QStringLiteral("Your bank: session expired — ") + kPublicHost);
+    EXPECT_TRUE(params.url.startsWith(on(kFrameHost, "hostile/clip.m3u8?n=")));
+
+    // The frame's stream does not play; the user goes back from the player's
+    // error panel with a real click.
+    QQuickItem* back = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* player = screen("nativePlayer");
+            back = player ? findItem(player, "backToWebButton") : nullptr;
+            return back && back->isVisible();
+        },
+        30s));
+    ASSERT_TRUE(settled());
+    click(back);
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    ASSERT_TRUE(settled());
+
+    // For good: the frame keeps asking, no player opens.
+    const int atReturn = asked();
+    ASSERT_TRUE(waitUntil([&] { return asked() >= atReturn + 8; }, 10s));
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 1);
+}
+
+// A page opens windows and mail links in a loop without a click, with ad
+// blocking (which drops every new window) off: none is honoured until the
+// user clicks in the page, and one click honours exactly one. (The engine
+// itself hands on a mail link only on the frame's own activation; the
+// view's rule holds for both whatever the engine does.)
+TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
+{
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    MailCatcher mail;
+
+    // Mail links.
+    {
+        SCOPED_TRACE("mail");
+        const QString page = on(kPublicHost, "hostile/asks.html?do=mail");
+        router().navigate(AppDestination::webBrowser(page, "Mail"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return asks(state) >= 5; }, 30s));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(mail.taken.isEmpty()) << mail.taken.size();
+
+        ASSERT_NO_FATAL_FAILURE(clickPage());
+        ASSERT_TRUE(waitUntil([&] { return !mail.taken.isEmpty(); }));
+        ASSERT_TRUE(asksMore(state, 8));
+        EXPECT_EQ(mail.taken.size(), 1);
+        EXPECT_EQ(state->currentURL(), page);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+
+    // New windows: the one honoured loads in place of the page.
+    {
+        SCOPED_TRACE("window");
+        const QString page = on(kPublicHost, "hostile/asks.html?do=window");
+        router().navigate(AppDestination::webBrowser(page, "Windows"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_FALSE(state->adBlockEnabled());
+        ASSERT_TRUE(waitUntil([&] { return asks(state) >= 5; }, 30s));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(asksMore(state, 3));
+        EXPECT_TRUE(service.requestsTo("/hostile/opened.html").isEmpty());
+        EXPECT_EQ(state->currentURL(), page);
+
+        ASSERT_NO_FATAL_FAILURE(clickPage());
+        ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Opened"; }, 30s))
+            << state->currentURL().toStdString();
+        EXPECT_TRUE(state->currentURL().startsWith(on(kPublicHost, "hostile/opened.html?n=")));
+        QTest::qWait(500);
+        EXPECT_EQ(service.requestsTo("/hostile/opened.html").size(), 1);
+        EXPECT_EQ(state->pageTitle(), "Opened");
+    }
+    UserDefaultsStorage::setAdBlockEnabled(true);
+}
+
+// The page's web process dies (here killed, as the system does when memory
+// runs out): instead of a blank page the failure overlay says the page
+// stopped working, in the user's language, and Retry brings it back.
+TEST_F(HostilePageTest, APageWhoseProcessDiesSaysSoAndReloads)
+{
+    const QString page = on(kPublicHost, "hostile/opened.html");
+    for (const auto& [apiCode, shot] : {std::pair{"ar", "browser-page-died-ar.png"},
+                                        {"zh_CN", "browser-page-died-zh.png"},
+                                        {"en", "browser-page-died-en.png"}}) {
+        SCOPED_TRACE(apiCode);
+        testsupport::LogCapture capture;
+        LocalizationManager::shared().selectApiCode(apiCode);
+        router().navigate(AppDestination::webBrowser(page, "Opened"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Opened"; }, 30s));
+        ASSERT_TRUE(settled());
+        WebBrowserViewModel* state = browser()->viewModel();
+        QQuickItem* view = webView();
+        const qint64 pid = view->property("renderProcessPid").toLongLong();
+        ASSERT_GT(pid, 0);
+        const int loads = service.requestsTo("/hostile/opened.html").size();
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
+        QQuickItem* overlay = findItem(screen("webBrowser"), "loadErrorOverlay");
+        ASSERT_TRUE(overlay);
+        EXPECT_TRUE(overlay->isVisible());
+        QQuickItem* text = findItem(screen("webBrowser"), "loadErrorText");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->property("text").toString(), L::s("The page stopped working"));
+        if (QString(apiCode) == "en")
+            EXPECT_EQ(text->property("text").toString(), "The page stopped working");
+        else
+            EXPECT_NE(text->property("text").toString(), "The page stopped working");
+        EXPECT_EQ(countLogged(capture, QStringLiteral("网页进程已终止: ")), 1)
+            << capture.lines().join("\n").toStdString();
+        QTest::qWait(300);
+        saveShot(shot);
+
+        // Retry loads the page again in a new process.
+        click(findItem(screen("webBrowser"), "retryButton"));
+        EXPECT_FALSE(overlay->isVisible());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const qint64 now = view->property("renderProcessPid").toLongLong();
+                return now > 0 && now != pid && service.requestsTo("/hostile/opened.html").size() > loads
+                    && state->pageTitle() == "Opened" && !state->isLoading();
+            },
+            30s));
+        EXPECT_FALSE(state->hasLoadFailure());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+}
+
+}  // namespace
+
+#include "HostilePageTest.moc"
