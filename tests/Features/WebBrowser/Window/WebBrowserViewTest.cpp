@@ -749,6 +749,8 @@ TEST_F(WebBrowserViewTest, ANewWindowsPageWithoutAnAnswerEndsAfterTheLimit)
     ASSERT_FALSE(state->adBlockEnabled());
     ManualClock clock;
     browser()->coordinator()->setClock(&clock);
+    // The user's click that opens the window.
+    browser()->coordinator()->noteUserInput();
     QQuickItem* view = findItem(screen("webBrowser"), "webView");
     QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "window.open('never?via=script', '_blank')"));
     ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/tests/never").isEmpty(); }, 30s));
