@@ -7,6 +7,8 @@
 #include "Features/TitlePlayer/TitleSources.h"
 #include "Navigation/AppDestination.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -50,6 +52,13 @@ TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObjec
         connect(m_viewModel, signal, this, &TitlePlayerScreenModel::episodePanelChanged);
     connect(m_viewModel, &PlayerViewModel::moreLikeResultStateChanged, this,
             &TitlePlayerScreenModel::recommendationsChanged);
+    // Every way of quitting (Quit, the window's close, a signal) ends the
+    // event loop without taking the screen away: save as leaving does.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_visible)
+                savePlaybackRecord();
+        });
 }
 
 TitlePlayerScreenModel::~TitlePlayerScreenModel()
