@@ -646,7 +646,7 @@ TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
     ASSERT_TRUE(panel);
     QQuickItem* list = findItem(panel, "panelList");
     ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
-    EXPECT_EQ(model->subtitleEntries().size(), 41);
+    EXPECT_EQ(model->subtitleList()->count(), 41);
     EXPECT_LT(findItem(panel, "panelBox")->height(), window->height());
     EXPECT_GT(list->property("contentHeight").toDouble(), list->height()) << "more entries than room";
     for (int i = 0; i < 39; ++i)
