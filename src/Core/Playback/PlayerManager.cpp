@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -339,7 +340,8 @@ double PlayerManager::resumePosition(double startPosition, double duration)
 {
     if (!std::isfinite(startPosition) || !(startPosition > 0) || !std::isfinite(duration))
         return 0;
-    return startPosition < duration - kResumeEndMargin ? startPosition : 0.0;
+    const double margin = std::min(kResumeEndMargin, duration / 10);
+    return startPosition < duration - margin ? startPosition : 0.0;
 }
 
 void PlayerManager::onLoadTimeout()

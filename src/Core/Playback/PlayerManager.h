@@ -35,7 +35,8 @@ public:
     static constexpr std::chrono::milliseconds kLoadTimeout{30000};
     static inline const QString kTimedOut = QStringLiteral("timed out");
     // A start position this close to the end (or past it) starts the item
-    // at its start instead: resuming there would end it at once.
+    // at its start instead: resuming there would end it at once. For a
+    // short item, at most a tenth of its length.
     static constexpr double kResumeEndMargin = 5;
 
     // Uses the engine factory installed by the application and the wall clock.
@@ -80,8 +81,8 @@ public:
 
     // Where an item of `duration` seconds starts when asked to start at
     // `startPosition`: there only when it is finite, positive and more than
-    // kResumeEndMargin before the end the engine reports; else at 0 (also
-    // for an unknown length).
+    // the end margin before the end the engine reports; else at 0 (also for
+    // an unknown length).
     static double resumePosition(double startPosition, double duration);
 
     // A URL shortened for log lines: host and path, and the number of query

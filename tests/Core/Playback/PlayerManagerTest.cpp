@@ -113,7 +113,9 @@ TEST_F(PlayerManagerTest, StartPositionOnlyWithinTheReportedLength)
     const Case cases[] = {
         {90, 600, 90},
         {594.9, 600, 594.9},
-        {595, 600, 0},  // within the last seconds
+        {595, 600, 0},  // within the last 5 s
+        {2, 4, 2},  // a short clip: within its last tenth only
+        {3.7, 4, 0},
         {600, 600, 0},
         {9.2e15, 600, 0},  // a record near 2^63 ms
         {std::numeric_limits<double>::infinity(), 600, 0},

@@ -227,7 +227,7 @@ TEST_F(DemoTitleTest, AnotherDubbingPlaysFromItsHttpsPageAtTheSamePosition)
 {
     open("en/detail/drama/harbor-lights-s1/2");
     ASSERT_TRUE(testsupport::waitUntil([&] { return engine && engine->current; }));
-    readyAndAt(600.0, 6.5);
+    readyAndAt(10.0, 6.5);
     DubbingBean spanish;
     for (const auto& d : screen->viewModel()->getDubbingList()) {
         if (d.langCode == u"es")
@@ -238,7 +238,7 @@ TEST_F(DemoTitleTest, AnotherDubbingPlaysFromItsHttpsPageAtTheSamePosition)
     ASSERT_TRUE(testsupport::waitUntil([&] { return itemsCreated() == 2; }));
     EXPECT_EQ(service.requestsTo("/en/detail/drama/harbor-lights-s1-es/2").size(), 1);
     EXPECT_EQ(screen->viewModel()->currentMediaInfo()->dubbing, "es");
-    readyAndAt(600.0, 0.0);
+    readyAndAt(10.0, 0.0);
     ASSERT_FALSE(engine->seeks.isEmpty());
     EXPECT_DOUBLE_EQ(engine->seeks.last().seconds, 6.5);
     screen->disappear();
