@@ -28,6 +28,8 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using testsupport::waitUntil;
@@ -373,9 +375,12 @@ TEST_F(NativePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
         player->pause();
         player->seek(player->duration() / 4);
         model->controls()->pointerMoved();
-        model->controls()->resetAutoHideTimer();
+        // The controls stay for the picture, however long a loaded machine
+        // takes to draw it.
+        model->controls()->cancelAutoHide();
         QQuickItem* bar = findItem(screen, "progressBar");
         ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() > 0; }));
+        ASSERT_TRUE(waitUntil([&] { return std::abs(model->controls()->progressFraction() - 0.25) < 0.02; }));
         saveShot(QStringLiteral("native-player-seek-bar-%1.png").arg(code));
         const QImage shot = window->grabWindow();
         const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
