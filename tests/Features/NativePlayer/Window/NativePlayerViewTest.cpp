@@ -382,15 +382,20 @@ TEST_F(NativePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
         ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() > 0; }));
         ASSERT_TRUE(waitUntil([&] { return std::abs(model->controls()->progressFraction() - 0.25) < 0.02; }));
         saveShot(QStringLiteral("native-player-seek-bar-%1.png").arg(code));
-        const QImage shot = window->grabWindow();
+        QImage shot;
         const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-        const qreal ratio = shot.devicePixelRatio();
-        const int y = int(box.center().y() * ratio);
         // The played part is orange: where along the bar does it lie?
         const auto orangeAt = [&](double along) {
-            const QColor c = shot.pixelColor(int((box.left() + along * box.width()) * ratio), y);
+            const qreal ratio = shot.devicePixelRatio();
+            const QColor c
+                = shot.pixelColor(int((box.left() + along * box.width()) * ratio), int(box.center().y() * ratio));
             return c.red() > 200 && c.green() > 100 && c.green() < 200 && c.blue() < 80;
         };
+        // A loaded machine may show the seek a few pictures late.
+        ASSERT_TRUE(waitUntil([&] {
+            shot = window->grabWindow();
+            return orangeAt(0.1) || orangeAt(0.9);
+        }));
         const bool rightToLeft = QString::fromLatin1(code) == "ar";
         EXPECT_EQ(orangeAt(0.1), !rightToLeft);
         EXPECT_EQ(orangeAt(0.9), rightToLeft);
