@@ -54,6 +54,7 @@ qt_add_qml_module(pelimora_app
     App/AppContext.h App/AppContext.cpp
     App/CommandLine.h App/CommandLine.cpp
     App/QmlCoreTypes.h
+    App/QuitOnSignal.h App/QuitOnSignal.cpp
     App/Screens.h
     App/ScreenshotTaker.h App/ScreenshotTaker.cpp
     App/WindowConfigurator.h App/WindowConfigurator.cpp

@@ -59,6 +59,12 @@ struct SearchResultScreenModelForeign {
     QML_NAMED_ELEMENT(SearchResultScreenModel)
 };
 
+struct PlayerScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayerScreenModel)
+    QML_ANONYMOUS
+};
+
 struct NativePlayerScreenModelForeign {
     Q_GADGET
     QML_FOREIGN(NativePlayerScreenModel)

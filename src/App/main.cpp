@@ -1,6 +1,7 @@
 // Pelimora: program entry. What runs is put together by AppComposition.
 #include "App/AppComposition.h"
 #include "App/CommandLine.h"
+#include "App/QuitOnSignal.h"
 #include "App/ScreenshotTaker.h"
 #include "Navigation/AppRouter.h"
 #include "Core/App/LiveStartupServices.h"
@@ -80,6 +81,9 @@ int main(int argc, char* argv[])
     std::unique_ptr<ScreenshotTaker> screenshot;
     if (!commandLine.screenshotPath.isEmpty())
         screenshot = std::make_unique<ScreenshotTaker>(window, commandLine.screenshotPath);
+
+    // Logging out ends the program as Quit does: what plays is saved.
+    QuitOnSignal quitOnSignal(QuitOnSignal::defaultSignals());
 
     return QGuiApplication::exec();
 }

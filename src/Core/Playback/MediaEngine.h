@@ -119,7 +119,7 @@ public:
     // the current item.
     virtual MediaItem* createItem(const QString& address, const std::optional<HeaderFields>& headers) = 0;
     // Makes `item` (made by this engine) the current item; the previous
-    // current item is released.
+    // current item is released. Null: no item, the media layer stops loading.
     virtual void replaceCurrentItem(MediaItem* item) = 0;
     virtual MediaItem* currentItem() const = 0;
 

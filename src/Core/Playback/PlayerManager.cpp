@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -162,6 +163,7 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
         m_playerItem = item;
         m_player->replaceCurrentItem(item);
         QPointer<MediaItem> observed(item);
+        m_loadTimeout.start(m_clock, kLoadTimeout, [this] { onLoadTimeout(); });
         m_itemObservations.append(connect(item, &MediaItem::statusChanged, this, [this, observed, startPosition] {
             if (observed)
                 handleStatus(observed, startPosition);
@@ -181,6 +183,8 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
     // A notice about an item that was replaced meanwhile changes nothing.
     if (item != m_playerItem)
         return;
+    if (item->status() != MediaItem::Status::unknown)
+        m_loadTimeout.cancel();
     switch (item->status()) {
     case MediaItem::Status::readyToPlay: {
         const double length = finiteOrZero(item->duration());
@@ -189,8 +193,9 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
              QStringLiteral("  readyToPlay duration=") + QString::asprintf("%.0f", length) + QStringLiteral("s"),
              LogLevel::info);
         if (m_player) {
-            if (startPosition > 0 && std::isfinite(startPosition))
-                m_player->seek(startPosition, SeekTolerance::platformDefault);
+            // A stored position may lie past the end of what plays now.
+            if (const double start = resumePosition(startPosition, length); start > 0)
+                m_player->seek(start, SeekTolerance::platformDefault);
             m_player->play();
             m_player->setRate(m_playbackSpeed);
         }
@@ -331,8 +336,29 @@ void PlayerManager::seek(double seconds)
     setCurrentPosition(seconds);
 }
 
+double PlayerManager::resumePosition(double startPosition, double duration)
+{
+    if (!std::isfinite(startPosition) || !(startPosition > 0) || !std::isfinite(duration))
+        return 0;
+    const double margin = std::min(kResumeEndMargin, duration / 10);
+    return startPosition < duration - margin ? startPosition : 0.0;
+}
+
+void PlayerManager::onLoadTimeout()
+{
+    MediaItem* item = m_playerItem;
+    if (!item || item->status() != MediaItem::Status::unknown)
+        return;
+    // The media layer stops asking for it first; the failure then goes the
+    // way of every other one (log, event, error text).
+    if (m_player && m_player->currentItem() == item)
+        m_player->replaceCurrentItem(nullptr);
+    item->markFailed(MediaError{kTimedOut, 0, std::nullopt});
+}
+
 void PlayerManager::cleanupCurrentItem()
 {
+    m_loadTimeout.cancel();
     for (const auto& connection : std::as_const(m_itemObservations))
         disconnect(connection);
     m_itemObservations.clear();

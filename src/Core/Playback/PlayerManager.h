@@ -30,6 +30,14 @@ public:
     enum class Failure { none, unreachable, refused, unsupported, interrupted, other };
 
     static constexpr std::chrono::milliseconds kTimeUpdateInterval{500};
+    // An item not ready by then has failed: a playlist that points at itself
+    // would otherwise load for ever.
+    static constexpr std::chrono::milliseconds kLoadTimeout{30000};
+    static inline const QString kTimedOut = QStringLiteral("timed out");
+    // A start position this close to the end (or past it) starts the item
+    // at its start instead: resuming there would end it at once. For a
+    // short item, at most a tenth of its length.
+    static constexpr double kResumeEndMargin = 5;
 
     // Uses the engine factory installed by the application and the wall clock.
     explicit PlayerManager(QObject* parent = nullptr);
@@ -62,13 +70,20 @@ public:
     static std::optional<MediaLogMessage> explainingMessage(const MediaItem& item);
 
     // Opens `url` as the new current item and plays it from `startPosition`
-    // seconds once ready; absent headers mean a bare request.
+    // seconds once ready (see resumePosition); absent headers mean a bare
+    // request.
     void play(const QString& url, double startPosition, const std::optional<HeaderFields>& headers);
     void pause();
     void resume();
     void setSpeed(float speed);
     void seek(double seconds);
     void cleanup();
+
+    // Where an item of `duration` seconds starts when asked to start at
+    // `startPosition`: there only when it is finite, positive and more than
+    // the end margin before the end the engine reports; else at 0 (also for
+    // an unknown length).
+    static double resumePosition(double startPosition, double duration);
 
     // A URL shortened for log lines: host and path, and the number of query
     // items; never the query itself (UrlParts::redact).
@@ -98,6 +113,7 @@ private:
     void stopTimeObservation();
     void onTimeTick();
     void cleanupCurrentItem();
+    void onLoadTimeout();
     void handleStatus(MediaItem* item, double startPosition);
     void handleEnd(MediaItem* item);
     void handleEnginePause(bool paused);
@@ -129,4 +145,5 @@ private:
     bool m_atEnd = false;
     QList<QMetaObject::Connection> m_itemObservations;
     QPointer<ClockTimer> m_timeObserver;
+    ClockSingleShot m_loadTimeout{this};
 };

@@ -2,6 +2,7 @@
 
 #include "Core/Analytics/Analytics.h"
 #include "Core/Debug/DebugLog.h"
+#include "Core/Localization/L.h"
 #include "Core/Playback/StreamURLResolver.h"
 #include "Core/Playback/SubtitleFetcher.h"
 #include "Core/Utilities/Clock.h"
@@ -58,34 +59,29 @@ NativePlayerScreenModel::NativePlayerScreenModel(QObject* parent)
 { }
 
 NativePlayerScreenModel::NativePlayerScreenModel(Dependencies dependencies, QObject* parent)
-    : ScreenModel(parent)
-    , m_clock(dependencies.clock ? dependencies.clock : Clock::system())
+    : PlayerScreenModel(
+        {dependencies.engines, dependencies.clock, dependencies.subtitleFetcher, dependencies.sleepPrevention},
+        kAutoHideDelay, parent)
     , m_fetcher(dependencies.subtitleFetcher)
     , m_useSharedFetcher(dependencies.subtitleFetcher == nullptr)
-    , m_sleepPrevention(dependencies.sleepPrevention)
     , m_logEvent(dependencies.logEvent ? std::move(dependencies.logEvent) : EventLogger(&Analytics::log))
-    , m_player(dependencies.engines ? new PlayerManager(std::move(dependencies.engines), m_clock, this)
-                                    : new PlayerManager(this))
-    , m_controls(new PlaybackControls(m_player, m_clock, kAutoHideDelay, this))
-    , m_subtitles(new SubtitleRenderer(dependencies.subtitleFetcher, this))
+    , m_player(playerManager())
+    , m_controls(controls())
+    , m_subtitles(subtitleRenderer())
+    , m_subtitleList(new ChoiceListModel(this))
 {
     connect(this, &ScreenModel::destinationChanged, this, &NativePlayerScreenModel::takeParamsFromPath);
     connect(m_controls, &PlaybackControls::retryRequested, this, &NativePlayerScreenModel::retry);
-    connect(m_player, &PlayerManager::playerErrorChanged, this, [this] {
-        emit errorChanged();
-        onPlayerError();
-    });
+    connect(m_player, &PlayerManager::playerErrorChanged, this, &NativePlayerScreenModel::onPlayerError);
     connect(m_player, &PlayerManager::durationChanged, this, &NativePlayerScreenModel::onDuration);
-    connect(m_player, &PlayerManager::currentPositionChanged, this,
-            [this] { m_subtitles->update(m_player->currentPosition()); });
     connect(m_subtitles, &SubtitleRenderer::activeLangCodeChanged, this,
             &NativePlayerScreenModel::subtitleChoiceChanged);
+    connect(this, &NativePlayerScreenModel::subtitleTracksChanged, this, &NativePlayerScreenModel::refreshSubtitleList);
+    connect(this, &NativePlayerScreenModel::subtitleChoiceChanged, this, &NativePlayerScreenModel::refreshSubtitleList);
+    refreshSubtitleList();
 }
 
-NativePlayerScreenModel::~NativePlayerScreenModel()
-{
-    endSleepPrevention();
-}
+NativePlayerScreenModel::~NativePlayerScreenModel() = default;
 
 void NativePlayerScreenModel::takeParamsFromPath()
 {
@@ -116,9 +112,7 @@ QString NativePlayerScreenModel::titleKey() const
 void NativePlayerScreenModel::appear()
 {
     m_isShown = true;
-    SleepPrevention& prevention = m_sleepPrevention ? *m_sleepPrevention : SleepPrevention::shared();
-    if (!m_sleepActivityToken)
-        m_sleepActivityToken = prevention.begin(QStringLiteral("Video playback"));
+    beginSleepPrevention();
 
     dlog(LogCategory::player,
          QStringLiteral("原生播放器打开: 字幕=") + QString::number(m_params.subtitles.size())
@@ -140,7 +134,7 @@ void NativePlayerScreenModel::appear()
     m_controls->resetAutoHideTimer();
 
     if (m_params.autoFullscreen) {
-        m_autoFullscreen.start(m_clock, kAutoFullscreenDelay, [this] { runAutoFullscreen(); });
+        m_autoFullscreen.start(clock(), kAutoFullscreenDelay, [this] { runAutoFullscreen(); });
     }
 }
 
@@ -169,29 +163,9 @@ void NativePlayerScreenModel::disappear()
         m_controls->leaveFullScreen();
 }
 
-void NativePlayerScreenModel::endSleepPrevention()
-{
-    if (!m_sleepActivityToken)
-        return;
-    SleepPrevention& prevention = m_sleepPrevention ? *m_sleepPrevention : SleepPrevention::shared();
-    prevention.end(*m_sleepActivityToken);
-    m_sleepActivityToken.reset();
-}
-
 void NativePlayerScreenModel::cancelAutoFullscreen()
 {
     m_autoFullscreen.cancel();
-}
-
-void NativePlayerScreenModel::tapVideo()
-{
-    m_controls->toggleControls();
-}
-
-void NativePlayerScreenModel::goBack()
-{
-    if (router())
-        router()->pop();
 }
 
 bool NativePlayerScreenModel::handleKey(int key)
@@ -258,14 +232,13 @@ QString NativePlayerScreenModel::subtitleLabel(const WebSubtitle& track, int ind
     return QStringLiteral("Subtitle ") + QString::number(qint64(index) + 1);
 }
 
-QVariantList NativePlayerScreenModel::subtitleEntries() const
+void NativePlayerScreenModel::refreshSubtitleList()
 {
-    QVariantList entries;
-    entries.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("off")}, {QStringLiteral("text"), QString()}});
+    const int checked = checkedSubtitleEntry();
+    QList<ChoiceListModel::Row> rows{{L::s(QStringLiteral("off")), checked == 0, {}}};
     for (qsizetype i = 0; i < m_validatedSubtitles.size(); ++i)
-        entries.append(QVariantMap{{QStringLiteral("key"), QString()},
-                                   {QStringLiteral("text"), subtitleLabel(m_validatedSubtitles.at(i), int(i))}});
-    return entries;
+        rows.append({subtitleLabel(m_validatedSubtitles.at(i), int(i)), checked == i + 1, {}});
+    m_subtitleList->setRows(std::move(rows));
 }
 
 int NativePlayerScreenModel::checkedSubtitleEntry() const

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "Core/App/ScreenModel.h"
-#include "Core/Utilities/Clock.h"
-#include "Core/Playback/PlaybackControls.h"
-#include "Core/Playback/PlayerManager.h"
-#include "Core/Playback/SleepPrevention.h"
-#include "Core/Playback/SubtitleRenderer.h"
+#include "Core/Playback/ChoiceListModel.h"
+#include "Core/Playback/PlayerScreenModel.h"
 #include "Navigation/NavigationParams.h"
 
 #include <QList>
@@ -31,18 +27,14 @@ class SubtitleFetcher;
 // the window enters or leaves full screen. The QML screen creates one and
 // hands it the router, its place on the path and its window. Main thread
 // only.
-class NativePlayerScreenModel : public ScreenModel {
+class NativePlayerScreenModel : public PlayerScreenModel {
     Q_OBJECT
-    Q_PROPERTY(PlayerManager* playerManager READ playerManager CONSTANT)
-    Q_PROPERTY(PlaybackControls* controls READ controls CONSTANT)
-    Q_PROPERTY(SubtitleRenderer* subtitleRenderer READ subtitleRenderer CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY paramsChanged)
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY paramsChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasSubtitleMenu READ hasSubtitleMenu NOTIFY subtitleTracksChanged)
-    Q_PROPERTY(QVariantList subtitleEntries READ subtitleEntries NOTIFY subtitleTracksChanged)
-    Q_PROPERTY(int checkedSubtitleEntry READ checkedSubtitleEntry NOTIFY subtitleChoiceChanged)
+    // The subtitle menu: "off" first, then one row per kept track; the
+    // current choice selected (none when it is not among them).
+    Q_PROPERTY(ChoiceListModel* subtitleList READ subtitleList CONSTANT)
     Q_PROPERTY(QString subtitleIcon READ subtitleIcon NOTIFY subtitleChoiceChanged)
 public:
     using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
@@ -75,23 +67,13 @@ public:
     const NativePlayerParams& params() const { return m_params; }
     void setParams(NativePlayerParams params);
 
-    PlayerManager* playerManager() const { return m_player; }
-    PlaybackControls* controls() const { return m_controls; }
-    SubtitleRenderer* subtitleRenderer() const { return m_subtitles; }
-
     QString title() const { return m_params.title; }
     // The string-table key shown instead of an empty title; empty otherwise.
     QString titleKey() const;
-    bool hasError() const { return m_player->playerError().has_value(); }
-    QString errorText() const { return m_player->playerError().value_or(QString()); }
     const QList<WebSubtitle>& validatedSubtitles() const { return m_validatedSubtitles; }
     bool didValidateSubtitles() const { return m_didValidateSubtitles; }
     bool hasSubtitleMenu() const { return !m_validatedSubtitles.isEmpty(); }
-    // The subtitle menu: "off" first (a string-table key, `key`), then one
-    // entry per kept track (its menu text, `text`).
-    QVariantList subtitleEntries() const;
-    // The entry of the current choice: 0 for off, 1 + the kept track's place.
-    int checkedSubtitleEntry() const;
+    ChoiceListModel* subtitleList() const { return m_subtitleList; }
     QString subtitleIcon() const;
     bool didAutoFullscreen() const { return m_didAutoFullscreen; }
     bool didRetryWithHeaders() const { return m_didRetryWithHeaders; }
@@ -100,15 +82,12 @@ public:
     Q_INVOKABLE void appear();
     Q_INVOKABLE void disappear();
 
-    // The back button and the error panel's two ways out.
-    Q_INVOKABLE void goBack();
+    // The error panel's replay.
     Q_INVOKABLE void retry();
     // Menus: an index into PlaybackControls::speedOptions(); a track's place
     // among the kept tracks, -1 for "off".
     Q_INVOKABLE void chooseSpeed(int index);
     Q_INVOKABLE void chooseSubtitle(int index);
-    // A click on the video.
-    Q_INVOKABLE void tapVideo();
     // A key press (a Qt::Key); true when the screen used it.
     Q_INVOKABLE bool handleKey(int key);
 
@@ -120,7 +99,6 @@ public:
 
 signals:
     void paramsChanged();
-    void errorChanged();
     void subtitleTracksChanged();
     void subtitleChoiceChanged();
     // The subtitle check ended (validatedSubtitles is final).
@@ -132,27 +110,27 @@ private:
     void takeParamsFromPath();
     void cancelAutoFullscreen();
     void runAutoFullscreen();
-    void endSleepPrevention();
     void onPlayerError();
     void onDuration();
     void startSubtitleCheck(double videoDuration);
     void takeProbeResult(ProbeRun& run, const QString& url, std::optional<double> lastCueEnd);
     void finishSubtitleCheck(const ProbeRun& run);
+    // The entry of the current choice: 0 for off, 1 + the kept track's place.
+    int checkedSubtitleEntry() const;
+    void refreshSubtitleList();
     static QCoro::Task<> probeWorker(QPointer<NativePlayerScreenModel> self, std::shared_ptr<ProbeRun> run);
 
-    Clock* m_clock;
     QPointer<SubtitleFetcher> m_fetcher;
     bool m_useSharedFetcher;
-    SleepPrevention* m_sleepPrevention;
     EventLogger m_logEvent;
     PlayerManager* m_player;
     PlaybackControls* m_controls;
     SubtitleRenderer* m_subtitles;
+    ChoiceListModel* m_subtitleList;
 
     NativePlayerParams m_params;
     bool m_hasParams = false;
     ClockSingleShot m_autoFullscreen{this};
-    std::optional<SleepPrevention::Token> m_sleepActivityToken;
     bool m_didAutoFullscreen = false;
     bool m_didRetryWithHeaders = false;
     QList<WebSubtitle> m_validatedSubtitles;

@@ -157,13 +157,13 @@ Page {
                         y: -height
 
                         Instantiator {
-                            model: screenModel.subtitleEntries
+                            model: screenModel.subtitleList
                             delegate: CheckedMenuItem {
-                                required property var modelData
+                                required property var model
                                 required property int index
                                 objectName: "subtitleEntry:" + index
-                                text: modelData.key.length > 0 ? Texts.tr(modelData.key) : modelData.text
-                                marked: index === screenModel.checkedSubtitleEntry
+                                text: model.text
+                                marked: model.selected
                                 onTriggered: screenModel.chooseSubtitle(index - 1)
                             }
                             onObjectAdded: (index, object) => subtitleMenu.insertItem(index, object)

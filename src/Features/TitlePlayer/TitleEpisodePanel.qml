@@ -14,11 +14,6 @@ Item {
 
     required property TitlePlayerScreenModel screenModel
 
-    function entryText(entry) {
-        if (entry.key.length === 0)
-            return entry.text
-        return entry.text.length > 0 ? Texts.tr(entry.key).arg(entry.text) : Texts.tr(entry.key)
-    }
     function takeFocus() {
         if (stripLoader.item)
             stripLoader.item.forceActiveFocus()
@@ -80,7 +75,7 @@ Item {
                 spacing: Theme.spacingMedium
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: panel.screenModel.seasonTabs
+                model: panel.screenModel.seasonTabList
                 keyNavigationEnabled: true
                 highlightFollowsCurrentItem: false
                 onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
@@ -103,7 +98,8 @@ Item {
 
                 delegate: Rectangle {
                     id: tab
-                    required property var modelData
+                    required property string text
+                    required property bool selected
                     required property int index
 
                     objectName: "seasonTab:" + index
@@ -111,7 +107,7 @@ Item {
                     width: tabText.implicitWidth + 2 * Theme.spacingSnug
                     height: tabText.implicitHeight + 2 * Theme.spacingSmall
                     radius: Theme.radiusSmall
-                    color: modelData.selected ? Theme.tint(Theme.accent, 0.6) : Theme.veil(tabHover.hovered ? 0.2 : 0.1)
+                    color: selected ? Theme.tint(Theme.accent, 0.6) : Theme.veil(tabHover.hovered ? 0.2 : 0.1)
                     border.width: tabs.activeFocus && ListView.isCurrentItem ? Theme.focusRingWidth : 0
                     border.color: Theme.focusRing
 
@@ -127,7 +123,7 @@ Item {
                     Text {
                         id: tabText
                         anchors.centerIn: parent
-                        text: panel.entryText(tab.modelData)
+                        text: tab.text
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.fontSubheadline
                         color: Theme.white
@@ -172,7 +168,7 @@ Item {
             spacing: Theme.spacingCompact
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: panel.screenModel.episodeChips
+            model: panel.screenModel.episodeChipList
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
 
@@ -202,14 +198,15 @@ Item {
 
             delegate: Rectangle {
                 id: chip
-                required property var modelData
+                required property string text
+                required property bool selected
                 required property int index
 
-                objectName: "episodeChip:" + modelData.number
+                objectName: "episodeChip:" + text
                 width: 60
                 height: 60
                 radius: Theme.radiusMedium
-                color: modelData.highlighted ? Theme.accent : Theme.veil(chipHover.hovered ? 0.25 : 0.15)
+                color: selected ? Theme.accent : Theme.veil(chipHover.hovered ? 0.25 : 0.15)
                 border.width: chips.activeFocus && ListView.isCurrentItem ? Theme.focusRingWidth : 0
                 border.color: Theme.focusRing
 
@@ -221,7 +218,7 @@ Item {
                 }
                 Text {
                     anchors.centerIn: parent
-                    text: chip.modelData.number
+                    text: chip.text
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontHeadline
                     font.weight: Font.DemiBold

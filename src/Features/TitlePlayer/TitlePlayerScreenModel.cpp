@@ -1,11 +1,14 @@
 #include "Features/TitlePlayer/TitlePlayerScreenModel.h"
 
+#include "Core/Localization/L.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Playback/SubtitleRenderer.h"
 #include "Core/Utilities/Clock.h"
 #include "Features/TitlePlayer/PlayerViewModel.h"
 #include "Features/TitlePlayer/TitleSources.h"
 #include "Navigation/AppDestination.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -19,26 +22,28 @@ TitlePlayerScreenModel::TitlePlayerScreenModel(QObject* parent)
 { }
 
 TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObject* parent)
-    : ScreenModel(parent)
-    , m_clock(dependencies.clock ? dependencies.clock : Clock::system())
-    , m_sleepPrevention(dependencies.sleepPrevention ? dependencies.sleepPrevention : &SleepPrevention::shared())
+    : PlayerScreenModel({std::move(dependencies.engineFactory), dependencies.clock, dependencies.subtitleFetcher,
+                         dependencies.sleepPrevention},
+                        kAutoHideDelay, parent)
     , m_pages(dependencies.pages ? dependencies.pages : &TitlePageSource::shared())
     , m_viewModel(new PlayerViewModel(m_pages, dependencies.recommendations, this))
-    , m_playerManager(dependencies.engineFactory
-                          ? new PlayerManager(std::move(dependencies.engineFactory), m_clock, this)
-                          : new PlayerManager(this))
-    , m_controls(new PlaybackControls(m_playerManager, m_clock, kAutoHideDelay, this))
-    , m_subtitleRenderer(new SubtitleRenderer(dependencies.subtitleFetcher, this))
+    , m_playerManager(playerManager())
+    , m_controls(controls())
+    , m_subtitleRenderer(subtitleRenderer())
     , m_mediaScope(new RequestScope(this))
+    , m_speedList(new ChoiceListModel(this))
+    , m_subtitleList(new ChoiceListModel(this))
+    , m_definitionList(new ChoiceListModel(this))
+    , m_audioList(new ChoiceListModel(this))
+    , m_seasonTabList(new ChoiceListModel(this))
+    , m_episodeChipList(new ChoiceListModel(this))
+    , m_recommendationList(new ChoiceListModel(this))
 {
-    connect(m_playerManager, &PlayerManager::currentPositionChanged, this,
-            [this] { m_subtitleRenderer->update(m_playerManager->currentPosition()); });
     connect(m_viewModel, &PlayerViewModel::moreLikeResultStateChanged, this,
             &TitlePlayerScreenModel::onMoreLikeStateChanged);
     connect(m_controls, &PlaybackControls::retryRequested, this, &TitlePlayerScreenModel::retry);
 
     // What the screen binds to follows its sources.
-    connect(m_playerManager, &PlayerManager::playerErrorChanged, this, &TitlePlayerScreenModel::errorChanged);
     for (auto signal : {&PlayerViewModel::titleChanged, &PlayerViewModel::videoTypeChanged,
                         &PlayerViewModel::seasonNoChanged, &PlayerViewModel::currentEpisodeIndexChanged})
         connect(m_viewModel, signal, this, &TitlePlayerScreenModel::displayTitleChanged);
@@ -50,6 +55,16 @@ TitlePlayerScreenModel::TitlePlayerScreenModel(Dependencies dependencies, QObjec
         connect(m_viewModel, signal, this, &TitlePlayerScreenModel::episodePanelChanged);
     connect(m_viewModel, &PlayerViewModel::moreLikeResultStateChanged, this,
             &TitlePlayerScreenModel::recommendationsChanged);
+    connect(this, &TitlePlayerScreenModel::episodePanelChanged, this, &TitlePlayerScreenModel::refreshEpisodePanel);
+    connect(this, &TitlePlayerScreenModel::recommendationsChanged, this,
+            &TitlePlayerScreenModel::refreshRecommendations);
+    // Every way of quitting (Quit, the window's close, a signal) ends the
+    // event loop without taking the screen away: save as leaving does.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_visible)
+                savePlaybackRecord();
+        });
 }
 
 TitlePlayerScreenModel::~TitlePlayerScreenModel()
@@ -57,12 +72,6 @@ TitlePlayerScreenModel::~TitlePlayerScreenModel()
     // The engine outlives nothing of the screen: its callbacks point here.
     m_playerManager->onFirstFrameRendered = nullptr;
     m_playerManager->onPlaybackEnded = nullptr;
-    endSleepPrevention();
-}
-
-QObject* TitlePlayerScreenModel::subtitleRendererObject() const
-{
-    return m_subtitleRenderer;
 }
 
 void TitlePlayerScreenModel::setShowEpisodePanel(bool value)
@@ -98,9 +107,7 @@ void TitlePlayerScreenModel::appear()
         }
     }
     m_visible = true;
-    // A token still held would otherwise keep the system awake for good.
-    endSleepPrevention();
-    m_sleepToken = m_sleepPrevention->begin(kSleepReason);
+    beginSleepPrevention();
     setupPlayer();
 }
 
@@ -330,16 +337,8 @@ void TitlePlayerScreenModel::savePlaybackRecord()
     record.totalDuration = *total;
     record.verticalPosterUrl = m_params.coverVerticalUrl;
     record.isShortsType = m_params.isShortsType;
-    record.timestamp = m_clock->nowMs();
+    record.timestamp = clock()->nowMs();
     UserDefaultsStorage::savePlaybackRecord(record);
-}
-
-void TitlePlayerScreenModel::endSleepPrevention()
-{
-    if (!m_sleepToken)
-        return;
-    m_sleepPrevention->end(*m_sleepToken);
-    m_sleepToken.reset();
 }
 
 void TitlePlayerScreenModel::selectSubtitle(const std::optional<SubtitleBean>& subtitle)
@@ -441,8 +440,10 @@ void TitlePlayerScreenModel::setPanelFlag(bool& flag, bool value)
 
 void TitlePlayerScreenModel::setShowSpeedPanel(bool value)
 {
-    if (value && !m_showSpeedPanel)
+    if (value && !m_showSpeedPanel) {
         m_speedPanel = TitlePlayerRules::speedPanel(PlayerViewModel::speedOptions(), m_controls->currentSpeed());
+        show(m_speedList, m_speedPanel);
+    }
     setPanelFlag(m_showSpeedPanel, value);
 }
 
@@ -451,6 +452,7 @@ void TitlePlayerScreenModel::setShowSubtitlePanel(bool value)
     if (value && !m_showSubtitlePanel) {
         m_subtitleTracks = m_viewModel->getSubtitleList();
         m_subtitlePanel = TitlePlayerRules::subtitlePanel(m_subtitleTracks, m_subtitleRenderer->activeLangCode());
+        show(m_subtitleList, m_subtitlePanel);
     }
     setPanelFlag(m_showSubtitlePanel, value);
 }
@@ -460,6 +462,7 @@ void TitlePlayerScreenModel::setShowDefinitionPanel(bool value)
     if (value && !m_showDefinitionPanel) {
         m_definitions = m_viewModel->getDefinitionList();
         m_definitionPanel = TitlePlayerRules::definitionPanel(m_definitions);
+        show(m_definitionList, m_definitionPanel);
     }
     setPanelFlag(m_showDefinitionPanel, value);
 }
@@ -469,16 +472,24 @@ void TitlePlayerScreenModel::setShowAudioTrackPanel(bool value)
     if (value && !m_showAudioTrackPanel) {
         m_dubbings = m_viewModel->getDubbingList();
         m_audioPanel = TitlePlayerRules::audioPanel(m_dubbings);
+        show(m_audioList, m_audioPanel);
     }
     setPanelFlag(m_showAudioTrackPanel, value);
 }
 
-QVariantList TitlePlayerScreenModel::entriesValue(const TitlePlayerRules::PanelList& panel)
+QString TitlePlayerScreenModel::entryText(const TitlePlayerRules::Entry& entry)
 {
-    QVariantList list;
-    for (const TitlePlayerRules::Entry& e : panel.entries)
-        list.append(QVariantMap{{QStringLiteral("text"), e.text}, {QStringLiteral("key"), e.key}});
-    return list;
+    if (entry.key.isEmpty())
+        return entry.text;
+    return entry.text.isEmpty() ? L::s(entry.key) : L::s(entry.key).arg(entry.text);
+}
+
+void TitlePlayerScreenModel::show(ChoiceListModel* list, const TitlePlayerRules::PanelList& panel)
+{
+    QList<ChoiceListModel::Row> rows;
+    for (qsizetype i = 0; i < panel.entries.size(); ++i)
+        rows.append({entryText(panel.entries.at(i)), i == panel.selectedIndex, {}});
+    list->setRows(std::move(rows));
 }
 
 QString TitlePlayerScreenModel::displayTitle() const
@@ -499,32 +510,25 @@ bool TitlePlayerScreenModel::hasSeasonTabs() const
     return TitlePlayerRules::hasSeasonTabs(m_viewModel->seasonList());
 }
 
-QVariantList TitlePlayerScreenModel::seasonTabs() const
+void TitlePlayerScreenModel::refreshEpisodePanel()
 {
-    QVariantList tabs;
-    if (!hasSeasonTabs())
-        return tabs;
-    for (const SeasonBean& season : *m_viewModel->seasonList()) {
-        const TitlePlayerRules::Entry text = TitlePlayerRules::seasonTabText(season);
-        tabs.append(QVariantMap{{QStringLiteral("text"), text.text},
-                                {QStringLiteral("key"), text.key},
-                                {QStringLiteral("selected"), season.seasonIndex == m_viewModel->browsingSeasonNo()}});
+    QList<ChoiceListModel::Row> tabs;
+    if (hasSeasonTabs()) {
+        for (const SeasonBean& season : *m_viewModel->seasonList())
+            tabs.append({entryText(TitlePlayerRules::seasonTabText(season)),
+                         season.seasonIndex == m_viewModel->browsingSeasonNo(),
+                         {}});
     }
-    return tabs;
-}
+    m_seasonTabList->setRows(std::move(tabs));
 
-QVariantList TitlePlayerScreenModel::episodeChips() const
-{
-    QVariantList chips;
+    QList<ChoiceListModel::Row> chips;
     const auto episodes = TitlePlayerRules::browsedEpisodes(m_viewModel->seasonList(), m_viewModel->browsingSeasonNo());
-    for (const EpisodeItem& e : episodes) {
-        const bool highlighted
-            = TitlePlayerRules::isChipHighlighted(e.episodeIndex, m_viewModel->currentEpisodeIndex(),
-                                                  m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo());
-        chips.append(QVariantMap{{QStringLiteral("number"), QString::number(e.episodeIndex)},
-                                 {QStringLiteral("highlighted"), highlighted}});
-    }
-    return chips;
+    for (const EpisodeItem& e : episodes)
+        chips.append({QString::number(e.episodeIndex),
+                      TitlePlayerRules::isChipHighlighted(e.episodeIndex, m_viewModel->currentEpisodeIndex(),
+                                                          m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo()),
+                      {}});
+    m_episodeChipList->setRows(std::move(chips));
 }
 
 int TitlePlayerScreenModel::stripTarget() const
@@ -540,31 +544,16 @@ bool TitlePlayerScreenModel::showsRecommendationRow() const
     return m_viewModel->moreLikeResultState().isSuccess();
 }
 
-QVariantList TitlePlayerScreenModel::recommendationCards() const
+void TitlePlayerScreenModel::refreshRecommendations()
 {
-    QVariantList cards;
-    const auto* items = m_viewModel->moreLikeResultState().valueIf();
-    if (!items)
-        return cards;
-    for (const MoreLikeItem& item : *items) {
-        const std::optional<QUrl> poster = TitlePlayerRules::posterUrl(item);
-        cards.append(QVariantMap{{QStringLiteral("title"), item.title.value_or(QString())},
-                                 {QStringLiteral("poster"), poster ? poster->toString() : QString()}});
+    QList<ChoiceListModel::Row> cards;
+    if (const auto* items = m_viewModel->moreLikeResultState().valueIf()) {
+        for (const MoreLikeItem& item : *items) {
+            const std::optional<QUrl> poster = TitlePlayerRules::posterUrl(item);
+            cards.append({item.title.value_or(QString()), false, poster ? poster->toString() : QString()});
+        }
     }
-    return cards;
-}
-
-void TitlePlayerScreenModel::tapVideo()
-{
-    // Without a player the black layer takes no clicks.
-    if (m_playerManager->player())
-        m_controls->toggleControls();
-}
-
-void TitlePlayerScreenModel::goBack()
-{
-    if (router())
-        router()->pop();
+    m_recommendationList->setRows(std::move(cards));
 }
 
 bool TitlePlayerScreenModel::handleKey(int key)

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "Core/App/ScreenModel.h"
-#include "Core/Utilities/Clock.h"
 #include "Core/Models/MediaInfo.h"
 #include "Core/Models/MoreLikeItem.h"
 #include "Core/Networking/Cancellation.h"
 #include "Core/Persistence/PlaybackRecord.h"
-#include "Core/Playback/PlaybackControls.h"
-#include "Core/Playback/PlayerManager.h"
-#include "Core/Playback/SleepPrevention.h"
+#include "Core/Playback/ChoiceListModel.h"
+#include "Core/Playback/PlayerScreenModel.h"
 #include "Features/TitlePlayer/TitlePlayerRules.h"
 #include "Navigation/NavigationParams.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 
 #include <cstdint>
 #include <optional>
@@ -36,11 +32,8 @@ class TitlePageSource;
 // pointer, scrubbing, the four selection panels, the episode panel and the
 // recommendation cards. Owns its player model, engine and subtitle renderer.
 // Main thread only.
-class TitlePlayerScreenModel : public ScreenModel {
+class TitlePlayerScreenModel : public PlayerScreenModel {
     Q_OBJECT
-    Q_PROPERTY(PlayerManager* playerManager READ playerManager CONSTANT)
-    Q_PROPERTY(PlaybackControls* controls READ controls CONSTANT)
-    Q_PROPERTY(QObject* subtitleRenderer READ subtitleRendererObject CONSTANT)
     Q_PROPERTY(bool showEpisodePanel READ showEpisodePanel WRITE setShowEpisodePanel NOTIFY showEpisodePanelChanged)
     Q_PROPERTY(bool showMoreLikeView READ showMoreLikeView WRITE setShowMoreLikeView NOTIFY showMoreLikeViewChanged)
     Q_PROPERTY(bool isSeasonLoading READ isSeasonLoading NOTIFY isSeasonLoadingChanged)
@@ -50,34 +43,29 @@ class TitlePlayerScreenModel : public ScreenModel {
         bool showDefinitionPanel READ showDefinitionPanel WRITE setShowDefinitionPanel NOTIFY selectionPanelsChanged)
     Q_PROPERTY(
         bool showAudioTrackPanel READ showAudioTrackPanel WRITE setShowAudioTrackPanel NOTIFY selectionPanelsChanged)
-    // Each panel's entries ({text, key}: data text, or a string-table key with
-    // `text` as its argument) and marked entry, taken when it opens.
-    Q_PROPERTY(QVariantList speedEntries READ speedEntries NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(int speedSelectedIndex READ speedSelectedIndex NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(QVariantList subtitleEntries READ subtitleEntries NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(int subtitleSelectedIndex READ subtitleSelectedIndex NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(QVariantList definitionEntries READ definitionEntries NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(int definitionSelectedIndex READ definitionSelectedIndex NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(QVariantList audioEntries READ audioEntries NOTIFY selectionPanelsChanged)
-    Q_PROPERTY(int audioSelectedIndex READ audioSelectedIndex NOTIFY selectionPanelsChanged)
+    // Each selection panel's list, taken when it opens (its choices index it).
+    Q_PROPERTY(ChoiceListModel* speedList READ speedList CONSTANT)
+    Q_PROPERTY(ChoiceListModel* subtitleList READ subtitleList CONSTANT)
+    Q_PROPERTY(ChoiceListModel* definitionList READ definitionList CONSTANT)
+    Q_PROPERTY(ChoiceListModel* audioList READ audioList CONSTANT)
     Q_PROPERTY(QString displayTitle READ displayTitle NOTIFY displayTitleChanged)
     Q_PROPERTY(int subtitleFontSize READ subtitleFontSize NOTIFY paramsChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasSubtitleButton READ hasSubtitleButton NOTIFY buttonsChanged)
     Q_PROPERTY(bool hasDefinitionButton READ hasDefinitionButton NOTIFY buttonsChanged)
     Q_PROPERTY(bool hasAudioButton READ hasAudioButton NOTIFY buttonsChanged)
     Q_PROPERTY(bool hasEpisodesButton READ hasEpisodesButton NOTIFY buttonsChanged)
-    // The episode panel: tabs ({text, key, selected}), chips ({number,
-    // highlighted}) and the chip brought into view as the strip is built.
+    // The episode panel: the season tabs (the browsed one selected), the
+    // episode chips (the playing one selected) and the chip brought into view
+    // as the strip is built.
     Q_PROPERTY(bool hasSeasonTabs READ hasSeasonTabs NOTIFY episodePanelChanged)
-    Q_PROPERTY(QVariantList seasonTabs READ seasonTabs NOTIFY episodePanelChanged)
-    Q_PROPERTY(QVariantList episodeChips READ episodeChips NOTIFY episodePanelChanged)
+    Q_PROPERTY(ChoiceListModel* seasonTabList READ seasonTabList CONSTANT)
+    Q_PROPERTY(ChoiceListModel* episodeChipList READ episodeChipList CONSTANT)
     Q_PROPERTY(int stripTarget READ stripTarget NOTIFY episodePanelChanged)
-    // The recommendation overlay: its row shows only for a loaded list;
-    // cards are {title, poster} (poster empty for the placeholder).
+    // The recommendation overlay: its row shows only for a loaded list; the
+    // cards' texts are the titles, their images the posters (empty for the
+    // placeholder).
     Q_PROPERTY(bool showsRecommendationRow READ showsRecommendationRow NOTIFY recommendationsChanged)
-    Q_PROPERTY(QVariantList recommendationCards READ recommendationCards NOTIFY recommendationsChanged)
+    Q_PROPERTY(ChoiceListModel* recommendationList READ recommendationList CONSTANT)
 public:
     struct Dependencies {
         PlayerManager::EngineFactory engineFactory;  // empty: the application's engine
@@ -89,16 +77,12 @@ public:
     };
 
     static constexpr std::chrono::milliseconds kAutoHideDelay{5000};
-    static inline const QString kSleepReason = QStringLiteral("Video playback");
 
     explicit TitlePlayerScreenModel(QObject* parent = nullptr);
     TitlePlayerScreenModel(Dependencies dependencies, QObject* parent = nullptr);
     ~TitlePlayerScreenModel() override;
 
     PlayerViewModel* viewModel() const { return m_viewModel; }
-    PlayerManager* playerManager() const { return m_playerManager; }
-    PlaybackControls* controls() const { return m_controls; }
-    SubtitleRenderer* subtitleRenderer() const { return m_subtitleRenderer; }
     // The record the screen was opened with (read from the router at each
     // showing).
     const PlayerParams& params() const { return m_params; }
@@ -120,31 +104,24 @@ public:
     const TitlePlayerRules::PanelList& subtitlePanel() const { return m_subtitlePanel; }
     const TitlePlayerRules::PanelList& definitionPanel() const { return m_definitionPanel; }
     const TitlePlayerRules::PanelList& audioPanel() const { return m_audioPanel; }
-    QVariantList speedEntries() const { return entriesValue(m_speedPanel); }
-    int speedSelectedIndex() const { return m_speedPanel.selectedIndex; }
-    QVariantList subtitleEntries() const { return entriesValue(m_subtitlePanel); }
-    int subtitleSelectedIndex() const { return m_subtitlePanel.selectedIndex; }
-    QVariantList definitionEntries() const { return entriesValue(m_definitionPanel); }
-    int definitionSelectedIndex() const { return m_definitionPanel.selectedIndex; }
-    QVariantList audioEntries() const { return entriesValue(m_audioPanel); }
-    int audioSelectedIndex() const { return m_audioPanel.selectedIndex; }
+    ChoiceListModel* speedList() const { return m_speedList; }
+    ChoiceListModel* subtitleList() const { return m_subtitleList; }
+    ChoiceListModel* definitionList() const { return m_definitionList; }
+    ChoiceListModel* audioList() const { return m_audioList; }
     QString displayTitle() const;
     int subtitleFontSize() const { return m_params.isShortsType ? 16 : 22; }
-    bool hasError() const { return m_playerManager->playerError().has_value(); }
-    QString errorText() const { return m_playerManager->playerError().value_or(QString()); }
     TitlePlayerRules::ControlButtons controlButtons() const;
     bool hasSubtitleButton() const { return controlButtons().subtitles; }
     bool hasDefinitionButton() const { return controlButtons().resolutions; }
     bool hasAudioButton() const { return controlButtons().audio; }
     bool hasEpisodesButton() const { return controlButtons().episodes; }
     bool hasSeasonTabs() const;
-    QVariantList seasonTabs() const;
-    QVariantList episodeChips() const;
+    ChoiceListModel* seasonTabList() const { return m_seasonTabList; }
+    ChoiceListModel* episodeChipList() const { return m_episodeChipList; }
     int stripTarget() const;
     bool showsRecommendationRow() const;
-    QVariantList recommendationCards() const;
+    ChoiceListModel* recommendationList() const { return m_recommendationList; }
     bool autoPlayNextEnabled() const { return m_autoPlayNextEnabled; }
-    bool isPreventingSleep() const { return m_sleepToken.has_value(); }
 
     // Each time the screen comes into view / leaves the visible stack.
     Q_INVOKABLE void appear();
@@ -167,10 +144,6 @@ public:
     Q_INVOKABLE void retry();
     void openRecommendation(const MoreLikeItem& item);
 
-    // A click on the video: nothing without a player.
-    Q_INVOKABLE void tapVideo();
-    // The back control: leaving saves the record as every way out does.
-    Q_INVOKABLE void goBack();
     // A key press (a Qt::Key); true when the screen used it. Escape that
     // closes nothing leaves the window's full screen; else it is not used.
     Q_INVOKABLE bool handleKey(int key);
@@ -197,7 +170,6 @@ signals:
     void selectionPanelsChanged();
     void displayTitleChanged();
     void paramsChanged();
-    void errorChanged();
     void buttonsChanged();
     void episodePanelChanged();
     void recommendationsChanged();
@@ -208,21 +180,21 @@ private:
     void onPlaybackEnded();
     void onMoreLikeStateChanged();
     void markFinished();
-    void endSleepPrevention();
     void applyDefaultSubtitle(const MediaInfo& info);
     void playItem(const QString& url, double startPosition, const std::optional<HeaderFields>& headers);
     void playPageOf(const std::optional<QString>& address, double startPosition);
     void setIsSeasonLoading(bool value);
     void setPanelFlag(bool& flag, bool value);
-    static QVariantList entriesValue(const TitlePlayerRules::PanelList& panel);
-    QObject* subtitleRendererObject() const;
+    // A panel's entries as its list shows them, in the interface language.
+    static void show(ChoiceListModel* list, const TitlePlayerRules::PanelList& panel);
+    static QString entryText(const TitlePlayerRules::Entry& entry);
+    void refreshEpisodePanel();
+    void refreshRecommendations();
 
     static QCoro::Task<> runFetch(QPointer<TitlePlayerScreenModel> self, QString url, double startPosition,
                                   CancelToken token);
     static QCoro::Task<> runSeasonLoad(QPointer<TitlePlayerScreenModel> self, QString url, quint64 generation);
 
-    Clock* m_clock;
-    SleepPrevention* m_sleepPrevention;
     TitlePageSource* m_pages;
     PlayerViewModel* m_viewModel;
     PlayerManager* m_playerManager;
@@ -242,7 +214,6 @@ private:
     bool m_moreLikePendingShow = false;
     bool m_autoPlayNextEnabled = false;
     bool m_hasAutoOpenedEpisodePanel = false;
-    std::optional<SleepPrevention::Token> m_sleepToken;
     bool m_showSpeedPanel = false;
     bool m_showSubtitlePanel = false;
     bool m_showDefinitionPanel = false;
@@ -255,4 +226,11 @@ private:
     QList<SubtitleBean> m_subtitleTracks;
     QList<DefinitionBean> m_definitions;
     QList<DubbingBean> m_dubbings;
+    ChoiceListModel* m_speedList;
+    ChoiceListModel* m_subtitleList;
+    ChoiceListModel* m_definitionList;
+    ChoiceListModel* m_audioList;
+    ChoiceListModel* m_seasonTabList;
+    ChoiceListModel* m_episodeChipList;
+    ChoiceListModel* m_recommendationList;
 };

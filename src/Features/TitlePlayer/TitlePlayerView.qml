@@ -219,8 +219,7 @@ Page {
         sourceComponent: TitleSelectionPanel {
             objectName: "speedPanel"
             title: Texts.tr("playback_speed")
-            entries: screenModel.speedEntries
-            selectedIndex: screenModel.speedSelectedIndex
+            choices: screenModel.speedList
             onChosen: index => screenModel.chooseSpeed(index)
             onDismissed: screenModel.showSpeedPanel = false
         }
@@ -234,8 +233,7 @@ Page {
         sourceComponent: TitleSelectionPanel {
             objectName: "subtitlePanel"
             title: Texts.tr("select_subtitle")
-            entries: screenModel.subtitleEntries
-            selectedIndex: screenModel.subtitleSelectedIndex
+            choices: screenModel.subtitleList
             onChosen: index => screenModel.chooseSubtitle(index)
             onDismissed: screenModel.showSubtitlePanel = false
         }
@@ -249,8 +247,7 @@ Page {
         sourceComponent: TitleSelectionPanel {
             objectName: "definitionPanel"
             title: Texts.tr("resolution")
-            entries: screenModel.definitionEntries
-            selectedIndex: screenModel.definitionSelectedIndex
+            choices: screenModel.definitionList
             onChosen: index => screenModel.chooseDefinition(index)
             onDismissed: screenModel.showDefinitionPanel = false
         }
@@ -264,8 +261,7 @@ Page {
         sourceComponent: TitleSelectionPanel {
             objectName: "audioPanel"
             title: Texts.tr("audio")
-            entries: screenModel.audioEntries
-            selectedIndex: screenModel.audioSelectedIndex
+            choices: screenModel.audioList
             onChosen: index => screenModel.chooseAudio(index)
             onDismissed: screenModel.showAudioTrackPanel = false
         }
@@ -328,7 +324,7 @@ Page {
                         rightMargin: Theme.spacingMedium
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        model: screenModel.recommendationCards
+                        model: screenModel.recommendationList
                         keyNavigationEnabled: true
                         highlightFollowsCurrentItem: false
                         onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
@@ -345,7 +341,8 @@ Page {
                         }
 
                         delegate: Item {
-                            required property var modelData
+                            required property string text
+                            required property string image
                             required property int index
 
                             width: card.width
@@ -356,8 +353,8 @@ Page {
                                 objectName: "moreLikeCard:" + parent.index
                                 anchors.top: parent.top
                                 anchors.topMargin: Theme.spacingMedium
-                                title: parent.modelData.title
-                                poster: parent.modelData.poster
+                                title: parent.text
+                                poster: parent.image
                                 isFocused: cards.activeFocus && parent.ListView.isCurrentItem
                                 onTapped: screenModel.chooseRecommendation(parent.index)
                             }

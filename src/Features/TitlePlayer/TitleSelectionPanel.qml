@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelimora
 import Pelimora.Components
+import Pelimora.Platform
 
 // The title player's small panel in the bottom corner: a title, "Close" and
 // one row per entry, the marked one with a check. It scrolls when the
@@ -12,19 +13,12 @@ Item {
     id: panel
 
     property string title
-    // {text, key}: shown as it is, or a string-table key with `text` as its
-    // argument.
-    property var entries: []
-    property int selectedIndex: 0
+    // The screen model's list for this panel: rows of text and selected.
+    property ChoiceListModel choices
 
     signal chosen(int index)
     signal dismissed
 
-    function entryText(entry) {
-        if (entry.key.length === 0)
-            return entry.text
-        return entry.text.length > 0 ? Texts.tr(entry.key).arg(entry.text) : Texts.tr(entry.key)
-    }
     function takeFocus() {
         list.forceActiveFocus()
     }
@@ -83,8 +77,8 @@ Item {
                 clip: true
                 spacing: Theme.spacingXXSmall
                 boundsBehavior: Flickable.StopAtBounds
-                model: panel.entries
-                currentIndex: panel.selectedIndex
+                model: panel.choices
+                currentIndex: panel.choices ? Math.max(0, panel.choices.selectedIndex) : 0
                 highlightFollowsCurrentItem: false
                 keyNavigationEnabled: true
                 ScrollBar.vertical: ScrollBar {
@@ -98,9 +92,10 @@ Item {
 
                 delegate: Rectangle {
                     id: row
-                    required property var modelData
+                    required property string text
+                    required property bool selected
                     required property int index
-                    readonly property bool marked: index === panel.selectedIndex
+                    readonly property bool marked: selected
                     readonly property bool focused: list.activeFocus && ListView.isCurrentItem
 
                     objectName: "panelEntry:" + index
@@ -127,7 +122,7 @@ Item {
                         Text {
                             objectName: "entryText"
                             Layout.fillWidth: true
-                            text: panel.entryText(row.modelData)
+                            text: row.text
                             textFormat: Text.PlainText
                             // Leading in both directions, whatever the entry's script.
                             horizontalAlignment: Text.AlignLeft

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,94 @@ TEST_F(PlayerManagerTest, UnknownLengthAndNoStartPosition)
     EXPECT_EQ(manager.duration(), 0.0);
     EXPECT_TRUE(engine().seeks.isEmpty());
     EXPECT_TRUE(log.lines(LogCategory::player).contains(QStringLiteral("I   readyToPlay duration=0s")));
+}
+
+// A start position (a stored record's) counts only within the length the
+// engine reports: past the end, near it, or not a real number, the item
+// starts at its start instead of ending at once.
+TEST_F(PlayerManagerTest, StartPositionOnlyWithinTheReportedLength)
+{
+    struct Case {
+        double start;
+        double duration;
+        double expected;  // 0: no seek
+    };
+    const Case cases[] = {
+        {90, 600, 90},
+        {594.9, 600, 594.9},
+        {595, 600, 0},  // within the last 5 s
+        {2, 4, 2},  // a short clip: within its last tenth only
+        {3.7, 4, 0},
+        {600, 600, 0},
+        {9.2e15, 600, 0},  // a record near 2^63 ms
+        {std::numeric_limits<double>::infinity(), 600, 0},
+        {kNaN, 600, 0},
+        {-30, 600, 0},
+        {30, kNaN, 0},  // a live stream: no length to resume within
+        {30, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " of " << c.duration);
+        manager.play(QStringLiteral("https://a.example/v.m3u8"), c.start, std::nullopt);
+        engine().seeks.clear();
+        item()->markReady(c.duration);
+        if (c.expected > 0) {
+            ASSERT_EQ(engine().seeks.size(), 1);
+            EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, c.expected);
+        } else {
+            EXPECT_TRUE(engine().seeks.isEmpty());
+        }
+        EXPECT_TRUE(manager.isPlaying());
+    }
+}
+
+// An item that never becomes ready (a playlist that points at itself keeps
+// the media layer loading) fails after 30 s like any other failure: the
+// media layer stops, the error shows, the failure is logged and counted.
+TEST_F(PlayerManagerTest, AnItemNotReadyWithinThirtySecondsTimesOut)
+{
+    manager.play(QStringLiteral("https://a.example/self.m3u8"), 0, std::nullopt);
+    MediaItem* loading = item();
+    clock.advance(PlayerManager::kLoadTimeout - 1ms);
+    EXPECT_FALSE(manager.playerError());
+    EXPECT_TRUE(manager.isBuffering());
+
+    testsupport::LogCapture log;
+    clock.advance(1ms);
+    EXPECT_EQ(manager.playerError(), QStringLiteral("timed out"));
+    EXPECT_EQ(manager.failure(), PlayerManager::Failure::unreachable);
+    EXPECT_FALSE(manager.isBuffering());
+    EXPECT_EQ(engine().current, nullptr) << "the media layer stops loading it";
+    EXPECT_EQ(loading->status(), MediaItem::Status::failed);
+    EXPECT_EQ(log.lines(LogCategory::player), QStringList{QStringLiteral("E 播放失败: timed out (code=0)")});
+    QStringList events;
+    for (const auto& e : log.entries(LogCategory::network))
+        if (e.message.startsWith(QStringLiteral("GA4 event: play_error")))
+            events.append(e.message);
+    EXPECT_EQ(events.size(), 1);
+
+    // A replay gets its own 30 s; an item ready in time, a failed one or one
+    // replaced never times out.
+    manager.setPlayerError(std::nullopt);
+    manager.play(QStringLiteral("https://a.example/ok.m3u8"), 0, std::nullopt);
+    clock.advance(29s);
+    item()->markReady(60);
+    clock.advance(10min);
+    EXPECT_FALSE(manager.playerError());
+    EXPECT_TRUE(manager.isPlaying());
+
+    manager.play(QStringLiteral("https://a.example/first.m3u8"), 0, std::nullopt);
+    clock.advance(20s);
+    manager.play(QStringLiteral("https://a.example/second.m3u8"), 0, std::nullopt);
+    clock.advance(20s);
+    EXPECT_FALSE(manager.playerError()) << "the timeout starts again with each item";
+    clock.advance(10s);
+    EXPECT_EQ(manager.playerError(), QStringLiteral("timed out"));
+
+    manager.cleanup();
+    manager.setPlayerError(std::nullopt);
+    clock.advance(1min);
+    EXPECT_FALSE(manager.playerError());
 }
 
 TEST_F(PlayerManagerTest, SpeedChosenWhilePausedWaitsForResume)
@@ -458,6 +547,8 @@ TEST_F(PlayerManagerTest, CleanupReleasesThePlayerAndPlaySetsUpANewOne)
     EXPECT_TRUE(manager.isPlaying());
     EXPECT_DOUBLE_EQ(manager.duration(), 100);
     EXPECT_FLOAT_EQ(manager.playbackSpeed(), 1.5f);
+    // Cancelled timers (the load timeout's) go once events are processed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(clock.pendingTimers(), 0) << "the time observation is gone";
 
     manager.seek(30);

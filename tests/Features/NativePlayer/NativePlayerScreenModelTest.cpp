@@ -2,6 +2,8 @@
 // subtitle tracks it checks are served by the local content service.
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 
+#include "Core/Localization/L.h"
+
 #include "ContentService/LocalContentService.h"
 #include "Core/App/WindowFullScreen.h"
 #include "Core/Playback/StreamURLResolver.h"
@@ -651,14 +653,12 @@ TEST_F(NativePlayerTest, SubtitleMenuMarksTheChoiceAndReportsIt)
     item()->markReady(120);
     ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }));
 
-    QStringList texts;
-    for (const QVariant& e : model->subtitleEntries())
-        texts << e.toMap().value("key").toString() + "|" + e.toMap().value("text").toString();
-    EXPECT_EQ(texts, (QStringList{"off|", "|English", "|Subtitle 2"}));
+    // The menu's rows in the interface language ("off" from the string table).
+    EXPECT_EQ(model->subtitleList()->texts(), (QStringList{L::s("off"), "English", "Subtitle 2"}));
     auto marks = [&] {
         QList<bool> out;
-        for (int i = 0; i < 3; ++i)
-            out << (model->checkedSubtitleEntry() == i);
+        for (const ChoiceListModel::Row& row : model->subtitleList()->rows())
+            out << row.selected;
         return out;
     };
     EXPECT_EQ(marks(), (QList<bool>{true, false, false}));

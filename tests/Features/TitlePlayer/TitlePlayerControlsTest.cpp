@@ -3,6 +3,8 @@
 // panel and the recommendation cards.
 #include "TitlePlayerTestSupport.h"
 
+#include "Core/Localization/L.h"
+
 #include "Core/App/WindowFullScreen.h"
 #include "Core/Playback/SubtitleRenderer.h"
 
@@ -62,14 +64,12 @@ protected:
         screen->setShowMoreLikeView(f.moreLike);
         screen->controls()->setShowControls(f.controls);
     }
-    static QStringList entryTexts(const QVariantList& entries)
+    // A list's rows, the selected ones marked with a star.
+    static QStringList rows(const ChoiceListModel* list)
     {
         QStringList out;
-        for (const QVariant& v : entries) {
-            const QVariantMap m = v.toMap();
-            out.append(m.value("key").toString().isEmpty() ? m.value("text").toString()
-                                                           : "<" + m.value("key").toString() + ">");
-        }
+        for (const ChoiceListModel::Row& row : list->rows())
+            out.append(row.text + (row.selected ? "*" : ""));
         return out;
     }
 };
@@ -294,36 +294,35 @@ TEST_F(TitleControlsTest, SelectionPanels)
 
     // Speed: the standard list with 1.0x marked; a choice plays at it.
     screen->setShowSpeedPanel(true);
-    EXPECT_EQ(entryTexts(screen->speedEntries()),
-              QStringList({"0.5x", "0.75x", "1.0x", "1.25x", "1.5x", "2.0x", "3.0x"}));
-    EXPECT_EQ(screen->speedSelectedIndex(), 2);
+    EXPECT_EQ(rows(screen->speedList()), QStringList({"0.5x", "0.75x", "1.0x*", "1.25x", "1.5x", "2.0x", "3.0x"}));
+    EXPECT_EQ(screen->speedList()->selectedIndex(), 2);
     screen->chooseSpeed(4);
     EXPECT_FALSE(screen->showSpeedPanel());
     EXPECT_EQ(engine()->rate, 1.5f);
     EXPECT_EQ(screen->controls()->speedText(), "1.5x");
     EXPECT_TRUE(shownAfter(4999ms)) << "a choice restarts the timer";
     screen->setShowSpeedPanel(true);
-    EXPECT_EQ(screen->speedSelectedIndex(), 4);
+    EXPECT_EQ(screen->speedList()->selectedIndex(), 4);
     screen->setShowSpeedPanel(false);  // closing does not restart it
     EXPECT_FALSE(shownAfter(1ms));
 
     // Subtitles: "OFF" first, the page's language marked.
     screen->setShowSubtitlePanel(true);
-    EXPECT_EQ(entryTexts(screen->subtitleEntries()), QStringList({"<OFF>", "English", "Spanish"}));
-    EXPECT_EQ(screen->subtitleSelectedIndex(), 1);
+    // The texts are the interface language's ("OFF" from the string table).
+    EXPECT_EQ(rows(screen->subtitleList()), QStringList({L::s("OFF"), "English*", "Spanish"}));
+    EXPECT_EQ(screen->subtitleList()->selectedIndex(), 1);
     screen->chooseSubtitle(2);
     EXPECT_FALSE(screen->showSubtitlePanel());
     EXPECT_EQ(screen->subtitleRenderer()->activeLangCode(), "es");
     screen->setShowSubtitlePanel(true);
-    EXPECT_EQ(screen->subtitleSelectedIndex(), 2);
+    EXPECT_EQ(screen->subtitleList()->selectedIndex(), 2);
     screen->chooseSubtitle(0);
     EXPECT_EQ(screen->subtitleRenderer()->activeLangCode(), std::nullopt);
     EXPECT_EQ(screen->viewModel()->savedSubtitleLangCode(), std::nullopt);
 
     // Resolution: the playing one marked; another keeps the position.
     screen->setShowDefinitionPanel(true);
-    EXPECT_EQ(entryTexts(screen->definitionEntries()), QStringList({"720P", "540P"}));
-    EXPECT_EQ(screen->definitionSelectedIndex(), 0);
+    EXPECT_EQ(rows(screen->definitionList()), QStringList({"720P*", "540P"}));
     screen->chooseDefinition(1);
     EXPECT_FALSE(screen->showDefinitionPanel());
     EXPECT_EQ(playingUrl(), seasonPage(1, {}, 1).streamUrl("540"));
@@ -332,7 +331,7 @@ TEST_F(TitleControlsTest, SelectionPanels)
 
     // Audio: the entries of the page's dubbings.
     screen->setShowAudioTrackPanel(true);
-    EXPECT_EQ(screen->audioEntries().size(), 2);
+    EXPECT_EQ(screen->audioList()->count(), 2);
     screen->chooseAudio(7);  // not an entry: nothing happens
     EXPECT_TRUE(screen->showAudioTrackPanel());
     screen->setShowAudioTrackPanel(false);
@@ -342,12 +341,12 @@ TEST_F(TitleControlsTest, APanelKeepsTheListItShowed)
 {
     playSeries();
     screen->setShowSubtitlePanel(true);
-    const QVariantList shown = screen->subtitleEntries();
+    const QStringList shown = rows(screen->subtitleList());
     // The page changes under the open panel: its choices still index what it showed.
     MediaInfo other = *screen->viewModel()->currentMediaInfo();
     other.subtitleList = QList<SubtitleBean>{};
     screen->viewModel()->setCurrentMediaInfo(other);
-    EXPECT_EQ(screen->subtitleEntries(), shown);
+    EXPECT_EQ(rows(screen->subtitleList()), shown);
     screen->chooseSubtitle(2);
     EXPECT_EQ(screen->subtitleRenderer()->activeLangCode(), "es");
 }
@@ -359,23 +358,15 @@ TEST_F(TitleControlsTest, EpisodePanel)
     pages.add("https://z.test/show-s2/2", seasonPage(2, {1, 2}, 2));
     screen->setShowEpisodePanel(true);
     ASSERT_TRUE(screen->hasSeasonTabs());
-    const QVariantList tabs = screen->seasonTabs();
-    ASSERT_EQ(tabs.size(), 2);
-    EXPECT_EQ(tabs[0].toMap().value("text"), "Season 1");  // the page's own season text
-    EXPECT_TRUE(tabs[0].toMap().value("selected").toBool());
-    EXPECT_FALSE(tabs[1].toMap().value("selected").toBool());
-    auto chips = [&] {
-        QStringList out;
-        for (const QVariant& v : screen->episodeChips())
-            out.append(v.toMap().value("number").toString() + (v.toMap().value("highlighted").toBool() ? "*" : ""));
-        return out;
-    };
+    // The page's own season text; the browsed season selected.
+    EXPECT_EQ(rows(screen->seasonTabList()), QStringList({"Season 1*", "Season 2"}));
+    auto chips = [&] { return rows(screen->episodeChipList()); };
     EXPECT_EQ(chips(), QStringList({"1*", "2", "3"}));
     EXPECT_EQ(screen->stripTarget(), 0);
 
     screen->chooseSeason(1);
     EXPECT_TRUE(screen->isSeasonLoading());
-    EXPECT_TRUE(screen->seasonTabs()[1].toMap().value("selected").toBool());
+    EXPECT_EQ(rows(screen->seasonTabList()), QStringList({"Season 1", "Season 2*"}));
     clock.advance(500ms);
     EXPECT_FALSE(screen->isSeasonLoading());
     EXPECT_EQ(chips(), QStringList({"1", "2"})) << "episode 1 of season 1 plays: no chip marked";
@@ -404,11 +395,12 @@ TEST_F(TitleControlsTest, RecommendationCards)
     EXPECT_FALSE(screen->showsRecommendationRow()) << "loading: the title only";
     clock.advance(1s);
     ASSERT_TRUE(screen->showsRecommendationRow());
-    const QVariantList cards = screen->recommendationCards();
+    const QList<ChoiceListModel::Row> cards = screen->recommendationList()->rows();
     ASSERT_EQ(cards.size(), 3);
-    EXPECT_EQ(cards[0].toMap().value("poster"), "https://img.test/a.jpg");
-    EXPECT_EQ(cards[1].toMap().value("poster"), "");
-    EXPECT_EQ(cards[2].toMap().value("title"), "");
+    EXPECT_EQ(cards[0].image, "https://img.test/a.jpg");
+    EXPECT_EQ(cards[1].image, "");
+    EXPECT_EQ(cards[1].text, "B");
+    EXPECT_EQ(cards[2].text, "");
 
     screen->setShowMoreLikeView(true);
     screen->chooseRecommendation(1);

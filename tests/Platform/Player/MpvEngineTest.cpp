@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 #include "support/CoroutineRunner.h"
+#include "support/ManualClock.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -181,6 +182,34 @@ TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
     ASSERT_NE(manager.player(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return firstFrames == 2; }, 15s));
     ASSERT_TRUE(waitUntil([&] { return manager.currentPosition() >= 1.0; }, 15s));
+}
+
+// A playlist that names itself keeps mpv loading it for ever; after 30 s
+// on the engine's clock the item fails as "timed out" and mpv stops asking.
+TEST_F(PlayerMediaTest, APlaylistThatPointsAtItselfTimesOut)
+{
+    LocalContentService::Route self;
+    self.path = QStringLiteral("/self.m3u8");
+    self.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+    self.body = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=100000\nself.m3u8\n";
+    ASSERT_TRUE(server.addRoute(self));
+    ManualClock clock;
+    PlayerManager manager(headlessEngines(), &clock);
+    manager.play(url(QStringLiteral("/self.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(QStringLiteral("/self.m3u8")).size() >= 3; }, 15s))
+        << "mpv asks for it again and again";
+    EXPECT_FALSE(manager.playerError().has_value());
+
+    testsupport::LogCapture log;
+    clock.advance(PlayerManager::kLoadTimeout);
+    EXPECT_EQ(manager.playerError(), QStringLiteral("timed out"));
+    EXPECT_FALSE(manager.isBuffering());
+    EXPECT_TRUE(log.lines(LogCategory::player).contains(QStringLiteral("E 播放失败: timed out (code=0)")));
+    // Stopped: no more requests once what was under way has ended.
+    waitUntil([] { return false; }, 300ms);
+    const auto after = server.requestsTo(QStringLiteral("/self.m3u8")).size();
+    waitUntil([] { return false; }, 600ms);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/self.m3u8")).size(), after);
 }
 
 TEST(MpvEngineLocale, EngineStartsWhateverTheNumericLocale)

@@ -380,26 +380,28 @@ TEST_F(NativePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
         player->pause();
         const double shown = player->currentPosition();
         model->controls()->pointerMoved();
-        model->controls()->resetAutoHideTimer();
+        // The controls stay for the picture, however long a loaded machine
+        // takes to draw it.
+        model->controls()->cancelAutoHide();
         QQuickItem* bar = findItem(screen, "progressBar");
         ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() > 0; }));
-        QTest::qWait(200);  // the bar's new value drawn
+        ASSERT_TRUE(waitUntil(
+            [&] { return std::abs(model->controls()->progressFraction() - shown / player->duration()) < 0.02; }));
         saveShot(QStringLiteral("native-player-seek-bar-%1.png").arg(code));
-        // The controls stay up for the picture read below, however slow the
-        // machine; that picture is the one kept.
-        model->controls()->resetAutoHideTimer();
-        ASSERT_TRUE(findItem(screen, "controlsOverlay")->isVisible());
-        ASSERT_NEAR(model->controls()->progressFraction(), shown / player->duration(), 0.02);
-        const QImage shot = window->grabWindow();
-        shot.save(guitest::artifactPath(QStringLiteral("native-player-seek-bar-%1.png").arg(code)));
+        QImage shot;
         const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-        const qreal ratio = shot.devicePixelRatio();
-        const int y = int(box.center().y() * ratio);
         // The played part is orange: where along the bar does it lie?
         const auto orangeAt = [&](double along) {
-            const QColor c = shot.pixelColor(int((box.left() + along * box.width()) * ratio), y);
+            const qreal ratio = shot.devicePixelRatio();
+            const QColor c
+                = shot.pixelColor(int((box.left() + along * box.width()) * ratio), int(box.center().y() * ratio));
             return c.red() > 200 && c.green() > 100 && c.green() < 200 && c.blue() < 80;
         };
+        // A loaded machine may show the seek a few pictures late.
+        ASSERT_TRUE(waitUntil([&] {
+            shot = window->grabWindow();
+            return orangeAt(0.1) || orangeAt(0.9);
+        }));
         const bool rightToLeft = QString::fromLatin1(code) == "ar";
         EXPECT_EQ(orangeAt(0.1), !rightToLeft);
         EXPECT_EQ(orangeAt(0.9), rightToLeft);

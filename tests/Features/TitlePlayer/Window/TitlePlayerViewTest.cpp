@@ -31,6 +31,7 @@
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -511,6 +512,39 @@ TEST_F(TitlePlayerViewTest, BackAndFullScreenControls)
     EXPECT_GT(record->currentPosition, 0);
 }
 
+// Quitting while it plays keeps the user's place: Ctrl+Q ends the event
+// loop as the menu's Quit, the window's close and a signal do, without the
+// screen ever leaving, and the record holds the position reached.
+TEST_F(TitlePlayerViewTest, QuittingWhileItPlaysStoresThePosition)
+{
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() >= 2; }, 20s));
+    ASSERT_FALSE(UserDefaultsStorage::getLatestPlaybackRecord().has_value());
+    const double reached = player->currentPosition();
+    // Shortcuts act in the window that has the keyboard.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    // The shortcut acts inside the application's own event loop.
+    QTimer::singleShot(0, window, [this] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(15s);
+    const int exitCode = QGuiApplication::exec();
+    guard.stop();
+    ASSERT_EQ(exitCode, 0) << "Ctrl+Q did not quit";
+
+    const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->webUrl, filmParams().webUrl);
+    EXPECT_GE(record->currentPosition, qint64(reached * 1000));
+    EXPECT_LT(record->currentPosition, qint64(reached * 1000) + 5000);
+    EXPECT_GT(record->totalDuration, record->currentPosition);
+}
+
 // In Arabic the bar runs from the right, with the elapsed time at its start,
 // read from the picture.
 TEST_F(TitlePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
@@ -612,7 +646,7 @@ TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
     ASSERT_TRUE(panel);
     QQuickItem* list = findItem(panel, "panelList");
     ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
-    EXPECT_EQ(model->subtitleEntries().size(), 41);
+    EXPECT_EQ(model->subtitleList()->count(), 41);
     EXPECT_LT(findItem(panel, "panelBox")->height(), window->height());
     EXPECT_GT(list->property("contentHeight").toDouble(), list->height()) << "more entries than room";
     for (int i = 0; i < 39; ++i)
