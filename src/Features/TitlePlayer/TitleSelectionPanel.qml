@@ -55,7 +55,9 @@ Item {
                     Layout.fillWidth: true
                     text: panel.title
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    // Long translations take a second line rather than
+                    // lose their end.
+                    wrapMode: Text.Wrap
                     font.pixelSize: Theme.fontHeadline
                     font.weight: Font.DemiBold
                     color: Theme.white

@@ -16,6 +16,7 @@
 #include "support/CoroutineRunner.h"
 #include "support/DemoSite.h"
 #include "support/gui/AppWindowTest.h"
+#include "support/gui/TextChecks.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -690,8 +691,11 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
 
         model->controls()->setShowControls(true);
         model->setShowSubtitlePanel(true);
-        ASSERT_TRUE(waitForItem(screen, "subtitlePanel"));
+        QQuickItem* subtitlePanel = waitForItem(screen, "subtitlePanel");
+        ASSERT_TRUE(subtitlePanel);
         saveShot(QStringLiteral("title-player-subtitles-%1.png").arg(c.suffix), Qt::TopLeftCorner);
+        // The panel's title reads whole ("Untertitel auswählen" was cut).
+        EXPECT_EQ(guitest::cutTexts(findItem(subtitlePanel, "panelBox")), QStringList());
         model->setShowSubtitlePanel(false);
 
         model->playerManager()->setPlayerError("The media could not be loaded.");
