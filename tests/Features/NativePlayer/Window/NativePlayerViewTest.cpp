@@ -14,6 +14,7 @@
 #include "support/CoroutineRunner.h"
 #include "support/FakeUpdater.h"
 #include "support/gui/AppWindowTest.h"
+#include "support/gui/PlaybackChecks.h"
 #include "support/TempSettings.h"
 
 #include <QDir>
@@ -63,11 +64,7 @@ protected:
         return found;
     }
 
-    int framesRendered(QQuickItem* screen) const
-    {
-        QQuickItem* video = findItem(screen, "video");
-        return video ? video->property("framesRendered").toInt() : 0;
-    }
+    static int framesRendered(QQuickItem* screen) { return guitest::framesRendered(screen); }
 
     // The pointer left where it is: moving it would show the controls.
     void saveShot(const QString& name)
@@ -249,28 +246,21 @@ TEST_F(NativePlayerViewTest, PlayAfterTheEndPlaysAgain)
     PlayerManager* player = model->playerManager();
     ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 60; }, 20s));
     const double length = player->duration();
-    const auto playToTheEnd = [&] {
-        player->seek(length - 1);
-        return waitUntil([&] { return !player->isPlaying() && player->currentPosition() > length - 1.5; }, 20s);
-    };
 
-    ASSERT_TRUE(playToTheEnd());
-    QTest::keyClick(window, Qt::Key_Space);
-    int frames = framesRendered(screen);
-    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > 0.5 && player->currentPosition() < 10; }, 10s))
-        << "from the start: " << player->currentPosition();
-    EXPECT_TRUE(player->isPlaying());
-    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
+    ASSERT_TRUE(guitest::playToTheEnd(player));
+    guitest::expectPlaysOn(
+        player, screen, [&] { QTest::keyClick(window, Qt::Key_Space); }, [](double at) { return at > 0.5 && at < 10; },
+        "from the start");
 
-    ASSERT_TRUE(playToTheEnd());
-    QTest::keyClick(window, Qt::Key_Left);
-    QTest::keyClick(window, Qt::Key_Space);
-    frames = framesRendered(screen);
-    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > length - 9; }, 10s))
-        << "from where it went: " << player->currentPosition();
+    ASSERT_TRUE(guitest::playToTheEnd(player));
+    guitest::expectPlaysOn(
+        player, screen,
+        [&] {
+            QTest::keyClick(window, Qt::Key_Left);
+            QTest::keyClick(window, Qt::Key_Space);
+        },
+        [&](double at) { return at > length - 9; }, "from where it went");
     EXPECT_LT(player->currentPosition(), length - 1);
-    EXPECT_TRUE(player->isPlaying());
-    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
 }
 
 // The buttons of the error panel never keep the keyboard: after "Retry"

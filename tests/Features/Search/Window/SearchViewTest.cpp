@@ -160,6 +160,17 @@ protected:
 
     QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
 
+    // Switches the interface language over the results screen; another
+    // writing direction builds the screens anew. The results screen then.
+    QQuickItem* resultsIn(const char* apiCode, bool rebuildsScreens)
+    {
+        QPointer<QQuickItem> before = screen("searchResult");
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (rebuildsScreens)
+            EXPECT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
+        return screen("searchResult");
+    }
+
     bool visibleOnScreen(QQuickItem* item) const { return item && item->isVisible() && item->opacity() > 0; }
 };
 
@@ -297,13 +308,8 @@ TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
 
     for (const auto& [apiCode, rightToLeft] : {std::pair{"en", false}, {"ar", true}}) {
         SCOPED_TRACE(apiCode);
-        QPointer<QQuickItem> before = screen("searchResult");
-        LocalizationManager::shared().selectApiCode(apiCode);
-        // Another writing direction builds the screens anew.
-        if (rightToLeft) {
-            ASSERT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
-        }
-        QQuickItem* results = screen("searchResult");
+        QQuickItem* results = resultsIn(apiCode, rightToLeft);
+        ASSERT_TRUE(results);
         ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "pagination")); }));
 
         // The back control stands at the start of the line and points back.
@@ -481,12 +487,8 @@ TEST_F(SearchViewTest, RowTextsStandAtTheStartSide)
     ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
     for (const auto& [apiCode, rightToLeft] : {std::pair{"en", false}, {"ar", true}}) {
         SCOPED_TRACE(apiCode);
-        QPointer<QQuickItem> before = screen("searchResult");
-        LocalizationManager::shared().selectApiCode(apiCode);
-        if (rightToLeft) {
-            ASSERT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
-        }
-        QQuickItem* results = screen("searchResult");
+        QQuickItem* results = resultsIn(apiCode, rightToLeft);
+        ASSERT_TRUE(results);
         ASSERT_TRUE(waitUntil([&] { return findItem(results, "row:2") != nullptr; }));
         QTest::qWait(200);
         QStringList off;

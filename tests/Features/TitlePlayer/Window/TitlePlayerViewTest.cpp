@@ -16,6 +16,7 @@
 #include "support/CoroutineRunner.h"
 #include "support/DemoSite.h"
 #include "support/gui/AppWindowTest.h"
+#include "support/gui/PlaybackChecks.h"
 #include "support/gui/TextChecks.h"
 
 #include <QBuffer>
@@ -187,11 +188,7 @@ protected:
         return found;
     }
 
-    int framesRendered(QQuickItem* screen) const
-    {
-        QQuickItem* video = findItem(screen, "video");
-        return video ? video->property("framesRendered").toInt() : 0;
-    }
+    static int framesRendered(QQuickItem* screen) { return guitest::framesRendered(screen); }
 
     // Brings the controls up the way a user does: by moving the pointer.
     void pointAtTheVideo()
@@ -445,32 +442,25 @@ TEST_F(TitlePlayerViewTest, PlayAfterTheEndPlaysAgain)
     PlayerManager* player = model->playerManager();
     ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 15; }, 20s));
     const double length = player->duration();
-    const auto playToTheEnd = [&] {
-        player->seek(length - 1);
-        return waitUntil([&] { return !player->isPlaying() && player->currentPosition() > length - 1.5; }, 20s);
-    };
 
-    ASSERT_TRUE(playToTheEnd());
+    ASSERT_TRUE(guitest::playToTheEnd(player));
     model->setShowMoreLikeView(false);
     ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
-    QTest::keyClick(window, Qt::Key_Space);
-    int frames = framesRendered(screen);
-    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > 0.5 && player->currentPosition() < 10; }, 10s))
-        << "from the start: " << player->currentPosition();
-    EXPECT_TRUE(player->isPlaying());
-    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
+    guitest::expectPlaysOn(
+        player, screen, [&] { QTest::keyClick(window, Qt::Key_Space); }, [](double at) { return at > 0.5 && at < 10; },
+        "from the start");
 
-    ASSERT_TRUE(playToTheEnd());
+    ASSERT_TRUE(guitest::playToTheEnd(player));
     model->setShowMoreLikeView(false);
     ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
-    QTest::keyClick(window, Qt::Key_Left);
-    QTest::keyClick(window, Qt::Key_Space);
-    frames = framesRendered(screen);
-    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > length - 9; }, 10s))
-        << "from where it went: " << player->currentPosition();
+    guitest::expectPlaysOn(
+        player, screen,
+        [&] {
+            QTest::keyClick(window, Qt::Key_Left);
+            QTest::keyClick(window, Qt::Key_Space);
+        },
+        [&](double at) { return at > length - 9; }, "from where it went");
     EXPECT_LT(player->currentPosition(), length - 1);
-    EXPECT_TRUE(player->isPlaying());
-    EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 3; }, 10s));
 }
 
 // A mouse has a way back and a full-screen control; F and a double click on
