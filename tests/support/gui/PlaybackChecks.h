@@ -33,7 +33,7 @@ inline bool playToTheEnd(PlayerManager* player)
     const double length = player->duration();
     player->seek(length - 1);
     return testsupport::waitUntil([&] { return !player->isPlaying() && player->currentPosition() > length - 1.5; },
-                     std::chrono::seconds(20));
+                                  std::chrono::seconds(20));
 }
 
 // After `press` (the user's keys), playback goes on: the position gets to
