@@ -5,7 +5,10 @@
 //    the address that page plays, both in a window of the program's default
 //    size; a frame counts once the screen shows the test pattern's colours;
 //  - processor time while the video plays: CPU seconds of each process over
-//    the same stretch of playback after its first frame.
+//    the same stretch of playback after its first frame; the program also
+//    with the video forced through a framebuffer object
+//    (PELIMORA_VIDEO_FRAMEBUFFER), as it drew before mpv drew straight into
+//    the window.
 //
 //   bench_title_player [runs]      (under a display: xvfb-run -a ...)
 #include "../common/WindowBench.h"
@@ -149,7 +152,7 @@ int main(int argc, char** argv)
     const QString stream = demo.base() + QStringLiteral("media/hls/index.m3u8");
 
     QTemporaryDir home;
-    std::vector<double> appFrame, appCpu, mpvFrame, mpvCpu;
+    std::vector<double> appFrame, appCpu, fboCpu, mpvFrame, mpvCpu;
     for (int i = 0; i < runs; ++i) {
         QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/app-%1").arg(i), demo.base());
         const Run app = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, env);
@@ -157,6 +160,13 @@ int main(int argc, char** argv)
             appFrame.push_back(app.firstFrameMs);
         if (app.cpuPerSecond >= 0)
             appCpu.push_back(app.cpuPerSecond);
+        // The same program with the video drawn into a framebuffer object
+        // first, then by the scene graph, as before mpv drew into the window.
+        QProcessEnvironment fboEnv = childEnvironment(home.path() + QStringLiteral("/fbo-%1").arg(i), demo.base());
+        fboEnv.insert(QStringLiteral("PELIMORA_VIDEO_FRAMEBUFFER"), QStringLiteral("1"));
+        const Run fbo = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, fboEnv);
+        if (fbo.cpuPerSecond >= 0)
+            fboCpu.push_back(fbo.cpuPerSecond);
         const Run own
             = measure(mpv,
                       {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
@@ -174,9 +184,13 @@ int main(int argc, char** argv)
     report("title player: process start -> first video frame on screen", appFrame, "ms");
     report("mpv --vo=gpu: process start -> first video frame on screen", mpvFrame, "ms");
     report("title player: CPU seconds per second of playback", appCpu, "s/s");
+    report("title player, framebuffer object: CPU seconds per second of playback", fboCpu, "s/s");
     report("mpv --vo=gpu: CPU seconds per second of playback", mpvCpu, "s/s");
     std::printf("\nRatios (medians):\n");
     ratio("first frame: title player / mpv --vo=gpu", median(appFrame), median(mpvFrame), 1.2);
     ratio("CPU while playing: title player / mpv --vo=gpu", median(appCpu), median(mpvCpu), 1.3);
+    if (median(fboCpu) > 0 && median(mpvCpu) > 0)
+        std::printf("%-58s %6.2f   (the way it drew before)\n", "CPU while playing: framebuffer object / mpv --vo=gpu",
+                    median(fboCpu) / median(mpvCpu));
     return 0;
 }

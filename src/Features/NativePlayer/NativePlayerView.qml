@@ -24,8 +24,11 @@ Page {
     readonly property PlaybackControls controls: screenModel.controls
 
     focus: true
+    // Black without a player; while mpv draws straight into the window
+    // beneath the scene, nothing opaque may cover the video.
     background: Rectangle {
         color: Theme.black
+        visible: !video.directRendering
     }
 
     NativePlayerScreenModel {

@@ -38,8 +38,11 @@ Page {
     }
 
     focus: true
+    // Black without a player; while mpv draws straight into the window
+    // beneath the scene, nothing opaque may cover the video.
     background: Rectangle {
         color: Theme.black
+        visible: !video.directRendering
     }
 
     TitlePlayerScreenModel {

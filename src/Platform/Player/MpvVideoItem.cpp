@@ -9,35 +9,14 @@
 #include <QQuickOpenGLUtils>
 #include <QQuickWindow>
 #include <QRunnable>
+#include <QSGRendererInterface>
+#include <QSGSimpleTextureNode>
 
 #include <mpv/render_gl.h>
 
+#include <cmath>
+
 namespace {
-
-class MpvRenderer;
-
-// Lives with the renderer, on the render thread. mpv's wish for a new frame
-// reaches the item on the GUI thread, which hands the render thread a job
-// that draws the frame there: the render thread wakes at once, with no wait
-// for the window's next update request and no synchronisation with the GUI.
-// Drawn frames are reported to the item.
-class RenderSignals : public QObject {
-    Q_OBJECT
-public:
-    explicit RenderSignals(MpvRenderer* renderer)
-        : m_renderer(renderer)
-    { }
-
-    // Render thread only.
-    void repaint();
-
-signals:
-    void frameWanted();
-    void frameRendered();
-
-private:
-    MpvRenderer* m_renderer;
-};
 
 void* procAddress(void*, const char* name)
 {
@@ -45,56 +24,137 @@ void* procAddress(void*, const char* name)
     return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
 }
 
-class MpvRenderer final : public QQuickFramebufferObject::Renderer {
+}  // namespace
+
+// Holds the mpv render context; lives on the render thread, where it draws
+// in one of two places each frame:
+//  - beneath the scene: into the framebuffer the window's render pass
+//    targets, right after the pass has cleared it (beforeRenderPassRecording);
+//  - into its own framebuffer object, which the item's texture node shows,
+//    before the scene is drawn (beforeRendering).
+// What it draws and where is copied from the item while the GUI thread waits.
+class MpvRenderer : public QObject {
+    Q_OBJECT
 public:
-    MpvRenderer()
-        : notifier(this)
-    { }
+    explicit MpvRenderer(QQuickWindow* window)
+        : m_window(window)
+    {
+        connect(window, &QQuickWindow::beforeRendering, this, &MpvRenderer::renderToTexture, Qt::DirectConnection);
+        connect(window, &QQuickWindow::beforeRenderPassRecording, this, &MpvRenderer::renderBeneath,
+                Qt::DirectConnection);
+    }
 
     ~MpvRenderer() override
     {
-        // On the render thread, before the core can go.
+        // With the window's context current, before the core can go.
         freeContext();
+        delete m_fbo;
     }
 
-    RenderSignals notifier;
+    // Copied during synchronisation.
+    std::shared_ptr<MpvCore> wanted;
+    bool active = false;
+    bool direct = false;
+    QSize size;
 
-    // Render thread only.
-    void requestFrame() { update(); }
-
-    void synchronize(QQuickFramebufferObject* item) override { m_wanted = static_cast<MpvVideoItem*>(item)->core(); }
-
-    void render() override
+    // During synchronisation, for the texture node.
+    QOpenGLFramebufferObject* framebuffer(const QSize& size)
     {
-        if (m_wanted != m_core) {
-            freeContext();
-            m_core = m_wanted;
-            createContext();
+        if (m_fbo && m_fbo->size() != size) {
+            delete m_fbo;
+            m_fbo = nullptr;
         }
-        QOpenGLFramebufferObject* fbo = framebufferObject();
-        if (!m_context) {
+        if (!m_fbo)
+            m_fbo = new QOpenGLFramebufferObject(size);
+        return m_fbo;
+    }
+
+signals:
+    // From mpv's threads.
+    void frameWanted();
+    // A new video frame was drawn.
+    void frameRendered();
+
+private:
+    void renderToTexture()
+    {
+        if (!active || direct || !m_fbo)
+            return;
+        m_window->beginExternalCommands();
+        if (prepare()) {
+            // mpv's rows run top down, as the scene graph samples a texture.
+            draw(static_cast<int>(m_fbo->handle()), m_fbo->size(), false);
+        } else {
+            m_fbo->bind();
             QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
             gl->glClearColor(0, 0, 0, 1);
             gl->glClear(GL_COLOR_BUFFER_BIT);
-            return;
         }
+        QQuickOpenGLUtils::resetOpenGLState();
+        m_window->endExternalCommands();
+    }
+
+    void renderBeneath()
+    {
+        if (!active || !direct)
+            return;
+        // The texture node went in the same synchronisation.
+        delete m_fbo;
+        m_fbo = nullptr;
+        m_window->beginExternalCommands();
+        QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+        // The pass's target, bound once the commands recorded so far ran.
+        GLint target = 0;
+        gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        // The scene graph leaves its state behind: depth and stencil tests
+        // against the window's buffers would drop what mpv draws.
+        QQuickOpenGLUtils::resetOpenGLState();
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        // mpv fills the rectangle of this size from the framebuffer's
+        // bottom-left corner, where the item lies (see usesDirectPath()).
+        if (prepare()) {
+            // The window's framebuffer runs bottom up.
+            draw(target, size, true);
+        } else {
+            gl->glEnable(GL_SCISSOR_TEST);
+            gl->glScissor(0, 0, size.width(), size.height());
+            gl->glClearColor(0, 0, 0, 1);
+            gl->glClear(GL_COLOR_BUFFER_BIT);
+            gl->glDisable(GL_SCISSOR_TEST);
+        }
+        QQuickOpenGLUtils::resetOpenGLState();
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        m_window->endExternalCommands();
+    }
+
+    void draw(int fbo, const QSize& area, bool flip)
+    {
         // Only asks whether mpv has a new video frame; drawing does not depend
         // on it.
         const bool newFrame = mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME;
-        mpv_opengl_fbo target{static_cast<int>(fbo->handle()), fbo->width(), fbo->height(), 0};
-        int flipY = 0;
+        mpv_opengl_fbo target{fbo, area.width(), area.height(), 0};
+        int flipY = flip ? 1 : 0;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &target},
             {MPV_RENDER_PARAM_FLIP_Y, &flipY},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         mpv_render_context_render(m_context, params);
-        QQuickOpenGLUtils::resetOpenGLState();
         if (newFrame)
-            emit notifier.frameRendered();
+            emit frameRendered();
     }
 
-private:
+    // Whether there is a context to draw with, made for the wanted core.
+    bool prepare()
+    {
+        if (wanted != m_core) {
+            freeContext();
+            m_core = wanted;
+            createContext();
+        }
+        return m_context != nullptr;
+    }
+
     void createContext()
     {
         if (!m_core)
@@ -113,7 +173,7 @@ private:
         }
         // No advanced control: mpv calls back from its own threads.
         mpv_render_context_set_update_callback(
-            m_context, [](void* target) { emit static_cast<RenderSignals*>(target)->frameWanted(); }, &notifier);
+            m_context, [](void* target) { emit static_cast<MpvRenderer*>(target)->frameWanted(); }, this);
         m_core->renderContextCreated();
     }
 
@@ -127,25 +187,41 @@ private:
         m_core.reset();
     }
 
-    std::shared_ptr<MpvCore> m_wanted;
+    QQuickWindow* m_window;
     std::shared_ptr<MpvCore> m_core;
     mpv_render_context* m_context = nullptr;
+    QOpenGLFramebufferObject* m_fbo = nullptr;
 };
 
-void RenderSignals::repaint()
+namespace {
+
+class VideoTextureNode : public QSGSimpleTextureNode {
+public:
+    GLuint texture = 0;
+};
+
+bool closeTo(qreal a, qreal b)
 {
-    // Marks the item's texture stale and asks the render loop for a frame;
-    // on the render thread that needs no synchronisation with the GUI.
-    m_renderer->requestFrame();
+    return std::abs(a - b) < 0.5;
 }
 
 }  // namespace
 
 MpvVideoItem::MpvVideoItem(QQuickItem* parent)
-    : QQuickFramebufferObject(parent)
-{ }
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
 
-MpvVideoItem::~MpvVideoItem() = default;
+MpvVideoItem::~MpvVideoItem()
+{
+    // Gone without leaving the window first: releaseResources() was not ours.
+    if (m_renderer && m_window) {
+        MpvRenderer* renderer = m_renderer;
+        m_window->scheduleRenderJob(QRunnable::create([renderer] { delete renderer; }),
+                                    QQuickWindow::BeforeSynchronizingStage);
+    }
+}
 
 QObject* MpvVideoItem::engine() const
 {
@@ -166,37 +242,141 @@ void MpvVideoItem::setEngine(QObject* engine)
     emit engineChanged();
 }
 
-std::shared_ptr<MpvCore> MpvVideoItem::core() const
+// The one place the way to draw is chosen. mpv draws the whole rectangle it
+// is given from the framebuffer's bottom-left corner (it takes no offset), so
+// the direct path needs the item upright, unscaled, opaque, unclipped, at
+// the window's left and bottom edges: as both players lie, under the menu
+// bar or in full screen. The framebuffer object serves the rest, as while a
+// screen slides in.
+bool MpvVideoItem::usesDirectPath() const
 {
-    return m_engine ? m_engine->core() : nullptr;
+    // For measurements and diagnosis: the framebuffer object everywhere.
+    static const bool framebufferOnly = qEnvironmentVariableIsSet("PELIMORA_VIDEO_FRAMEBUFFER");
+    QQuickWindow* w = window();
+    if (framebufferOnly || !w || !isVisible() || w->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return false;
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    const QPointF across = mapToScene(QPointF(width(), 0)) - origin;
+    const QPointF down = mapToScene(QPointF(0, height())) - origin;
+    if (!closeTo(across.x(), width()) || !closeTo(across.y(), 0) || !closeTo(down.x(), 0)
+        || !closeTo(down.y(), height()))
+        return false;
+    const QRectF area(origin, size());
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (item->opacity() < 1)
+            return false;
+        if (item != this && item->clip()
+            && !item->mapRectToScene(item->clipRect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(area))
+            return false;
+    }
+    return closeTo(area.left(), 0) && closeTo(area.bottom(), w->height()) && area.right() < w->width() + 0.5
+        && area.top() > -0.5;
 }
 
-QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const
+void MpvVideoItem::choosePath()
 {
-    auto* renderer = new MpvRenderer();
-    auto* self = const_cast<MpvVideoItem*>(this);
-    QPointer<RenderSignals> notifier(&renderer->notifier);
-    connect(
-        &renderer->notifier, &RenderSignals::frameWanted, self,
-        [self, notifier] {
-            // A hidden item or window draws nothing: the usual update,
-            // which then asks for no frame either.
-            QQuickWindow* window = self->window();
-            if (!window || !window->isExposed() || !self->isVisible()) {
-                self->update();
-                return;
-            }
-            // Run by the render thread, where the renderer lives and goes.
-            window->scheduleRenderJob(QRunnable::create([notifier] {
-                                          if (notifier)
-                                              notifier->repaint();
-                                      }),
-                                      QQuickWindow::NoStage);
-        },
-        Qt::QueuedConnection);
-    connect(&renderer->notifier, &RenderSignals::frameRendered, self, &MpvVideoItem::onFrameRendered,
-            Qt::QueuedConnection);
-    return renderer;
+    const bool direct = usesDirectPath();
+    if (direct == m_direct)
+        return;
+    m_direct = direct;
+    // Adds or drops the texture node.
+    update();
+    emit directRenderingChanged();
+}
+
+void MpvVideoItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        if (m_window)
+            disconnect(m_window, nullptr, this, nullptr);
+        m_window = value.window;
+        if (m_window) {
+            connect(m_window, &QQuickWindow::beforeSynchronizing, this, &MpvVideoItem::synchronize,
+                    Qt::DirectConnection);
+            connect(m_window, &QQuickWindow::sceneGraphInvalidated, this, &MpvVideoItem::cleanup, Qt::DirectConnection);
+            // Each frame, on the GUI thread before synchronisation: catches
+            // moves of the items around this one too.
+            connect(m_window, &QQuickWindow::afterAnimating, this, &MpvVideoItem::choosePath);
+        }
+        choosePath();
+    } else if (change == ItemVisibleHasChanged) {
+        choosePath();
+    }
+}
+
+void MpvVideoItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    choosePath();
+    update();
+}
+
+void MpvVideoItem::synchronize()
+{
+    if (!m_renderer) {
+        m_renderer = new MpvRenderer(window());
+        connect(m_renderer, &MpvRenderer::frameWanted, this, &MpvVideoItem::onFrameWanted, Qt::QueuedConnection);
+        connect(m_renderer, &MpvRenderer::frameRendered, this, &MpvVideoItem::onFrameRendered, Qt::QueuedConnection);
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    m_renderer->wanted = m_engine ? m_engine->core() : nullptr;
+    m_renderer->size = QSize(qRound(width() * ratio), qRound(height() * ratio));
+    m_renderer->active = isVisible() && !m_renderer->size.isEmpty();
+    m_renderer->direct = m_direct;
+}
+
+QSGNode* MpvVideoItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<VideoTextureNode*>(oldNode);
+    if (m_direct || !m_renderer || !m_renderer->active) {
+        delete node;
+        return nullptr;
+    }
+    QOpenGLFramebufferObject* fbo = m_renderer->framebuffer(m_renderer->size);
+    if (!node) {
+        node = new VideoTextureNode;
+        node->setOwnsTexture(true);
+    }
+    if (node->texture != fbo->texture()) {
+        node->texture = fbo->texture();
+        node->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(fbo->texture(), window(), fbo->size()));
+    }
+    node->setRect(boundingRect());
+    return node;
+}
+
+void MpvVideoItem::cleanup()
+{
+    // The scene graph goes: so does the render context, on the render thread.
+    delete m_renderer;
+    m_renderer = nullptr;
+}
+
+void MpvVideoItem::releaseResources()
+{
+    if (!m_renderer)
+        return;
+    MpvRenderer* renderer = m_renderer;
+    m_renderer = nullptr;
+    window()->scheduleRenderJob(QRunnable::create([renderer] { delete renderer; }),
+                                QQuickWindow::BeforeSynchronizingStage);
+}
+
+void MpvVideoItem::onFrameWanted()
+{
+    // A hidden item or window draws nothing and asks for no frame.
+    QQuickWindow* w = window();
+    if (!w || !w->isExposed() || !isVisible())
+        return;
+    // Run by the render thread: a window update from there draws the next
+    // frame at once, with no wait for the GUI thread and no synchronisation.
+    QPointer<QQuickWindow> target(w);
+    w->scheduleRenderJob(QRunnable::create([target] {
+                             if (target)
+                                 target->update();
+                         }),
+                         QQuickWindow::NoStage);
 }
 
 void MpvVideoItem::onFrameRendered()

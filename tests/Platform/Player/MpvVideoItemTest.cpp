@@ -4,6 +4,7 @@
 #include "Platform/Player/MpvVideoItem.h"
 #include "support/CoroutineRunner.h"
 #include "support/Fixtures.h"
+#include "support/gui/PlaybackChecks.h"
 
 #include <QDir>
 #include <QImage>
@@ -167,6 +168,53 @@ TEST_F(MpvVideoItemTest, ReleasingThePlayerLeavesABlackItem)
     const int before = video->framesRendered();
     ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > before + 5; }, 20s));
     EXPECT_GT(colourCount(window->grabWindow(), QRect(0, 0, 640, 360)), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// mpv draws straight into the window beneath the scene only where the
+// window's framebuffer can hold the picture at the item's place; elsewhere
+// into a framebuffer object of its own. Either way the picture shows.
+TEST_F(MpvVideoItemTest, ChoosesTheWayToDrawByTheItemsPlaceAndShowsThePictureEither)
+{
+    struct Case {
+        const char* name;
+        QRectF geometry;
+        qreal rotation;
+        qreal opacity;
+        bool direct;
+    };
+    const Case cases[] = {
+        {"at the window's bottom-left corner", {0, 40, 640, 360}, 0, 1, true},
+        {"the whole window", {0, 0, 640, 400}, 0, 1, true},
+        {"above the window's bottom edge", {0, 0, 640, 360}, 0, 1, false},
+        {"off the window's left edge", {40, 40, 600, 360}, 0, 1, false},
+        {"upside down", {0, 40, 640, 360}, 180, 1, false},
+        {"translucent", {0, 40, 640, 360}, 0, 0.5, false},
+    };
+    // Held on one picture: each window frame draws it again, either way.
+    manager->play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > 5; }, 20s));
+    manager->pause();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        video->setPosition(c.geometry.topLeft());
+        video->setSize(c.geometry.size());
+        video->setRotation(c.rotation);
+        video->setOpacity(c.opacity);
+        ASSERT_TRUE(waitUntil([&] { return video->directRendering() == c.direct; }, 5s));
+        // The window has drawn and shown the new place.
+        waitUntil([] { return false; }, 300ms);
+        const QImage shot = window->grabWindow();
+        EXPECT_GT(colourCount(shot, c.geometry.toRect().adjusted(0, 0, -1, -1)), 20) << "the video area is blank";
+        if (c.rotation == 0 && c.opacity == 1)
+            guitest::expectFillsTheItem(shot, video, c.name);
+        if (c.direct)
+            guitest::expectFillsTheItem(guitest::onScreen(window.get()), video, "on screen");
+    }
+    saveArtifact(window->grabWindow(), QStringLiteral("video-item-translucent.png"));
 }
 
 }  // namespace

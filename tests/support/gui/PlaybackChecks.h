@@ -5,10 +5,16 @@
 #include "Core/Playback/PlayerManager.h"
 #include "support/CoroutineRunner.h"
 
+#include <QColor>
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 namespace guitest {
@@ -47,6 +53,73 @@ inline void expectPlaysOn(PlayerManager* player, QQuickItem* screen, const std::
         << where << ": " << player->currentPosition();
     EXPECT_TRUE(player->isPlaying());
     EXPECT_TRUE(testsupport::waitUntil([&] { return framesRendered(screen) > frames + 3; }, std::chrono::seconds(10)));
+}
+
+// The test video (ffmpeg's testsrc2, 16:9) as the window shows it in
+// `video`'s rectangle: scaled to fit, centred, upright, its six colour bars
+// reaching the picture's edges, black beyond them. `shot` is the window's
+// picture in device pixels.
+inline void expectFillsTheItem(const QImage& shot, QQuickItem* video, const char* where)
+{
+    SCOPED_TRACE(where);
+    const qreal ratio = shot.devicePixelRatio();
+    const QRectF item = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
+    const qreal scale = std::min(item.width() / 16, item.height() / 9);
+    QRectF picture(0, 0, 16 * scale, 9 * scale);
+    picture.moveCenter(item.center());
+    const auto at = [&](qreal x, qreal y) {
+        return shot.pixelColor(int((picture.left() + x * picture.width()) * ratio),
+                               int((picture.top() + y * picture.height()) * ratio));
+    };
+    // Dimmed under the controls, a bar keeps its hue.
+    const auto isHue = [](const QColor& c, int hue) {
+        const int off = std::abs(c.hsvHue() - hue);
+        return c.hsvSaturationF() > 0.5 && c.valueF() > 0.2 && std::min(off, 360 - off) < 25;
+    };
+    // Most points along a line just inside an edge show the bar there (the
+    // pattern's band and squares move across it).
+    struct Edge {
+        QPointF from, to;
+        int hue;
+        const char* what;
+    };
+    const Edge edges[] = {
+        {{0.02, 0.25}, {0.02, 0.97}, 0, "left edge, red bar"},
+        {{0.98, 0.03}, {0.98, 0.97}, 180, "right edge, cyan bar"},
+        {{0.36, 0.02}, {0.48, 0.02}, 60, "top edge, yellow bar"},
+        {{0.36, 0.98}, {0.48, 0.98}, 60, "bottom edge, yellow bar"},
+    };
+    for (const Edge& e : edges) {
+        int hits = 0;
+        constexpr int kSteps = 12;
+        for (int i = 0; i <= kSteps; ++i) {
+            const QPointF p = e.from + (e.to - e.from) * i / kSteps;
+            hits += isHue(at(p.x(), p.y()), e.hue) ? 1 : 0;
+        }
+        EXPECT_GT(hits * 2, kSteps + 1) << e.what << ": " << hits << " of " << kSteps + 1 << " points";
+    }
+    // Upright: the time code's dark box is at the top left (its size is
+    // fixed in the video's pixels: a few points at its corner).
+    float darkest = 1;
+    for (const qreal x : {0.01, 0.02, 0.03})
+        for (const qreal y : {0.04, 0.07, 0.1})
+            darkest = std::min(darkest, at(x, y).valueF());
+    EXPECT_LT(darkest, 0.35) << "no time code box at the top left";
+    // The rest of the item is mpv's black, not what lies behind the item.
+    const QSizeF spare = (item.size() - picture.size()) / 4;
+    if (spare.width() >= 2 || spare.height() >= 2) {
+        const QPointF corner = item.topLeft() + QPointF(std::max(spare.width(), 1.0), std::max(spare.height(), 1.0));
+        const QColor c = shot.pixelColor(int(corner.x() * ratio), int(corner.y() * ratio));
+        EXPECT_LT(c.valueF(), 0.1) << "beside the picture: " << c.name().toStdString();
+    }
+}
+
+// The picture the display server holds for the window: what is on screen.
+inline QImage onScreen(QQuickWindow* window)
+{
+    QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    shot.setDevicePixelRatio(window->effectiveDevicePixelRatio());
+    return shot;
 }
 
 }  // namespace guitest

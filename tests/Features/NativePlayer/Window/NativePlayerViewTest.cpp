@@ -110,6 +110,15 @@ TEST_F(NativePlayerViewTest, PlaysAProxiedStreamAndShowsTheChosenSubtitle)
     ASSERT_TRUE(model);
 
     ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 20s));
+    // mpv draws straight into the window beneath the screen's layers, and
+    // the picture fills the video's rectangle on screen.
+    QQuickItem* video = findItem(screen, "video");
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(waitUntil([&] { return video->property("directRendering").toBool(); }));
+    model->controls()->setShowControls(false);
+    const int frames = framesRendered(screen);
+    ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 2; }, 10s));
+    guitest::expectFillsTheItem(guitest::onScreen(window), video, "on screen");
     EXPECT_TRUE(service.requestsTo("/relay/proxy").isEmpty()) << "the proxy itself is never asked";
     ASSERT_FALSE(streamRequests().isEmpty());
     EXPECT_FALSE(streamRequests().first().hasHeader("Referer")) << "the first try is bare";

@@ -503,6 +503,66 @@ TEST_F(TitlePlayerViewTest, BackAndFullScreenControls)
     EXPECT_GT(record->currentPosition, 0);
 }
 
+// mpv draws straight into the window's framebuffer beneath the screen's
+// layers: the picture is on screen, fills the video's rectangle as the
+// window is resized and in full screen, and the controls show over it.
+TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
+{
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    QQuickItem* video = findItem(screen, "video");
+    ASSERT_TRUE(video);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 20s));
+
+    const auto shows = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(waitUntil([&] { return video->property("directRendering").toBool(); }))
+            << "mpv draws into a framebuffer object of its own";
+        // Nothing over the picture's edges.
+        model->controls()->setShowControls(false);
+        const int frames = framesRendered(screen);
+        ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 2; }, 10s));
+        guitest::expectFillsTheItem(window->grabWindow(), video, "the window's picture");
+        guitest::expectFillsTheItem(guitest::onScreen(window), video, "on screen");
+    };
+    shows("under the menu bar");
+    saveShot("title-player-video.png", Qt::TopLeftCorner);
+
+    const QSize before = window->size();
+    // The window keeps its proportions; the height follows.
+    window->resize(1500, 1053);
+    ASSERT_TRUE(waitUntil([&] { return qRound(video->width()) == 1500; }));
+    shows("resized");
+
+    window->showFullScreen();
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->visibility() == QWindow::FullScreen && qRound(video->height()) == window->height(); }));
+    shows("full screen");
+    saveShot("title-player-video-full-screen.png", Qt::TopLeftCorner);
+    window->showNormal();
+    window->resize(before);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+    shows("back in the window");
+
+    // The controls are drawn over the picture: the played part of the bar is
+    // blue where the picture beneath is red or green.
+    player->pause();
+    player->seek(player->duration() / 2);
+    model->controls()->setShowControls(true);
+    QQuickItem* bar = waitForItem(screen, "progressBar");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > player->duration() / 3; }, 10s));
+    QTest::qWait(300);
+    const QImage shot = guitest::onScreen(window);
+    const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    const QColor played = shot.pixelColor(int((box.left() + box.width() * 0.1) * shot.devicePixelRatio()),
+                                          int(box.center().y() * shot.devicePixelRatio()));
+    EXPECT_GT(played.blue(), 200) << played.name().toStdString();
+    EXPECT_LT(played.red(), 80) << played.name().toStdString();
+    EXPECT_TRUE(video->property("directRendering").toBool());
+}
+
 // Quitting while it plays keeps the user's place: Ctrl+Q ends the event
 // loop as the menu's Quit, the window's close and a signal do, without the
 // screen ever leaving, and the record holds the position reached.
