@@ -5,8 +5,8 @@
 //    the address that page plays, both in a window of the program's default
 //    size; a frame counts once the screen shows the test pattern's colours;
 //  - processor time while the video plays: CPU seconds of each process over
-//    the same stretch of playback after its first frame; the program also
-//    with the video forced through a framebuffer object
+//    the same two stretches of playback after its first frame (below); the
+//    program also with the video forced through a framebuffer object
 //    (PELIMORA_VIDEO_FRAMEBUFFER), as it drew before mpv drew straight into
 //    the window.
 //
@@ -36,10 +36,14 @@ namespace {
 // The program's default window; mpv gets the same.
 constexpr int kWidth = 1200;
 constexpr int kHeight = 810;
-// Playback measured from this long after the first frame, for this long
-// (the demo video lasts ten seconds).
-constexpr int kSettleMs = 1'000;
-constexpr int kMeasureMs = 6'000;
+// Playback measured in two stretches after the first frame (the demo video
+// lasts ten seconds): from 1 s to 4 s, while the title player still shows its
+// controls, and from 5 s to 9 s, once they have hidden (4 s after they
+// appeared) and the video plays alone, as in mpv's window.
+constexpr int kControlsFromMs = 1'000;
+constexpr int kControlsForMs = 3'000;
+constexpr int kAloneFromMs = 5'000;
+constexpr int kAloneForMs = 4'000;
 
 // Whether the screen shows the test pattern (ffmpeg's testsrc2): saturated
 // colours of many hues at once, which neither the program's dark screens nor
@@ -78,7 +82,9 @@ double cpuSeconds(qint64 pid)
 
 struct Run {
     double firstFrameMs = -1;
-    double cpuPerSecond = -1;  // CPU seconds per second of playback
+    // CPU seconds per second of playback, in each stretch.
+    double cpuWithControls = -1;
+    double cpuAlone = -1;
 };
 
 // Starts `program`, waits for the test pattern on screen, then reads the
@@ -108,14 +114,24 @@ Run measure(const QString& program, const QStringList& arguments, const QProcess
     loop.exec();
     poll.stop();
     if (run.firstFrameMs >= 0 && child.state() == QProcess::Running) {
-        QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        const double before = cpuSeconds(child.processId());
-        QTimer::singleShot(kMeasureMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        const double after = cpuSeconds(child.processId());
-        if (before >= 0 && after >= 0 && child.state() == QProcess::Running)
-            run.cpuPerSecond = (after - before) / (kMeasureMs / 1000.0);
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
+        const auto cpuAt = [&](int ms) {
+            const qint64 wait = ms - sinceFrame.elapsed();
+            if (wait > 0) {
+                QTimer::singleShot(int(wait), &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            return child.state() == QProcess::Running ? cpuSeconds(child.processId()) : -1;
+        };
+        const double a0 = cpuAt(kControlsFromMs);
+        const double a1 = cpuAt(kControlsFromMs + kControlsForMs);
+        const double b0 = cpuAt(kAloneFromMs);
+        const double b1 = cpuAt(kAloneFromMs + kAloneForMs);
+        if (a0 >= 0 && a1 >= 0)
+            run.cpuWithControls = (a1 - a0) / (kControlsForMs / 1000.0);
+        if (b0 >= 0 && b1 >= 0)
+            run.cpuAlone = (b1 - b0) / (kAloneForMs / 1000.0);
     }
     QObject::disconnect(&child, nullptr, &loop, nullptr);
     child.terminate();
@@ -152,21 +168,28 @@ int main(int argc, char** argv)
     const QString stream = demo.base() + QStringLiteral("media/hls/index.m3u8");
 
     QTemporaryDir home;
-    std::vector<double> appFrame, appCpu, fboCpu, mpvFrame, mpvCpu;
+    std::vector<double> appFrame, mpvFrame;
+    // CPU with the controls up / the video alone: the program, the program
+    // drawing through a framebuffer object, mpv.
+    std::vector<double> appShown, appAlone, fboShown, fboAlone, mpvShown, mpvAlone;
+    const auto keep = [](const Run& run, std::vector<double>& shown, std::vector<double>& alone) {
+        if (run.cpuWithControls >= 0)
+            shown.push_back(run.cpuWithControls);
+        if (run.cpuAlone >= 0)
+            alone.push_back(run.cpuAlone);
+    };
     for (int i = 0; i < runs; ++i) {
         QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/app-%1").arg(i), demo.base());
         const Run app = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, env);
         if (app.firstFrameMs >= 0)
             appFrame.push_back(app.firstFrameMs);
-        if (app.cpuPerSecond >= 0)
-            appCpu.push_back(app.cpuPerSecond);
+        keep(app, appShown, appAlone);
         // The same program with the video drawn into a framebuffer object
         // first, then by the scene graph, as before mpv drew into the window.
         QProcessEnvironment fboEnv = childEnvironment(home.path() + QStringLiteral("/fbo-%1").arg(i), demo.base());
         fboEnv.insert(QStringLiteral("PELIMORA_VIDEO_FRAMEBUFFER"), QStringLiteral("1"));
         const Run fbo = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, fboEnv);
-        if (fbo.cpuPerSecond >= 0)
-            fboCpu.push_back(fbo.cpuPerSecond);
+        keep(fbo, fboShown, fboAlone);
         const Run own
             = measure(mpv,
                       {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
@@ -175,22 +198,29 @@ int main(int argc, char** argv)
                       childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
         if (own.firstFrameMs >= 0)
             mpvFrame.push_back(own.firstFrameMs);
-        if (own.cpuPerSecond >= 0)
-            mpvCpu.push_back(own.cpuPerSecond);
+        keep(own, mpvShown, mpvAlone);
     }
 
     std::printf("demo film %s, stream %s, %dx%d window, %d runs\n", qPrintable(page), qPrintable(stream), kWidth,
                 kHeight, runs);
     report("title player: process start -> first video frame on screen", appFrame, "ms");
     report("mpv --vo=gpu: process start -> first video frame on screen", mpvFrame, "ms");
-    report("title player: CPU seconds per second of playback", appCpu, "s/s");
-    report("title player, framebuffer object: CPU seconds per second of playback", fboCpu, "s/s");
-    report("mpv --vo=gpu: CPU seconds per second of playback", mpvCpu, "s/s");
+    // Three decimals: the medians the ratios use.
+    const auto cpu = [](const char* name, const std::vector<double>& values) {
+        std::printf("%-62s median %.3f s/s (n=%zu)\n", name, median(values), values.size());
+    };
+    cpu("title player, 1-4 s, controls up: CPU s per s", appShown);
+    cpu("title player, framebuffer object, 1-4 s: CPU s per s", fboShown);
+    cpu("mpv --vo=gpu, 1-4 s: CPU s per s", mpvShown);
+    cpu("title player, 5-9 s, video alone: CPU s per s", appAlone);
+    cpu("title player, framebuffer object, 5-9 s: CPU s per s", fboAlone);
+    cpu("mpv --vo=gpu, 5-9 s: CPU s per s", mpvAlone);
     std::printf("\nRatios (medians):\n");
     ratio("first frame: title player / mpv --vo=gpu", median(appFrame), median(mpvFrame), 1.2);
-    ratio("CPU while playing: title player / mpv --vo=gpu", median(appCpu), median(mpvCpu), 1.3);
-    if (median(fboCpu) > 0 && median(mpvCpu) > 0)
-        std::printf("%-58s %6.2f   (the way it drew before)\n", "CPU while playing: framebuffer object / mpv --vo=gpu",
-                    median(fboCpu) / median(mpvCpu));
+    ratio("CPU, video alone: title player / mpv --vo=gpu", median(appAlone), median(mpvAlone), 1.3);
+    ratio("CPU, controls up: title player / mpv --vo=gpu", median(appShown), median(mpvShown), 1.3);
+    if (median(mpvAlone) > 0 && median(mpvShown) > 0)
+        std::printf("framebuffer object (as before) / mpv --vo=gpu: video alone %.2f, controls up %.2f\n",
+                    median(fboAlone) / median(mpvAlone), median(fboShown) / median(mpvShown));
     return 0;
 }
