@@ -16,5 +16,7 @@ QString of(const QString& host);
 // another owner: their registrable domains differ. A request without a
 // document (or a document without a host) counts as first party.
 bool isThirdParty(const QUrl& request, const QUrl& topDocument);
+// The same for hosts already taken out of their addresses (lower case).
+bool isThirdParty(const QString& requestHost, const QString& documentHost);
 
 }  // namespace RegistrableDomain
