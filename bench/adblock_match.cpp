@@ -289,8 +289,11 @@ void decideEndToEnd(benchmark::State& state, bool large)
             building.push_back(std::chrono::duration<double, std::micro>(built - start).count());
             matching.push_back(std::chrono::duration<double, std::micro>(end - built).count());
         }
-        if (first == 0)
+        if (first == 0) {
             first = micros.front();
+            state.counters["first_build_us"] = building.front();
+            state.counters["first_match_us"] = matching.front();
+        }
     }
     benchmark::DoNotOptimize(blocked);
     const auto median = [](std::vector<double>& v) {

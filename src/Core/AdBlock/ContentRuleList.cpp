@@ -246,6 +246,9 @@ std::shared_ptr<const ContentRuleList> ContentRuleList::fromRules(const QString&
             list->m_requiredTexts[i].clear();
     }
     list->m_automaton.build(literals);
+    // Requests look up registrable domains: the suffix list is read now,
+    // not on the first request's time.
+    RegistrableDomain::prepare();
     return list;
 }
 

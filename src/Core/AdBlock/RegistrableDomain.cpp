@@ -85,6 +85,11 @@ QString of(const QString& host)
     return domain;
 }
 
+void prepare()
+{
+    suffixList();
+}
+
 bool isThirdParty(const QUrl& request, const QUrl& topDocument)
 {
     return isThirdParty(hostOf(request), hostOf(topDocument));
