@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <random>
+
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +97,13 @@ struct EngineRequest {
     QUrl page;
     ContentResourceType type;
 };
+
+// The engine hands the interceptor addresses it has just made from its own
+// text: fresh copies, not the mix's objects read again from cold memory.
+EngineRequest fresh(const EngineRequest& r)
+{
+    return EngineRequest{QUrl(r.url.toString()), QUrl(r.page.toString()), r.type};
+}
 
 // A browsing mix of page visits: each page loads about a hundred resources
 // from some thirty hosts, as pages do. A fifth of the loads carry a listed
@@ -251,34 +261,51 @@ void decideNaive(benchmark::State& state, bool large)
 
 // The interceptor's whole path, request by request, on a list built just
 // before: the first pass over the mix pays whatever the list leaves to its
-// first use. Reports the median, the 99th percentile and the first request.
+// first use. Reports the median, the 99th percentile and the first request,
+// and the medians of building the request and of the match apart.
 void decideEndToEnd(benchmark::State& state, bool large)
 {
     const auto& mix = engineRequests();
     std::vector<double> micros;
-    micros.reserve(mix.size());
+    std::vector<double> building;
+    std::vector<double> matching;
     double first = 0;
     std::int64_t blocked = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const auto list = ContentRuleList::compile(QStringLiteral("bench"), ruleText(large));
         micros.clear();
+        building.clear();
+        matching.clear();
         state.ResumeTiming();
-        for (const EngineRequest& r : mix) {
+        for (const EngineRequest& engine : mix) {
+            const EngineRequest r = fresh(engine);
             const auto start = std::chrono::steady_clock::now();
-            blocked += list->shouldBlock(ContentRequest::make(r.url, r.page, r.type));
-            micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            const ContentRequest request = ContentRequest::make(r.url, r.page, r.type);
+            const auto built = std::chrono::steady_clock::now();
+            blocked += list->shouldBlock(request);
+            const auto end = std::chrono::steady_clock::now();
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            building.push_back(std::chrono::duration<double, std::micro>(built - start).count());
+            matching.push_back(std::chrono::duration<double, std::micro>(end - built).count());
         }
-        if (first == 0)
+        if (first == 0) {
             first = micros.front();
+            state.counters["first_build_us"] = building.front();
+            state.counters["first_match_us"] = matching.front();
+        }
     }
     benchmark::DoNotOptimize(blocked);
-    std::sort(micros.begin(), micros.end());
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(mix.size()));
-    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["median_us"] = median(micros);
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["first_us"] = first;
+    state.counters["build_median_us"] = median(building);
+    state.counters["match_median_us"] = median(matching);
 }
 
 // The naive loop over the same path, for comparison.
@@ -297,11 +324,29 @@ void decideEndToEndNaive(benchmark::State& state, bool large)
     state.SetItemsProcessed(state.iterations());
 }
 
+// Resident memory of this process, MiB.
+double residentMiB()
+{
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    long pages = 0;
+    long resident = 0;
+    if (file) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void compileIndexed(benchmark::State& state, bool large)
 {
     const QByteArray text = ruleText(large);
     for (auto _ : state)
         benchmark::DoNotOptimize(ContentRuleList::compile(QStringLiteral("bench"), text));
+    // What one list holds while in use (the growth of the resident set).
+    const double before = residentMiB();
+    const auto list = ContentRuleList::compile(QStringLiteral("bench"), text);
+    state.counters["list_mib"] = residentMiB() - before;
 }
 
 void compileNaive(benchmark::State& state, bool large)

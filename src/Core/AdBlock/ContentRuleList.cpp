@@ -1,26 +1,30 @@
-// Matching: the compiled list, its literal index, and what it blocks and hides.
+// Matching: the compiled list, its literal index, and what it blocks; the
+// hiding rules as the page script takes them.
 #include "Core/AdBlock/ContentRuleList.h"
 
 #include "Core/AdBlock/ContentRuleSyntax.h"
 #include "Core/AdBlock/RegistrableDomain.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <unordered_map>
 
 using ContentRuleSyntax::isPlainText;
 using ContentRuleSyntax::matchesEverything;
 using ContentRuleSyntax::patternFor;
-using ContentRuleSyntax::requiredLiteral;
+using ContentRuleSyntax::requiredLiterals;
 
 namespace {
 
 // Literal texts shorter than this would make most addresses candidates; such
 // rules are checked on every request instead.
 constexpr int kShortestIndexedLiteral = 3;
+// Texts at least this long are rare enough in addresses to be chosen by how
+// few rules share them.
+constexpr std::size_t kPreferredLiteralLength = 6;
 
 bool domainListMatches(const QStringList& list, const QString& host)
 {
@@ -38,10 +42,11 @@ bool domainListMatches(const QStringList& list, const QString& host)
     return false;
 }
 
-// The address in lower-case ASCII bytes, as the literal index holds its texts.
-std::string lowerAscii(const QString& text)
+// The address in lower-case ASCII bytes, as the literal index holds its
+// texts, in a buffer of this thread's (no allocation per request).
+std::string_view lowerAscii(const QString& text)
 {
-    std::string out;
+    thread_local std::string out;
     out.resize(static_cast<std::size_t>(text.size()));
     const QChar* data = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -51,14 +56,110 @@ std::string lowerAscii(const QString& text)
     return out;
 }
 
+QString lowered(QString text)
+{
+    const bool upper = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isUpper(); });
+    return upper ? std::move(text).toLower() : text;
+}
+
+// The host in an address as QUrl writes it out in full: what QUrl::host
+// gives (an IPv6 address without its brackets), in lower case. Taken from the
+// text the request carries anyway, which costs far less than asking QUrl.
+QString hostIn(const QString& url)
+{
+    const qsizetype n = url.size();
+    const qsizetype colon = url.indexOf(QLatin1Char(':'));
+    if (colon < 0 || colon + 2 >= n || url[colon + 1] != QLatin1Char('/') || url[colon + 2] != QLatin1Char('/'))
+        return {};
+    qsizetype begin = colon + 3;
+    qsizetype end = begin;
+    while (end < n && url[end] != QLatin1Char('/') && url[end] != QLatin1Char('?') && url[end] != QLatin1Char('#'))
+        ++end;
+    for (qsizetype i = end; i > begin; --i) {
+        if (url[i - 1] == QLatin1Char('@')) {
+            begin = i;
+            break;
+        }
+    }
+    if (begin < end && url[begin] == QLatin1Char('[')) {
+        const qsizetype close = url.indexOf(QLatin1Char(']'), begin);
+        if (close < 0 || close > end)
+            return {};
+        return lowered(url.mid(begin + 1, close - begin - 1));
+    }
+    qsizetype hostEnd = begin;
+    while (hostEnd < end && url[hostEnd] != QLatin1Char(':'))
+        ++hostEnd;
+    return lowered(url.mid(begin, hostEnd - begin));
+}
+
+// The host of the top document: a page's loads come one after another for
+// the same document, so the last one is remembered.
+QString documentHostOf(const QUrl& topDocument)
+{
+    thread_local QUrl lastDocument;
+    thread_local QString lastHost;
+    if (topDocument != lastDocument || lastDocument.isEmpty()) {
+        lastHost = lowered(topDocument.host(QUrl::FullyEncoded));
+        lastDocument = topDocument;
+    }
+    return lastHost;
+}
+
+// The texts must occur in `text` in this order, apart.
+bool holdsInOrder(std::string_view text, const std::vector<std::string>& texts)
+{
+    std::size_t from = 0;
+    for (const std::string& t : texts) {
+        const std::size_t at = text.find(t, from);
+        if (at == std::string_view::npos)
+            return false;
+        from = at + t.size();
+    }
+    return true;
+}
+
+// The address written out in full, as QUrl::toString(QUrl::FullyEncoded)
+// writes it. For web addresses it is put together from its parts, which
+// spares the checks of the whole address that toString makes on each call.
+QString fullyEncoded(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    const bool web = scheme == QLatin1String("https") || scheme == QLatin1String("http")
+        || scheme == QLatin1String("wss") || scheme == QLatin1String("ws");
+    if (!web || !url.isValid())
+        return url.toString(QUrl::FullyEncoded);
+    const QString authority = url.authority(QUrl::FullyEncoded);
+    const QString path = url.path(QUrl::FullyEncoded);
+    if (authority.isEmpty() || (!path.isEmpty() && !path.startsWith(QLatin1Char('/'))))
+        return url.toString(QUrl::FullyEncoded);
+    const QString query = url.hasQuery() ? url.query(QUrl::FullyEncoded) : QString();
+    const QString fragment = url.hasFragment() ? url.fragment(QUrl::FullyEncoded) : QString();
+    QString out;
+    out.reserve(scheme.size() + 3 + authority.size() + path.size() + query.size() + fragment.size() + 2);
+    out += scheme;
+    out += QLatin1String("://");
+    out += authority;
+    out += path;
+    if (url.hasQuery()) {
+        out += QLatin1Char('?');
+        out += query;
+    }
+    if (url.hasFragment()) {
+        out += QLatin1Char('#');
+        out += fragment;
+    }
+    return out;
+}
+
 }  // namespace
 
 ContentRequest ContentRequest::make(const QUrl& url, const QUrl& topDocument, ContentResourceType type)
 {
     ContentRequest request;
-    request.url = url.toString(QUrl::FullyEncoded);
-    request.documentHost = topDocument.host(QUrl::FullyEncoded).toLower();
-    request.thirdParty = RegistrableDomain::isThirdParty(url, topDocument);
+    request.url = fullyEncoded(url);
+    request.documentHost = documentHostOf(topDocument);
+    request.thirdParty = RegistrableDomain::isThirdParty(hostIn(request.url), request.documentHost);
     request.resourceType = type;
     return request;
 }
@@ -73,47 +174,106 @@ std::shared_ptr<const ContentRuleList> ContentRuleList::fromRules(const QString&
     std::shared_ptr<ContentRuleList> list(new ContentRuleList);
     list->m_identifier = identifier;
     list->m_rules = std::move(rules);
-    list->m_patterns.reserve(static_cast<std::size_t>(list->m_rules.size()));
-    list->m_plainText.assign(static_cast<std::size_t>(list->m_rules.size()), false);
+    const auto count = static_cast<std::size_t>(list->m_rules.size());
+    list->m_patterns.resize(count);
+    list->m_plainText.assign(count, false);
+    list->m_requiredTexts.resize(count);
+
+    // How many blocking rules require each text: a rule is indexed by its
+    // rarest text, so that an address holding a common word wakes few rules.
+    std::unordered_map<std::string, std::uint32_t> sharing;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ContentRule& rule = list->m_rules[static_cast<qsizetype>(i)];
+        if (rule.action == ContentRule::Action::CssDisplayNone)
+            continue;
+        std::vector<std::string> texts = requiredLiterals(rule.trigger.urlFilter);
+        std::vector<std::string> distinct = texts;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        for (const std::string& text : distinct)
+            ++sharing[text];
+        list->m_requiredTexts[i] = std::move(texts);
+    }
 
     std::vector<std::string> literals;
-    QHash<QByteArray, std::uint32_t> literalIds;
-    for (qsizetype i = 0; i < list->m_rules.size(); ++i) {
-        const ContentRule& rule = list->m_rules[i];
-        list->m_patterns.push_back(patternFor(rule.trigger));
+    std::unordered_map<std::string, std::uint32_t> literalIds;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ContentRule& rule = list->m_rules[static_cast<qsizetype>(i)];
         const auto index = static_cast<std::uint32_t>(i);
         if (rule.action == ContentRule::Action::CssDisplayNone) {
-            list->m_hidingRules.push_back(index);
+            list->m_hidingRules.push_back(index);  // judged by the page script
             continue;
         }
-        const std::string literal = requiredLiteral(rule.trigger.urlFilter);
-        if (literal.size() < static_cast<std::size_t>(kShortestIndexedLiteral)) {
+        const std::vector<std::string>& texts = list->m_requiredTexts[i];
+        std::size_t longest = 0;
+        for (const std::string& text : texts)
+            longest = std::max(longest, text.size());
+        // Among the texts not much shorter than the longest (a short text
+        // occurs in many addresses however few rules share it), the one the
+        // fewest rules require; then the longest.
+        const std::size_t shortest = std::min(longest, kPreferredLiteralLength);
+        const std::string* chosen = nullptr;
+        for (const std::string& text : texts) {
+            if (text.size() < shortest || text.size() < static_cast<std::size_t>(kShortestIndexedLiteral))
+                continue;
+            if (!chosen || sharing[text] < sharing[*chosen]
+                || (sharing[text] == sharing[*chosen] && text.size() > chosen->size()))
+                chosen = &text;
+        }
+        const bool plainText = !rule.trigger.caseSensitive && isPlainText(rule.trigger.urlFilter);
+        if (!chosen) {
             list->m_unindexedBlockRules.push_back(index);
-            continue;
-        }
-        const QByteArray key = QByteArray::fromStdString(literal);
-        auto found = literalIds.constFind(key);
-        std::uint32_t id;
-        if (found == literalIds.constEnd()) {
-            id = static_cast<std::uint32_t>(literals.size());
-            literalIds.insert(key, id);
-            literals.push_back(literal);
-            list->m_rulesByLiteral.emplace_back();
         } else {
-            id = *found;
+            auto [found, added] = literalIds.try_emplace(*chosen, static_cast<std::uint32_t>(literals.size()));
+            if (added) {
+                literals.push_back(*chosen);
+                list->m_rulesByLiteral.emplace_back();
+            }
+            list->m_rulesByLiteral[found->second].push_back(index);
+            ++list->m_indexedRules;
+            // Where the literal is the whole pattern, finding it (in the
+            // lower-case address) decides the pattern of a case-insensitive rule.
+            list->m_plainText[i] = plainText;
         }
-        list->m_rulesByLiteral[id].push_back(index);
-        ++list->m_indexedRules;
-        // Where the literal is the whole pattern, finding it (in the lower-case
-        // address) decides the pattern of a case-insensitive rule.
-        if (!rule.trigger.caseSensitive && isPlainText(rule.trigger.urlFilter))
-            list->m_plainText[i] = true;
+        // Expressions are compiled now, not on a request's time; rules that
+        // never run one keep none.
+        if (!list->m_plainText[i] && !matchesEverything(rule.trigger.urlFilter)) {
+            list->m_patterns[i] = patternFor(rule.trigger);
+            list->m_patterns[i].optimize();
+        }
+        // A lone text that the index already found needs no second look.
+        if (list->m_plainText[i])
+            list->m_requiredTexts[i].clear();
     }
     list->m_automaton.build(literals);
+    // Requests look up registrable domains: the suffix list is read now,
+    // not on the first request's time.
+    RegistrableDomain::prepare();
     return list;
 }
 
-bool ContentRuleList::triggerMatches(int index, const ContentRequest& request, bool textFound) const
+// Most requests wake no rule that needs the lower-case text.
+class ContentRuleList::LowerUrl {
+public:
+    explicit LowerUrl(const QString& url)
+        : m_url(url)
+    { }
+    std::string_view operator()()
+    {
+        if (!m_made) {
+            m_text = lowerAscii(m_url);
+            m_made = true;
+        }
+        return m_text;
+    }
+
+private:
+    const QString& m_url;
+    std::string_view m_text;
+    bool m_made = false;
+};
+
+bool ContentRuleList::triggerMatches(int index, const ContentRequest& request, LowerUrl& lowerUrl, bool textFound) const
 {
     const ContentRuleTrigger& t = m_rules[index].trigger;
     if (t.loadTypes != 0
@@ -125,25 +285,31 @@ bool ContentRuleList::triggerMatches(int index, const ContentRequest& request, b
         return false;
     if (!t.unlessDomain.isEmpty() && domainListMatches(t.unlessDomain, request.documentHost))
         return false;
-    if ((textFound && m_plainText[static_cast<std::size_t>(index)]) || matchesEverything(t.urlFilter))
+    const auto i = static_cast<std::size_t>(index);
+    if ((textFound && m_plainText[i]) || matchesEverything(t.urlFilter))
         return true;
-    return m_patterns[static_cast<std::size_t>(index)].match(request.url).hasMatch();
+    // The texts a match must hold cost a search each; the expression far more.
+    if (!m_requiredTexts[i].empty() && !holdsInOrder(lowerUrl(), m_requiredTexts[i]))
+        return false;
+    return m_patterns[i].match(request.url).hasMatch();
 }
 
 bool ContentRuleList::shouldBlock(const ContentRequest& request) const
 {
+    LowerUrl lowerUrl(request.url);
     bool blocked = false;
     if (!m_rulesByLiteral.empty()) {
-        const std::string text = lowerAscii(request.url);
         // Rules already judged for this request (a literal may occur twice).
         thread_local std::vector<std::uint32_t> judged;
         judged.clear();
+        const std::u16string_view text(reinterpret_cast<const char16_t*>(request.url.utf16()),
+                                       static_cast<std::size_t>(request.url.size()));
         m_automaton.scan(text, [&](std::uint32_t literal) {
             for (std::uint32_t rule : m_rulesByLiteral[literal]) {
                 if (std::find(judged.begin(), judged.end(), rule) != judged.end())
                     continue;
                 judged.push_back(rule);
-                if (triggerMatches(static_cast<int>(rule), request, true)) {
+                if (triggerMatches(static_cast<int>(rule), request, lowerUrl, true)) {
                     blocked = true;
                     return false;
                 }
@@ -154,20 +320,10 @@ bool ContentRuleList::shouldBlock(const ContentRequest& request) const
     if (blocked)
         return true;
     for (std::uint32_t rule : m_unindexedBlockRules) {
-        if (triggerMatches(static_cast<int>(rule), request))
+        if (triggerMatches(static_cast<int>(rule), request, lowerUrl))
             return true;
     }
     return false;
-}
-
-QStringList ContentRuleList::hidingSelectors(const ContentRequest& document) const
-{
-    QStringList out;
-    for (std::uint32_t rule : m_hidingRules) {
-        if (triggerMatches(static_cast<int>(rule), document))
-            out.append(m_rules[rule].selector);
-    }
-    return out;
 }
 
 QByteArray ContentRuleList::hidingRulesJson() const

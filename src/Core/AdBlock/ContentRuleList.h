@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // What a load fetches, as the rule format names it ("resource-type").
@@ -99,14 +101,12 @@ public:
     // Whether a blocking rule stops this load.
     bool shouldBlock(const ContentRequest& request) const;
 
-    // Selectors of the hiding rules that apply to a document (request.url is
-    // the document's address, its resource type Document).
-    QStringList hidingSelectors(const ContentRequest& document) const;
     bool hasHidingRules() const { return !m_hidingRules.empty(); }
     // The hiding rules that can apply to a document, as the element-hiding
     // page script reads them: a JSON array of {"selector", "filter",
     // "caseSensitive", "loadTypes", "ifDomain", "unlessDomain"}. Empty when
-    // there are none.
+    // there are none. That script is their one judge: it runs in every
+    // frame and knows each frame's address, which is not known here.
     QByteArray hidingRulesJson() const;
 
     // The checked rules in a compact binary form, and back; fromBytes throws
@@ -123,13 +123,20 @@ public:
 
 private:
     ContentRuleList() = default;
-    // `textFound`: the rule's literal occurs in the address.
-    bool triggerMatches(int index, const ContentRequest& request, bool textFound = false) const;
+    // The request's address in lower-case ASCII, made on first use.
+    class LowerUrl;
+    // `textFound`: the rule's indexed literal occurs in the address.
+    bool triggerMatches(int index, const ContentRequest& request, LowerUrl& lowerUrl, bool textFound = false) const;
 
     QString m_identifier;
     QList<ContentRule> m_rules;
-    std::vector<QRegularExpression> m_patterns;  // one per rule
+    // One per rule, compiled when the list is built; empty for the rules that
+    // never run one (plain text found by the index, patterns matching all).
+    std::vector<QRegularExpression> m_patterns;
     std::vector<bool> m_plainText;  // per rule: its literal is its whole pattern
+    // Per rule: the texts every match holds, in order, checked before the
+    // expression runs.
+    std::vector<std::vector<std::string>> m_requiredTexts;
     LiteralAutomaton m_automaton;
     std::vector<std::vector<std::uint32_t>> m_rulesByLiteral;  // literal id -> block rules
     std::vector<std::uint32_t> m_unindexedBlockRules;

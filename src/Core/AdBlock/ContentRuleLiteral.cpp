@@ -11,13 +11,13 @@ QRegularExpression patternFor(const ContentRuleTrigger& trigger)
     return QRegularExpression(trigger.urlFilter, options);
 }
 
-std::string requiredLiteral(const QString& filter)
+std::vector<std::string> requiredLiterals(const QString& filter)
 {
-    std::string best;
+    std::vector<std::string> runs;
     std::string run;
     auto endRun = [&] {
-        if (run.size() > best.size())
-            best = run;
+        if (!run.empty())
+            runs.push_back(run);
         run.clear();
     };
     qsizetype i = 0;
@@ -85,7 +85,7 @@ std::string requiredLiteral(const QString& filter)
             ++i;
     }
     endRun();
-    return best;
+    return runs;
 }
 
 bool isPlainText(const QString& filter)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // What the rule list's parts share about a rule's "url-filter" pattern.
 namespace ContentRuleSyntax {
@@ -13,10 +14,11 @@ namespace ContentRuleSyntax {
 // The expression that judges an address.
 QRegularExpression patternFor(const ContentRuleTrigger& trigger);
 
-// The longest run of characters (lower case) that every match of the pattern
-// must contain, taken from its top level: plain and escaped characters that
-// no quantifier makes optional. Empty when there is none.
-std::string requiredLiteral(const QString& filter);
+// The runs of characters (lower case) that every match of the pattern must
+// contain, in the order a match holds them, taken from its top level: plain
+// and escaped characters that no quantifier makes optional. Empty when there
+// are none.
+std::vector<std::string> requiredLiterals(const QString& filter);
 
 // A pattern of plain and escaped characters only: an occurrence of its text
 // is a match, no expression needs to run.

@@ -1,11 +1,14 @@
 #include "Core/AdBlock/LiteralAutomaton.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
 namespace {
 // States with at least this many edges get a full row.
 constexpr std::size_t kDenseEdges = 6;
+// The largest transition table kept (entries): a megabyte.
+constexpr std::size_t kLargestTable = std::size_t{1} << 18;
 }  // namespace
 
 void LiteralAutomaton::build(const std::vector<std::string>& literals)
@@ -15,6 +18,10 @@ void LiteralAutomaton::build(const std::vector<std::string>& literals)
     m_edgeTargets.clear();
     m_dense.clear();
     m_root.fill(0);
+    m_class.fill(0);
+    m_classCount = 0;
+    m_delta.clear();
+    m_output.clear();
 
     // The trie, with ordered edges while it grows.
     std::vector<std::map<unsigned char, std::uint32_t>> edges(1);
@@ -42,6 +49,8 @@ void LiteralAutomaton::build(const std::vector<std::string>& literals)
     };
 
     // Failure and output links, breadth first.
+    std::vector<std::uint32_t> order;  // the states, breadth first
+    order.reserve(m_states.size());
     std::deque<std::uint32_t> queue;
     for (const auto& [c, next] : edges[0]) {
         m_states[next].fail = 0;
@@ -50,6 +59,7 @@ void LiteralAutomaton::build(const std::vector<std::string>& literals)
     while (!queue.empty()) {
         const std::uint32_t s = queue.front();
         queue.pop_front();
+        order.push_back(s);
         for (const auto& [c, next] : edges[s]) {
             std::uint32_t f = m_states[s].fail;
             std::uint32_t target = kNone;
@@ -84,4 +94,31 @@ void LiteralAutomaton::build(const std::vector<std::string>& literals)
     }
     for (const auto& [c, next] : edges[0])
         m_root[c] = next;
+
+    // The whole table, when small: each state's row is its own edges over
+    // the row of its failure state, which breadth-first order has filled.
+    std::array<bool, 256> used{};
+    for (const std::string& literal : literals)
+        for (unsigned char c : literal)
+            used[c] = true;
+    std::uint32_t classes = 1;
+    for (int c = 0; c < 256; ++c)
+        if (used[c])
+            m_class[c] = static_cast<std::uint8_t>(classes++);
+    if (classes > 255 || m_states.size() * classes > kLargestTable)
+        return;
+    m_classCount = classes;
+    m_delta.assign(m_states.size() * classes, 0);
+    for (const auto& [c, next] : edges[0])
+        m_delta[m_class[c]] = next;
+    for (std::uint32_t s : order) {
+        std::uint32_t* row = &m_delta[s * classes];
+        const std::uint32_t* failRow = &m_delta[m_states[s].fail * classes];
+        std::copy(failRow, failRow + classes, row);
+        for (const auto& [c, next] : edges[s])
+            row[m_class[c]] = next;
+    }
+    m_output.resize(m_states.size());
+    for (std::uint32_t s = 0; s < m_states.size(); ++s)
+        m_output[s] = m_states[s].literal >= 0 ? s : m_states[s].dictLink;
 }

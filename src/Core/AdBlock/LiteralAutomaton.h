@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Finds, in one pass over a text, every occurrence of any of a set of byte
@@ -17,14 +18,50 @@ public:
 
     // Calls onMatch(id) for each literal occurrence, in the order the
     // occurrences end in `text`; a literal found twice is reported twice.
-    // The scan stops when onMatch returns false.
+    // The scan stops when onMatch returns false. UTF-16 text is read as
+    // lower-case ASCII bytes, every other character as the byte 0x80.
     template <typename F>
     void scan(std::string_view text, F&& onMatch) const
     {
+        scanBytes(text, std::forward<F>(onMatch));
+    }
+    template <typename F>
+    void scan(std::u16string_view text, F&& onMatch) const
+    {
+        scanBytes(text, std::forward<F>(onMatch));
+    }
+
+    std::size_t stateCount() const { return m_states.size(); }
+
+private:
+    static unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+    static unsigned char byteOf(char16_t u)
+    {
+        return u < 0x80 ? static_cast<unsigned char>((u >= 'A' && u <= 'Z') ? u + 32 : u) : 0x80;
+    }
+
+    template <typename Text, typename F>
+    void scanBytes(Text text, F&& onMatch) const
+    {
         if (m_states.empty())
             return;
+        if (!m_delta.empty()) {
+            // A small set: one table step per byte.
+            std::uint32_t s = 0;
+            for (const auto ch : text) {
+                s = m_delta[s * m_classCount + m_class[byteOf(ch)]];
+                std::uint32_t o = m_output[s];
+                while (o != 0) {
+                    if (!onMatch(static_cast<std::uint32_t>(m_states[o].literal)))
+                        return;
+                    o = m_states[o].dictLink;
+                }
+            }
+            return;
+        }
         std::uint32_t s = 0;
-        for (unsigned char c : text) {
+        for (const auto ch : text) {
+            const unsigned char c = byteOf(ch);
             for (;;) {
                 if (s == 0) {
                     s = m_root[c];
@@ -46,9 +83,6 @@ public:
         }
     }
 
-    std::size_t stateCount() const { return m_states.size(); }
-
-private:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
     struct State {
@@ -82,4 +116,13 @@ private:
     // Full rows for the few states with many edges (those near the root),
     // where a search through the edges would cost most.
     std::vector<std::uint32_t> m_dense;
+
+    // For a small set, the whole transition table over classes of bytes
+    // (bytes no literal holds share one class), and per state the first
+    // state on its output chain (0: none). Empty for a large set, whose table
+    // would not stay in the processor's caches.
+    std::array<std::uint8_t, 256> m_class{};
+    std::uint32_t m_classCount = 0;
+    std::vector<std::uint32_t> m_delta;
+    std::vector<std::uint32_t> m_output;
 };

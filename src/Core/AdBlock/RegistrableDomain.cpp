@@ -85,13 +85,19 @@ QString of(const QString& host)
     return domain;
 }
 
+void prepare()
+{
+    suffixList();
+}
+
 bool isThirdParty(const QUrl& request, const QUrl& topDocument)
 {
-    const QString documentHost = hostOf(topDocument);
-    if (documentHost.isEmpty())
-        return false;
-    const QString requestHost = hostOf(request);
-    if (requestHost == documentHost)
+    return isThirdParty(hostOf(request), hostOf(topDocument));
+}
+
+bool isThirdParty(const QString& requestHost, const QString& documentHost)
+{
+    if (documentHost.isEmpty() || requestHost == documentHost)
         return false;
     return of(requestHost) != of(documentHost);
 }

@@ -156,6 +156,56 @@ TEST(RegistrableDomain, FollowsThePublicSuffixList)
     EXPECT_TRUE(RegistrableDomain::isThirdParty(QUrl("https://alice.github.io/"), QUrl("https://bob.github.io/")));
 }
 
+// The request is put together from the address's parts and its host read
+// from that text, for speed: both must be what QUrl itself gives, for every
+// shape of address the engine can pass.
+TEST(ContentRequest, CarriesTheAddressAndHostsAsQUrlGivesThem)
+{
+    const char* const addresses[] = {
+        "https://ads.example.com/x.js?a=1&b=%20c#top",
+        "HTTPS://ADS.Example.COM/Path/%7Euser?Q=Ab",
+        "https://user:secret@ads.example.com:8443/x",
+        "https://news.example/@not-a-user/x?to=a@b.example",
+        "http://[::1]:8080/a?b",
+        "http://[2001:db8::1]/",
+        "http://127.0.0.1:9/a",
+        "https://bücher.example/straße?ö=ü",
+        "https://xn--bcher-kva.example/",
+        "https://cdn.example.net/a b/c%2Fd?x=1 2&y=%E2%82%AC",
+        "https://cdn.example.net/a?",
+        "https://cdn.example.net/a#",
+        "https://cdn.example.net",
+        "wss://live.example.com/socket",
+        "ws://live.example.com:81",
+        "data:text/plain,hello",
+        "blob:https://news.example/1234",
+        "file:///tmp/x.html",
+        "about:blank",
+    };
+    const char* const documents[] = {"https://news.example/story",
+                                     "http://127.0.0.1:8080/",
+                                     "https://www.example.com/",
+                                     "http://[::1]/",
+                                     "https://xn--bcher-kva.example/",
+                                     "HTTPS://Ads.Example.com/",
+                                     "about:blank"};
+    for (const char* address : addresses) {
+        for (const char* document : documents) {
+            const QUrl url(QString::fromUtf8(address));
+            const QUrl top(QString::fromUtf8(document));
+            const ContentRequest request = ContentRequest::make(url, top, Type::Script);
+            EXPECT_EQ(request.url, url.toString(QUrl::FullyEncoded)) << address;
+            EXPECT_EQ(request.documentHost, top.host(QUrl::FullyEncoded).toLower()) << document;
+            EXPECT_EQ(request.thirdParty, RegistrableDomain::isThirdParty(url, top)) << address << " on " << document;
+        }
+    }
+    // The same document host right after another document: nothing stale.
+    EXPECT_EQ(ContentRequest::make(QUrl("https://a.example/"), QUrl("https://b.example/"), Type::Image).documentHost,
+              QStringLiteral("b.example"));
+    EXPECT_EQ(ContentRequest::make(QUrl("https://a.example/"), QUrl("https://c.example/"), Type::Image).documentHost,
+              QStringLiteral("c.example"));
+}
+
 struct MalformedCase {
     const char* name;
     const char* json;
@@ -375,19 +425,6 @@ TEST(ContentRuleList, IndexAgreesWithRunningEveryPattern)
     // Both outcomes occurred often enough for the comparison to mean something.
     EXPECT_GT(blocked, 300);
     EXPECT_LT(blocked, 2700);
-}
-
-TEST(ContentRuleList, HidingSelectorsFollowTheirTriggers)
-{
-    const auto selectorsFor = [](const auto& list, const char* document) {
-        return list->hidingSelectors(ContentRequest::make(QUrl(document), QUrl(document), Type::Document));
-    };
-    EXPECT_EQ(selectorsFor(advertisingList(), "https://any.example/"),
-              QStringList{AdBlockManager::cosmeticSelectors()});
-    EXPECT_EQ(selectorsFor(fieldList(), "https://news.example/article/1"), (QStringList{".promo-box", "#comments"}));
-    EXPECT_EQ(selectorsFor(fieldList(), "https://news.example/"), QStringList{".promo-box"});
-    EXPECT_EQ(selectorsFor(fieldList(), "https://blog.example/article/2"), QStringList{"#comments"});
-    EXPECT_TRUE(selectorsFor(fieldList(), "https://blog.example/").isEmpty());
 }
 
 TEST(ContentRuleList, HidingRulesCarryTheirSelectorsAndTriggersForEveryFrame)

@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QUrlQuery>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <gtest/gtest.h>
 
@@ -73,10 +74,24 @@ Window {
 }
 )";
 
+// Host names of the hiding cases; the web engine resolves them to the local
+// service. Its flags are read once, when the first web view of the process
+// starts the engine, so every suite here maps them before that.
+void mapSiteHosts()
+{
+    static const bool mapped = [] {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        flags += " \"--host-resolver-rules=MAP *.example 127.0.0.1\"";
+        return qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }();
+    Q_UNUSED(mapped);
+}
+
 class AdBlockWebViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        mapSiteHosts();
         ASSERT_TRUE(m_service.start());
         const QByteArray port = QByteArray::number(m_service.port());
         addRoute("/page.html", QByteArray(kPage).replace("%PORT%", port), "text/html; charset=utf-8");
@@ -217,6 +232,107 @@ TEST_F(AdBlockWebViewTest, BlocksThirdPartyAdsAndHidesAdElementsOnlyWhileSwitche
     const QJsonObject again = loadPage(QStringLiteral("again"));
     EXPECT_EQ(again.value("third").toString(), "failed");
     EXPECT_EQ(again.value("cosmetic").toString(), "none");
+}
+
+// Hiding rules judged by the page script in each frame: the "url-filter"
+// against the frame's own address, the domain lists against the top
+// document's host, the load type by whether the frame is of the top
+// document's origin.
+const char* const kHidingRules = R"([
+  {"trigger": {"url-filter": ".*", "if-domain": ["news.example"]}, "action": {"type": "css-display-none", "selector": ".promo-box"}},
+  {"trigger": {"url-filter": "/article/"}, "action": {"type": "css-display-none", "selector": "#comments"}},
+  {"trigger": {"url-filter": ".*", "unless-domain": ["*blog.example"]}, "action": {"type": "css-display-none", "selector": ".sidebar-ad"}},
+  {"trigger": {"url-filter": ".*", "load-type": ["third-party"]}, "action": {"type": "css-display-none", "selector": ".frame-only"}},
+  {"trigger": {"url-filter": ".*", "load-type": ["first-party"]}, "action": {"type": "css-display-none", "selector": ".top-only"}},
+  {"trigger": {"url-filter": "/ARTICLE/", "url-filter-is-case-sensitive": true}, "action": {"type": "css-display-none", "selector": ".caps"}},
+  {"trigger": {"url-filter": ".*", "resource-type": ["image"]}, "action": {"type": "css-display-none", "selector": ".never"}},
+  {"trigger": {"url-filter": "/block-only/"}, "action": {"type": "block"}}
+])";
+
+// Every document (top or frame) names the elements it shows hidden; the top
+// one puts a frame at the address its query names and reports both.
+const char* const kHidingDocument = R"(<!doctype html>
+<html><head><title>loading</title></head><body>
+<div class="promo-box">p</div><div id="comments">c</div><div class="sidebar-ad">s</div>
+<div class="frame-only">f</div><div class="top-only">t</div><div class="caps">k</div><div class="never">n</div>
+<script>
+function hidden() {
+  var out = [];
+  document.querySelectorAll('body > div').forEach(function (d) {
+    if (getComputedStyle(d).display === 'none') out.push(d.id ? '#' + d.id : '.' + d.className);
+  });
+  return out.join(' ');
+}
+var params = new URLSearchParams(location.search);
+if (window.top !== window) {
+  window.addEventListener('load', function () { parent.postMessage(hidden(), '*'); });
+} else {
+  var state = { run: params.get('run') };
+  window.addEventListener('message', function (e) {
+    state.frame = String(e.data);
+    state.top = hidden();
+    document.title = JSON.stringify(state);
+  });
+  var frame = document.createElement('iframe');
+  frame.src = params.get('frame');
+  document.body.appendChild(frame);
+}
+</script></body></html>)";
+
+TEST_F(AdBlockWebViewTest, HidingRulesFollowTheirTriggersInEveryFrame)
+{
+    for (const char* path : {"/article/1", "/article/2", "/home", "/ARTICLE/3", "/frame/home", "/frame/article/9"})
+        addRoute(QString::fromLatin1(path), kHidingDocument, "text/html; charset=utf-8");
+    const auto list = ContentRuleList::compile(QStringLiteral("hiding"), kHidingRules);
+    // Installed on the view, as each browser screen does.
+    ASSERT_TRUE(AdBlockHidingScript::install(m_view, *list));
+
+    const QString port = QString::number(m_service.port());
+    const auto at = [&](const char* host, const char* path) {
+        return QStringLiteral("http://%1:%2%3").arg(QString::fromLatin1(host), port, QString::fromLatin1(path));
+    };
+    const struct {
+        const char* name;
+        QString top;
+        QString frame;
+        const char* topHidden;
+        const char* frameHidden;
+    } cases[] = {
+        // A news article with a frame of another site.
+        {"news", at("news.example", "/article/1"), at("any.example", "/frame/home"),
+         ".promo-box #comments .sidebar-ad .top-only", ".promo-box .sidebar-ad .frame-only"},
+        // A blog: its unless-domain spares it; the other site's frame holds
+        // an article address of its own.
+        {"blog", at("blog.example", "/article/2"), at("news.example", "/frame/article/9"), "#comments .top-only",
+         "#comments .frame-only"},
+        // Any other site, with a frame of its own origin: first party.
+        {"any", at("any.example", "/home"), at("any.example", "/frame/article/9"), ".sidebar-ad .top-only",
+         "#comments .sidebar-ad .top-only"},
+        // The case-sensitive filter takes the upper-case address only.
+        {"caps", at("news.example", "/ARTICLE/3"), at("any.example", "/frame/home"),
+         ".promo-box #comments .sidebar-ad .top-only .caps", ".promo-box .sidebar-ad .frame-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QUrl url(c.top);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("run"), QString::fromLatin1(c.name));
+        // Encoded whole, so that the frame's path is no part of the top address.
+        query.addQueryItem(QStringLiteral("frame"), QString::fromLatin1(QUrl::toPercentEncoding(c.frame)));
+        url.setQuery(query);
+        m_view->setProperty("url", url);
+        QJsonObject report;
+        const bool done = waitUntil(
+            [&] {
+                report = QJsonDocument::fromJson(m_view->property("title").toString().toUtf8()).object();
+                return report.value(QStringLiteral("run")).toString() == QString::fromLatin1(c.name);
+            },
+            std::chrono::seconds(30));
+        ASSERT_TRUE(done) << "page title: " << m_view->property("title").toString().toStdString();
+        saveScreenshot(QStringLiteral("hiding-%1").arg(QString::fromLatin1(c.name)));
+        EXPECT_EQ(report.value("top").toString().toStdString(), c.topHidden);
+        EXPECT_EQ(report.value("frame").toString().toStdString(), c.frameHidden);
+    }
 }
 
 TEST(AdBlockInterceptorRequests, JudgeNavigationsAgainstThemselvesAndTheRestAgainstTheTopDocument)

@@ -1,6 +1,6 @@
-// Hides the elements an ad-block list names in this frame: it judges the
-// list's hiding rules against the frame's own address (and the top
-// document's host for the domain lists) and adds a style sheet. A frame that
+// Hides the elements an ad-block list names in this frame. The one judge of
+// the list's hiding rules: it judges them against the frame's own address
+// (and the top document's host for the domain lists) and adds a style sheet. A frame that
 // cannot read the top document's address is of another origin and counts as
 // a third-party frame. Runs in every frame at document creation, in a world
 // of its own; a function expression the browser calls with the rules
