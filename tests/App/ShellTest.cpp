@@ -438,8 +438,11 @@ TEST_F(ShellTest, EveryTranslationOfTheRateSheetAndTheUpdateAlertFits)
         auto step = [&](const char* name, const std::function<void()>& go) {
             go();
             EXPECT_EQ(model->property("stepName").toString(), name);
-            QTest::qWait(20);  // laid out for the step
-            for (const QString& c : cutInPopup(sheet))
+            // Laid out for the step (the sheet grows and is centred
+            // again); a text still cut a second later is a fault.
+            QStringList found;
+            waitUntil([&] { return (found = cutInPopup(sheet)).isEmpty(); }, 1s);
+            for (const QString& c : found)
                 cut << QString("%1: %2").arg(name, c);
         };
         step("enjoy", [&] { QMetaObject::invokeMethod(model, "reset"); });
@@ -456,8 +459,10 @@ TEST_F(ShellTest, EveryTranslationOfTheRateSheetAndTheUpdateAlertFits)
         for (const UpdateCheckResult& outcome : outcomes) {
             emit updater->checkFinished(outcome);
             ASSERT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
-            QTest::qWait(50);  // its buttons laid out
-            cut << cutInPopup(alert);
+            // Its buttons laid out; a text still cut a second later is a fault.
+            QStringList found;
+            waitUntil([&] { return (found = cutInPopup(alert)).isEmpty(); }, 1s);
+            cut << found;
             if (outcome.outcome == UpdateCheckResult::Outcome::updateAvailable
                 && (language.lproj == "de" || language.lproj == "ar" || language.lproj == "zh-Hans"
                     || language.lproj == "en"))

@@ -771,9 +771,16 @@ TEST_F(TitlePlayerViewTest, EveryTranslationOfThePanelsFits)
             ASSERT_TRUE(panel) << p.panel;
             QQuickItem* box = waitForItem(panel, p.box);
             ASSERT_TRUE(box) << p.panel;
-            QTest::qWait(20);  // the entries laid out
-            const QRectF bounds = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
-            for (const QString& c : guitest::cutTexts(box, bounds))
+            // The entries laid out; a text still cut a second later is a
+            // fault.
+            QStringList found;
+            waitUntil(
+                [&] {
+                    found = guitest::cutTexts(box, box->mapRectToScene(QRectF(0, 0, box->width(), box->height())));
+                    return found.isEmpty();
+                },
+                1s);
+            for (const QString& c : found)
                 cut << QStringLiteral("%1: %2").arg(p.panel, c);
             if (language.lproj == "de" || language.lproj == "ar" || language.lproj == "zh-Hans"
                 || language.lproj == "en")
