@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
@@ -96,8 +97,40 @@ struct Memory {
     int libraries = 0;  // shared objects mapped
     bool mpvMapped = false;
     bool webEngineMapped = false;  // any QtWebEngine library
+    // Anonymous memory (smaps) by where it lies: the main heap (brk), other
+    // anonymous mappings (the threads' malloc arenas, large allocations, the
+    // QML engine's memory), private copies of library pages.
+    long anonKb = 0;
+    long heapKb = 0;
+    long mappingsKb = 0;
+    long librariesKb = 0;
     bool valid() const { return rssKb > 0; }
 };
+
+void sampleAnonymous(qint64 pid, Memory& memory)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return;
+    QByteArray name;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 5 && words[0].contains('-') && !words[0].endsWith(':')) {
+            name = words.size() >= 6 ? words[5] : QByteArray();
+            continue;
+        }
+        if (words.size() < 2 || words[0] != "Anonymous:")
+            continue;
+        const long kb = words[1].toLong();
+        memory.anonKb += kb;
+        if (name == "[heap]")
+            memory.heapKb += kb;
+        else if (name.isEmpty())
+            memory.mappingsKb += kb;
+        else if (name.contains(".so"))
+            memory.librariesKb += kb;
+    }
+}
 
 Memory sampleMemory(qint64 pid)
 {
@@ -129,6 +162,7 @@ Memory sampleMemory(qint64 pid)
             memory.webEngineMapped = true;
     }
     memory.libraries = objects.size();
+    sampleAnonymous(pid, memory);
     return memory;
 }
 
@@ -303,6 +337,13 @@ int main(int argc, char** argv)
     std::vector<double> appWindow, appRss, appPss, appLibraries;
     std::vector<double> firstFrame, coldGrid, warmGrid, coldPosters, warmPosters, gridRss, gridPss;
     std::vector<double> bareWindow, bareRss, barePss, peerWindow, peerRss, peerPss, peerLibraries;
+    // Anonymous memory: total, main heap, other mappings, library copies.
+    std::vector<double> appAnon[4], bareAnon[4];
+    auto keepAnonymous = [](std::vector<double>* into, const Memory& m) {
+        const long parts[4] = {m.anonKb, m.heapKb, m.mappingsKb, m.librariesKb};
+        for (int i = 0; i < 4; ++i)
+            into[i].push_back(parts[i] / 1024.0);
+    };
     int maxEngines = 0;
     bool mpvAtHome = false;
     bool webEngineAtHome = false;
@@ -321,6 +362,7 @@ int main(int argc, char** argv)
             appRss.push_back(real.memory.rssKb / 1024.0);
             appPss.push_back(real.memory.pssKb / 1024.0);
             appLibraries.push_back(real.memory.libraries);
+            keepAnonymous(appAnon, real.memory);
             mpvAtHome = mpvAtHome || real.memory.mpvMapped;
             webEngineAtHome = webEngineAtHome || real.memory.webEngineMapped;
         }
@@ -356,6 +398,7 @@ int main(int argc, char** argv)
             bareWindow.push_back(bare.firstFrameMs);
             bareRss.push_back(bare.memory.rssKb / 1024.0);
             barePss.push_back(bare.memory.pssKb / 1024.0);
+            keepAnonymous(bareAnon, bare.memory);
         }
         const Launch peer = launch(QStringLiteral(PELIMORA_PEER_MPV_EXE), {QStringLiteral("60000")},
                                    frameLoggingEnvironment(profile("peer"), base));
@@ -384,6 +427,12 @@ int main(int argc, char** argv)
     report("bare Qt Quick Controls window: RSS", bareRss, "MiB");
     report("bare Qt Quick Controls window: PSS", barePss, "MiB");
     report("Qt Quick program on libmpv: RSS", peerRss, "MiB");
+    const char* parts[4]
+        = {"anonymous in all", "  main heap (brk)", "  other anonymous mappings", "  private copies of library pages"};
+    for (int i = 0; i < 4; ++i) {
+        report((std::string("pelimora program: ") + parts[i]).c_str(), appAnon[i], "MiB");
+        report((std::string("bare window: ") + parts[i]).c_str(), bareAnon[i], "MiB");
+    }
     report("pelimora program: shared libraries mapped", appLibraries, "");
     report("Qt Quick program on libmpv: shared libraries mapped", peerLibraries, "");
     std::printf("libmpv mapped at the home page: %s\n", mpvAtHome ? "yes" : "no");

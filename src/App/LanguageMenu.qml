@@ -13,6 +13,7 @@ LongMenu {
     title: App.languageMenu.menuTitle
 
     Instantiator {
+        active: menu.populated
         model: App.languageMenu
         delegate: IconMenuItem {
             readonly property bool isDivider: model.isDivider

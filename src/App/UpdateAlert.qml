@@ -16,6 +16,31 @@ Dialog {
     focus: true
     title: App.updateAlert.title
 
+    // A long title takes more lines rather than losing its end.
+    header: Label {
+        objectName: "updateTitle"
+        text: dialog.title
+        visible: text.length > 0
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.bold: true
+        padding: Theme.spacingMedium
+    }
+
+    // The two buttons share the width; a long caption takes a second line.
+    component WrappingButton: Button {
+        id: button
+        contentItem: Text {
+            text: button.text
+            font: button.font
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: button.highlighted ? button.palette.brightText : button.palette.buttonText
+        }
+    }
+
     Connections {
         target: App.updateAlert
         function onChanged() {
@@ -47,14 +72,14 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        WrappingButton {
             objectName: "openDownloadPage"
             text: Texts.tr("open_download_page")
             visible: App.updateAlert.hasPage
             highlighted: true
             onClicked: App.updateAlert.openPage()
         }
-        Button {
+        WrappingButton {
             text: App.updateAlert.dismissText
             highlighted: !App.updateAlert.hasPage
             onClicked: App.updateAlert.dismiss()

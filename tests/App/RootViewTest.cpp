@@ -61,6 +61,15 @@ protected:
         return items;
     }
 
+    // Opens `menu` and closes it again: a long menu makes its entries then.
+    static void openOnce(QObject* menu)
+    {
+        QMetaObject::invokeMethod(menu, "open");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return menu->property("opened").toBool(); }));
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !menu->property("visible").toBool(); }));
+    }
+
     // The menu bar's entry that opens `menu`.
     QQuickItem* menuTitle(QObject* menu) const
     {
@@ -356,6 +365,9 @@ TEST_F(RootViewTest, MenusCarryTheirItems)
         appItems << item->property("text").toString();
     EXPECT_EQ(appItems, (QStringList{"About Pelimora", QString::fromUtf8("Check for Updates…"), "", "Quit Pelimora"}));
 
+    // The 71 entries are made when the menu first opens, not with the window.
+    EXPECT_EQ(menuItems(languageMenu).size(), 0);
+    ASSERT_NO_FATAL_FAILURE(openOnce(languageMenu));
     const QList<QQuickItem*> languages = menuItems(languageMenu);
     ASSERT_EQ(languages.size(), 71);
     EXPECT_EQ(languages[0]->property("text").toString(), QString::fromUtf8("✓ System Default"));
@@ -410,6 +422,7 @@ TEST_F(RootViewTest, LanguageMenuKeepsItsDividerThroughGarbageCollection)
 {
     QObject* languageMenu = named("languageMenu");
     ASSERT_TRUE(languageMenu);
+    ASSERT_NO_FATAL_FAILURE(openOnce(languageMenu));
     ASSERT_EQ(menuItems(languageMenu).size(), 71);
     for (int round = 0; round < 2; ++round) {
         engine->collectGarbage();

@@ -3,6 +3,8 @@
 // start without QML warnings, and every translation of the shell's titles
 // laid out whole.
 #include "App/AppComposition.h"
+#include "Core/Updates/SoftwareUpdater.h"
+#include "Features/MainPage/MainPageDialogs.h"
 #include "Core/App/RootViewModel.h"
 #include "Core/Localization/L.h"
 #include "Core/Localization/LanguageMapper.h"
@@ -21,11 +23,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
+#include <QTcpServer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -34,6 +39,7 @@ using testsupport::kChannelAll;
 using testsupport::kPolicy;
 using testsupport::kSearch;
 using testsupport::waitUntil;
+using namespace std::chrono_literals;
 
 // Warnings of the QML engine (binding loops, objects outside the scene,
 // errors in bindings) written while an instance exists.
@@ -133,6 +139,48 @@ protected:
     static QRectF sceneRect(const QQuickItem* item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    QRectF windowRect() const { return QRectF(0, 0, window->width(), window->height()); }
+
+    // The cut texts of a popup (a sheet, a menu, an alert) shown whole.
+    static QStringList cutInPopup(QObject* popup)
+    {
+        QQuickItem* item = popupItem(popup);
+        return item ? guitest::cutTexts(item, sceneRect(item)) : QStringList{"no popup item"};
+    }
+
+    // The tooltip of `item` shown at once, laid out inside the window; its
+    // cut texts.
+    QStringList cutInToolTip(QQuickItem* item)
+    {
+        QObject* attached = nullptr;
+        for (QObject* child : item->children())
+            if (QByteArray(child->metaObject()->className()).contains("ToolTipAttached"))
+                attached = child;
+        if (!attached)
+            return {"no tooltip: " + item->objectName()};
+        const QString text = attached->property("text").toString();
+        attached->setProperty("delay", 0);
+        QMetaObject::invokeMethod(attached, "show", Q_ARG(QString, text), Q_ARG(int, -1));
+        auto* tip = qvariant_cast<QObject*>(attached->property("toolTip"));
+        QQuickItem* tipItem = tip ? popupItem(tip) : nullptr;
+        if (!tipItem
+            || !testsupport::waitUntil([&] { return tip->property("visible").toBool() && tipItem->opacity() > 0; }))
+            return {"tooltip not shown: " + text};
+        QStringList cut = guitest::cutTexts(tipItem, windowRect());
+        if (cut.isEmpty() && !windowRect().contains(sceneRect(tipItem)))
+            cut << "tooltip outside the window: " + text;
+        QMetaObject::invokeMethod(attached, "hide");
+        testsupport::waitUntil([&] { return !tip->property("visible").toBool(); });
+        return cut;
+    }
+
+    static QString report(const QMap<QString, QStringList>& faults)
+    {
+        QStringList lines;
+        for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+            lines << it.key() + ": " + it.value().join(" | ");
+        return lines.join('\n');
     }
 };
 
@@ -269,7 +317,8 @@ TEST_F(ShellTest, StartWritesNoQmlWarning)
 
 // Every translation of the shell's titles fits: the menu bar and its menus,
 // the consent sheet, the About window, the home page's header and tabs, the
-// results page's bars. Each language in turn; a text elided, cut or drawn
+// results page's bars, the browser's toolbar with its tooltips and its
+// failed-page overlay. Each language in turn; a text elided, cut or drawn
 // outside its box fails.
 TEST_F(ShellTest, EveryTranslationOfTheTitlesFits)
 {
@@ -279,6 +328,11 @@ TEST_F(ShellTest, EveryTranslationOfTheTitlesFits)
     QObject* about = named("aboutDialog");
     QMap<QString, QStringList> faults;
     auto privacy = [&] { return home() ? home()->findChild<QObject*>("privacyDialog") : nullptr; };
+    // A port nothing listens on any more: the browser's page fails at once.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QString refused = QString("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
     for (const SupportedLanguage& language : LanguageMapper::supported()) {
         SCOPED_TRACE(language.lproj.toStdString());
         LocalizationManager::shared().select(language);
@@ -320,13 +374,108 @@ TEST_F(ShellTest, EveryTranslationOfTheTitlesFits)
             saveShot(QString("titles-results-%1.png").arg(language.lproj));
         router().popToRoot();
         ASSERT_TRUE(waitUntil([&] { return stackSettled() && top() == home(); }));
+
+        // The browser's toolbar with its tooltips, over a page that could
+        // not load: the failure's title and cause.
+        router().navigate(AppDestination::webBrowser(refused, "Nothing"));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QQuickItem* cause = stackSettled() && top()->objectName() == "screen:webBrowser"
+                    ? findItem(top(), "loadErrorText")
+                    : nullptr;
+                return cause && cause->isVisible() && !cause->property("text").toString().isEmpty();
+            },
+            30s));
+        QQuickItem* browser = top();
+        cut << guitest::cutTexts(findItem(browser, "navigationBar"), windowRect());
+        cut << guitest::cutTexts(findItem(browser, "loadErrorOverlay"),
+                                 sceneRect(findItem(browser, "loadErrorOverlay")));
+        for (const char* name :
+             {"backItem", "forwardItem", "reloadItem", "homeItem", "addressCapsule", "searchItem", "adBlockItem"})
+            cut << cutInToolTip(findItem(browser, name));
+        if (language.lproj == "de" || language.lproj == "ar" || language.lproj == "zh-Hans" || language.lproj == "en")
+            saveShot(QString("titles-browser-%1.png").arg(language.lproj));
+        router().popToRoot();
+        ASSERT_TRUE(waitUntil([&] { return stackSettled() && top() == home(); }));
         if (!cut.isEmpty())
             faults.insert(language.lproj, cut);
     }
-    QStringList report;
-    for (auto it = faults.cbegin(); it != faults.cend(); ++it)
-        report << it.key() + ": " + it.value().join(" | ");
-    EXPECT_TRUE(faults.isEmpty()) << report.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << report(faults).toStdString();
+}
+
+// Every translation of the rate sheet's three steps and of the update
+// alert's three outcomes fits: the second launch shows the rate sheet, and
+// a language change brings it back in that language.
+TEST_F(ShellTest, EveryTranslationOfTheRateSheetAndTheUpdateAlertFits)
+{
+    ASSERT_NO_FATAL_FAILURE(serveHome());
+    storeAnswered(1);
+    UserDefaultsStorage::setOpenCount(MainPageDialogs::kRateDialogLaunch - 1);  // the start counts this one
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    QObject* alert = named("updateAlert");
+    ASSERT_TRUE(alert && updater);
+    // The shown home page's sheet (the page of the language before may wait
+    // for its deletion beside it).
+    auto rateSheet = [&] { return stackSettled() ? top()->findChild<QObject*>("rateDialog") : nullptr; };
+    const UpdateCheckResult outcomes[] = {
+        {UpdateCheckResult::Outcome::updateAvailable, true, {"9.0.0", "", QUrl(base + "dl/"), "Faster start."}, {}},
+        {UpdateCheckResult::Outcome::upToDate, true, {"1.0.0", "", {}, {}}, {}},
+        {UpdateCheckResult::Outcome::failed, true, {}, "The feed could not be read."},
+    };
+    QMap<QString, QStringList> faults;
+    for (const SupportedLanguage& language : LanguageMapper::supported()) {
+        SCOPED_TRACE(language.lproj.toStdString());
+        const QPointer<QQuickItem> before = top();
+        LocalizationManager::shared().select(language);
+        ASSERT_TRUE(waitUntil([&] {
+            return stackSettled() && top() != before && top()->objectName() == "screen:home" && rateSheet()
+                && rateSheet()->property("opened").toBool();
+        }));
+        QObject* sheet = rateSheet();
+        auto* model = qvariant_cast<QObject*>(sheet->property("dialogModel"));
+        ASSERT_TRUE(model);
+        QStringList cut;
+        auto step = [&](const char* name, const std::function<void()>& go) {
+            go();
+            EXPECT_EQ(model->property("stepName").toString(), name);
+            // Laid out for the step (the sheet grows and is centred
+            // again); a text still cut a second later is a fault.
+            QStringList found;
+            waitUntil([&] { return (found = cutInPopup(sheet)).isEmpty(); }, 1s);
+            for (const QString& c : found)
+                cut << QString("%1: %2").arg(name, c);
+        };
+        step("enjoy", [&] { QMetaObject::invokeMethod(model, "reset"); });
+        step("rate", [&] { QMetaObject::invokeMethod(model, "loveIt"); });
+        step("rate", [&] { QMetaObject::invokeMethod(model, "selectStar", Q_ARG(int, 5)); });
+        if (language.lproj == "de" || language.lproj == "ar" || language.lproj == "zh-Hans" || language.lproj == "en")
+            saveShot(QString("titles-rate-%1.png").arg(language.lproj));
+        step("contact", [&] {
+            QMetaObject::invokeMethod(model, "reset");
+            QMetaObject::invokeMethod(model, "notSatisfied");
+        });
+        QMetaObject::invokeMethod(model, "reset");
+
+        for (const UpdateCheckResult& outcome : outcomes) {
+            emit updater->checkFinished(outcome);
+            ASSERT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
+            // Its buttons laid out; a text still cut a second later is a fault.
+            QStringList found;
+            waitUntil([&] { return (found = cutInPopup(alert)).isEmpty(); }, 1s);
+            cut << found;
+            if (outcome.outcome == UpdateCheckResult::Outcome::updateAvailable
+                && (language.lproj == "de" || language.lproj == "ar" || language.lproj == "zh-Hans"
+                    || language.lproj == "en"))
+                saveShot(QString("titles-update-%1.png").arg(language.lproj));
+            QMetaObject::invokeMethod(alert, "close");
+            ASSERT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
+        }
+        if (!cut.isEmpty())
+            faults.insert(language.lproj, cut);
+    }
+    QMetaObject::invokeMethod(qvariant_cast<QObject*>(rateSheet()->property("dialogModel")), "cancel");
+    MainPageDialogs::forgetOwedRateSheet();
+    EXPECT_TRUE(faults.isEmpty()) << report(faults).toStdString();
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ Menu {
     // The room between the anchor and the window's lower edge, measured
     // each time the menu opens.
     property real room: Number.POSITIVE_INFINITY
+    // True from the first opening on: a menu's many entries are made then,
+    // not with the window (they hold megabytes the first page never shows).
+    property bool populated: false
 
     bottomMargin: gap
     height: Math.min(implicitHeight, room)
@@ -31,6 +34,7 @@ Menu {
     }
 
     onAboutToShow: {
+        populated = true
         if (!anchorItem || !anchorItem.Window.window)
             return
         topMargin = anchorItem.mapToItem(null, 0, anchorItem.height).y + gap

@@ -112,6 +112,10 @@ QtObject {
     readonly property int radiusMedium: 8
     readonly property int radiusLarge: 10
     readonly property int radiusXLarge: 12
+    // How far a frame in the page's colour reaches around a picture to round
+    // its corners (radiusXLarge): at least the corner's depth along the
+    // diagonal, 12 x (sqrt 2 - 1), and one pixel for the smoothed edge.
+    readonly property int cornerCover: 6
 
     // Motion: durations in milliseconds and the one easing curve.
     readonly property int durationFast: 100

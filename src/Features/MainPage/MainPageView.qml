@@ -166,6 +166,7 @@ ScreenPage {
                     }
 
                     Instantiator {
+                        active: languageMenu.populated
                         model: screenModel.languagePicker
                         delegate: IconMenuItem {
                             readonly property bool isDivider: model.isDivider

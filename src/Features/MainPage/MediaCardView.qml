@@ -46,7 +46,8 @@ AbstractButton {
 
             RectangularGlow {
                 anchors.fill: parent
-                glowRadius: 10
+                // The corners' frame hides its inner part.
+                glowRadius: 10 + Theme.cornerCover
                 spread: 0.1
                 cornerRadius: Theme.radiusXLarge + glowRadius
                 color: Theme.tint(Theme.accent, 0.5)
@@ -83,18 +84,21 @@ AbstractButton {
                 // window: a new size would be a new decode at every step of
                 // a resize.
                 sourceSize.height: card.posterHeight * Screen.devicePixelRatio
-                visible: false
+                visible: card.posterShown
             }
 
-            OpacityMask {
+            // Rounds the poster's corners: a frame in the page's colour whose
+            // inner edge is the poster's rounded outline. A mask would keep a
+            // texture of every card in memory.
+            Rectangle {
+                objectName: "posterCorners"
                 anchors.fill: parent
-                source: poster
+                anchors.margins: -Theme.cornerCover
+                radius: Theme.radiusXLarge + Theme.cornerCover
+                color: Theme.clear
+                border.width: Theme.cornerCover
+                border.color: Theme.background
                 visible: card.posterShown
-                maskSource: Rectangle {
-                    width: posterArea.width
-                    height: posterArea.height
-                    radius: Theme.radiusXLarge
-                }
             }
 
             // The keyboard focus ring, around the poster.

@@ -103,11 +103,14 @@ Popup {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: dialog.availableWidth
                 text: Texts.tr("How would you rate us?")
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontTitle3
                 font.weight: Font.DemiBold
                 color: Theme.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
             }
 
             Row {
@@ -170,11 +173,14 @@ Popup {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: dialog.availableWidth
                 text: Texts.tr("Sorry to hear that")
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontTitle3
                 font.weight: Font.DemiBold
                 color: Theme.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
             }
 
             Label {

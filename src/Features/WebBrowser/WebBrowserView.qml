@@ -279,9 +279,12 @@ Page {
                         color: Theme.secondaryText
                     }
                     Text {
-                        Layout.alignment: Qt.AlignHCenter
+                        objectName: "loadErrorTitle"
+                        Layout.fillWidth: true
                         text: Texts.tr("Page failed to load")
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: Theme.fontTitle3
                         font.weight: Font.DemiBold
                         color: Theme.text

@@ -5,6 +5,7 @@
 // order; a film ends on its recommendations; long lists scroll. Pictures are
 // saved in English, Arabic and Chinese.
 #include "Core/App/PlayerLaunch.h"
+#include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Networking/TlsTrust.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
@@ -783,6 +784,78 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         ASSERT_TRUE(waitUntil([&] { return findItem(card, "posterImage")->isVisible(); }, 10s));
         saveShot(QStringLiteral("title-player-recommendations-%1.png").arg(c.suffix), Qt::TopLeftCorner);
     }
+}
+
+// Every translation of the selection panels' titles and entries fits: each
+// language in turn rebuilds the screen, and each panel (speeds, subtitles,
+// resolutions, dubbings, seasons and episodes) is laid out in it. A text
+// elided, cut or drawn outside its panel fails.
+TEST_F(TitlePlayerViewTest, EveryTranslationOfThePanelsFits)
+{
+    QQuickItem* screen = open(seriesParams());
+    ASSERT_TRUE(screen);
+    const struct {
+        const char* panel;
+        void (TitlePlayerScreenModel::*show)(bool);
+        const char* box;
+    } panels[] = {
+        {"speedPanel", &TitlePlayerScreenModel::setShowSpeedPanel, "panelBox"},
+        {"subtitlePanel", &TitlePlayerScreenModel::setShowSubtitlePanel, "panelBox"},
+        {"definitionPanel", &TitlePlayerScreenModel::setShowDefinitionPanel, "panelBox"},
+        {"audioPanel", &TitlePlayerScreenModel::setShowAudioTrackPanel, "panelBox"},
+        {"episodePanel", &TitlePlayerScreenModel::setShowEpisodePanel, "episodeSheet"},
+    };
+    QMap<QString, QStringList> faults;
+    for (const SupportedLanguage& language : LanguageMapper::supported()) {
+        SCOPED_TRACE(language.lproj.toStdString());
+        const QPointer<QQuickItem> before = screen;
+        LocalizationManager::shared().select(language);
+        // The window is built anew for another language: the new screen on
+        // top (the one before may wait for its deletion beside it), with
+        // its page read (resolutions, dubbings, seasons).
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                screen = stack() && !stack()->property("busy").toBool()
+                    ? qvariant_cast<QQuickItem*>(stack()->property("currentItem"))
+                    : nullptr;
+                if (!screen || screen == before || screen->objectName() != "screen:player")
+                    return false;
+                model = qobject_cast<TitlePlayerScreenModel*>(qvariant_cast<QObject*>(screen->property("screenModel")));
+                return model && model->hasDefinitionButton() && model->hasAudioButton() && model->hasSeasonTabs();
+            },
+            20s));
+        QStringList cut;
+        for (const auto& p : panels) {
+            (model->*p.show)(true);
+            QQuickItem* panel = waitForItem(screen, p.panel);
+            ASSERT_TRUE(panel) << p.panel;
+            QQuickItem* box = waitForItem(panel, p.box);
+            ASSERT_TRUE(box) << p.panel;
+            // The entries laid out; a text still cut a second later is a
+            // fault.
+            QStringList found;
+            waitUntil(
+                [&] {
+                    found = guitest::cutTexts(box, box->mapRectToScene(QRectF(0, 0, box->width(), box->height())));
+                    return found.isEmpty();
+                },
+                1s);
+            for (const QString& c : found)
+                cut << QStringLiteral("%1: %2").arg(p.panel, c);
+            if (language.lproj == "de" || language.lproj == "ar" || language.lproj == "zh-Hans"
+                || language.lproj == "en")
+                saveShot(QStringLiteral("titles-%1-%2.png").arg(p.panel, language.lproj), Qt::TopLeftCorner);
+            (model->*p.show)(false);
+            ASSERT_TRUE(waitUntil([&] { return findItem(screen, p.panel) == nullptr; })) << p.panel;
+        }
+        if (!cut.isEmpty())
+            faults.insert(language.lproj, cut);
+    }
+    LocalizationManager::shared().select(std::nullopt);
+    QStringList report;
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+        report << it.key() + ": " + it.value().join(" | ");
+    EXPECT_TRUE(faults.isEmpty()) << report.join('\n').toStdString();
 }
 
 }  // namespace
