@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 // How the bounds hold. libxml2's HTML parser has no limits of its own, and
@@ -46,9 +47,20 @@ constexpr qsizetype kFollowWindow = 4 * kPiece;
 // begins the next name with the rest.
 constexpr int kNameLength = 100;
 
-// Markup after the root element has closed is an error to browsers too; the
-// new parser that reads it costs about as much as one.
-constexpr qsizetype kSlowTokensPerRestart = 1;
+// Markup after the root element has closed is read by a new parser, which
+// costs about as much as a dozen bytes of markup: this many new parsers count
+// as one slow token, so a page may close its root every eleven bytes or so.
+constexpr qsizetype kRestartsPerSlowToken = 6;
+
+// Where `c` first occurs in `text` from `from` on, or -1: memchr itself, as
+// the pieces are short and searched often.
+qsizetype find(QByteArrayView text, char c, qsizetype from)
+{
+    if (from >= text.size())
+        return -1;
+    const auto* found = static_cast<const char*>(std::memchr(text.data() + from, c, size_t(text.size() - from)));
+    return found ? found - text.data() : -1;
+}
 
 bool isBlank(char c)
 {
@@ -127,7 +139,7 @@ public:
     // Reads the byte at `at`, the next one.
     void step(QByteArrayView page, qsizetype at)
     {
-        auto ignore = [](std::string_view) {};
+        NoNames ignore;
         step(page, at, ignore);
         if (m_state != State::done)
             ++m_next;
@@ -135,6 +147,11 @@ public:
 
 private:
     enum class State { lessThan, tagName, between, name, afterName, afterEquals, quoted, unquoted, bogus, done };
+
+    // Counting alone: the names are not wanted.
+    struct NoNames {
+        void operator()(std::string_view) const { }
+    };
 
     template <typename OnName>
     void step(QByteArrayView page, qsizetype at, OnName& onName)
@@ -194,6 +211,8 @@ private:
     template <typename OnName>
     void nameRead(QByteArrayView page, qsizetype at, OnName& onName)
     {
+        if constexpr (std::is_same_v<OnName, NoNames>)
+            return;
         char lower[kNameLength];
         const char* name = page.data() + at - m_nameLength;
         std::transform(name, name + m_nameLength, lower, toLower);
@@ -276,8 +295,9 @@ public:
         m_lookOutQuote = 0;
     }
 
-    // Reads on up to `available`; false once a start tag has more attributes
-    // than allowed.
+    // Reads on up to `available`, or to the end of a plainly written start
+    // tag begun before it; false once a start tag has more attributes than
+    // allowed.
     bool scan(QByteArrayView page, qsizetype available)
     {
         const QByteArrayView text = page.first(available);
@@ -299,14 +319,19 @@ public:
                 continue;
             }
             if (!m_inTag && !m_lookOut) {
-                const qsizetype lessThan = text.indexOf('<', m_next);
+                const qsizetype lessThan = find(text, '<', m_next);
                 m_next = lessThan < 0 ? available : lessThan;
                 if (lessThan < 0)
                     return true;
+                // Read whole, past `available` if need be.
+                if (const qsizetype end = plainTagEnd(page, lessThan); end > 0) {
+                    m_next = end;
+                    continue;
+                }
             }
             if (m_inTag && m_tag.quote() && (!m_lookOut || m_lookOutQuote == m_tag.quote())) {
                 // Inside a quoted value only its closing quote counts.
-                const qsizetype closing = text.indexOf(m_tag.quote(), m_next);
+                const qsizetype closing = find(text, m_tag.quote(), m_next);
                 m_next = closing < 0 ? available : closing;
                 if (closing < 0)
                     return true;
@@ -351,6 +376,86 @@ public:
     }
 
 private:
+    // Where a start tag at `lessThan` ends, just past its ">", when it is
+    // too short to hold more attributes than allowed (each but the last
+    // takes a byte of name and one after it) and has no quote, which the
+    // look-out and a value would both read on from; otherwise 0.
+    static qsizetype shortTagEnd(QByteArrayView text, qsizetype lessThan)
+    {
+        constexpr qsizetype kShortTag = 2 * kMaxAttributes;
+        if (lessThan + 1 >= text.size() || !isAsciiLetter(text[lessThan + 1]))
+            return 0;
+        const char* tag = text.data() + lessThan;
+        const auto length = static_cast<size_t>(std::min(kShortTag, text.size() - lessThan));
+        const auto* greaterThan = static_cast<const char*>(std::memchr(tag, '>', length));
+        if (!greaterThan)
+            return 0;
+        for (const char* c = tag + 2; c < greaterThan; ++c) {
+            if (*c == '"' || *c == '\'')
+                return 0;
+        }
+        return greaterThan + 1 - text.data();
+    }
+
+    // Where a start tag at `lessThan` ends, just past its ">", when it is
+    // plainly written: names, blanks, "=" and values, with a quote only at
+    // the start of a value and at its end, where the look-out too takes them
+    // (the closing one found at once), and no more attributes than allowed;
+    // otherwise 0, and the tag is read a byte at a time.
+    static qsizetype plainTagEnd(QByteArrayView text, qsizetype lessThan)
+    {
+        if (const qsizetype end = shortTagEnd(text, lessThan); end > 0)
+            return end;
+        const char* c = text.data() + lessThan + 1;
+        const char* const end = text.data() + text.size();
+        const auto name = [&] {
+            const char* start = c;
+            while (c < end && continuesName(*c))
+                ++c;
+            return c - start < kNameLength;
+        };
+        const auto blanks = [&] {
+            while (c < end && isBlank(*c))
+                ++c;
+        };
+        if (c == end || !isAsciiLetter(*c) || !name())
+            return 0;
+        int attributes = 0;
+        for (;;) {
+            blanks();
+            if (c == end)
+                return 0;
+            if (*c == '>')
+                return c + 1 - text.data();
+            if (*c == '/' && c + 1 < end && c[1] == '>')
+                return c + 2 - text.data();
+            if (!startsName(*c) || ++attributes > kMaxAttributes || !name())
+                return 0;
+            blanks();
+            if (c == end)
+                return 0;
+            if (*c != '=')
+                continue;
+            ++c;
+            blanks();
+            if (c == end)
+                return 0;
+            if (*c == '"' || *c == '\'') {
+                const auto* closing = static_cast<const char*>(std::memchr(c + 1, *c, size_t(end - c - 1)));
+                if (!closing)
+                    return 0;
+                c = closing + 1;
+                continue;
+            }
+            // Unquoted: up to a blank or the tag's end.
+            while (c < end && !isBlank(*c) && *c != '>') {
+                if (*c == '"' || *c == '\'')
+                    return 0;
+                ++c;
+            }
+        }
+    }
+
     void startLookOut()
     {
         if (m_lookOut)
@@ -424,7 +529,9 @@ public:
         if (!name)
             return;
         const std::string_view text(reinterpret_cast<const char*>(name));
-        Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(name) >> 4) % m_recent.size()];
+        // The parser's names lie side by side: spread neighbours apart.
+        const auto slot = (reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits);
+        Recent& recent = m_recent[slot];
         if (recent.address == name && *recent.text == text)
             return;
         recent = {name, &add(text)};
@@ -449,7 +556,8 @@ private:
     };
     std::unordered_set<std::string_view> m_names;
     std::deque<std::string> m_copies;
-    std::array<Recent, 1024> m_recent{};
+    static constexpr int kRecentBits = 10;
+    std::array<Recent, std::size_t(1) << kRecentBits> m_recent{};
 };
 
 // libxml2 wants its set-up done once before threads use it.
@@ -575,7 +683,8 @@ private:
             // Ended with all read, or a new parser that read nothing.
             if (read <= m_parserStart || read >= to)
                 return;
-            m_slowTokens += kSlowTokensPerRestart;
+            if (++m_restarts % kRestartsPerSlowToken == 0)
+                ++m_slowTokens;
             if (m_slowTokens > m_slowTokenBudget)
                 return refuse(Failure::tooComplex);
             startParser(read);
@@ -597,7 +706,7 @@ private:
     void readReferences(qsizetype from, qsizetype to)
     {
         const QByteArrayView piece = m_page.sliced(from, to - from);
-        for (qsizetype at = piece.indexOf('&'); at >= 0; at = piece.indexOf('&', at + 1)) {
+        for (qsizetype at = find(piece, '&', 0); at >= 0; at = find(piece, '&', at + 1)) {
             const QByteArrayView rest = m_page.sliced(from + at + 1);
             if (rest.startsWith('#') || rest.startsWith("amp;") || rest.startsWith("lt;") || rest.startsWith("gt;")
                 || rest.startsWith("quot;"))
@@ -630,6 +739,12 @@ private:
             if (!m_readAhead.scan(m_page, end)) {
                 refuse(Failure::tooComplex);
                 return end;
+            }
+            // A start tag read whole goes in whole: the parser would hold
+            // its bytes until its end all the same.
+            if (m_readAhead.scanned() > end) {
+                end = m_readAhead.scanned();
+                continue;
             }
             const char quote = m_readAhead.lookOutQuote();
             if (end == m_page.size() || !quote)
@@ -801,6 +916,7 @@ private:
     bool m_documentEnded = false;
     QByteArray m_text;
     qsizetype m_slowTokens = 0;
+    qsizetype m_restarts = 0;
     const qsizetype m_slowTokenBudget;
     NameTable m_names;
     std::string_view m_lastReference;

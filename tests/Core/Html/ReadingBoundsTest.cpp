@@ -220,7 +220,9 @@ TEST(HtmlReadingBounds, HostilePagesAreAnsweredOrRefused)
         {"less-than signs", QByteArray(8 << 20, '<'), kRead},
         // Each close of the root stops the parser, and a new one reads on.
         {"content after the root, a few times", QByteArray("<html></html><p>x</p>").repeated(50), kRead},
-        {"the root closed again and again", QByteArray("<html></html>").repeated(1'000'000), Failure::tooComplex},
+        {"the root closed again and again", QByteArray("<html></html>").repeated(1'000'000), kRead},
+        // A new parser every eight bytes is more than the page pays for.
+        {"the root closed after every word", QByteArray("x</html>").repeated(2'000'000), Failure::tooComplex},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
