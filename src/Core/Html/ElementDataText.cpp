@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <vector>
 
 // How the bounds hold. libxml2's HTML parser has no limits of its own, and
 // some of its work grows faster than the page: it compares each attribute of
@@ -519,10 +519,12 @@ bool inReferenceName(char c)
 }
 
 // Names a parser can learn from: a set that also answers quickly for a name
-// it saw at the same address before, as the parser hands out its names.
+// it saw at the same address before, as the parser hands out its names. Open
+// addressing over one array: tens of thousands of names cost no allocation
+// each.
 class NameTable {
 public:
-    qsizetype size() const { return qsizetype(m_names.size()); }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
 
     void add(const xmlChar* name)
     {
@@ -532,31 +534,81 @@ public:
         // The parser's names lie side by side: spread neighbours apart.
         const auto slot = (reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits);
         Recent& recent = m_recent[slot];
-        if (recent.address == name && *recent.text == text)
+        if (recent.entry && recent.address == name && m_entries[recent.entry - 1].text == text)
             return;
-        recent = {name, &add(text)};
+        recent = {name, insert(text, true) + 1};
     }
+
+    void add(std::string_view name) { insert(name, true); }
 
     // Views into the page itself: the page outlives the table.
-    const std::string_view& add(std::string_view name)
-    {
-        if (const auto found = m_names.find(name); found != m_names.end())
-            return *found;
-        // Parser's names go away with the parser: keep copies.
-        m_copies.emplace_back(name);
-        return *m_names.insert(m_copies.back()).first;
-    }
-
-    void addFromPage(std::string_view nameInPage) { m_names.insert(nameInPage); }
+    void addFromPage(std::string_view nameInPage) { insert(nameInPage, false); }
 
 private:
+    struct Entry {
+        std::string_view text;
+        std::size_t hash;
+    };
     struct Recent {
         const xmlChar* address = nullptr;
-        const std::string_view* text = nullptr;
+        std::uint32_t entry = 0;  // one past, 0 for none
     };
-    std::unordered_set<std::string_view> m_names;
-    std::deque<std::string> m_copies;
+
+    // The entry's index.
+    std::uint32_t insert(std::string_view name, bool copy)
+    {
+        if (m_slots.empty())
+            m_slots.assign(kInitialSlots, 0);
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        for (; m_slots[i]; i = (i + 1) & mask) {
+            const Entry& entry = m_entries[m_slots[i] - 1];
+            if (entry.hash == hash && entry.text == name)
+                return m_slots[i] - 1;
+        }
+        // Parser's names go away with the parser: keep copies.
+        m_entries.push_back({copy ? keep(name) : name, hash});
+        const auto index = static_cast<std::uint32_t>(m_entries.size() - 1);
+        if (m_entries.size() * 2 <= m_slots.size()) {
+            m_slots[i] = index + 1;
+        } else {
+            m_slots.assign(m_slots.size() * 2, 0);
+            const std::size_t wider = m_slots.size() - 1;
+            for (std::uint32_t e = 0; e < m_entries.size(); ++e) {
+                std::size_t at = m_entries[e].hash & wider;
+                while (m_slots[at])
+                    at = (at + 1) & wider;
+                m_slots[at] = e + 1;
+            }
+        }
+        return index;
+    }
+
+    std::string_view keep(std::string_view name)
+    {
+        if (name.size() > kBlock / 4) {
+            m_large.emplace_back(name);
+            return m_large.back();
+        }
+        if (m_blocks.empty() || m_blockUsed + name.size() > kBlock) {
+            m_blocks.push_back(std::make_unique<char[]>(kBlock));
+            m_blockUsed = 0;
+        }
+        char* copy = m_blocks.back().get() + m_blockUsed;
+        std::memcpy(copy, name.data(), name.size());
+        m_blockUsed += name.size();
+        return {copy, name.size()};
+    }
+
+    static constexpr std::size_t kInitialSlots = 256;
+    static constexpr std::size_t kBlock = 16 * 1024;
     static constexpr int kRecentBits = 10;
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_slots;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_blockUsed = 0;
+    std::deque<std::string> m_large;
     std::array<Recent, std::size_t(1) << kRecentBits> m_recent{};
 };
 
