@@ -56,6 +56,11 @@ constexpr qsizetype kRestartsPerSlowToken = 6;
 // the pieces are short and searched often.
 qsizetype find(QByteArrayView text, char c, qsizetype from)
 {
+    // Near ones first, without the call.
+    for (const qsizetype near = std::min(text.size(), from + 8); from < near; ++from) {
+        if (text[from] == c)
+            return from;
+    }
     if (from >= text.size())
         return -1;
     const auto* found = static_cast<const char*>(std::memchr(text.data() + from, c, size_t(text.size() - from)));
@@ -328,6 +333,14 @@ public:
                     m_next = end;
                     continue;
                 }
+                // Neither a start tag nor a declaration: nothing to follow.
+                if (lessThan + 2 < available) {
+                    const char next = page[lessThan + 1];
+                    if (!isAsciiLetter(next) && (next != '!' || toLower(page[lessThan + 2]) != 'd')) {
+                        m_next = lessThan + 1;
+                        continue;
+                    }
+                }
             }
             if (m_inTag && m_tag.quote() && (!m_lookOut || m_lookOutQuote == m_tag.quote())) {
                 // Inside a quoted value only its closing quote counts.
@@ -385,16 +398,15 @@ private:
         constexpr qsizetype kShortTag = 2 * kMaxAttributes;
         if (lessThan + 1 >= text.size() || !isAsciiLetter(text[lessThan + 1]))
             return 0;
-        const char* tag = text.data() + lessThan;
-        const auto length = static_cast<size_t>(std::min(kShortTag, text.size() - lessThan));
-        const auto* greaterThan = static_cast<const char*>(std::memchr(tag, '>', length));
-        if (!greaterThan)
-            return 0;
-        for (const char* c = tag + 2; c < greaterThan; ++c) {
+        const char* const tag = text.data() + lessThan;
+        const char* const end = tag + std::min(kShortTag, text.size() - lessThan);
+        for (const char* c = tag + 2; c < end; ++c) {
+            if (*c == '>')
+                return c + 1 - text.data();
             if (*c == '"' || *c == '\'')
                 return 0;
         }
-        return greaterThan + 1 - text.data();
+        return 0;
     }
 
     // Where a start tag at `lessThan` ends, just past its ">", when it is
@@ -530,13 +542,17 @@ public:
     {
         if (!name)
             return;
-        const std::string_view text(reinterpret_cast<const char*>(name));
         // The parser's names lie side by side: spread neighbours apart.
         const auto slot = (reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits);
         Recent& recent = m_recent[slot];
-        if (recent.entry && recent.address == name && m_entries[recent.entry - 1].text == text)
-            return;
-        recent = {name, insert(text, true) + 1};
+        if (recent.address == name) {
+            // The same address may hold another name by now: compare.
+            const std::string_view known = m_entries[recent.entry].text;
+            const auto* text = reinterpret_cast<const char*>(name);
+            if (std::strncmp(known.data(), text, known.size()) == 0 && text[known.size()] == 0)
+                return;
+        }
+        recent = {name, insert(std::string_view(reinterpret_cast<const char*>(name)), true)};
     }
 
     void add(std::string_view name) { insert(name, true); }
@@ -550,8 +566,8 @@ private:
         std::size_t hash;
     };
     struct Recent {
-        const xmlChar* address = nullptr;
-        std::uint32_t entry = 0;  // one past, 0 for none
+        const xmlChar* address = nullptr;  // none when null
+        std::uint32_t entry = 0;
     };
 
     // The entry's index.
