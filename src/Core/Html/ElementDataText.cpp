@@ -7,6 +7,10 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlversion.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -56,6 +60,15 @@ constexpr qsizetype kRestartsPerSlowToken = 6;
 // the pieces are short and searched often.
 qsizetype find(QByteArrayView text, char c, qsizetype from)
 {
+#ifdef __SSE2__
+    // Near ones first, sixteen bytes at a time, without the call.
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (int blocks = 0; blocks < 2 && from + 16 <= text.size(); ++blocks, from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))
+            return from + __builtin_ctz(static_cast<unsigned>(found));
+    }
+#endif
     // Near ones first, without the call.
     for (const qsizetype near = std::min(text.size(), from + 8); from < near; ++from) {
         if (text[from] == c)
