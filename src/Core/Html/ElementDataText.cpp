@@ -40,7 +40,8 @@
 namespace Html {
 namespace {
 
-// Bytes handed to the parser at a time, about.
+// Bytes handed to the parser at a time, about: a piece runs on to the end
+// of a plainly written start tag begun in it.
 constexpr qsizetype kPiece = 64;
 
 // Bytes at most that the parser may hold back for the reading ahead to start
@@ -56,12 +57,11 @@ constexpr int kNameLength = 100;
 // as one slow token, so a page may close its root every eleven bytes or so.
 constexpr qsizetype kRestartsPerSlowToken = 6;
 
-// Where `c` first occurs in `text` from `from` on, or -1: memchr itself, as
-// the pieces are short and searched often.
+// Where `c` first occurs in `text` from `from` on, or -1. The next "<" or
+// quote is mostly a few bytes on: those are found without a call.
 qsizetype find(QByteArrayView text, char c, qsizetype from)
 {
 #ifdef __SSE2__
-    // Near ones first, sixteen bytes at a time, without the call.
     const __m128i wanted = _mm_set1_epi8(c);
     for (int blocks = 0; blocks < 2 && from + 16 <= text.size(); ++blocks, from += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
@@ -69,7 +69,6 @@ qsizetype find(QByteArrayView text, char c, qsizetype from)
             return from + __builtin_ctz(static_cast<unsigned>(found));
     }
 #endif
-    // Near ones first, without the call.
     for (const qsizetype near = std::min(text.size(), from + 8); from < near; ++from) {
         if (text[from] == c)
             return from;
@@ -289,7 +288,9 @@ private:
 // page; so a piece never ends there. Where the parser is known to be, the
 // reading starts over from the parser's own place and state; past that it
 // knows no script or comment and counts every "<" and letter as a tag, so it
-// may count more than the parser will, never less.
+// may count more than the parser will, never less. A plainly written start
+// tag, where the look-out and the parser agree on every quote, is read in
+// one go.
 class ReadAhead {
 public:
     // Where the reading has got to.
