@@ -59,7 +59,7 @@ constexpr qsizetype kRestartsPerSlowToken = 6;
 
 // Where `c` first occurs in `text` from `from` on, or -1. The next "<" or
 // quote is mostly a few bytes on: those are found without a call.
-qsizetype find(QByteArrayView text, char c, qsizetype from)
+[[gnu::always_inline]] inline qsizetype find(QByteArrayView text, char c, qsizetype from)
 {
 #ifdef __SSE2__
     const __m128i wanted = _mm_set1_epi8(c);
@@ -338,7 +338,11 @@ public:
                 continue;
             }
             if (!m_inTag && !m_lookOut) {
-                const qsizetype lessThan = find(text, '<', m_next);
+                qsizetype lessThan = find(text, '<', m_next);
+                // Neither a start tag nor a declaration: nothing to follow.
+                while (lessThan >= 0 && lessThan + 2 < available && !isAsciiLetter(page[lessThan + 1])
+                       && (page[lessThan + 1] != '!' || toLower(page[lessThan + 2]) != 'd'))
+                    lessThan = find(text, '<', lessThan + 1);
                 m_next = lessThan < 0 ? available : lessThan;
                 if (lessThan < 0)
                     return true;
@@ -346,14 +350,6 @@ public:
                 if (const qsizetype end = plainTagEnd(page, lessThan); end > 0) {
                     m_next = end;
                     continue;
-                }
-                // Neither a start tag nor a declaration: nothing to follow.
-                if (lessThan + 2 < available) {
-                    const char next = page[lessThan + 1];
-                    if (!isAsciiLetter(next) && (next != '!' || toLower(page[lessThan + 2]) != 'd')) {
-                        m_next = lessThan + 1;
-                        continue;
-                    }
                 }
             }
             if (m_inTag && m_tag.quote() && (!m_lookOut || m_lookOutQuote == m_tag.quote())) {
