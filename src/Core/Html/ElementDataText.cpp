@@ -580,24 +580,28 @@ private:
         std::uint32_t entry = 0;
     };
 
-    // The entry's index.
+    // The entry's index. A slot holds the upper half of a name's hash and
+    // one past its entry's index: most probes look at the slot alone.
     std::uint32_t insert(std::string_view name, bool copy)
     {
         if (m_slots.empty())
             m_slots.assign(kInitialSlots, 0);
         const std::size_t hash = std::hash<std::string_view>{}(name);
+        const std::uint64_t tag = std::uint64_t(hash) >> 32 << 32;
         const std::size_t mask = m_slots.size() - 1;
         std::size_t i = hash & mask;
         for (; m_slots[i]; i = (i + 1) & mask) {
-            const Entry& entry = m_entries[m_slots[i] - 1];
-            if (entry.hash == hash && entry.text == name)
-                return m_slots[i] - 1;
+            if ((m_slots[i] & ~kIndexBits) != tag)
+                continue;
+            const auto index = static_cast<std::uint32_t>((m_slots[i] & kIndexBits) - 1);
+            if (m_entries[index].text == name)
+                return index;
         }
         // Parser's names go away with the parser: keep copies.
         m_entries.push_back({copy ? keep(name) : name, hash});
         const auto index = static_cast<std::uint32_t>(m_entries.size() - 1);
         if (m_entries.size() * 2 <= m_slots.size()) {
-            m_slots[i] = index + 1;
+            m_slots[i] = tag | (index + 1);
         } else {
             m_slots.assign(m_slots.size() * 2, 0);
             const std::size_t wider = m_slots.size() - 1;
@@ -605,7 +609,7 @@ private:
                 std::size_t at = m_entries[e].hash & wider;
                 while (m_slots[at])
                     at = (at + 1) & wider;
-                m_slots[at] = e + 1;
+                m_slots[at] = (std::uint64_t(m_entries[e].hash) >> 32 << 32) | (e + 1);
             }
         }
         return index;
@@ -628,10 +632,11 @@ private:
     }
 
     static constexpr std::size_t kInitialSlots = 256;
+    static constexpr std::uint64_t kIndexBits = 0xFFFF'FFFFu;
     static constexpr std::size_t kBlock = 16 * 1024;
     static constexpr int kRecentBits = 10;
     std::vector<Entry> m_entries;
-    std::vector<std::uint32_t> m_slots;
+    std::vector<std::uint64_t> m_slots;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::size_t m_blockUsed = 0;
     std::deque<std::string> m_large;
