@@ -555,14 +555,22 @@ public:
         // The parser's names lie side by side: spread neighbours apart.
         const auto slot = (reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits);
         Recent& recent = m_recent[slot];
+        const auto* text = reinterpret_cast<const char*>(name);
+        // The same address may hold another name by now: compare, with the
+        // copy at hand for short names (the table itself is far off in
+        // memory once the parser has read on).
         if (recent.address == name) {
-            // The same address may hold another name by now: compare.
-            const std::string_view known = m_entries[recent.entry].text;
-            const auto* text = reinterpret_cast<const char*>(name);
+            const std::string_view known = recent.length <= kRecentText ? std::string_view(recent.text, recent.length)
+                                                                        : m_entries[recent.entry].text;
             if (std::strncmp(known.data(), text, known.size()) == 0 && text[known.size()] == 0)
                 return;
         }
-        recent = {name, insert(std::string_view(reinterpret_cast<const char*>(name)), true)};
+        const std::string_view found(text);
+        recent.address = name;
+        recent.entry = insert(found, true);
+        recent.length = static_cast<std::uint32_t>(std::min(found.size(), kRecentText + 1));
+        if (recent.length <= kRecentText)
+            std::memcpy(recent.text, found.data(), found.size());
     }
 
     void add(std::string_view name) { insert(name, true); }
@@ -575,9 +583,12 @@ private:
         std::string_view text;
         std::size_t hash;
     };
+    static constexpr std::size_t kRecentText = 16;
     struct Recent {
         const xmlChar* address = nullptr;  // none when null
         std::uint32_t entry = 0;
+        std::uint32_t length = 0;  // past kRecentText: in the entry alone
+        char text[kRecentText] = {};
     };
 
     // The entry's index. A slot holds the upper half of a name's hash and
@@ -634,7 +645,7 @@ private:
     static constexpr std::size_t kInitialSlots = 256;
     static constexpr std::uint64_t kIndexBits = 0xFFFF'FFFFu;
     static constexpr std::size_t kBlock = 16 * 1024;
-    static constexpr int kRecentBits = 10;
+    static constexpr int kRecentBits = 9;
     std::vector<Entry> m_entries;
     std::vector<std::uint64_t> m_slots;
     std::vector<std::unique_ptr<char[]>> m_blocks;
