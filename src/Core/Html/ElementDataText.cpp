@@ -7,6 +7,10 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlversion.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -18,7 +22,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <type_traits>
+#include <vector>
 
 // How the bounds hold. libxml2's HTML parser has no limits of its own, and
 // some of its work grows faster than the page: it compares each attribute of
@@ -35,7 +40,8 @@
 namespace Html {
 namespace {
 
-// Bytes handed to the parser at a time, about.
+// Bytes handed to the parser at a time, about: a piece runs on to the end
+// of a plainly written start tag begun in it.
 constexpr qsizetype kPiece = 64;
 
 // Bytes at most that the parser may hold back for the reading ahead to start
@@ -46,9 +52,32 @@ constexpr qsizetype kFollowWindow = 4 * kPiece;
 // begins the next name with the rest.
 constexpr int kNameLength = 100;
 
-// Markup after the root element has closed is an error to browsers too; the
-// new parser that reads it costs about as much as one.
-constexpr qsizetype kSlowTokensPerRestart = 1;
+// Markup after the root element has closed is read by a new parser, which
+// costs about as much as a dozen bytes of markup: this many new parsers count
+// as one slow token, so a page may close its root every eleven bytes or so.
+constexpr qsizetype kRestartsPerSlowToken = 6;
+
+// Where `c` first occurs in `text` from `from` on, or -1. The next "<" or
+// quote is mostly a few bytes on: those are found without a call.
+[[gnu::always_inline]] inline qsizetype find(QByteArrayView text, char c, qsizetype from)
+{
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (int blocks = 0; blocks < 2 && from + 16 <= text.size(); ++blocks, from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))
+            return from + __builtin_ctz(static_cast<unsigned>(found));
+    }
+#endif
+    for (const qsizetype near = std::min(text.size(), from + 8); from < near; ++from) {
+        if (text[from] == c)
+            return from;
+    }
+    if (from >= text.size())
+        return -1;
+    const auto* found = static_cast<const char*>(std::memchr(text.data() + from, c, size_t(text.size() - from)));
+    return found ? found - text.data() : -1;
+}
 
 bool isBlank(char c)
 {
@@ -127,7 +156,7 @@ public:
     // Reads the byte at `at`, the next one.
     void step(QByteArrayView page, qsizetype at)
     {
-        auto ignore = [](std::string_view) {};
+        NoNames ignore;
         step(page, at, ignore);
         if (m_state != State::done)
             ++m_next;
@@ -135,6 +164,11 @@ public:
 
 private:
     enum class State { lessThan, tagName, between, name, afterName, afterEquals, quoted, unquoted, bogus, done };
+
+    // Counting alone: the names are not wanted.
+    struct NoNames {
+        void operator()(std::string_view) const { }
+    };
 
     template <typename OnName>
     void step(QByteArrayView page, qsizetype at, OnName& onName)
@@ -194,6 +228,8 @@ private:
     template <typename OnName>
     void nameRead(QByteArrayView page, qsizetype at, OnName& onName)
     {
+        if constexpr (std::is_same_v<OnName, NoNames>)
+            return;
         char lower[kNameLength];
         const char* name = page.data() + at - m_nameLength;
         std::transform(name, name + m_nameLength, lower, toLower);
@@ -252,7 +288,9 @@ private:
 // page; so a piece never ends there. Where the parser is known to be, the
 // reading starts over from the parser's own place and state; past that it
 // knows no script or comment and counts every "<" and letter as a tag, so it
-// may count more than the parser will, never less.
+// may count more than the parser will, never less. A plainly written start
+// tag, where the look-out and the parser agree on every quote, is read in
+// one go.
 class ReadAhead {
 public:
     // Where the reading has got to.
@@ -276,8 +314,9 @@ public:
         m_lookOutQuote = 0;
     }
 
-    // Reads on up to `available`; false once a start tag has more attributes
-    // than allowed.
+    // Reads on up to `available`, or to the end of a plainly written start
+    // tag begun before it; false once a start tag has more attributes than
+    // allowed.
     bool scan(QByteArrayView page, qsizetype available)
     {
         const QByteArrayView text = page.first(available);
@@ -299,14 +338,23 @@ public:
                 continue;
             }
             if (!m_inTag && !m_lookOut) {
-                const qsizetype lessThan = text.indexOf('<', m_next);
+                qsizetype lessThan = find(text, '<', m_next);
+                // Neither a start tag nor a declaration: nothing to follow.
+                while (lessThan >= 0 && lessThan + 2 < available && !isAsciiLetter(page[lessThan + 1])
+                       && (page[lessThan + 1] != '!' || toLower(page[lessThan + 2]) != 'd'))
+                    lessThan = find(text, '<', lessThan + 1);
                 m_next = lessThan < 0 ? available : lessThan;
                 if (lessThan < 0)
                     return true;
+                // Read whole, past `available` if need be.
+                if (const qsizetype end = plainTagEnd(page, lessThan); end > 0) {
+                    m_next = end;
+                    continue;
+                }
             }
             if (m_inTag && m_tag.quote() && (!m_lookOut || m_lookOutQuote == m_tag.quote())) {
                 // Inside a quoted value only its closing quote counts.
-                const qsizetype closing = text.indexOf(m_tag.quote(), m_next);
+                const qsizetype closing = find(text, m_tag.quote(), m_next);
                 m_next = closing < 0 ? available : closing;
                 if (closing < 0)
                     return true;
@@ -351,6 +399,85 @@ public:
     }
 
 private:
+    // Where a start tag at `lessThan` ends, just past its ">", when it is
+    // too short to hold more attributes than allowed (each but the last
+    // takes a byte of name and one after it) and has no quote, which the
+    // look-out and a value would both read on from; otherwise 0.
+    static qsizetype shortTagEnd(QByteArrayView text, qsizetype lessThan)
+    {
+        constexpr qsizetype kShortTag = 2 * kMaxAttributes;
+        if (lessThan + 1 >= text.size() || !isAsciiLetter(text[lessThan + 1]))
+            return 0;
+        const char* const tag = text.data() + lessThan;
+        const char* const end = tag + std::min(kShortTag, text.size() - lessThan);
+        for (const char* c = tag + 2; c < end; ++c) {
+            if (*c == '>')
+                return c + 1 - text.data();
+            if (*c == '"' || *c == '\'')
+                return 0;
+        }
+        return 0;
+    }
+
+    // Where a start tag at `lessThan` ends, just past its ">", when it is
+    // plainly written: names, blanks, "=" and values, with a quote only at
+    // the start of a value and at its end, where the look-out too takes them
+    // (the closing one found at once), and no more attributes than allowed;
+    // otherwise 0, and the tag is read a byte at a time.
+    static qsizetype plainTagEnd(QByteArrayView text, qsizetype lessThan)
+    {
+        if (const qsizetype end = shortTagEnd(text, lessThan); end > 0)
+            return end;
+        const char* c = text.data() + lessThan + 1;
+        const char* const end = text.data() + text.size();
+        const auto name = [&] {
+            const char* start = c;
+            while (c < end && continuesName(*c))
+                ++c;
+            return c - start < kNameLength;
+        };
+        const auto blanks = [&] {
+            while (c < end && isBlank(*c))
+                ++c;
+        };
+        if (c == end || !isAsciiLetter(*c) || !name())
+            return 0;
+        int attributes = 0;
+        for (;;) {
+            blanks();
+            if (c == end)
+                return 0;
+            if (*c == '>')
+                return c + 1 - text.data();
+            if (*c == '/' && c + 1 < end && c[1] == '>')
+                return c + 2 - text.data();
+            if (!startsName(*c) || ++attributes > kMaxAttributes || !name())
+                return 0;
+            blanks();
+            if (c == end)
+                return 0;
+            if (*c != '=')
+                continue;
+            ++c;
+            blanks();
+            if (c == end)
+                return 0;
+            if (*c == '"' || *c == '\'') {
+                const auto* closing = static_cast<const char*>(std::memchr(c + 1, *c, size_t(end - c - 1)));
+                if (!closing)
+                    return 0;
+                c = closing + 1;
+                continue;
+            }
+            // Unquoted: up to a blank or the tag's end.
+            while (c < end && !isBlank(*c) && *c != '>') {
+                if (*c == '"' || *c == '\'')
+                    return 0;
+                ++c;
+            }
+        }
+    }
+
     void startLookOut()
     {
         if (m_lookOut)
@@ -414,42 +541,117 @@ bool inReferenceName(char c)
 }
 
 // Names a parser can learn from: a set that also answers quickly for a name
-// it saw at the same address before, as the parser hands out its names.
+// it saw at the same address before, as the parser hands out its names. Open
+// addressing over one array: tens of thousands of names cost no allocation
+// each.
 class NameTable {
 public:
-    qsizetype size() const { return qsizetype(m_names.size()); }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
 
     void add(const xmlChar* name)
     {
         if (!name)
             return;
-        const std::string_view text(reinterpret_cast<const char*>(name));
-        Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(name) >> 4) % m_recent.size()];
-        if (recent.address == name && *recent.text == text)
-            return;
-        recent = {name, &add(text)};
+        // The parser's names lie side by side: spread neighbours apart.
+        const auto slot = (reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits);
+        Recent& recent = m_recent[slot];
+        const auto* text = reinterpret_cast<const char*>(name);
+        // The same address may hold another name by now: compare, with the
+        // copy at hand for short names (the table itself is far off in
+        // memory once the parser has read on).
+        if (recent.address == name) {
+            const std::string_view known = recent.length <= kRecentText ? std::string_view(recent.text, recent.length)
+                                                                        : m_entries[recent.entry].text;
+            if (std::strncmp(known.data(), text, known.size()) == 0 && text[known.size()] == 0)
+                return;
+        }
+        const std::string_view found(text);
+        recent.address = name;
+        recent.entry = insert(found, true);
+        recent.length = static_cast<std::uint32_t>(std::min(found.size(), kRecentText + 1));
+        if (recent.length <= kRecentText)
+            std::memcpy(recent.text, found.data(), found.size());
     }
+
+    void add(std::string_view name) { insert(name, true); }
 
     // Views into the page itself: the page outlives the table.
-    const std::string_view& add(std::string_view name)
-    {
-        if (const auto found = m_names.find(name); found != m_names.end())
-            return *found;
-        // Parser's names go away with the parser: keep copies.
-        m_copies.emplace_back(name);
-        return *m_names.insert(m_copies.back()).first;
-    }
-
-    void addFromPage(std::string_view nameInPage) { m_names.insert(nameInPage); }
+    void addFromPage(std::string_view nameInPage) { insert(nameInPage, false); }
 
 private:
-    struct Recent {
-        const xmlChar* address = nullptr;
-        const std::string_view* text = nullptr;
+    struct Entry {
+        std::string_view text;
+        std::size_t hash;
     };
-    std::unordered_set<std::string_view> m_names;
-    std::deque<std::string> m_copies;
-    std::array<Recent, 1024> m_recent{};
+    static constexpr std::size_t kRecentText = 16;
+    struct Recent {
+        const xmlChar* address = nullptr;  // none when null
+        std::uint32_t entry = 0;
+        std::uint32_t length = 0;  // past kRecentText: in the entry alone
+        char text[kRecentText] = {};
+    };
+
+    // The entry's index. A slot holds the upper half of a name's hash and
+    // one past its entry's index: most probes look at the slot alone.
+    std::uint32_t insert(std::string_view name, bool copy)
+    {
+        if (m_slots.empty())
+            m_slots.assign(kInitialSlots, 0);
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        const std::uint64_t tag = std::uint64_t(hash) >> 32 << 32;
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        for (; m_slots[i]; i = (i + 1) & mask) {
+            if ((m_slots[i] & ~kIndexBits) != tag)
+                continue;
+            const auto index = static_cast<std::uint32_t>((m_slots[i] & kIndexBits) - 1);
+            if (m_entries[index].text == name)
+                return index;
+        }
+        // Parser's names go away with the parser: keep copies.
+        m_entries.push_back({copy ? keep(name) : name, hash});
+        const auto index = static_cast<std::uint32_t>(m_entries.size() - 1);
+        if (m_entries.size() * 2 <= m_slots.size()) {
+            m_slots[i] = tag | (index + 1);
+        } else {
+            m_slots.assign(m_slots.size() * 2, 0);
+            const std::size_t wider = m_slots.size() - 1;
+            for (std::uint32_t e = 0; e < m_entries.size(); ++e) {
+                std::size_t at = m_entries[e].hash & wider;
+                while (m_slots[at])
+                    at = (at + 1) & wider;
+                m_slots[at] = (std::uint64_t(m_entries[e].hash) >> 32 << 32) | (e + 1);
+            }
+        }
+        return index;
+    }
+
+    std::string_view keep(std::string_view name)
+    {
+        if (name.size() > kBlock / 4) {
+            m_large.emplace_back(name);
+            return m_large.back();
+        }
+        if (m_blocks.empty() || m_blockUsed + name.size() > kBlock) {
+            m_blocks.push_back(std::make_unique<char[]>(kBlock));
+            m_blockUsed = 0;
+        }
+        char* copy = m_blocks.back().get() + m_blockUsed;
+        std::memcpy(copy, name.data(), name.size());
+        m_blockUsed += name.size();
+        return {copy, name.size()};
+    }
+
+    static constexpr std::size_t kInitialSlots = 256;
+    static constexpr std::uint64_t kIndexBits = 0xFFFF'FFFFu;
+    static constexpr std::size_t kBlock = 16 * 1024;
+    static constexpr int kRecentBits = 9;
+    std::vector<Entry> m_entries;
+    std::vector<std::uint64_t> m_slots;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_blockUsed = 0;
+    std::deque<std::string> m_large;
+    std::array<Recent, std::size_t(1) << kRecentBits> m_recent{};
 };
 
 // libxml2 wants its set-up done once before threads use it.
@@ -575,7 +777,8 @@ private:
             // Ended with all read, or a new parser that read nothing.
             if (read <= m_parserStart || read >= to)
                 return;
-            m_slowTokens += kSlowTokensPerRestart;
+            if (++m_restarts % kRestartsPerSlowToken == 0)
+                ++m_slowTokens;
             if (m_slowTokens > m_slowTokenBudget)
                 return refuse(Failure::tooComplex);
             startParser(read);
@@ -597,7 +800,7 @@ private:
     void readReferences(qsizetype from, qsizetype to)
     {
         const QByteArrayView piece = m_page.sliced(from, to - from);
-        for (qsizetype at = piece.indexOf('&'); at >= 0; at = piece.indexOf('&', at + 1)) {
+        for (qsizetype at = find(piece, '&', 0); at >= 0; at = find(piece, '&', at + 1)) {
             const QByteArrayView rest = m_page.sliced(from + at + 1);
             if (rest.startsWith('#') || rest.startsWith("amp;") || rest.startsWith("lt;") || rest.startsWith("gt;")
                 || rest.startsWith("quot;"))
@@ -630,6 +833,12 @@ private:
             if (!m_readAhead.scan(m_page, end)) {
                 refuse(Failure::tooComplex);
                 return end;
+            }
+            // A start tag read whole goes in whole: the parser would hold
+            // its bytes until its end all the same.
+            if (m_readAhead.scanned() > end) {
+                end = m_readAhead.scanned();
+                continue;
             }
             const char quote = m_readAhead.lookOutQuote();
             if (end == m_page.size() || !quote)
@@ -801,6 +1010,7 @@ private:
     bool m_documentEnded = false;
     QByteArray m_text;
     qsizetype m_slowTokens = 0;
+    qsizetype m_restarts = 0;
     const qsizetype m_slowTokenBudget;
     NameTable m_names;
     std::string_view m_lastReference;

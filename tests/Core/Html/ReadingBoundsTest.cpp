@@ -117,6 +117,10 @@ TEST(HtmlReadingBounds, AttributesOnOneTag)
     const Case cases[] = {
         {"the bound", tagWithAttributes(Html::kMaxAttributes), kRead},
         {"the bound on every tag", tagWithAttributes(Html::kMaxAttributes).repeated(200), kRead},
+        {"one past the bound", tagWithAttributes(Html::kMaxAttributes + 1), Failure::tooComplex},
+        {"the bound in one-letter names", "<a" + QByteArray(" b").repeated(Html::kMaxAttributes) + ">", kRead},
+        {"one past the bound in one-letter names", "<a" + QByteArray(" b").repeated(Html::kMaxAttributes + 1) + ">",
+         Failure::tooComplex},
         {"twice the bound", tagWithAttributes(2 * Html::kMaxAttributes), Failure::tooComplex},
         {"200,000 attributes", tagWithAttributes(200'000), Failure::tooComplex},
         {"one name repeated", "<div" + QByteArray(" a").repeated(2 * Html::kMaxAttributes) + ">", Failure::tooComplex},
@@ -143,6 +147,14 @@ TEST(HtmlReadingBounds, AttributesOnOneTag)
         SCOPED_TRACE(c.name);
         const QByteArray page = c.markup.contains(kElement) ? c.markup : c.markup + kElement;
         EXPECT_EQ(refusal(page), c.expected);
+    }
+
+    // Wherever the page is cut, a tag is counted whole.
+    for (int shift = 0; shift < 80; ++shift) {
+        SCOPED_TRACE(shift);
+        const QByteArray before = "<p>" + QByteArray(shift, 'x');
+        EXPECT_EQ(refusal(before + tagWithAttributes(Html::kMaxAttributes).repeated(3) + kElement), kRead);
+        EXPECT_EQ(refusal(before + tagWithAttributes(Html::kMaxAttributes + 1) + kElement), Failure::tooComplex);
     }
 
     // Nor does a comment hold back what follows, wherever the page is cut.
@@ -220,7 +232,9 @@ TEST(HtmlReadingBounds, HostilePagesAreAnsweredOrRefused)
         {"less-than signs", QByteArray(8 << 20, '<'), kRead},
         // Each close of the root stops the parser, and a new one reads on.
         {"content after the root, a few times", QByteArray("<html></html><p>x</p>").repeated(50), kRead},
-        {"the root closed again and again", QByteArray("<html></html>").repeated(1'000'000), Failure::tooComplex},
+        {"the root closed again and again", QByteArray("<html></html>").repeated(1'000'000), kRead},
+        // A new parser every eight bytes is more than the page pays for.
+        {"the root closed after every word", QByteArray("x</html>").repeated(2'000'000), Failure::tooComplex},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
