@@ -1,10 +1,21 @@
 #include "Core/Networking/TlsTrust.h"
 
 #include <QList>
+#include <QMutex>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace TlsTrust {
+
+namespace {
+
+QMutex g_mutex;
+// Set once, by trustFromEnvironmentInBackground().
+QFuture<bool> g_pending;
+bool g_started = false;
+
+}  // namespace
 
 int trustCertificatesFrom(const QString& file)
 {
@@ -35,6 +46,44 @@ bool trustFromEnvironment()
         return true;
     const QString file = qEnvironmentVariable(kExtraCertificatesVariable);
     return !file.isEmpty() && trustCertificatesFrom(file) > 0;
+}
+
+void trustFromEnvironmentInBackground(std::function<void()> nothingTrusted)
+{
+    QMutexLocker lock(&g_mutex);
+    if (g_started || !qEnvironmentVariableIsSet(kExtraCertificatesVariable))
+        return;
+    g_started = true;
+    const QString file = qEnvironmentVariable(kExtraCertificatesVariable);
+    g_pending = QtConcurrent::run([file, nothingTrusted = std::move(nothingTrusted)] {
+        const bool trusted = !file.isEmpty() && trustCertificatesFrom(file) > 0;
+        if (!trusted && nothingTrusted)
+            nothingTrusted();
+        return trusted;
+    });
+}
+
+QFuture<bool> whenTrusted()
+{
+    QMutexLocker lock(&g_mutex);
+    if (!g_started)
+        return QtFuture::makeReadyFuture(true);
+    return g_pending;
+}
+
+bool mustWaitFor(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String("https"))
+        return false;
+    QMutexLocker lock(&g_mutex);
+    return g_started && !g_pending.isFinished();
+}
+
+bool waitUntilTrusted()
+{
+    QFuture<bool> pending = whenTrusted();
+    pending.waitForFinished();
+    return pending.result();
 }
 
 }  // namespace TlsTrust

@@ -1,6 +1,7 @@
 #include "Core/Updates/Updater.h"
 
 #include "Core/Debug/DebugLog.h"
+#include "Core/Networking/TlsTrust.h"
 #include "Core/Utilities/Clock.h"
 #include "Core/Utilities/WebAddress.h"
 
@@ -94,6 +95,10 @@ void Updater::beginCheck(bool userInitiated)
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(30'000);
     m_tooLarge = false;
+    // Made once the extra roots are read, so that it carries them (a wait
+    // only in the first moments of a process that names some).
+    if (TlsTrust::mustWaitFor(url))
+        TlsTrust::waitUntilTrusted();
     m_reply = m_network->get(request);
     QNetworkReply* reply = m_reply;
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
