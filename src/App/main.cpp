@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
     // The installed desktop entry's name, so that the desktop shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.pelimora.Pelimora"));
 
-    // Read while the window is made; the first https request waits for it.
-    TlsTrust::trustFromEnvironmentInBackground([] {
+    // Read off the main thread when the first https request needs it.
+    TlsTrust::trustFromEnvironmentWhenNeeded([] {
         std::fprintf(stderr, "Pelimora: no certificate could be read from %s\n", TlsTrust::kExtraCertificatesVariable);
     });
 

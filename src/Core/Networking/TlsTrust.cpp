@@ -11,7 +11,11 @@ namespace TlsTrust {
 namespace {
 
 QMutex g_mutex;
-// Set once, by trustFromEnvironmentInBackground().
+// Set once, by trustFromEnvironmentWhenNeeded().
+bool g_configured = false;
+QString g_file;
+std::function<void()> g_nothingTrusted;
+// The reading, once the first request asked for it.
 QFuture<bool> g_pending;
 bool g_started = false;
 
@@ -48,26 +52,30 @@ bool trustFromEnvironment()
     return !file.isEmpty() && trustCertificatesFrom(file) > 0;
 }
 
-void trustFromEnvironmentInBackground(std::function<void()> nothingTrusted)
+void trustFromEnvironmentWhenNeeded(std::function<void()> nothingTrusted)
 {
     QMutexLocker lock(&g_mutex);
-    if (g_started || !qEnvironmentVariableIsSet(kExtraCertificatesVariable))
+    if (g_configured || !qEnvironmentVariableIsSet(kExtraCertificatesVariable))
         return;
-    g_started = true;
-    const QString file = qEnvironmentVariable(kExtraCertificatesVariable);
-    g_pending = QtConcurrent::run([file, nothingTrusted = std::move(nothingTrusted)] {
-        const bool trusted = !file.isEmpty() && trustCertificatesFrom(file) > 0;
-        if (!trusted && nothingTrusted)
-            nothingTrusted();
-        return trusted;
-    });
+    g_configured = true;
+    g_file = qEnvironmentVariable(kExtraCertificatesVariable);
+    g_nothingTrusted = std::move(nothingTrusted);
 }
 
 QFuture<bool> whenTrusted()
 {
     QMutexLocker lock(&g_mutex);
-    if (!g_started)
+    if (!g_configured)
         return QtFuture::makeReadyFuture(true);
+    if (!g_started) {
+        g_started = true;
+        g_pending = QtConcurrent::run([file = g_file, nothingTrusted = g_nothingTrusted] {
+            const bool trusted = !file.isEmpty() && trustCertificatesFrom(file) > 0;
+            if (!trusted && nothingTrusted)
+                nothingTrusted();
+            return trusted;
+        });
+    }
     return g_pending;
 }
 
@@ -76,7 +84,7 @@ bool mustWaitFor(const QUrl& url)
     if (url.scheme() != QLatin1String("https"))
         return false;
     QMutexLocker lock(&g_mutex);
-    return g_started && !g_pending.isFinished();
+    return g_configured && !(g_started && g_pending.isFinished());
 }
 
 bool waitUntilTrusted()

@@ -23,22 +23,23 @@ int trustCertificatesFrom(const QString& file);
 // false when the variable is set but nothing could be trusted from it.
 bool trustFromEnvironment();
 
-// trustFromEnvironment() on a worker thread: returns at once, so that the
-// start does not wait for the system's store. `nothingTrusted` runs on that
-// thread when the variable is set but nothing could be trusted from it. Once
-// per process; later calls do nothing.
-void trustFromEnvironmentInBackground(std::function<void()> nothingTrusted = {});
+// trustFromEnvironment(), put off until the first https request needs it and
+// then run on a worker thread: the start does not read the system's store.
+// Notes the file the environment names and returns at once. `nothingTrusted`
+// runs on the worker thread when nothing could be trusted from the file.
+// Once per process; later calls do nothing.
+void trustFromEnvironmentWhenNeeded(std::function<void()> nothingTrusted = {});
 
 // What an https request waits for before it is made, so that it carries the
-// extra roots: finished at once when nothing is being read in the
-// background. Its result says whether the reading trusted anything (true
-// when nothing was asked for). Any thread.
+// extra roots: starts the reading on a worker thread on the first call;
+// finished at once when nothing is to be read. Its result says whether the
+// reading trusted anything (true when nothing was asked for). Any thread.
 QFuture<bool> whenTrusted();
-// Whether `url` has to wait for whenTrusted() (an https address while the
-// reading is still under way).
+// Whether a request to `url` has to wait for whenTrusted() first: an https
+// address while the extra roots are not yet read.
 bool mustWaitFor(const QUrl& url);
-// Blocks until whenTrusted() is finished: for a thread that cannot wait
-// otherwise. Returns its result.
+// Blocks until whenTrusted() is finished: for a thread other than the main
+// one that cannot wait otherwise. Returns its result.
 bool waitUntilTrusted();
 
 }  // namespace TlsTrust

@@ -69,10 +69,10 @@ TEST(TlsTrustTest, ALocalServiceIsReachedOnlyOnceItsCertificateIsTrusted)
     EXPECT_GT(QSslConfiguration::defaultConfiguration().caCertificates().size(), 1);
 }
 
-// The roots named by the environment are read on a worker thread while the
-// program starts; an https request made meanwhile waits for them rather than
+// The roots named by the environment are read on a worker thread once the
+// first https request needs them; that request waits for them rather than
 // going out without.
-TEST(TlsTrustTest, AnHttpsRequestMadeWhileTheRootsAreReadInTheBackgroundCarriesThem)
+TEST(TlsTrustTest, TheFirstHttpsRequestCarriesTheRootsReadWhenItNeedsThem)
 {
     const QList<QSslCertificate> local = QSslCertificate::fromPath(testsupport::localTlsCertificate());
     ASSERT_FALSE(local.isEmpty());
@@ -96,9 +96,11 @@ TEST(TlsTrustTest, AnHttpsRequestMadeWhileTheRootsAreReadInTheBackgroundCarriesT
 
     std::atomic<int> nothingTrusted = 0;
     qputenv(TlsTrust::kExtraCertificatesVariable, testsupport::localTlsCertificate().toUtf8());
-    TlsTrust::trustFromEnvironmentInBackground([&] { ++nothingTrusted; });
+    TlsTrust::trustFromEnvironmentWhenNeeded([&] { ++nothingTrusted; });
     qunsetenv(TlsTrust::kExtraCertificatesVariable);
-    // Plain http never waits.
+    // Nothing is read before a request needs it; plain http never waits.
+    EXPECT_FALSE(QSslConfiguration::defaultConfiguration().caCertificates().contains(local.first()));
+    EXPECT_TRUE(TlsTrust::mustWaitFor(url));
     EXPECT_FALSE(TlsTrust::mustWaitFor(service.url("page")));
 
     // The first request goes out at once, through the program's client.
