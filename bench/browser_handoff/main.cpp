@@ -17,6 +17,8 @@
 #include "../common/WindowBench.h"
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
+#include "Core/Playback/PlayerManager.h"
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
 
@@ -34,7 +36,11 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <map>
+#include <string>
 #include <cstring>
 
 Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
@@ -93,24 +99,60 @@ int runChild(int argc, char** argv, const QString& page)
 
     qint64 streamNs = 0;
     qint64 mappedNs = 0;
-    bool pressed = false;
+    qint64 pressNs = 0;
+    // The stages of the hand-off after the press, each printed once.
+    bool screenMade = false, engineMade = false, settled = false, firstFrame = false, firstFrameShown = false;
+    const auto stage = [&](const char* name) {
+        std::printf("stage %s %.1f\n", name, (monotonicNs() - pressNs) / 1e6);
+        std::fflush(stdout);
+    };
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (firstFrame && !firstFrameShown) {
+            firstFrameShown = true;
+            stage("frame_swapped");
+        }
+    });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, window, [&] {
+        if (pressNs) {
+            auto* screen = window->findChild<QQuickItem*>(QStringLiteral("screen:nativePlayer"));
+            auto* player = screen ? screen->property("screenModel").value<NativePlayerScreenModel*>() : nullptr;
+            if (screen && !screenMade) {
+                screenMade = true;
+                stage("screen_made");
+            }
+            auto* stack = window->findChild<QQuickItem*>(QStringLiteral("navigationStack"));
+            if (screenMade && stack && !stack->property("busy").toBool() && !settled) {
+                settled = true;
+                stage("transition_done");
+            }
+            PlayerManager* manager = player ? player->playerManager() : nullptr;
+            if (manager && manager->property("player").value<QObject*>() && !engineMade) {
+                engineMade = true;
+                stage("engine_made");
+            }
+            if (manager && manager->hasRenderedFirstFrame() && !firstFrame) {
+                firstFrame = true;
+                stage("first_frame_callback");
+            }
+            return;
+        }
         auto* screen = window->findChild<QQuickItem*>(QStringLiteral("screen:webBrowser"));
         auto* model = screen ? screen->property("screenModel").value<WebBrowserScreenModel*>() : nullptr;
-        if (!model || pressed)
+        if (!model)
             return;
         if (!streamNs && model->viewModel()->hasNativePlayableVideo())
             streamNs = monotonicNs();
         if (streamNs && !mappedNs && mpvMapped())
             mappedNs = monotonicNs();
         if (streamNs && monotonicNs() - streamNs >= qint64(kLookMs) * 1'000'000) {
-            pressed = true;
             std::printf("mpv_at_press=%d mapped_after_stream_ms=%.1f\n", mpvMapped() ? 1 : 0,
                         mappedNs ? (mappedNs - streamNs) / 1e6 : -1.0);
-            std::printf("press_ns=%lld\n", static_cast<long long>(monotonicNs()));
+            pressNs = monotonicNs();
+            std::printf("press_ns=%lld\n", static_cast<long long>(pressNs));
             std::fflush(stdout);
             model->playNatively();
+            poll.setInterval(2);
         }
     });
     poll.start(20);
@@ -157,6 +199,8 @@ struct HandOff {
     double pressToFrameMs = -1;
     bool mpvAtPress = false;
     double mappedAfterStreamMs = -1;
+    // The child's own stages after the press, in ms.
+    std::map<std::string, double> stages;
 };
 
 HandOff measureHandOff(const QProcessEnvironment& env, const QString& page)
@@ -174,8 +218,8 @@ HandOff measureHandOff(const QProcessEnvironment& env, const QString& page)
     qint64 pressNs = 0;
     QByteArray out;
     QEventLoop loop;
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, &child, [&] { out += child.readAllStandardOutput(); });
     QObject::connect(&child, &QProcess::readyReadStandardOutput, &loop, [&] {
-        out += child.readAllStandardOutput();
         long long ns = 0;
         int mpv = 0;
         double mapped = -1;
@@ -198,8 +242,18 @@ HandOff measureHandOff(const QProcessEnvironment& env, const QString& page)
         const qint64 seenNs = waitForPattern(child, 30'000);
         if (seenNs)
             run.pressToFrameMs = (seenNs - pressNs) / 1e6;
+        // The child's last stages.
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     end(child);
+    out += child.readAllStandardOutput();
+    for (const QByteArray& line : out.split('\n')) {
+        char name[64] = {};
+        double ms = 0;
+        if (std::sscanf(line.constData(), "stage %63s %lf", name, &ms) == 2)
+            run.stages[name] = ms;
+    }
     return run;
 }
 
@@ -247,15 +301,21 @@ int main(int argc, char** argv)
 
     QTemporaryDir home;
     std::vector<double> handOff, own, mapped;
+    std::map<std::string, std::vector<double>> stages;
     int mpvAtPress = 0;
     for (int i = 0; i < runs; ++i) {
-        const HandOff app
-            = measureHandOff(childEnvironment(home.path() + QStringLiteral("/app-%1").arg(i), demo.base()), page);
+        QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/app-%1").arg(i), demo.base());
+        // The browser engine refuses its sandbox to root (as in a container).
+        if (::geteuid() == 0)
+            env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        const HandOff app = measureHandOff(env, page);
         if (app.pressToFrameMs >= 0)
             handOff.push_back(app.pressToFrameMs);
         if (app.mappedAfterStreamMs >= 0)
             mapped.push_back(app.mappedAfterStreamMs);
         mpvAtPress += app.mpvAtPress ? 1 : 0;
+        for (const auto& [name, ms] : app.stages)
+            stages[name].push_back(ms);
         const double mpvMs
             = measureMpv(mpv, stream, childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
         if (mpvMs >= 0)
@@ -267,6 +327,12 @@ int main(int argc, char** argv)
     report("hand-off: play pressed -> first video frame on screen", handOff, "ms");
     report("mpv --vo=gpu: process start -> first video frame on screen", own, "ms");
     report("libmpv mapped, after the page reported its stream", mapped, "ms");
+    std::printf("Stages of the hand-off in the program, from the press:\n");
+    for (const char* name :
+         {"screen_made", "engine_made", "transition_done", "first_frame_callback", "frame_swapped"}) {
+        const std::string label = std::string("  ") + name;
+        report(label.c_str(), stages[name], "ms");
+    }
     std::printf("libmpv already mapped when play was pressed: %d of %d runs\n", mpvAtPress, runs);
     std::printf("\nRatio (medians):\n");
     ratio("hand-off / mpv --vo=gpu", median(handOff), median(own), 1.2);
