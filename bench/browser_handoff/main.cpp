@@ -10,8 +10,9 @@
 //    start to its first video frame on screen, in a window of the same size.
 // A frame counts once the screen shows the test pattern's colours (the
 // page's own video element does not play the stream). The child also says
-// whether libmpv was mapped at the press, and how long after the stream was
-// reported it became mapped.
+// whether libmpv was mapped at the press, how long after the stream was
+// reported it became mapped, and the stages of the hand-off it saw (screen
+// made, engine made, slide ended, mpv's first frame, that frame swapped).
 //
 //   bench_browser_handoff [runs]      (under a display: xvfb-run -a ...)
 #include "../common/WindowBench.h"
