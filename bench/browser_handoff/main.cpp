@@ -12,7 +12,9 @@
 // page's own video element does not play the stream). The child also says
 // whether libmpv was mapped at the press, how long after the stream was
 // reported it became mapped, and the stages of the hand-off it saw (screen
-// made, engine made, slide ended, mpv's first frame, that frame swapped).
+// made, engine made, slide ended, mpv's first frame, that frame swapped),
+// and the longest the main thread went without its 20 ms poll while the
+// player was being prepared.
 //
 //   bench_browser_handoff [runs]      (under a display: xvfb-run -a ...)
 #include "../common/WindowBench.h"
@@ -101,6 +103,10 @@ int runChild(int argc, char** argv, const QString& page)
     qint64 streamNs = 0;
     qint64 mappedNs = 0;
     qint64 pressNs = 0;
+    // The longest the main thread went without running the poll while the
+    // player was prepared (from the stream's report to the press).
+    qint64 lastTickNs = 0;
+    qint64 longestGapNs = 0;
     // The stages of the hand-off after the press, each printed once.
     bool screenMade = false, engineMade = false, settled = false, firstFrame = false, firstFrameShown = false;
     const auto stage = [&](const char* name) {
@@ -142,6 +148,10 @@ int runChild(int argc, char** argv, const QString& page)
         auto* model = screen ? screen->property("screenModel").value<WebBrowserScreenModel*>() : nullptr;
         if (!model)
             return;
+        const qint64 now = monotonicNs();
+        if (streamNs && lastTickNs)
+            longestGapNs = std::max(longestGapNs, now - lastTickNs);
+        lastTickNs = now;
         if (!streamNs && model->viewModel()->hasNativePlayableVideo())
             streamNs = monotonicNs();
         if (streamNs && !mappedNs && mpvMapped())
@@ -149,6 +159,7 @@ int runChild(int argc, char** argv, const QString& page)
         if (streamNs && monotonicNs() - streamNs >= qint64(kLookMs) * 1'000'000) {
             std::printf("mpv_at_press=%d mapped_after_stream_ms=%.1f\n", mpvMapped() ? 1 : 0,
                         mappedNs ? (mappedNs - streamNs) / 1e6 : -1.0);
+            std::printf("stage longest_main_thread_gap_while_preparing %.1f\n", longestGapNs / 1e6);
             pressNs = monotonicNs();
             std::printf("press_ns=%lld\n", static_cast<long long>(pressNs));
             std::fflush(stdout);
@@ -328,6 +339,8 @@ int main(int argc, char** argv)
     report("hand-off: play pressed -> first video frame on screen", handOff, "ms");
     report("mpv --vo=gpu: process start -> first video frame on screen", own, "ms");
     report("libmpv mapped, after the page reported its stream", mapped, "ms");
+    report("main thread's longest gap between 20 ms ticks, stream to press",
+           stages["longest_main_thread_gap_while_preparing"], "ms");
     std::printf("Stages of the hand-off in the program, from the press:\n");
     for (const char* name :
          {"screen_made", "engine_made", "transition_done", "first_frame_callback", "frame_swapped"}) {
