@@ -8,6 +8,8 @@
 #include "Core/Networking/Config.h"
 
 #include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace {
 AppContext* g_instance = nullptr;
@@ -50,9 +52,28 @@ QString AppContext::versionText() const
     return L::s(QStringLiteral("app_version")).arg(Config::shortVersion(), Config::buildNumber());
 }
 
-AppContext* AppContext::create(QQmlEngine*, QJSEngine*)
+void AppContext::preparePlayer()
+{
+    if (m_preparedPlayer || !m_engine)
+        return;
+    const QString file = Screens::screenFiles().screens.value(QStringLiteral("nativePlayer"));
+    // The address the navigation stack gives the same screen, so that its
+    // push finds the compiled type in the engine's cache. The engine loads
+    // an asynchronous component's imports, plugins among them, on its loader
+    // thread.
+    const QUrl url(QStringLiteral("qrc:/qt/qml/Pelimora/") + file);
+    m_preparedPlayer = new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine);
+}
+
+QQmlComponent* AppContext::preparedPlayer() const
+{
+    return m_preparedPlayer;
+}
+
+AppContext* AppContext::create(QQmlEngine* qmlEngine, QJSEngine*)
 {
     Q_ASSERT(g_instance);
+    g_instance->m_engine = qmlEngine;
     // Owned by the composition root, not by the engine.
     QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
     return g_instance;

@@ -8,10 +8,12 @@
 #include "Navigation/AppRouter.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
+class QQmlComponent;
 class QQmlEngine;
 class QJSEngine;
 class PelimoratvOSApp;
@@ -40,6 +42,14 @@ public:
     UpdateAlertModel* updateAlert() const { return m_updateAlert.get(); }
     QString versionText() const;
 
+    // A page of the browser reported a stream: the native player's screen is
+    // compiled in the background, and with it the player module and libmpv
+    // are loaded off the main thread, so that a hand-off does not wait for
+    // them. Once per run; the home page alone never asks.
+    Q_INVOKABLE void preparePlayer();
+    // The screen's component once preparePlayer() was called; null before.
+    QQmlComponent* preparedPlayer() const;
+
     // The QML engine asks for the singleton here.
     static AppContext* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
     static AppContext* instance();
@@ -55,4 +65,7 @@ private:
     std::unique_ptr<CheckForUpdatesViewModel> m_updates;
     std::unique_ptr<UpdateAlertModel> m_updateAlert;
     QtTexts m_qtTexts;
+    QPointer<QQmlEngine> m_engine;
+    // Owned by the engine, which may go first.
+    QPointer<QQmlComponent> m_preparedPlayer;
 };

@@ -66,8 +66,10 @@ int main(int argc, char* argv[])
     // The installed desktop entry's name, so that the desktop shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.pelimora.Pelimora"));
 
-    if (!TlsTrust::trustFromEnvironment())
+    // Read off the main thread when the first https request needs it.
+    TlsTrust::trustFromEnvironmentWhenNeeded([] {
         std::fprintf(stderr, "Pelimora: no certificate could be read from %s\n", TlsTrust::kExtraCertificatesVariable);
+    });
 
     AppComposition composition(liveStartupServices());
     QQmlApplicationEngine engine;

@@ -4,11 +4,13 @@
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Networking/AppInfo.h"
 #include "Core/Networking/Config.h"
+#include "Core/Networking/TlsTrust.h"
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,6 +122,16 @@ private:
     {
         if (!m_manager)
             m_manager = new QNetworkAccessManager(this);
+        if (TlsTrust::mustWaitFor(request.url())) {
+            // Sent once the extra roots are read, so that it carries them.
+            auto* waiting = new QFutureWatcher<bool>(this);
+            connect(waiting, &QFutureWatcherBase::finished, this, [this, waiting, request, body, secret] {
+                waiting->deleteLater();
+                start(request, body, secret);
+            });
+            waiting->setFuture(TlsTrust::whenTrusted());
+            return;
+        }
         QNetworkReply* reply = m_manager->post(request, body);
         // A limit on the whole exchange: a collector that answers a byte at a
         // time never trips the transfer's inactivity limit.

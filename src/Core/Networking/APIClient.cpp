@@ -3,6 +3,7 @@
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Networking/AppInfo.h"
 #include "Core/Networking/Config.h"
+#include "Core/Networking/TlsTrust.h"
 #include "Core/Utilities/WebAddress.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -122,6 +123,12 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
 QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QByteArray verb, QByteArray body,
                                                      CancelToken cancel)
 {
+    if (TlsTrust::mustWaitFor(request.url())) {
+        // The extra roots are still being read; a request made now would go
+        // without them. (A named future: see request().)
+        QFuture<bool> trusted = TlsTrust::whenTrusted();
+        co_await trusted;
+    }
     if (cancel.isCancelled())
         throw RequestCancelled();
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(

@@ -1,10 +1,25 @@
 #include "Core/Networking/TlsTrust.h"
 
 #include <QList>
+#include <QMutex>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace TlsTrust {
+
+namespace {
+
+QMutex g_mutex;
+// Set once, by trustFromEnvironmentWhenNeeded().
+bool g_configured = false;
+QString g_file;
+std::function<void()> g_nothingTrusted;
+// The reading, once the first request asked for it.
+QFuture<bool> g_pending;
+bool g_started = false;
+
+}  // namespace
 
 int trustCertificatesFrom(const QString& file)
 {
@@ -35,6 +50,48 @@ bool trustFromEnvironment()
         return true;
     const QString file = qEnvironmentVariable(kExtraCertificatesVariable);
     return !file.isEmpty() && trustCertificatesFrom(file) > 0;
+}
+
+void trustFromEnvironmentWhenNeeded(std::function<void()> nothingTrusted)
+{
+    QMutexLocker lock(&g_mutex);
+    if (g_configured || !qEnvironmentVariableIsSet(kExtraCertificatesVariable))
+        return;
+    g_configured = true;
+    g_file = qEnvironmentVariable(kExtraCertificatesVariable);
+    g_nothingTrusted = std::move(nothingTrusted);
+}
+
+QFuture<bool> whenTrusted()
+{
+    QMutexLocker lock(&g_mutex);
+    if (!g_configured)
+        return QtFuture::makeReadyFuture(true);
+    if (!g_started) {
+        g_started = true;
+        g_pending = QtConcurrent::run([file = g_file, nothingTrusted = g_nothingTrusted] {
+            const bool trusted = !file.isEmpty() && trustCertificatesFrom(file) > 0;
+            if (!trusted && nothingTrusted)
+                nothingTrusted();
+            return trusted;
+        });
+    }
+    return g_pending;
+}
+
+bool mustWaitFor(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String("https"))
+        return false;
+    QMutexLocker lock(&g_mutex);
+    return g_configured && !(g_started && g_pending.isFinished());
+}
+
+bool waitUntilTrusted()
+{
+    QFuture<bool> pending = whenTrusted();
+    pending.waitForFinished();
+    return pending.result();
 }
 
 }  // namespace TlsTrust

@@ -1,5 +1,6 @@
 #include "Core/Playback/SubtitleFetcher.h"
 
+#include "Core/Networking/TlsTrust.h"
 #include "Core/Utilities/WebAddress.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 
 namespace {
@@ -75,6 +77,13 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::
     if (!address || m_closing || (handle && handle->isCancelled()))
         co_return std::nullopt;
 
+    if (TlsTrust::mustWaitFor(*address)) {
+        // Made once the extra roots are read, so that it carries them.
+        QFuture<bool> trusted = TlsTrust::whenTrusted();
+        co_await trusted;
+        if (m_closing || (handle && handle->isCancelled()))
+            co_return std::nullopt;
+    }
     QNetworkRequest request(*address);
     // Bodies arrive as sent, never unpacked: a packed body could grow far
     // beyond the cap before it is counted.

@@ -1,9 +1,11 @@
 #include "Core/Updates/Updater.h"
 
 #include "Core/Debug/DebugLog.h"
+#include "Core/Networking/TlsTrust.h"
 #include "Core/Utilities/Clock.h"
 #include "Core/Utilities/WebAddress.h"
 
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -94,16 +96,29 @@ void Updater::beginCheck(bool userInitiated)
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(30'000);
     m_tooLarge = false;
-    m_reply = m_network->get(request);
-    QNetworkReply* reply = m_reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
-        if (received > kMaxFeedBytes && !m_tooLarge) {
-            m_tooLarge = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, userInitiated] { onReplyFinished(reply, userInitiated); });
+    const auto send = [this, request, userInitiated] {
+        m_reply = m_network->get(request);
+        QNetworkReply* reply = m_reply;
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+            if (received > kMaxFeedBytes && !m_tooLarge) {
+                m_tooLarge = true;
+                reply->abort();
+            }
+        });
+        connect(reply, &QNetworkReply::finished, this,
+                [this, reply, userInitiated] { onReplyFinished(reply, userInitiated); });
+    };
+    if (TlsTrust::mustWaitFor(url)) {
+        // Sent once the extra roots are read, so that it carries them.
+        auto* waiting = new QFutureWatcher<bool>(this);
+        connect(waiting, &QFutureWatcherBase::finished, this, [waiting, send] {
+            waiting->deleteLater();
+            send();
+        });
+        waiting->setFuture(TlsTrust::whenTrusted());
+        return;
+    }
+    send();
 }
 
 void Updater::onReplyFinished(QNetworkReply* reply, bool userInitiated)

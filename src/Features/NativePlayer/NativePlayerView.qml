@@ -42,7 +42,9 @@ Page {
         value: page.Window.window
     }
 
-    StackView.onActivated: {
+    // Playback starts, and keys come here, as the screen starts to come in:
+    // the stream loads while the screen slides over the page.
+    StackView.onActivating: {
         page.forceActiveFocus()
         screenModel.appear()
     }

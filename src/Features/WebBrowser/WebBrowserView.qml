@@ -42,6 +42,16 @@ Page {
         pageFullScreen: webView.isFullScreen
     }
 
+    // A stream on the page: the native player is made ready in the
+    // background, so that a hand-off does not wait for its module.
+    Connections {
+        target: page.state
+        function onHasNativePlayableVideoChanged() {
+            if (page.state.hasNativePlayableVideo)
+                App.preparePlayer()
+        }
+    }
+
     // Before the page sees it: Escape leaves the page's full screen.
     Shortcut {
         sequence: "Escape"

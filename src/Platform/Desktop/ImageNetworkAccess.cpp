@@ -1,6 +1,7 @@
 #include "Platform/Desktop/ImageNetworkAccess.h"
 
 #include "Core/Debug/DebugLog.h"
+#include "Core/Networking/TlsTrust.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -287,6 +288,10 @@ QNetworkReply* BoundedImageNetworkAccess::boundedRequest(Operation op, const QNe
     // beyond the length it announces.
     QNetworkRequest asSent(request);
     asSent.setRawHeader("Accept-Encoding", "identity");
+    // Images load on the engine's own thread: it may wait for the extra
+    // roots, so that the request carries them.
+    if (TlsTrust::mustWaitFor(request.url()))
+        TlsTrust::waitUntilTrusted();
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, asSent, outgoingData);
     // The transfer pauses once a byte more than the cap waits unread, so a
     // fast network never gets further ahead than that.

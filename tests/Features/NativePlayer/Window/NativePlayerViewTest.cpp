@@ -61,6 +61,9 @@ protected:
         });
         if (found)
             model = qobject_cast<NativePlayerScreenModel*>(qvariant_cast<QObject*>(found->property("screenModel")));
+        // Playback starts as the screen comes in; the stack takes input
+        // once it has finished moving screens.
+        waitUntil([&] { return !stack()->property("busy").toBool(); });
         return found;
     }
 

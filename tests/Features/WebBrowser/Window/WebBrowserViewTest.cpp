@@ -10,8 +10,9 @@
 // own error page is shown as it is, a failure says why in words; the page's
 // title is the window's; the desktop's back and forward keys and buttons
 // step through the page's history; a load without an answer ends after its
-// limit; a script player's relative playlist is found; the channel is
-// private to the page scripts.
+// limit; a page's stream loads the player module before any hand-off; a script player's relative playlist is found; the
+// channel is private to the page scripts.
+#include "App/AppContext.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
@@ -33,6 +34,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -174,13 +176,18 @@ protected:
     }
 };
 
-// Which shared libraries the process has mapped.
-bool webEngineMapped()
+// Whether the process has mapped a shared library of that name.
+bool mapped(const char* library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return false;
-    return maps.readAll().contains("libQt6WebEngineCore");
+    return maps.readAll().contains(library);
+}
+
+bool webEngineMapped()
+{
+    return mapped("libQt6WebEngineCore");
 }
 
 TEST_F(WebBrowserViewTest, TheWebEngineIsLoadedOnlyWithTheFirstBrowserScreen)
@@ -195,6 +202,38 @@ TEST_F(WebBrowserViewTest, TheWebEngineIsLoadedOnlyWithTheFirstBrowserScreen)
     router().navigate(AppDestination::webBrowser(base + "browser/fullscreen.html", "Clip"));
     ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle().size() > 0; }, 30s));
     EXPECT_TRUE(webEngineMapped());
+}
+
+TEST_F(WebBrowserViewTest, APagesStreamLoadsThePlayerModuleBeforeAnyHandOff)
+{
+    if (testsRunBefore > 0)
+        GTEST_SKIP() << "an earlier test of this process may have loaded the player";
+    ASSERT_TRUE(waitUntil([&] { return screen("home") != nullptr; }));
+    QTest::qWait(300);
+    // The home page alone runs without the player.
+    EXPECT_FALSE(mapped("libmpv.so"));
+    EXPECT_FALSE(mapped("libpelimora_player"));
+    EXPECT_EQ(AppContext::instance()->preparedPlayer(), nullptr);
+
+    router().navigate(AppDestination::webBrowser(base + "browser/index.html", "Demo"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasNativePlayableVideo(); }, 30s));
+    // Loaded in the background once the page reported its stream, before
+    // any hand-off.
+    EXPECT_TRUE(waitUntil([&] { return mapped("libmpv.so") && mapped("libpelimora_player"); }, 30s));
+    QQmlComponent* prepared = AppContext::instance()->preparedPlayer();
+    ASSERT_TRUE(prepared);
+    ASSERT_TRUE(waitUntil([&] { return !prepared->isLoading(); }, 30s));
+    EXPECT_TRUE(prepared->isReady()) << prepared->errorString().toStdString();
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(router().path().size(), 1);
+
+    // The hand-off then plays through the module already there.
+    ASSERT_TRUE(settled());
+    click(findItem(screen("webBrowser"), "playItem"));
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
 }
 
 TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAreFound)
