@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace guitest {
 
@@ -76,27 +77,35 @@ inline void expectFillsTheItem(const QImage& shot, QQuickItem* video, const char
         const int off = std::abs(c.hsvHue() - hue);
         return c.hsvSaturationF() > 0.5 && c.valueF() > 0.2 && std::min(off, 360 - off) < 25;
     };
-    // Most points along a line just inside an edge show the bar there (the
-    // pattern's band and squares move across it).
-    struct Edge {
+    // Most points along a line just inside an edge show the bar there. The
+    // pattern's diagonal band moves across the picture and can cover one
+    // bar's stretch of the top or bottom edge whole, never two bars apart.
+    struct Line {
         QPointF from, to;
         int hue;
+    };
+    struct Edge {
+        std::vector<Line> lines;  // one showing its bar is enough
         const char* what;
     };
     const Edge edges[] = {
-        {{0.02, 0.25}, {0.02, 0.97}, 0, "left edge, red bar"},
-        {{0.98, 0.03}, {0.98, 0.97}, 180, "right edge, cyan bar"},
-        {{0.36, 0.02}, {0.48, 0.02}, 60, "top edge, yellow bar"},
-        {{0.36, 0.98}, {0.48, 0.98}, 60, "bottom edge, yellow bar"},
+        {{{{0.02, 0.25}, {0.02, 0.97}, 0}}, "left edge, red bar"},
+        {{{{0.98, 0.03}, {0.98, 0.97}, 180}}, "right edge, cyan bar"},
+        {{{{0.36, 0.02}, {0.48, 0.02}, 60}, {{0.86, 0.02}, {0.96, 0.02}, 180}}, "top edge, yellow or cyan bar"},
+        {{{{0.36, 0.98}, {0.48, 0.98}, 60}, {{0.02, 0.98}, {0.14, 0.98}, 0}}, "bottom edge, yellow or red bar"},
     };
+    constexpr int kSteps = 12;
     for (const Edge& e : edges) {
-        int hits = 0;
-        constexpr int kSteps = 12;
-        for (int i = 0; i <= kSteps; ++i) {
-            const QPointF p = e.from + (e.to - e.from) * i / kSteps;
-            hits += isHue(at(p.x(), p.y()), e.hue) ? 1 : 0;
+        int best = 0;
+        for (const Line& line : e.lines) {
+            int hits = 0;
+            for (int i = 0; i <= kSteps; ++i) {
+                const QPointF p = line.from + (line.to - line.from) * i / kSteps;
+                hits += isHue(at(p.x(), p.y()), line.hue) ? 1 : 0;
+            }
+            best = std::max(best, hits);
         }
-        EXPECT_GT(hits * 2, kSteps + 1) << e.what << ": " << hits << " of " << kSteps + 1 << " points";
+        EXPECT_GT(best * 2, kSteps + 1) << e.what << ": " << best << " of " << kSteps + 1 << " points";
     }
     // Upright: the time code's dark box is at the top left (its size is
     // fixed in the video's pixels: a few points at its corner).
