@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -193,16 +194,22 @@ void tenfoldAnswerCost(benchmark::State& state)
 {
     static const std::string usual = channelListAnswer();
     static const std::string tenfold = channelListAnswer(2000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration usualTime{};
-    Clock::duration tenfoldTime{};
+    // CPU time of this thread: on a shared machine, time spent waiting for a
+    // core would blur the ratio.
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    std::chrono::nanoseconds usualTime{};
+    std::chrono::nanoseconds tenfoldTime{};
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = now();
         for (int i = 0; i < 10; ++i)
             benchmark::DoNotOptimize(read(usual));
-        const auto middle = Clock::now();
+        const auto middle = now();
         benchmark::DoNotOptimize(read(tenfold));
-        const auto end = Clock::now();
+        const auto end = now();
         usualTime += middle - start;
         tenfoldTime += end - middle;
     }
