@@ -447,7 +447,7 @@ private:
 // What a parse accepts. Beyond the nesting depth, or when the text holds more
 // values than its size can account for (a text of nothing but empty
 // containers would take twenty and more times its size as a tree), the text
-// is a DecodingError at "$" before the tree grows.
+// is a DecodingError at "$" before the tree or document grows.
 struct ParseLimits {
     std::size_t maxDepth = 128;
 };
