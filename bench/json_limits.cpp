@@ -80,7 +80,7 @@ std::string channelAnswer()
 bool decodeAnswer(const std::string& text)
 {
     try {
-        auto answer = jsonc::decode<Entity<QList<ChannelBean>>>(jsonc::parse(text));
+        auto answer = jsonc::decodeText<Entity<QList<ChannelBean>>>(text);
         benchmark::DoNotOptimize(answer);
         return true;
     } catch (const jsonc::DecodingError&) {

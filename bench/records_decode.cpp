@@ -1,7 +1,7 @@
 // Decoding speed of the two largest service answers: the home page's channel
 // list (4 channels x 200 cards) and one meta-search page (50 results with
-// episode strips). Reports MB/s of answer text, parse included, and of the
-// record decoding alone.
+// episode strips). Reports MB/s of answer text, parse included (as the API
+// client reads: into a compact document), and of the record decoding alone.
 
 #include "Core/Models/ChannelBean.h"
 #include "Core/Models/JsonCoding.h"
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -119,12 +120,6 @@ std::string searchPageAnswer()
     return envelope(Json{{"list", list}, {"totalPage", 9}, {"querySafeHit", 0}}).dump();
 }
 
-template <typename T>
-Entity<T> decodeData(const Json& root)
-{
-    return jsonc::decode<Entity<T>>(root);
-}
-
 void reportRate(benchmark::State& state, std::size_t bytes)
 {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
@@ -137,7 +132,7 @@ template <typename T>
 void parseAndDecode(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
-        auto records = decodeData<T>(jsonc::parse(text));
+        auto records = jsonc::decodeText<Entity<T>>(text);
         benchmark::DoNotOptimize(records);
     }
     reportRate(state, text.size());
@@ -146,9 +141,9 @@ void parseAndDecode(benchmark::State& state, const std::string& text)
 template <typename T>
 void decodeOnly(benchmark::State& state, const std::string& text)
 {
-    const Json root = jsonc::parse(text);
+    const jsonc::Document doc = jsonc::parseDocument(text.data(), text.data() + text.size());
     for (auto _ : state) {
-        auto records = decodeData<T>(root);
+        auto records = jsonc::decode<Entity<T>>(jsonc::root(doc));
         benchmark::DoNotOptimize(records);
     }
     reportRate(state, text.size());
@@ -178,29 +173,63 @@ void BM_SearchPage_DecodeOnly(benchmark::State& state)
     decodeOnly<SearchResults>(state, text);
 }
 
+using ChannelAnswer = Entity<QList<ChannelBean>>;
+
+// As the API client reads an answer: parsed into a compact document, decoded.
+ChannelAnswer fromDocument(const std::string& text)
+{
+    return jsonc::decodeText<ChannelAnswer>(text);
+}
+
+// The earlier way, kept for comparison: parsed into a tree, decoded.
+ChannelAnswer fromTree(const std::string& text)
+{
+    return jsonc::decode<ChannelAnswer>(jsonc::parse(text));
+}
+
 // The cost of an answer ten times the usual one, against the usual one, in the
 // same run: parsing and decoding should grow with the text, no faster.
-void BM_ChannelList_TenfoldAnswerCost(benchmark::State& state)
+template <ChannelAnswer (*read)(const std::string&)>
+void tenfoldAnswerCost(benchmark::State& state)
 {
     static const std::string usual = channelListAnswer();
     static const std::string tenfold = channelListAnswer(2000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration usualTime{};
-    Clock::duration tenfoldTime{};
+    // CPU time of this thread: on a shared machine, time spent waiting for a
+    // core would blur the ratio.
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    std::chrono::nanoseconds usualTime{};
+    std::chrono::nanoseconds tenfoldTime{};
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = now();
         for (int i = 0; i < 10; ++i)
-            benchmark::DoNotOptimize(decodeData<QList<ChannelBean>>(jsonc::parse(usual)));
-        const auto middle = Clock::now();
-        benchmark::DoNotOptimize(decodeData<QList<ChannelBean>>(jsonc::parse(tenfold)));
-        const auto end = Clock::now();
+            benchmark::DoNotOptimize(read(usual));
+        const auto middle = now();
+        benchmark::DoNotOptimize(read(tenfold));
+        const auto end = now();
         usualTime += middle - start;
         tenfoldTime += end - middle;
     }
     // usualTime covers ten usual answers: the ratio of one tenfold answer to one usual one.
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["cost_ratio"]
         = 10.0 * std::chrono::duration<double>(tenfoldTime).count() / std::chrono::duration<double>(usualTime).count();
     state.counters["size_ratio"] = static_cast<double>(tenfold.size()) / static_cast<double>(usual.size());
+    state.counters["usual_ms"] = 1e3 * std::chrono::duration<double>(usualTime).count() / iterations / 10.0;
+    state.counters["tenfold_ms"] = 1e3 * std::chrono::duration<double>(tenfoldTime).count() / iterations;
+}
+
+void BM_ChannelList_TenfoldAnswerCost(benchmark::State& state)
+{
+    tenfoldAnswerCost<fromDocument>(state);
+}
+
+void BM_ChannelList_TenfoldAnswerCost_Tree(benchmark::State& state)
+{
+    tenfoldAnswerCost<fromTree>(state);
 }
 
 }  // namespace
@@ -210,5 +239,6 @@ BENCHMARK(BM_ChannelList_DecodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchPage_ParseAndDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchPage_DecodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChannelList_TenfoldAnswerCost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelList_TenfoldAnswerCost_Tree)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -11,25 +11,19 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 template <typename T>
-void tryDecode(const jsonc::Json& json)
+void tryDecode(jsonc::Value json)
 {
     try {
         (void)jsonc::decode<T>(json);
     } catch (const jsonc::DecodingError&) { }
 }
-}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void decodeAll(jsonc::Value json)
 {
-    jsonc::Json json;
-    try {
-        json = jsonc::parse(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size);
-    } catch (const jsonc::DecodingError&) {
-        return 0;
-    }
     tryDecode<Entity<QList<ChannelBean>>>(json);
     tryDecode<Entity<ChannelBean>>(json);
     tryDecode<Entity<SearchResults>>(json);
@@ -38,5 +32,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     tryDecode<Entity<PrivacyConfig>>(json);
     tryDecode<PlaybackRecord>(json);
     tryDecode<PrivacyInfo>(json);
+}
+}  // namespace
+
+// The tree and the compact document accept and refuse the same texts.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const char* begin = reinterpret_cast<const char*>(data);
+    std::string treeRefusal;
+    jsonc::Json json;
+    try {
+        json = jsonc::parse(begin, begin + size);
+        decodeAll(json);
+    } catch (const jsonc::DecodingError& e) {
+        treeRefusal = e.what();
+    }
+    std::string documentRefusal;
+    try {
+        const jsonc::Document doc = jsonc::parseDocument(begin, begin + size);
+        decodeAll(jsonc::root(doc));
+    } catch (const jsonc::DecodingError& e) {
+        documentRefusal = e.what();
+    }
+    if (documentRefusal != treeRefusal)
+        std::abort();
     return 0;
 }

@@ -11,7 +11,7 @@ QString SpotBean::id() const
     return out;
 }
 
-SpotBean SpotBean::decode(const jsonc::Json& v, const std::string& path)
+SpotBean SpotBean::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     SpotBean s;
@@ -46,7 +46,7 @@ size_t qHash(const SpotBean& s, size_t seed)
         .result();
 }
 
-WorldCupBean WorldCupBean::decode(const jsonc::Json& v, const std::string& path)
+WorldCupBean WorldCupBean::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     WorldCupBean m;
@@ -81,7 +81,7 @@ size_t qHash(const WorldCupBean& m, size_t seed)
         .result();
 }
 
-ChannelBean ChannelBean::decode(const jsonc::Json& v, const std::string& path)
+ChannelBean ChannelBean::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     ChannelBean c;

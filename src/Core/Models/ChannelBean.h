@@ -27,7 +27,7 @@ struct SpotBean {
 
     bool operator==(const SpotBean&) const = default;
 
-    static SpotBean decode(const jsonc::Json& v, const std::string& path);
+    static SpotBean decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const SpotBean& spot, size_t seed = 0);
 
@@ -49,7 +49,7 @@ struct WorldCupBean {
 
     bool operator==(const WorldCupBean&) const = default;
 
-    static WorldCupBean decode(const jsonc::Json& v, const std::string& path);
+    static WorldCupBean decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const WorldCupBean& match, size_t seed = 0);
 
@@ -62,6 +62,6 @@ struct ChannelBean {
 
     bool operator==(const ChannelBean&) const = default;
 
-    static ChannelBean decode(const jsonc::Json& v, const std::string& path);
+    static ChannelBean decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const ChannelBean& channel, size_t seed = 0);

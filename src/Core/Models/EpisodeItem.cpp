@@ -2,7 +2,7 @@
 
 #include "Core/Models/RecordSupport.h"
 
-EpisodeItem EpisodeItem::decode(const jsonc::Json& v, const std::string& path)
+EpisodeItem EpisodeItem::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     EpisodeItem e;

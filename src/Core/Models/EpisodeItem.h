@@ -20,6 +20,6 @@ struct EpisodeItem {
     bool operator==(const EpisodeItem&) const = default;
 
     // Fails only when the value is not a JSON object.
-    static EpisodeItem decode(const jsonc::Json& v, const std::string& path);
+    static EpisodeItem decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const EpisodeItem& e, size_t seed = 0);

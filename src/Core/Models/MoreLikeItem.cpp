@@ -11,7 +11,7 @@ QString MoreLikeItem::id() const
     return models::newUuidText();
 }
 
-MoreLikeItem MoreLikeItem::decode(const jsonc::Json& v, const std::string& path)
+MoreLikeItem MoreLikeItem::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     MoreLikeItem item;
@@ -36,7 +36,7 @@ size_t qHash(const MoreLikeItem& item, size_t seed)
         .result();
 }
 
-MoreLikeResponse MoreLikeResponse::decode(const jsonc::Json& v, const std::string& path)
+MoreLikeResponse MoreLikeResponse::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     MoreLikeResponse response;

@@ -22,7 +22,7 @@ struct MoreLikeItem {
 
     bool operator==(const MoreLikeItem&) const = default;
 
-    static MoreLikeItem decode(const jsonc::Json& v, const std::string& path);
+    static MoreLikeItem decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const MoreLikeItem& item, size_t seed = 0);
 
@@ -30,5 +30,5 @@ size_t qHash(const MoreLikeItem& item, size_t seed = 0);
 struct MoreLikeResponse {
     std::optional<QList<MoreLikeItem>> list;
 
-    static MoreLikeResponse decode(const jsonc::Json& v, const std::string& path);
+    static MoreLikeResponse decode(jsonc::Value v, const std::string& path);
 };

@@ -1,6 +1,6 @@
 #include "Core/Models/NextDataRoot.h"
 
-RawSubtitle RawSubtitle::decode(const jsonc::Json& v, const std::string& path)
+RawSubtitle RawSubtitle::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     RawSubtitle s;
@@ -10,7 +10,7 @@ RawSubtitle RawSubtitle::decode(const jsonc::Json& v, const std::string& path)
     return s;
 }
 
-RawEpisode RawEpisode::decode(const jsonc::Json& v, const std::string& path)
+RawEpisode RawEpisode::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     RawEpisode e;
@@ -21,7 +21,7 @@ RawEpisode RawEpisode::decode(const jsonc::Json& v, const std::string& path)
     return e;
 }
 
-RawDubbing RawDubbing::decode(const jsonc::Json& v, const std::string& path)
+RawDubbing RawDubbing::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     RawDubbing d;
@@ -33,7 +33,7 @@ RawDubbing RawDubbing::decode(const jsonc::Json& v, const std::string& path)
     return d;
 }
 
-RawMediaInfo RawMediaInfo::decode(const jsonc::Json& v, const std::string& path)
+RawMediaInfo RawMediaInfo::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     RawMediaInfo m;
@@ -42,7 +42,7 @@ RawMediaInfo RawMediaInfo::decode(const jsonc::Json& v, const std::string& path)
     return m;
 }
 
-RawSeason RawSeason::decode(const jsonc::Json& v, const std::string& path)
+RawSeason RawSeason::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     RawSeason s;
@@ -52,7 +52,7 @@ RawSeason RawSeason::decode(const jsonc::Json& v, const std::string& path)
     return s;
 }
 
-PageProps PageProps::decode(const jsonc::Json& v, const std::string& path)
+PageProps PageProps::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     PageProps p;
@@ -73,7 +73,7 @@ PageProps PageProps::decode(const jsonc::Json& v, const std::string& path)
     return p;
 }
 
-NextDataProps NextDataProps::decode(const jsonc::Json& v, const std::string& path)
+NextDataProps NextDataProps::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     NextDataProps p;
@@ -81,7 +81,7 @@ NextDataProps NextDataProps::decode(const jsonc::Json& v, const std::string& pat
     return p;
 }
 
-NextDataRoot NextDataRoot::decode(const jsonc::Json& v, const std::string& path)
+NextDataRoot NextDataRoot::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     NextDataRoot root;
@@ -92,5 +92,5 @@ NextDataRoot NextDataRoot::decode(const jsonc::Json& v, const std::string& path)
 
 NextDataRoot NextDataRoot::fromJson(const char* begin, const char* end)
 {
-    return jsonc::decode<NextDataRoot>(jsonc::parse(begin, end));
+    return jsonc::decodeText<NextDataRoot>(begin, end);
 }

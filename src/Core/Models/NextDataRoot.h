@@ -21,7 +21,7 @@ struct RawSubtitle {
     std::optional<QString> subtitlingUrl;
 
     bool operator==(const RawSubtitle&) const = default;
-    static RawSubtitle decode(const jsonc::Json& v, const std::string& path);
+    static RawSubtitle decode(jsonc::Value v, const std::string& path);
 };
 
 struct RawEpisode {
@@ -31,7 +31,7 @@ struct RawEpisode {
     std::optional<QList<RawSubtitle>> subtitlingList;
 
     bool operator==(const RawEpisode&) const = default;
-    static RawEpisode decode(const jsonc::Json& v, const std::string& path);
+    static RawEpisode decode(jsonc::Value v, const std::string& path);
 };
 
 struct RawDubbing {
@@ -42,7 +42,7 @@ struct RawDubbing {
     std::optional<QString> websiteParam;  // last path segment of the dubbing's page
 
     bool operator==(const RawDubbing&) const = default;
-    static RawDubbing decode(const jsonc::Json& v, const std::string& path);
+    static RawDubbing decode(jsonc::Value v, const std::string& path);
 };
 
 struct RawMediaInfo {
@@ -50,7 +50,7 @@ struct RawMediaInfo {
     std::optional<QString> mediaUrl;
 
     bool operator==(const RawMediaInfo&) const = default;
-    static RawMediaInfo decode(const jsonc::Json& v, const std::string& path);
+    static RawMediaInfo decode(jsonc::Value v, const std::string& path);
 };
 
 struct RawSeason {
@@ -59,7 +59,7 @@ struct RawSeason {
     std::optional<QString> websiteParam;
 
     bool operator==(const RawSeason&) const = default;
-    static RawSeason decode(const jsonc::Json& v, const std::string& path);
+    static RawSeason decode(jsonc::Value v, const std::string& path);
 };
 
 // One title page.
@@ -80,14 +80,14 @@ struct PageProps {
     std::optional<QString> host;  // the site's host name, for addresses of other pages
 
     bool operator==(const PageProps&) const = default;
-    static PageProps decode(const jsonc::Json& v, const std::string& path);
+    static PageProps decode(jsonc::Value v, const std::string& path);
 };
 
 struct NextDataProps {
     std::optional<PageProps> pageProps;
 
     bool operator==(const NextDataProps&) const = default;
-    static NextDataProps decode(const jsonc::Json& v, const std::string& path);
+    static NextDataProps decode(jsonc::Value v, const std::string& path);
 };
 
 struct NextDataRoot {
@@ -95,7 +95,7 @@ struct NextDataRoot {
     std::optional<QString> locale;  // language segment of the site's addresses; absent counts as "en"
 
     bool operator==(const NextDataRoot&) const = default;
-    static NextDataRoot decode(const jsonc::Json& v, const std::string& path);
+    static NextDataRoot decode(jsonc::Value v, const std::string& path);
 
     // Parses and decodes the UTF-8 text of the document; throws
     // jsonc::DecodingError naming the failing key path.

@@ -1,6 +1,6 @@
 #include "Core/Models/PrivacyConfig.h"
 
-PrivacyConfig PrivacyConfig::decode(const jsonc::Json& v, const std::string& path)
+PrivacyConfig PrivacyConfig::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     PrivacyConfig c;

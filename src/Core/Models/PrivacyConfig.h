@@ -20,5 +20,5 @@ struct PrivacyConfig {
 
     bool operator==(const PrivacyConfig&) const = default;
 
-    static PrivacyConfig decode(const jsonc::Json& v, const std::string& path);
+    static PrivacyConfig decode(jsonc::Value v, const std::string& path);
 };

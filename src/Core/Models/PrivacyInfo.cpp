@@ -1,6 +1,6 @@
 #include "Core/Models/PrivacyInfo.h"
 
-PrivacyInfo PrivacyInfo::decode(const jsonc::Json& v, const std::string& path)
+PrivacyInfo PrivacyInfo::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     PrivacyInfo info;

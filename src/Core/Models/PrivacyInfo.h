@@ -16,6 +16,6 @@ struct PrivacyInfo {
     std::optional<std::int64_t> uxpVersion;
     bool hasUpdatedPrivacy = false;
 
-    static PrivacyInfo decode(const jsonc::Json& v, const std::string& path);
+    static PrivacyInfo decode(jsonc::Value v, const std::string& path);
     jsonc::Json encode() const;
 };

@@ -14,7 +14,7 @@ QString SearchPromptBean::id() const
     return keyword ? *keyword : models::newUuidText();
 }
 
-SearchPromptBean SearchPromptBean::decode(const jsonc::Json& v, const std::string& path)
+SearchPromptBean SearchPromptBean::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     SearchPromptBean b;
@@ -40,7 +40,7 @@ size_t qHash(const SearchPromptBean& b, size_t seed)
         .result();
 }
 
-SearchPrompts SearchPrompts::decode(const jsonc::Json& v, const std::string& path)
+SearchPrompts SearchPrompts::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     SearchPrompts p;

@@ -26,7 +26,7 @@ struct SearchPromptBean {
 
     bool operator==(const SearchPromptBean&) const = default;
 
-    static SearchPromptBean decode(const jsonc::Json& v, const std::string& path);
+    static SearchPromptBean decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const SearchPromptBean& b, size_t seed = 0);
 
@@ -34,5 +34,5 @@ size_t qHash(const SearchPromptBean& b, size_t seed = 0);
 struct SearchPrompts {
     std::optional<QList<SearchPromptBean>> list;
 
-    static SearchPrompts decode(const jsonc::Json& v, const std::string& path);
+    static SearchPrompts decode(jsonc::Value v, const std::string& path);
 };

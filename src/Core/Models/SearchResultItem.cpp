@@ -7,7 +7,7 @@ const QString kScrapedSiteSource = QStringLiteral("zelturo");
 constexpr std::int64_t kMediaType = 3;
 }  // namespace
 
-PlaybackInfo PlaybackInfo::decode(const jsonc::Json& v, const std::string& path)
+PlaybackInfo PlaybackInfo::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     PlaybackInfo p;
@@ -22,7 +22,7 @@ size_t qHash(const PlaybackInfo& p, size_t seed)
     return models::Hasher(seed).add(p.url).add(p.quality).add(p.format).result();
 }
 
-MediaInfoItem MediaInfoItem::decode(const jsonc::Json& v, const std::string& path)
+MediaInfoItem MediaInfoItem::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     MediaInfoItem m;
@@ -37,7 +37,7 @@ size_t qHash(const MediaInfoItem& m, size_t seed)
     return models::Hasher(seed).add(m.quality).add(m.url).add(m.format).result();
 }
 
-TranslationInfo TranslationInfo::decode(const jsonc::Json& v, const std::string& path)
+TranslationInfo TranslationInfo::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     TranslationInfo t;
@@ -51,7 +51,7 @@ size_t qHash(const TranslationInfo& t, size_t seed)
     return models::Hasher(seed).add(t.language).add(t.title).result();
 }
 
-SeasonDetail SeasonDetail::decode(const jsonc::Json& v, const std::string& path)
+SeasonDetail SeasonDetail::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     SeasonDetail s;
@@ -83,7 +83,7 @@ bool SearchResultItem::isMediaStyleWebpage() const
     return type == kMediaType && source != kScrapedSiteSource;
 }
 
-SearchResultItem SearchResultItem::decode(const jsonc::Json& v, const std::string& path)
+SearchResultItem SearchResultItem::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     SearchResultItem it;
@@ -150,7 +150,7 @@ size_t qHash(const SearchResultItem& it, size_t seed)
         .result();
 }
 
-SearchResults SearchResults::decode(const jsonc::Json& v, const std::string& path)
+SearchResults SearchResults::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     SearchResults s;

@@ -15,7 +15,7 @@ struct PlaybackInfo {
     std::optional<QString> format;
 
     bool operator==(const PlaybackInfo&) const = default;
-    static PlaybackInfo decode(const jsonc::Json& v, const std::string& path);
+    static PlaybackInfo decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const PlaybackInfo& p, size_t seed = 0);
 
@@ -25,7 +25,7 @@ struct MediaInfoItem {
     std::optional<QString> format;
 
     bool operator==(const MediaInfoItem&) const = default;
-    static MediaInfoItem decode(const jsonc::Json& v, const std::string& path);
+    static MediaInfoItem decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const MediaInfoItem& m, size_t seed = 0);
 
@@ -34,7 +34,7 @@ struct TranslationInfo {
     std::optional<QString> title;
 
     bool operator==(const TranslationInfo&) const = default;
-    static TranslationInfo decode(const jsonc::Json& v, const std::string& path);
+    static TranslationInfo decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const TranslationInfo& t, size_t seed = 0);
 
@@ -46,7 +46,7 @@ struct SeasonDetail {
     std::optional<QString> year;
 
     bool operator==(const SeasonDetail&) const = default;
-    static SeasonDetail decode(const jsonc::Json& v, const std::string& path);
+    static SeasonDetail decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const SeasonDetail& s, size_t seed = 0);
 
@@ -92,7 +92,7 @@ struct SearchResultItem {
     bool operator==(const SearchResultItem&) const = default;
 
     // Fails only when the value is not a JSON object.
-    static SearchResultItem decode(const jsonc::Json& v, const std::string& path);
+    static SearchResultItem decode(jsonc::Value v, const std::string& path);
 };
 size_t qHash(const SearchResultItem& item, size_t seed = 0);
 
@@ -103,5 +103,5 @@ struct SearchResults {
     std::optional<std::int64_t> totalPage;
     std::optional<std::int64_t> querySafeHit;
 
-    static SearchResults decode(const jsonc::Json& v, const std::string& path);
+    static SearchResults decode(jsonc::Value v, const std::string& path);
 };

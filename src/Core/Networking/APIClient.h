@@ -96,7 +96,7 @@ QCoro::Task<T> APIClient::request(QString endpoint, jsonc::Json params, APIClien
     // co_await full-expression twice.)
     QFuture<Decoded<T>> decoding = QtConcurrent::run([body = response.body]() -> Decoded<T> {
         try {
-            return {jsonc::decode<T>(jsonc::parse(body.constData(), body.constData() + body.size())), {}};
+            return {jsonc::decodeText<T>(body), {}};
         } catch (const std::exception& e) {
             return {std::nullopt, QString::fromUtf8(e.what())};
         }

@@ -12,7 +12,7 @@ struct Entity {
     std::optional<T> data;
     std::optional<std::int64_t> timestamp;
 
-    static Entity decode(const jsonc::Json& v, const std::string& path)
+    static Entity decode(jsonc::Value v, const std::string& path)
     {
         jsonc::ObjectReader r(v, path);
         Entity e;

@@ -1,6 +1,6 @@
 #include "Core/Persistence/PlaybackRecord.h"
 
-PlaybackRecord PlaybackRecord::decode(const jsonc::Json& v, const std::string& path)
+PlaybackRecord PlaybackRecord::decode(jsonc::Value v, const std::string& path)
 {
     jsonc::ObjectReader r(v, path);
     PlaybackRecord p;

@@ -22,6 +22,6 @@ struct PlaybackRecord {
 
     bool operator==(const PlaybackRecord&) const = default;
 
-    static PlaybackRecord decode(const jsonc::Json& v, const std::string& path);
+    static PlaybackRecord decode(jsonc::Value v, const std::string& path);
     jsonc::Json encode() const;
 };

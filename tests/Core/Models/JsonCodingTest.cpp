@@ -13,27 +13,34 @@ using jsonc::Json;
 namespace {
 
 // Decodes `text` with the converter named `codec` and writes the result back
-// as JSON, so that rows of different types share one table.
+// as JSON, so that rows of different types share one table. The tree and the
+// compact document must agree on every row.
 std::optional<Json> decodeAs(const std::string& codec, const std::string& text)
 {
-    static const std::map<std::string, std::function<Json(const Json&)>> codecs = {
-        {"text", [](const Json& v) { return jsonc::Codec<QString>::encode(jsonc::decode<QString>(v)); }},
-        {"bool", [](const Json& v) { return Json(jsonc::decode<bool>(v)); }},
-        {"int", [](const Json& v) { return Json(jsonc::decode<std::int64_t>(v)); }},
-        {"qint64", [](const Json& v) { return Json(static_cast<std::int64_t>(jsonc::decode<qint64>(v))); }},
-        {"float", [](const Json& v) { return Json(jsonc::decode<double>(v)); }},
+    static const std::map<std::string, std::function<Json(jsonc::Value)>> codecs = {
+        {"text", [](jsonc::Value v) { return jsonc::Codec<QString>::encode(jsonc::decode<QString>(v)); }},
+        {"bool", [](jsonc::Value v) { return Json(jsonc::decode<bool>(v)); }},
+        {"int", [](jsonc::Value v) { return Json(jsonc::decode<std::int64_t>(v)); }},
+        {"qint64", [](jsonc::Value v) { return Json(static_cast<std::int64_t>(jsonc::decode<qint64>(v))); }},
+        {"float", [](jsonc::Value v) { return Json(jsonc::decode<double>(v)); }},
         {"int list",
-         [](const Json& v) {
+         [](jsonc::Value v) {
              return jsonc::Codec<QList<std::int64_t>>::encode(jsonc::decode<QList<std::int64_t>>(v));
          }},
         {"text list",
-         [](const Json& v) { return jsonc::Codec<QList<QString>>::encode(jsonc::decode<QList<QString>>(v)); }},
+         [](jsonc::Value v) { return jsonc::Codec<QList<QString>>::encode(jsonc::decode<QList<QString>>(v)); }},
     };
+    std::optional<Json> fromTree;
     try {
-        return codecs.at(codec)(jsonc::parse(text));
-    } catch (const jsonc::DecodingError&) {
-        return std::nullopt;
-    }
+        fromTree = codecs.at(codec)(jsonc::parse(text));
+    } catch (const jsonc::DecodingError&) { }
+    std::optional<Json> fromDocument;
+    try {
+        const jsonc::Document doc = jsonc::parseDocument(text.data(), text.data() + text.size());
+        fromDocument = codecs.at(codec)(jsonc::root(doc));
+    } catch (const jsonc::DecodingError&) { }
+    EXPECT_EQ(fromDocument, fromTree) << "the document decodes otherwise than the tree";
+    return fromTree;
 }
 
 struct ConverterCase {
@@ -136,6 +143,9 @@ const FieldCase kFieldCases[] = {
     {Read::Lenient, R"({"v": 9223372036854775808})", std::nullopt, false},
     {Read::Lenient, R"({"v": null})", std::nullopt, false},
     {Read::Lenient, R"({})", std::nullopt, false},
+    // A repeated name: the last one counts.
+    {Read::Required, R"({"v": "5", "w": 1, "v": 6})", 6, false},
+    {Read::Optional, R"({"v": 6, "v": null})", std::nullopt, false},
 };
 
 }  // namespace
@@ -144,28 +154,32 @@ TEST(JsonCodingTest, FieldReadsFollowTheStrictnessTable)
 {
     for (const FieldCase& c : kFieldCases) {
         SCOPED_TRACE(std::string("read ") + std::to_string(static_cast<int>(c.read)) + " of " + c.object);
-        const Json v = jsonc::parse(std::string(c.object));
-        const jsonc::ObjectReader r(v, "$");
-        std::optional<std::int64_t> got;
-        bool failed = false;
-        try {
-            switch (c.read) {
-            case Read::Required:
-                got = r.required<std::int64_t>("v");
-                break;
-            case Read::Optional:
-                got = r.optional<std::int64_t>("v");
-                break;
-            case Read::Lenient:
-                got = r.lenient<std::int64_t>("v");
-                break;
+        const std::string text(c.object);
+        const Json tree = jsonc::parse(text);
+        const jsonc::Document doc = jsonc::parseDocument(text.data(), text.data() + text.size());
+        for (const jsonc::Value v : {jsonc::Value(tree), jsonc::root(doc)}) {
+            const jsonc::ObjectReader r(v, "$");
+            std::optional<std::int64_t> got;
+            bool failed = false;
+            try {
+                switch (c.read) {
+                case Read::Required:
+                    got = r.required<std::int64_t>("v");
+                    break;
+                case Read::Optional:
+                    got = r.optional<std::int64_t>("v");
+                    break;
+                case Read::Lenient:
+                    got = r.lenient<std::int64_t>("v");
+                    break;
+                }
+            } catch (const jsonc::DecodingError& e) {
+                failed = true;
+                EXPECT_EQ(e.path(), "$.v");
             }
-        } catch (const jsonc::DecodingError& e) {
-            failed = true;
-            EXPECT_EQ(e.path(), "$.v");
+            EXPECT_EQ(failed, c.fails);
+            EXPECT_EQ(got, c.expected);
         }
-        EXPECT_EQ(failed, c.fails);
-        EXPECT_EQ(got, c.expected);
     }
 }
 
@@ -193,26 +207,34 @@ TEST(JsonCodingTest, ErrorsNameTheFailingPath)
 {
     struct Case {
         const char* text;
-        std::function<void(const Json&)> decode;
+        std::function<void(jsonc::Value)> decode;
         const char* path;
     };
     const Case cases[] = {
         {R"([{"list": [{"spotId": 1}]}, {"list": [{"spotId": "2"}]}])",
-         [](const Json& v) { jsonc::decode<QList<ChannelBean>>(v); }, "$[1].list[0].spotId"},
+         [](jsonc::Value v) { jsonc::decode<QList<ChannelBean>>(v); }, "$[1].list[0].spotId"},
         {R"([{"worldCupList": [{"matchNo": 1}, {"stage": "final"}]}])",
-         [](const Json& v) { jsonc::decode<QList<ChannelBean>>(v); }, "$[0].worldCupList[1].matchNo"},
-        {R"({"list": [{}, 5]})", [](const Json& v) { jsonc::decode<SearchResults>(v); }, "$.list[1]"},
-        {R"({"totalPage": "3"})", [](const Json& v) { jsonc::decode<SearchResults>(v); }, "$.totalPage"},
-        {R"({"a": )", [](const Json&) {}, "$"},
+         [](jsonc::Value v) { jsonc::decode<QList<ChannelBean>>(v); }, "$[0].worldCupList[1].matchNo"},
+        {R"({"list": [{}, 5]})", [](jsonc::Value v) { jsonc::decode<SearchResults>(v); }, "$.list[1]"},
+        {R"({"totalPage": "3"})", [](jsonc::Value v) { jsonc::decode<SearchResults>(v); }, "$.totalPage"},
+        {R"({"a": )", [](jsonc::Value) {}, "$"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        const std::string text(c.text);
         try {
-            c.decode(jsonc::parse(std::string(c.text)));
+            c.decode(jsonc::parse(text));
             ADD_FAILURE() << "decoded without error";
         } catch (const jsonc::DecodingError& e) {
             EXPECT_EQ(e.path(), c.path);
             EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos);
+        }
+        try {
+            const jsonc::Document doc = jsonc::parseDocument(text.data(), text.data() + text.size());
+            c.decode(jsonc::root(doc));
+            ADD_FAILURE() << "decoded from the document without error";
+        } catch (const jsonc::DecodingError& e) {
+            EXPECT_EQ(e.path(), c.path);
         }
     }
 }
@@ -299,9 +321,11 @@ TEST(JsonCodingTest, TextsOutOfProportionAreRefusedBeforeTheTreeGrows)
         SCOPED_TRACE(c.name);
         Outcome got = Outcome::Decodes;
         Json root;
+        std::string treeReason;
         try {
             root = jsonc::parse(c.text, jsonc::ParseLimits{c.maxDepth});
         } catch (const jsonc::DecodingError& e) {
+            treeReason = e.reason();
             EXPECT_EQ(e.path(), "$");
             const std::string& reason = e.reason();
             got = reason.starts_with("nested deeper")   ? Outcome::TooDeep
@@ -314,12 +338,47 @@ TEST(JsonCodingTest, TextsOutOfProportionAreRefusedBeforeTheTreeGrows)
         if (got == Outcome::Decodes) {
             EXPECT_EQ(root, Json::parse(c.text));
         }
+
+        // The compact document keeps the same limits, with the same words.
+        std::string documentReason;
+        try {
+            jsonc::parseDocument(c.text.data(), c.text.data() + c.text.size(), jsonc::ParseLimits{c.maxDepth});
+        } catch (const jsonc::DecodingError& e) {
+            EXPECT_EQ(e.path(), "$");
+            documentReason = e.reason();
+        }
+        EXPECT_EQ(documentReason, treeReason);
     }
 
-    // An accepted answer still decodes as its records.
-    const auto answer = jsonc::decode<Entity<QList<ChannelBean>>>(jsonc::parse(channels));
+    // An accepted answer still decodes as its records, alike from both forms.
+    using Answer = Entity<QList<ChannelBean>>;
+    const Answer answer = jsonc::decode<Answer>(jsonc::parse(channels));
     ASSERT_TRUE(answer.data.has_value());
     ASSERT_EQ(answer.data->size(), 1);
     ASSERT_TRUE(answer.data->constFirst().list.has_value());
     EXPECT_EQ(answer.data->constFirst().list->size(), 6'000);
+    const Answer fromText = jsonc::decodeText<Answer>(channels);
+    EXPECT_EQ(fromText.code, answer.code);
+    EXPECT_EQ(fromText.msg, answer.msg);
+    EXPECT_TRUE(fromText.data == answer.data);
+}
+
+TEST(JsonCodingTest, ShortTextsComeBackAsThemselves)
+{
+    // Short texts are shared between reads: thousands of distinct ones, each
+    // twice, in and out of order, must each come back as itself.
+    Json list = Json::array();
+    QList<QString> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3000; ++i) {
+            const int n = round == 0 ? i : 2999 - i;
+            const std::string text = (n % 7 == 0 ? "é" : "t") + std::to_string(n);
+            list.push_back(text);
+            expected.append(QString::fromStdString(text));
+        }
+    }
+    list.push_back("");
+    expected.append(QString());
+    EXPECT_EQ(jsonc::decodeText<QList<QString>>(list.dump()), expected);
+    EXPECT_EQ(jsonc::decode<QList<QString>>(list), expected);
 }

@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,14 +27,33 @@ inline Json json(const char* text)
     return jsonc::parse(std::string(text));
 }
 
+// Decodes from the tree, and from the same text read into a compact document:
+// both must give the same record or fail with the same error.
 template <typename T>
 std::optional<T> tryDecode(const Json& v)
 {
+    std::optional<T> fromTree;
+    std::string treeError;
     try {
-        return jsonc::decode<T>(v);
-    } catch (const jsonc::DecodingError&) {
-        return std::nullopt;
+        fromTree = jsonc::decode<T>(v);
+    } catch (const jsonc::DecodingError& e) {
+        treeError = e.what();
     }
+    std::optional<T> fromText;
+    std::string textError;
+    try {
+        fromText = jsonc::decodeText<T>(v.dump());
+    } catch (const jsonc::DecodingError& e) {
+        textError = e.what();
+    }
+    EXPECT_EQ(textError, treeError);
+    EXPECT_EQ(fromText.has_value(), fromTree.has_value());
+    if constexpr (std::equality_comparable<T>) {
+        if (fromText && fromTree) {
+            EXPECT_TRUE(*fromText == *fromTree) << "the document decodes otherwise than the tree";
+        }
+    }
+    return fromTree;
 }
 
 inline void collect(const Json& v, const Pointer& at, std::vector<Pointer>& keys, std::vector<Pointer>& leaves)

@@ -15,7 +15,7 @@ const QRegularExpression kUuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]
 // SearchResults has no equality of its own; the fixture check needs one.
 struct ResultPage {
     SearchResults page;
-    static ResultPage decode(const Json& v, const std::string& path) { return {SearchResults::decode(v, path)}; }
+    static ResultPage decode(jsonc::Value v, const std::string& path) { return {SearchResults::decode(v, path)}; }
     bool operator==(const ResultPage& o) const
     {
         return page.list == o.page.list && page.totalPage == o.page.totalPage

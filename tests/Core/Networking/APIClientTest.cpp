@@ -18,7 +18,7 @@ using ContentService::Route;
 // A minimal payload for exercising the client on its own.
 struct Probe {
     std::optional<QString> name;
-    static Probe decode(const jsonc::Json& v, const std::string& path)
+    static Probe decode(jsonc::Value v, const std::string& path)
     {
         jsonc::ObjectReader r(v, path);
         return Probe{r.optional<QString>("name")};
