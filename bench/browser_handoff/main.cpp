@@ -59,27 +59,6 @@ constexpr int kHeight = 810;
 // press: a user reads the page before choosing to play.
 constexpr int kLookMs = 3'000;
 
-// Whether the screen shows the test pattern (ffmpeg's testsrc2): saturated
-// colours of many hues at once.
-bool showsTestPattern(const QImage& screen)
-{
-    std::array<int, 12> hues{};
-    int samples = 0;
-    for (int y = 0; y < screen.height(); y += 6) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); x += 6) {
-            ++samples;
-            const QColor colour = QColor::fromRgb(line[x]);
-            if (colour.hsvSaturationF() > 0.5 && colour.valueF() > 0.25 && colour.hsvHue() >= 0)
-                ++hues[colour.hsvHue() / 30];
-        }
-    }
-    int present = 0;
-    for (const int count : hues)
-        present += count * 500 >= samples ? 1 : 0;
-    return present >= 6;
-}
-
 bool mpvMapped()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));

@@ -1,17 +1,20 @@
 #pragma once
 
 // What the window benchmarks share: the demo data set on the local content
-// service, each child's own folders and environment, the clock, and the
-// figures they print.
+// service, each child's own folders and environment, the clock, the test
+// pattern's look on screen, and the figures they print.
 
 #include "ContentService/LocalContentService.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -99,6 +102,28 @@ inline void ratio(const char* name, double value, double reference, double goal)
     }
     std::printf("%-58s %6.2f   (goal <= %.2f: %s)\n", name, value / reference, goal,
                 value / reference <= goal ? "met" : "not met");
+}
+
+// Whether the screen shows the test pattern (ffmpeg's testsrc2): saturated
+// colours of many hues at once, which neither the program's dark screens nor
+// a one-colour poster have; dimmed under a sheet, they still count.
+inline bool showsTestPattern(const QImage& screen)
+{
+    std::array<int, 12> hues{};
+    int samples = 0;
+    for (int y = 0; y < screen.height(); y += 6) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); x += 6) {
+            ++samples;
+            const QColor colour = QColor::fromRgb(line[x]);
+            if (colour.hsvSaturationF() > 0.5 && colour.valueF() > 0.25 && colour.hsvHue() >= 0)
+                ++hues[colour.hsvHue() / 30];
+        }
+    }
+    int present = 0;
+    for (const int count : hues)
+        present += count * 500 >= samples ? 1 : 0;
+    return present >= 6;
 }
 
 }  // namespace windowbench
