@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -72,6 +73,23 @@ inline QProcessEnvironment childEnvironment(const QString& profile, const QStrin
     env.insert("PELIMORA_GA4_API_SECRET", "");
     env.insert("QT_QUICK_CONTROLS_STYLE", "Basic");
     return env;
+}
+
+// A user who has been here before: the consent answered for the demo
+// policy's versions and the rate sheet behind them, so no first-launch sheet
+// lies over the screen being measured.
+inline bool seedReturningUser(const QProcessEnvironment& env)
+{
+    const QString folder = env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Pelimora");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/preferences.json"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray privacy = R"({\"ttVersion\":1,\"ppVersion\":1,\"uxpVersion\":1,\"hasUpdatedPrivacy\":true})";
+    return file.write("{\"pelimora_open_count\":5,\"pelimora_has_shown_rate_dialog\":true,"
+                      "\"pelimora_privacy_accepted\":true,\"pelimora_privacy_info\":\""
+                      + privacy + "\"}")
+        > 0;
 }
 
 inline double median(std::vector<double> values)

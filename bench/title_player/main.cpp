@@ -158,6 +158,7 @@ int main(int argc, char** argv)
     };
     for (int i = 0; i < runs; ++i) {
         QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/app-%1").arg(i), demo.base());
+        seedReturningUser(env);
         const Run app = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, env);
         if (app.firstFrameMs >= 0)
             appFrame.push_back(app.firstFrameMs);
@@ -166,6 +167,7 @@ int main(int argc, char** argv)
         // first, then by the scene graph, as before mpv drew into the window.
         QProcessEnvironment fboEnv = childEnvironment(home.path() + QStringLiteral("/fbo-%1").arg(i), demo.base());
         fboEnv.insert(QStringLiteral("PELIMORA_VIDEO_FRAMEBUFFER"), QStringLiteral("1"));
+        seedReturningUser(fboEnv);
         const Run fbo = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, fboEnv);
         keep(fbo, fboShown, fboAlone);
         const Run own
