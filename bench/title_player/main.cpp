@@ -14,6 +14,7 @@
 #include "../common/WindowBench.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -36,14 +37,18 @@ namespace {
 // The program's default window; mpv gets the same.
 constexpr int kWidth = 1200;
 constexpr int kHeight = 810;
-// Playback measured in two stretches after the first frame (the demo video
-// lasts ten seconds): from 1 s to 4 s, while the title player still shows its
-// controls, and from 5 s to 9 s, once they have hidden (4 s after they
-// appeared) and the video plays alone, as in mpv's window.
+// Playback measured in three stretches after the first frame (the demo
+// video lasts ten seconds): from 1 s to 4 s, while the title player still
+// shows its controls; from 5 s to 7 s, once they have hidden (4 s after they
+// appeared) and the video plays alone, as in mpv's window; and from 7.5 s to
+// 9.5 s, the pointer moving over the window from 7 s on, so that both show
+// their controls.
 constexpr int kControlsFromMs = 1'000;
 constexpr int kControlsForMs = 3'000;
 constexpr int kAloneFromMs = 5'000;
-constexpr int kAloneForMs = 4'000;
+constexpr int kAloneForMs = 2'000;
+constexpr int kPointerFromMs = 7'500;
+constexpr int kPointerForMs = 2'000;
 
 double cpuSeconds(qint64 pid)
 {
@@ -63,6 +68,8 @@ struct Run {
     // CPU seconds per second of playback, in each stretch.
     double cpuWithControls = -1;
     double cpuAlone = -1;
+    // Later, the pointer moving over the window: both show their controls.
+    double cpuPointer = -1;
 };
 
 // Starts `program`, waits for the test pattern on screen, then reads the
@@ -106,6 +113,21 @@ Run measure(const QString& program, const QStringList& arguments, const QProcess
         const double a1 = cpuAt(kControlsFromMs + kControlsForMs);
         const double b0 = cpuAt(kAloneFromMs);
         const double b1 = cpuAt(kAloneFromMs + kAloneForMs);
+        // The pointer moves over the window every 400 ms from then on, as a
+        // user's hand does, so the controls (mpv's own too) come back and
+        // stay; the stretch starts once they are drawn.
+        QTimer wiggle;
+        int step = 0;
+        QObject::connect(&wiggle, &QTimer::timeout, [&] {
+            ++step;
+            QCursor::setPos(screen, QPoint(kWidth / 2 + (step % 2 ? 40 : -40), kHeight / 2));
+        });
+        wiggle.start(400);
+        const double c0 = cpuAt(kPointerFromMs);
+        const double c1 = cpuAt(kPointerFromMs + kPointerForMs);
+        wiggle.stop();
+        if (c0 >= 0 && c1 >= 0)
+            run.cpuPointer = (c1 - c0) / (kPointerForMs / 1000.0);
         if (a0 >= 0 && a1 >= 0)
             run.cpuWithControls = (a1 - a0) / (kControlsForMs / 1000.0);
         if (b0 >= 0 && b1 >= 0)
@@ -149,27 +171,30 @@ int main(int argc, char** argv)
     std::vector<double> appFrame, mpvFrame;
     // CPU with the controls up / the video alone: the program, the program
     // drawing through a framebuffer object, mpv.
-    std::vector<double> appShown, appAlone, fboShown, fboAlone, mpvShown, mpvAlone;
-    const auto keep = [](const Run& run, std::vector<double>& shown, std::vector<double>& alone) {
-        if (run.cpuWithControls >= 0)
-            shown.push_back(run.cpuWithControls);
-        if (run.cpuAlone >= 0)
-            alone.push_back(run.cpuAlone);
-    };
+    std::vector<double> appShown, appAlone, fboShown, fboAlone, mpvShown, mpvAlone, appPointer, fboPointer, mpvPointer;
+    const auto keep
+        = [](const Run& run, std::vector<double>& shown, std::vector<double>& alone, std::vector<double>& pointer) {
+              if (run.cpuPointer >= 0)
+                  pointer.push_back(run.cpuPointer);
+              if (run.cpuWithControls >= 0)
+                  shown.push_back(run.cpuWithControls);
+              if (run.cpuAlone >= 0)
+                  alone.push_back(run.cpuAlone);
+          };
     for (int i = 0; i < runs; ++i) {
         QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/app-%1").arg(i), demo.base());
         seedReturningUser(env);
         const Run app = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, env);
         if (app.firstFrameMs >= 0)
             appFrame.push_back(app.firstFrameMs);
-        keep(app, appShown, appAlone);
+        keep(app, appShown, appAlone, appPointer);
         // The same program with the video drawn into a framebuffer object
         // first, then by the scene graph, as before mpv drew into the window.
         QProcessEnvironment fboEnv = childEnvironment(home.path() + QStringLiteral("/fbo-%1").arg(i), demo.base());
         fboEnv.insert(QStringLiteral("PELIMORA_VIDEO_FRAMEBUFFER"), QStringLiteral("1"));
         seedReturningUser(fboEnv);
         const Run fbo = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, fboEnv);
-        keep(fbo, fboShown, fboAlone);
+        keep(fbo, fboShown, fboAlone, fboPointer);
         const Run own
             = measure(mpv,
                       {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
@@ -178,7 +203,7 @@ int main(int argc, char** argv)
                       childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
         if (own.firstFrameMs >= 0)
             mpvFrame.push_back(own.firstFrameMs);
-        keep(own, mpvShown, mpvAlone);
+        keep(own, mpvShown, mpvAlone, mpvPointer);
     }
 
     std::printf("demo film %s, stream %s, %dx%d window, %d runs\n", qPrintable(page), qPrintable(stream), kWidth,
@@ -192,13 +217,17 @@ int main(int argc, char** argv)
     cpu("title player, 1-4 s, controls up: CPU s per s", appShown);
     cpu("title player, framebuffer object, 1-4 s: CPU s per s", fboShown);
     cpu("mpv --vo=gpu, 1-4 s: CPU s per s", mpvShown);
-    cpu("title player, 5-9 s, video alone: CPU s per s", appAlone);
-    cpu("title player, framebuffer object, 5-9 s: CPU s per s", fboAlone);
-    cpu("mpv --vo=gpu, 5-9 s: CPU s per s", mpvAlone);
+    cpu("title player, 5-7 s, video alone: CPU s per s", appAlone);
+    cpu("title player, framebuffer object, 5-7 s: CPU s per s", fboAlone);
+    cpu("mpv --vo=gpu, 5-7 s: CPU s per s", mpvAlone);
+    cpu("title player, 7.5-9.5 s, pointer moving: CPU s per s", appPointer);
+    cpu("title player, framebuffer object, 7.5-9.5 s: CPU s per s", fboPointer);
+    cpu("mpv --vo=gpu, 7.5-9.5 s, pointer moving: CPU s per s", mpvPointer);
     std::printf("\nRatios (medians):\n");
     ratio("first frame: title player / mpv --vo=gpu", median(appFrame), median(mpvFrame), 1.2);
     ratio("CPU, video alone: title player / mpv --vo=gpu", median(appAlone), median(mpvAlone), 1.3);
     ratio("CPU, controls up: title player / mpv --vo=gpu", median(appShown), median(mpvShown), 1.3);
+    ratio("CPU, pointer moving: title player / mpv --vo=gpu", median(appPointer), median(mpvPointer), 1.3);
     if (median(mpvAlone) > 0 && median(mpvShown) > 0)
         std::printf("framebuffer object (as before) / mpv --vo=gpu: video alone %.2f, controls up %.2f\n",
                     median(fboAlone) / median(mpvAlone), median(fboShown) / median(mpvShown));
