@@ -254,10 +254,7 @@ double measureMpv(const QString& mpv, const QString& stream, const QProcessEnvir
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 startNs = monotonicNs();
-    child.start(mpv,
-                {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
-                 QStringLiteral("--ao=null"), QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
-                 QStringLiteral("--geometry=%1x%2").arg(kWidth).arg(kHeight), stream});
+    child.start(mpv, peerMpvArguments(stream, kWidth, kHeight));
     if (!child.waitForStarted(10'000))
         return -1;
     const qint64 seenNs = waitForPattern(child, 30'000);
@@ -274,15 +271,9 @@ int main(int argc, char** argv)
 
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "needs a display: xvfb-run -a %s\n", argv[0]);
+    const QString mpv = peerMpv(argv[0]);
+    if (mpv.isEmpty())
         return 2;
-    }
-    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (mpv.isEmpty()) {
-        std::fprintf(stderr, "the mpv program is not installed\n");
-        return 2;
-    }
     DemoService demo;
     if (!demo.start())
         return 1;

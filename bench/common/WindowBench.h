@@ -9,9 +9,12 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -90,6 +93,34 @@ inline bool seedReturningUser(const QProcessEnvironment& env)
                       "\"pelimora_privacy_accepted\":true,\"pelimora_privacy_info\":\""
                       + privacy + "\"}")
         > 0;
+}
+
+// The peer's program, on a real display: empty (and said why) when the
+// bench runs without a display or mpv is not installed.
+inline QString peerMpv(const char* bench)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "needs a display: xvfb-run -a %s\n", bench);
+        return {};
+    }
+    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    if (mpv.isEmpty())
+        std::fprintf(stderr, "the mpv program is not installed\n");
+    return mpv;
+}
+
+// mpv's own window playing `stream` at the given size, drawn as the program
+// draws (OpenGL in software), without sound.
+inline QStringList peerMpvArguments(const QString& stream, int width, int height)
+{
+    return {QStringLiteral("--no-config"),
+            QStringLiteral("--vo=gpu"),
+            QStringLiteral("--gpu-sw=yes"),
+            QStringLiteral("--ao=null"),
+            QStringLiteral("--keep-open=yes"),
+            QStringLiteral("--really-quiet"),
+            QStringLiteral("--geometry=%1x%2").arg(width).arg(height),
+            stream};
 }
 
 inline double median(std::vector<double> values)

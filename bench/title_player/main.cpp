@@ -151,15 +151,9 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "needs a display: xvfb-run -a %s\n", argv[0]);
+    const QString mpv = peerMpv(argv[0]);
+    if (mpv.isEmpty())
         return 2;
-    }
-    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (mpv.isEmpty()) {
-        std::fprintf(stderr, "the mpv program is not installed\n");
-        return 2;
-    }
     DemoService demo;
     if (!demo.start())
         return 1;
@@ -195,12 +189,8 @@ int main(int argc, char** argv)
         seedReturningUser(fboEnv);
         const Run fbo = measure(QStringLiteral(PELIMORA_APP_EXE), {QStringLiteral("--open-player"), page}, fboEnv);
         keep(fbo, fboShown, fboAlone, fboPointer);
-        const Run own
-            = measure(mpv,
-                      {QStringLiteral("--no-config"), QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
-                       QStringLiteral("--ao=null"), QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
-                       QStringLiteral("--geometry=%1x%2").arg(kWidth).arg(kHeight), stream},
-                      childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
+        const Run own = measure(mpv, peerMpvArguments(stream, kWidth, kHeight),
+                                childEnvironment(home.path() + QStringLiteral("/mpv-%1").arg(i), demo.base()));
         if (own.firstFrameMs >= 0)
             mpvFrame.push_back(own.firstFrameMs);
         keep(own, mpvShown, mpvAlone, mpvPointer);
