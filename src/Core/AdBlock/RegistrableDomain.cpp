@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 
+#include <algorithm>
 #include <array>
 
 #include <libpsl.h>
@@ -26,12 +27,27 @@ QString hostOf(const QUrl& url)
     return url.host(QUrl::FullyEncoded).toLower();
 }
 
+// Whether the address parser could take `name` (lower case) for an address:
+// an IPv6 one holds ':', an IPv4 one, in every form the parser reads, only
+// digits, hex digits, 'x' and dots. Most host names hold another letter and
+// skip the parser, whose code costs tens of microseconds when it is cold.
+bool mayBeAddress(const QString& name)
+{
+    if (name.contains(QLatin1Char(':')))
+        return true;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'g' && u <= u'z' && u != u'x';
+    });
+}
+
 QString lookUp(const QString& host)
 {
     QString name = host.toLower();
     while (name.endsWith(QLatin1Char('.')))
         name.chop(1);
-    if (name.isEmpty() || QHostAddress(name).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol)
+    if (name.isEmpty()
+        || (mayBeAddress(name) && QHostAddress(name).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol))
         return name;
     if (name.startsWith(QLatin1Char('[')))  // bracketed IPv6 literal
         return name;
@@ -87,7 +103,10 @@ QString of(const QString& host)
 
 void prepare()
 {
-    suffixList();
+    // One lookup too: the process's first one also binds and pages in the
+    // lookup's code, tens of microseconds a first request would pay.
+    static const bool looked = !lookUp(QStringLiteral("www.example.com")).isEmpty();
+    Q_UNUSED(looked);
 }
 
 bool isThirdParty(const QUrl& request, const QUrl& topDocument)

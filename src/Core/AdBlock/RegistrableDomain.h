@@ -16,8 +16,9 @@ QString of(const QString& host);
 // another owner: their registrable domains differ. A request without a
 // document (or a document without a host) counts as first party.
 bool isThirdParty(const QUrl& request, const QUrl& topDocument);
-// Loads the public suffix list now, which is otherwise loaded when first
-// needed: a list of rules calls it when built, off the thread that asks it.
+// Loads the public suffix list and makes the process's first lookup now,
+// which would otherwise fall on the first request: a list of rules calls it
+// when built, off the thread that asks it.
 void prepare();
 
 // The same for hosts already taken out of their addresses (lower case).

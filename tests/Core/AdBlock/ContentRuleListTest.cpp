@@ -134,6 +134,13 @@ TEST(RegistrableDomain, FollowsThePublicSuffixList)
         {"co.uk", "co.uk"},  // a public suffix stands for itself
         {"localhost", "localhost"},
         {"127.0.0.1", "127.0.0.1"},
+        // Addresses in the other forms the address parser reads stand for
+        // themselves too; a name of hex letters alone is still a name.
+        {"0x7f.0.0.1", "0x7f.0.0.1"},
+        {"10.1", "10.1"},
+        {"::1", "::1"},
+        {"fe80::1%eth0.lan.q", "fe80::1%eth0.lan.q"},  // a zone that looks like a name
+        {"cdn.abc.de", "abc.de"},
         {"WWW.Example.COM", "example.com"},
         {"example.com.", "example.com"},
     };
