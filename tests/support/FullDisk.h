@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstring>
@@ -16,8 +17,9 @@ namespace testsupport {
 // A folder on a small file system of its own, full once `fill()` was called:
 // creating a file there works, writing a byte fails with "No space left on
 // device". It is a
-// tmpfs mounted in a mount namespace private to the calling thread, so
-// nothing outside this test sees it, and it goes with the test's process.
+// tmpfs mounted in a mount namespace private to the calling thread and the
+// threads it starts after, so nothing outside this test sees it, and it goes
+// with the test's process.
 // Needs the right to mount (root in a container); `error()` says why not.
 class FullDisk {
 public:
@@ -37,6 +39,10 @@ public:
             return;
         }
         m_mounted = true;
+        // Threads started before stay in the old namespace and would write
+        // past the full disk: let the shared pool's idle threads go, so the
+        // ones it starts next come from this thread and see the mount.
+        QThreadPool::globalInstance()->waitForDone();
     }
     // Takes every block that is left.
     void fill()
