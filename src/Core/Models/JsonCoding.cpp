@@ -259,8 +259,15 @@ void boundedParse(const char* begin, const char* end, const ParseLimits& limits,
 QString toQString(std::string_view text)
 {
     constexpr std::size_t kShort = 15;
-    if (text.size() > kShort || text.empty())
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (text.size() > kShort || text.empty()) {
+        QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        // The allocator mostly carves the next texts of a record just past
+        // this one: in a large answer, memory out of the cache.
+        const auto end = reinterpret_cast<std::uintptr_t>(s.constData() + s.size());
+        __builtin_prefetch(reinterpret_cast<const void*>(end + 256), 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(end + 320), 1);
+        return s;
+    }
     struct Entry {
         std::size_t length = 0;
         char bytes[kShort] = {};
