@@ -259,8 +259,15 @@ void boundedParse(const char* begin, const char* end, const ParseLimits& limits,
 QString toQString(std::string_view text)
 {
     constexpr std::size_t kShort = 15;
-    if (text.size() > kShort || text.empty())
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (text.size() > kShort || text.empty()) {
+        QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        // The allocator mostly carves the next texts of a record just past
+        // this one: in a large answer, memory out of the cache.
+        const auto end = reinterpret_cast<std::uintptr_t>(s.constData() + s.size());
+        __builtin_prefetch(reinterpret_cast<const void*>(end + 256), 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(end + 320), 1);
+        return s;
+    }
     struct Entry {
         std::size_t length = 0;
         char bytes[kShort] = {};
@@ -318,7 +325,7 @@ public:
     bool string(Json::string_t& v)
     {
         countElement();
-        m_doc.m_nodes.push_back(textNode(Document::Type::String, v));
+        push(textNode(Document::Type::String, v));
         return true;
     }
     bool binary(Json::binary_t&) { throw DecodingError("$", "malformed JSON: binary value"); }
@@ -327,7 +334,7 @@ public:
     bool key(Json::string_t& k)
     {
         ++m_doc.m_nodes[m_open.back()].a;
-        m_doc.m_nodes.push_back(textNode(Document::Type::Key, k));
+        push(textNode(Document::Type::Key, k));
         return true;
     }
     bool end_object() { return close(); }
@@ -357,16 +364,28 @@ private:
         Document::Node n;
         n.type = type;
         n.a = bits;
-        m_doc.m_nodes.push_back(n);
+        push(n);
         return true;
+    }
+    // The document is written front to back into memory reserved for it,
+    // which for a large answer is out of the cache: ask for it a little ahead.
+    void push(const Document::Node& n)
+    {
+        auto& nodes = m_doc.m_nodes;
+        if (nodes.size() % 4 == 0 && nodes.size() + 128 < nodes.capacity())
+            __builtin_prefetch(nodes.data() + nodes.size() + 128, 1);
+        nodes.push_back(n);
     }
     Document::Node textNode(Document::Type type, const Json::string_t& text)
     {
+        auto& chars = m_doc.m_chars;
         Document::Node n;
         n.type = type;
-        n.a = m_doc.m_chars.size();
+        n.a = chars.size();
         n.b = text.size();
-        m_doc.m_chars += text;
+        if (chars.size() + 2048 < chars.capacity())
+            __builtin_prefetch(chars.data() + chars.size() + 2048, 1);
+        chars += text;
         return n;
     }
     bool open(Document::Type type)

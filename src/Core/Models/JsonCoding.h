@@ -321,8 +321,18 @@ struct Codec<QList<T>> {
         if (!v.is_array())
             throw DecodingError(path, std::string("expected an array, found ") + typeName(v));
         QList<T> out;
-        out.reserve(static_cast<qsizetype>(v.size()));
+        const std::size_t count = v.size();
+        out.reserve(static_cast<qsizetype>(count));
         v.forEachElement([&](Value e, std::size_t i) {
+            // A large answer's records land in memory long out of the cache:
+            // ask for the room a few records ahead while this one is decoded.
+            if constexpr (sizeof(T) >= 64) {
+                if (i + 4 < count) {
+                    const auto ahead = reinterpret_cast<std::uintptr_t>(out.constData()) + (i + 4) * sizeof(T);
+                    for (std::size_t line = 0; line < sizeof(T); line += 64)
+                        __builtin_prefetch(reinterpret_cast<const void*>(ahead + line), 1);
+                }
+            }
             out.append(
                 decodeUnder([&] { return Codec<T>::decode(e, std::string()); }, [&] { return element(path, i); }));
         });
