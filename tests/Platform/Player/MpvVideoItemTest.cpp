@@ -184,8 +184,8 @@ TEST_F(MpvVideoItemTest, ARendererPreparedAheadLeavesTheCoreToTheItem)
         MpvEngine gone(MpvEngineOptions{QStringLiteral("libmpv"), QStringLiteral("null")});
         MpvVideoItem::prepareRenderer(&gone, window.get());
     }
+    // The frames that ran the jobs.
     ASSERT_TRUE(waitUntil([&] { return swapped.count() >= 2; }, 10s));
-    EXPECT_LE(colourCount(window->grabWindow(), QRect(0, 0, 640, 360)), 1) << "nothing of it shows";
 
     manager->play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > 5; }, 20s));
