@@ -13,8 +13,8 @@
 // whether libmpv was mapped at the press, how long after the stream was
 // reported it became mapped, and the stages of the hand-off it saw (screen
 // made, engine made, slide ended, mpv's first frame, that frame swapped),
-// and the longest the main thread went without its 20 ms poll while the
-// player was being prepared.
+// the longest the main thread went without its 20 ms poll while the player
+// was being prepared, and the longest frame the render thread drew then.
 //
 //   bench_browser_handoff [runs]      (under a display: xvfb-run -a ...)
 #include "../common/WindowBench.h"
@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <string>
 #include <cstring>
@@ -98,6 +99,20 @@ int runChild(int argc, char** argv, const QString& page)
             stage("frame_swapped");
         }
     });
+    // The render thread's frames while the player is prepared (from the
+    // stream's report to the press): from the start of drawing to the swap.
+    std::atomic<bool> preparing{false};
+    std::atomic<qint64> frameStartNs{0};
+    std::atomic<qint64> longestFrameNs{0};
+    QObject::connect(
+        window, &QQuickWindow::beforeRendering, window, [&] { frameStartNs = monotonicNs(); }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (preparing && frameStartNs)
+                longestFrameNs = std::max(longestFrameNs.load(), monotonicNs() - frameStartNs);
+        },
+        Qt::DirectConnection);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, window, [&] {
         if (pressNs) {
@@ -131,14 +146,18 @@ int runChild(int argc, char** argv, const QString& page)
         if (streamNs && lastTickNs)
             longestGapNs = std::max(longestGapNs, now - lastTickNs);
         lastTickNs = now;
-        if (!streamNs && model->viewModel()->hasNativePlayableVideo())
+        if (!streamNs && model->viewModel()->hasNativePlayableVideo()) {
             streamNs = monotonicNs();
+            preparing = true;
+        }
         if (streamNs && !mappedNs && mpvMapped())
             mappedNs = monotonicNs();
         if (streamNs && monotonicNs() - streamNs >= qint64(kLookMs) * 1'000'000) {
             std::printf("mpv_at_press=%d mapped_after_stream_ms=%.1f\n", mpvMapped() ? 1 : 0,
                         mappedNs ? (mappedNs - streamNs) / 1e6 : -1.0);
+            preparing = false;
             std::printf("stage longest_main_thread_gap_while_preparing %.1f\n", longestGapNs / 1e6);
+            std::printf("stage longest_frame_while_preparing %.1f\n", longestFrameNs / 1e6);
             pressNs = monotonicNs();
             std::printf("press_ns=%lld\n", static_cast<long long>(pressNs));
             std::fflush(stdout);
@@ -311,6 +330,7 @@ int main(int argc, char** argv)
     report("libmpv mapped, after the page reported its stream", mapped, "ms");
     report("main thread's longest gap between 20 ms ticks, stream to press",
            stages["longest_main_thread_gap_while_preparing"], "ms");
+    report("longest frame drawn, stream to press", stages["longest_frame_while_preparing"], "ms");
     std::printf("Stages of the hand-off in the program, from the press:\n");
     for (const char* name :
          {"screen_made", "engine_made", "transition_done", "first_frame_callback", "frame_swapped"}) {

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -50,7 +51,10 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
         return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     // Placed before the first frame, so the window does not jump.
-    if (window)
+    if (window) {
         m_placement = std::make_unique<WindowPlacementKeeper>(window);
+        m_context.setRendererPreparation(
+            [this, target = QPointer<QQuickWindow>(window)] { m_player.prepareRenderer(target); });
+    }
     return window;
 }

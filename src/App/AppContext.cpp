@@ -6,6 +6,7 @@
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Networking/Config.h"
+#include "Core/Playback/PlayerManager.h"
 
 #include <QJSEngine>
 #include <QQmlComponent>
@@ -54,8 +55,14 @@ QString AppContext::versionText() const
 
 void AppContext::preparePlayer()
 {
-    if (m_preparedPlayer || !m_engine)
+    if (!m_engine)
         return;
+    m_engineWanted = true;
+    if (m_preparedPlayer) {
+        if (m_preparedPlayer->isReady())
+            prepareEngine();
+        return;
+    }
     const QString file = Screens::screenFiles().screens.value(QStringLiteral("nativePlayer"));
     // The address the navigation stack gives the same screen, so that its
     // push finds the compiled type in the engine's cache. The engine loads
@@ -63,6 +70,25 @@ void AppContext::preparePlayer()
     // thread.
     const QUrl url(QStringLiteral("qrc:/qt/qml/Pelimora/") + file);
     m_preparedPlayer = new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine);
+    // The module is loaded once the component is ready; the engine comes
+    // from it.
+    connect(m_preparedPlayer, &QQmlComponent::statusChanged, this, [this](QQmlComponent::Status status) {
+        if (status == QQmlComponent::Ready && m_engineWanted)
+            prepareEngine();
+    });
+}
+
+void AppContext::prepareEngine()
+{
+    PlayerManager::prepareEngine();
+    if (m_prepareRenderer)
+        m_prepareRenderer();
+}
+
+void AppContext::releasePreparedPlayer()
+{
+    m_engineWanted = false;
+    PlayerManager::releasePreparedEngine();
 }
 
 QQmlComponent* AppContext::preparedPlayer() const

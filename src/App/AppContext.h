@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class QQmlComponent;
@@ -44,9 +45,15 @@ public:
 
     // A page of the browser reported a stream: the native player's screen is
     // compiled in the background, and with it the player module and libmpv
-    // are loaded off the main thread, so that a hand-off does not wait for
-    // them. Once per run; the home page alone never asks.
+    // are loaded off the main thread (once per run); then a media engine is
+    // made ahead (PlayerManager::prepareEngine), so that a hand-off waits
+    // for none of them. The home page alone never asks.
     Q_INVOKABLE void preparePlayer();
+    // The page that asked is gone: an engine made ahead and not taken goes.
+    Q_INVOKABLE void releasePreparedPlayer();
+    // Run after an engine was made ahead (the composition root draws once
+    // with it, unseen: PlayerPlatform::prepareRenderer).
+    void setRendererPreparation(std::function<void()> prepare) { m_prepareRenderer = std::move(prepare); }
     // The screen's component once preparePlayer() was called; null before.
     QQmlComponent* preparedPlayer() const;
 
@@ -59,6 +66,8 @@ signals:
     void languageChanged();
 
 private:
+    void prepareEngine();
+
     AppRouter* m_router;
     std::unique_ptr<RootViewModel> m_rootView;
     std::unique_ptr<LanguageMenuModel> m_languageMenu;
@@ -68,4 +77,7 @@ private:
     QPointer<QQmlEngine> m_engine;
     // Owned by the engine, which may go first.
     QPointer<QQmlComponent> m_preparedPlayer;
+    // An engine is still wanted once the screen's component is ready.
+    bool m_engineWanted = false;
+    std::function<void()> m_prepareRenderer;
 };

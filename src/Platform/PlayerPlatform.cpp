@@ -48,6 +48,15 @@ void PlayerPlatform::setModuleFolders(QStringList folders)
     m_folders = std::move(folders);
 }
 
+void PlayerPlatform::prepareRenderer(QQuickWindow* window)
+{
+    MediaEngine* engine = PlayerManager::preparedEngine();
+    if (m_rendererPrepared || !window || !engine || !backend())
+        return;
+    m_rendererPrepared = true;
+    m_backend->prepareRenderer(engine, window);
+}
+
 PlayerBackend* PlayerPlatform::backend()
 {
     if (m_tried)

@@ -19,6 +19,20 @@ PlayerManager::EngineFactory& defaultFactory()
     return factory;
 }
 
+std::unique_ptr<MediaEngine>& preparedSlot()
+{
+    static std::unique_ptr<MediaEngine> engine;
+    return engine;
+}
+
+// The engine made ahead if there is one, else a new one.
+std::unique_ptr<MediaEngine> defaultEngine()
+{
+    if (preparedSlot())
+        return std::move(preparedSlot());
+    return defaultFactory() ? defaultFactory()() : nullptr;
+}
+
 double finiteOrZero(double seconds)
 {
     return std::isfinite(seconds) ? seconds : 0.0;
@@ -65,7 +79,7 @@ QString PlayerManager::headerNameList(const std::optional<HeaderFields>& headers
 }
 
 PlayerManager::PlayerManager(QObject* parent)
-    : PlayerManager(defaultFactory(), Clock::system(), parent)
+    : PlayerManager(&defaultEngine, Clock::system(), parent)
 { }
 
 PlayerManager::PlayerManager(EngineFactory factory, Clock* clock, QObject* parent)
@@ -83,7 +97,25 @@ PlayerManager::~PlayerManager()
 
 void PlayerManager::setDefaultEngineFactory(EngineFactory factory)
 {
+    releasePreparedEngine();
     defaultFactory() = std::move(factory);
+}
+
+void PlayerManager::prepareEngine()
+{
+    if (preparedSlot() || !defaultFactory())
+        return;
+    preparedSlot() = defaultFactory()();
+}
+
+void PlayerManager::releasePreparedEngine()
+{
+    preparedSlot().reset();
+}
+
+MediaEngine* PlayerManager::preparedEngine()
+{
+    return preparedSlot().get();
 }
 
 void PlayerManager::setupPlayer()

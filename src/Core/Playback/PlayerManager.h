@@ -45,7 +45,18 @@ public:
     ~PlayerManager() override;
 
     // The engine for managers made without one (set once by the application).
+    // Setting it drops an engine prepared from the one before.
     static void setDefaultEngineFactory(EngineFactory factory);
+    // An engine made ahead from the default factory, while the user still
+    // looks at a page with a stream: the next manager made without an engine
+    // of its own takes it instead of making one, so playing does not wait
+    // for the engine's start. It loads nothing until it is given an item.
+    // Does nothing while one is held or without a factory.
+    static void prepareEngine();
+    // The engine made ahead and not taken goes (the page left).
+    static void releasePreparedEngine();
+    // The engine made ahead and not yet taken; null without one.
+    static MediaEngine* preparedEngine();
 
     bool isPlaying() const { return m_isPlaying; }
     double currentPosition() const { return m_currentPosition; }

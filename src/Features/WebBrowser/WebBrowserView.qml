@@ -43,7 +43,8 @@ Page {
     }
 
     // A stream on the page: the native player is made ready in the
-    // background, so that a hand-off does not wait for its module.
+    // background, so that a hand-off does not wait for its module or its
+    // engine; again on coming back from a player, which took the engine.
     Connections {
         target: page.state
         function onHasNativePlayableVideoChanged() {
@@ -51,6 +52,8 @@ Page {
                 App.preparePlayer()
         }
     }
+    StackView.onRemoved: App.releasePreparedPlayer()
+    Component.onDestruction: App.releasePreparedPlayer()
 
     // Before the page sees it: Escape leaves the page's full screen.
     Shortcut {
@@ -68,7 +71,11 @@ Page {
         bridge.view = webView
         screenModel.attachWebView(bridge)
     }
-    StackView.onActivated: page.forceActiveFocus()
+    StackView.onActivated: {
+        page.forceActiveFocus()
+        if (page.state.hasNativePlayableVideo)
+            App.preparePlayer()
+    }
 
     // The desktop's back and forward controls (the mouse's side buttons,
     // Alt+Left and Alt+Right) act like the toolbar's items: a page of

@@ -18,6 +18,7 @@ MpvCore::~MpvCore()
 void MpvCore::renderContextCreated()
 {
     ++m_renderContexts;
+    issuePendingLoad();
     notifyMainThread();
 }
 
@@ -25,6 +26,39 @@ void MpvCore::renderContextFreed()
 {
     --m_renderContexts;
     notifyMainThread();
+}
+
+void MpvCore::setPendingLoad(QByteArray url, std::uint64_t reply)
+{
+    const std::lock_guard lock(m_loadMutex);
+    m_pendingLoad = PendingLoad{std::move(url), reply, false};
+}
+
+bool MpvCore::dropPendingLoad()
+{
+    const std::lock_guard lock(m_loadMutex);
+    const bool issued = m_pendingLoad && m_pendingLoad->issued;
+    m_pendingLoad.reset();
+    return issued;
+}
+
+bool MpvCore::issuePendingLoad()
+{
+    const std::lock_guard lock(m_loadMutex);
+    if (!m_pendingLoad)
+        return false;
+    if (m_pendingLoad->issued)
+        return true;
+    if (!hasRenderContext())
+        return false;
+    // Asynchronous: the render thread never waits for mpv's core. Commands
+    // run in the order they are given, so a later stop or load from the main
+    // thread comes after this one.
+    const char* command[] = {"loadfile", m_pendingLoad->url.constData(), "replace", nullptr};
+    if (mpv_command_async(m_handle, m_pendingLoad->reply, command) < 0)
+        return false;
+    m_pendingLoad->issued = true;
+    return true;
 }
 
 void MpvCore::notifyMainThread()

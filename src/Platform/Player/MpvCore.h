@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 struct mpv_handle;
 
@@ -19,10 +24,21 @@ public:
     mpv_handle* handle() const { return m_handle; }
 
     // Called on the render thread around the life of a render context; the
-    // engine hears of it on the main thread.
+    // engine hears of it on the main thread. A load waiting for the context
+    // is issued right after it is made: the main thread is often held up
+    // then by that very frame.
     void renderContextCreated();
     void renderContextFreed();
     bool hasRenderContext() const { return m_renderContexts.load() > 0; }
+
+    // A file to load once a render context exists (main thread). Its reply
+    // comes as a command reply event with `reply`.
+    void setPendingLoad(QByteArray url, std::uint64_t reply);
+    // Drops a load not yet issued; true when it had been issued already.
+    bool dropPendingLoad();
+    // Issues the pending load, if any, unless no render context exists; true
+    // when it went out now or before (any thread).
+    bool issuePendingLoad();
 
     // Main thread only.
     std::function<void()> onRenderContextsChanged;
@@ -32,4 +48,13 @@ private:
 
     mpv_handle* m_handle;
     std::atomic<int> m_renderContexts{0};
+
+    struct PendingLoad {
+        QByteArray url;
+        std::uint64_t reply = 0;
+        bool issued = false;
+    };
+    // Held while the load is issued, so that a drop never overtakes it.
+    std::mutex m_loadMutex;
+    std::optional<PendingLoad> m_pendingLoad;
 };

@@ -23,6 +23,8 @@ constexpr quint64 kEofReached = 3;
 constexpr quint64 kPause = 4;
 // The reply of a seek command.
 constexpr quint64 kSeekReply = 5;
+// Replies of loads issued once a render context exists count up from here.
+constexpr quint64 kFirstLoadReply = 100;
 
 // Protocols ffmpeg may use below a web stream: HLS keys and segments come
 // over http(s), AES through crypto, inline keys as data. Never files.
@@ -85,6 +87,11 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
         {"terminal", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
+        // mpv's own overlays take no input here; each would start a script
+        // thread at every engine's start.
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"idle", "yes"},
         {"keep-open", "yes"},
         {"pause", "yes"},
@@ -123,8 +130,11 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
 
     m_core = std::make_shared<MpvCore>(handle);
     m_core->onRenderContextsChanged = [this] {
-        if (m_loadPending && m_core->hasRenderContext())
+        // Normally issued already by the render thread as it made the context.
+        if (m_loadPending && m_core->hasRenderContext() && !m_core->issuePendingLoad()) {
+            m_core->dropPendingLoad();
             startLoading();
+        }
     };
     mpv_set_wakeup_callback(
         handle,
@@ -143,6 +153,7 @@ MpvEngine::~MpvEngine()
         return;
     mpv_set_wakeup_callback(m_core->handle(), nullptr, nullptr);
     m_core->onRenderContextsChanged = nullptr;
+    m_core->dropPendingLoad();
     const char* stop[] = {"stop", nullptr};
     mpv_command(m_core->handle(), stop);
     // A video item may still hold the core; it goes when its render context
@@ -175,6 +186,8 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     m_time = std::numeric_limits<double>::quiet_NaN();
     if (!m_core)
         return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
+    // The reply of a load already issued for the item before is ignored.
+    m_core->dropPendingLoad();
 
     setFlag("pause", true);
     if (!item || !WebAddress::isWebUrl(item->url())) {
@@ -187,7 +200,15 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     if (waitsForRenderer()) {
         const char* stop[] = {"stop", nullptr};
         mpv_command(m_core->handle(), stop);
+        const QByteArray url = WebAddress::wireForm(m_current->address());
+        if (url.isEmpty())
+            return failCurrentSoon(QStringLiteral("Unsupported media address"), MPV_ERROR_LOADING_FAILED);
+        setHeaderFields();
         m_loadPending = true;
+        m_loadReply = m_loadReply < kFirstLoadReply ? kFirstLoadReply : m_loadReply + 1;
+        m_core->setPendingLoad(url, m_loadReply);
+        // The context may have come meanwhile.
+        m_core->issuePendingLoad();
         return;
     }
     startLoading();
@@ -209,13 +230,8 @@ QStringList MpvEngine::headerLines(const std::optional<HeaderFields>& headers)
     return lines;
 }
 
-void MpvEngine::startLoading()
+void MpvEngine::setHeaderFields()
 {
-    m_loadPending = false;
-    if (!m_current)
-        return;
-    mpv_handle* handle = m_core->handle();
-
     // Headers go as a list of whole lines: as one text mpv would split them
     // at every comma (and User-Agent values have commas).
     const QStringList lines = headerLines(m_current->headers());
@@ -233,7 +249,16 @@ void MpvEngine::startLoading()
     mpv_node node;
     node.format = MPV_FORMAT_NODE_ARRAY;
     node.u.list = &list;
-    mpv_set_property(handle, "http-header-fields", MPV_FORMAT_NODE, &node);
+    mpv_set_property(m_core->handle(), "http-header-fields", MPV_FORMAT_NODE, &node);
+}
+
+void MpvEngine::startLoading()
+{
+    m_loadPending = false;
+    if (!m_current)
+        return;
+    mpv_handle* handle = m_core->handle();
+    setHeaderFields();
 
     // As the page or the service wrote it: re-encoding would break a signed
     // address.
@@ -245,14 +270,19 @@ void MpvEngine::startLoading()
     const int rc = mpv_command_ret(handle, command, &result);
     if (rc < 0)
         return failCurrentSoon(QString::fromUtf8(mpv_error_string(rc)), rc);
-    if (result.format == MPV_FORMAT_NODE_MAP) {
-        for (int i = 0; i < result.u.list->num; ++i) {
-            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0
-                && result.u.list->values[i].format == MPV_FORMAT_INT64)
-                m_currentEntry = result.u.list->values[i].u.int64;
-        }
-    }
+    takeEntry(result);
     mpv_free_node_contents(&result);
+}
+
+void MpvEngine::takeEntry(const mpv_node& result)
+{
+    if (result.format != MPV_FORMAT_NODE_MAP)
+        return;
+    for (int i = 0; i < result.u.list->num; ++i) {
+        if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0
+            && result.u.list->values[i].format == MPV_FORMAT_INT64)
+            m_currentEntry = result.u.list->values[i].u.int64;
+    }
 }
 
 void MpvEngine::failCurrentSoon(const QString& description, qint64 code)
@@ -373,6 +403,17 @@ void MpvEngine::handleEvent(const mpv_event& event)
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata == kSeekReply && m_seeksPending > 0)
             --m_seeksPending;
+        // The load issued once the render context came: it names the entry
+        // before any event of that entry comes.
+        if (m_loadPending && event.reply_userdata == m_loadReply) {
+            m_loadPending = false;
+            m_core->dropPendingLoad();
+            if (event.error < 0)
+                failCurrentAfterDrain(
+                    MediaError{QString::fromUtf8(mpv_error_string(event.error)), event.error, std::nullopt});
+            else
+                takeEntry(static_cast<mpv_event_command*>(event.data)->result);
+        }
         break;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto* property = static_cast<mpv_event_property*>(event.data);

@@ -13,6 +13,7 @@
 
 class MpvCore;
 struct mpv_event;
+struct mpv_node;
 
 struct MpvEngineOptions {
     // "libmpv" draws into an MpvVideoItem; "null" decodes without showing.
@@ -53,6 +54,9 @@ private slots:
 private:
     void handleEvent(const mpv_event& event);
     void startLoading();
+    void setHeaderFields();
+    // The playlist entry a load's result names becomes the current one.
+    void takeEntry(const mpv_node& result);
     void failCurrentSoon(const QString& description, qint64 code);
     void failCurrentAfterDrain(MediaError error);
     void setFlag(const char* name, bool value);
@@ -67,7 +71,8 @@ private:
     qint64 m_activeEntry = -1;  // the entry mpv runs, -1 between entries
     qint64 m_lastEndedEntry = -1;
     bool m_loaded = false;  // m_current reached file-loaded
-    bool m_loadPending = false;  // waiting for a render context
+    bool m_loadPending = false;  // waiting for a render context, or for its load's reply
+    quint64 m_loadReply = 0;  // the reply that load will come with
     bool m_atEnd = false;
     std::optional<bool> m_reportedPause;  // as last reported for m_current
     double m_time = std::numeric_limits<double>::quiet_NaN();

@@ -193,6 +193,47 @@ private:
     QOpenGLFramebufferObject* m_fbo = nullptr;
 };
 
+void MpvVideoItem::prepareRenderer(MpvEngine* engine, QQuickWindow* window)
+{
+    if (!engine || !engine->core() || !window)
+        return;
+    // Runs before the scene's pass, which clears what mpv drew. One frame
+    // holds both the making and the freeing, so no video item of the same
+    // core can find its context taken; the core lives until then.
+    auto job = [window, core = engine->core()] {
+        QOpenGLContext* gl = QOpenGLContext::currentContext();
+        if (!gl || core->hasRenderContext())
+            return;
+        window->beginExternalCommands();
+        QQuickOpenGLUtils::resetOpenGLState();
+        mpv_opengl_init_params init{procAddress, nullptr};
+        const char* api = MPV_RENDER_API_TYPE_OPENGL;
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(api)},
+            {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &init},
+            {MPV_RENDER_PARAM_INVALID, nullptr},
+        };
+        mpv_render_context* context = nullptr;
+        if (mpv_render_context_create(&context, core->handle(), params) >= 0) {
+            // As the direct path draws: into the window's framebuffer, bottom
+            // up.
+            mpv_opengl_fbo target{static_cast<int>(gl->defaultFramebufferObject()), 64, 64, 0};
+            int flipY = 1;
+            mpv_render_param draw[] = {
+                {MPV_RENDER_PARAM_OPENGL_FBO, &target},
+                {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+                {MPV_RENDER_PARAM_INVALID, nullptr},
+            };
+            mpv_render_context_render(context, draw);
+            mpv_render_context_free(context);
+        }
+        QQuickOpenGLUtils::resetOpenGLState();
+        window->endExternalCommands();
+    };
+    window->scheduleRenderJob(QRunnable::create(std::move(job)), QQuickWindow::BeforeRenderingStage);
+    window->update();
+}
+
 namespace {
 
 class VideoTextureNode : public QSGSimpleTextureNode {

@@ -40,6 +40,15 @@ public:
     // Whether mpv draws straight into the window beneath the scene.
     bool directRendering() const { return m_direct; }
 
+    // Makes a render context for `engine` on `window`'s render thread, draws
+    // once into the window's framebuffer before the scene covers it, and
+    // frees it again: the graphics driver compiles mpv's shaders then (with
+    // a software rasteriser a few hundred milliseconds) instead of in a
+    // player's first frame, and keeps them in its shader cache. The engine
+    // loads nothing for it; a video item that draws it later makes its own
+    // context.
+    static void prepareRenderer(MpvEngine* engine, QQuickWindow* window);
+
 signals:
     void engineChanged();
     void framesRenderedChanged();

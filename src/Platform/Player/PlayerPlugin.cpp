@@ -2,6 +2,7 @@
 // loads it for the video item, and the program asks it for engines
 // (PlayerBackend).
 #include "Platform/Player/MpvEngine.h"
+#include "Platform/Player/MpvVideoItem.h"
 #include "Platform/Player/PlayerBackend.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -23,6 +24,10 @@ public:
     }
 
     std::unique_ptr<MediaEngine> createEngine() override { return std::make_unique<MpvEngine>(); }
+    void prepareRenderer(MediaEngine* engine, QQuickWindow* window) override
+    {
+        MpvVideoItem::prepareRenderer(qobject_cast<MpvEngine*>(engine), window);
+    }
 };
 
 #include "PlayerPlugin.moc"

@@ -7,6 +7,7 @@
 #include "support/ManualClock.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -715,3 +716,54 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
 }
 
 }  // namespace
+
+// The engine made ahead while a page with a stream is shown: the next manager
+// made without an engine of its own takes it and plays through it; the one
+// after makes its own; an engine not taken goes when released, and with the
+// factory it came from.
+TEST(PlayerManagerPreparedEngine, IsTakenOnceAndGoesWhenReleased)
+{
+    int made = 0;
+    QList<QPointer<FakeMediaEngine>> engines;
+    PlayerManager::setDefaultEngineFactory([&]() -> std::unique_ptr<MediaEngine> {
+        ++made;
+        auto engine = std::make_unique<FakeMediaEngine>();
+        engines.append(engine.get());
+        return engine;
+    });
+
+    PlayerManager::prepareEngine();
+    PlayerManager::prepareEngine();  // one is held already
+    ASSERT_EQ(made, 1);
+    MediaEngine* prepared = PlayerManager::preparedEngine();
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared->currentItem(), nullptr) << "nothing loads before a manager asks";
+
+    {
+        PlayerManager first;
+        EXPECT_EQ(first.player(), prepared);
+        EXPECT_EQ(PlayerManager::preparedEngine(), nullptr);
+        first.play(QStringLiteral("https://a.example/v.m3u8"), 0, std::nullopt);
+        ASSERT_TRUE(prepared->currentItem());
+        EXPECT_EQ(prepared->currentItem()->address(), QStringLiteral("https://a.example/v.m3u8"));
+
+        PlayerManager second;
+        EXPECT_EQ(made, 2);
+        EXPECT_NE(second.player(), prepared);
+    }
+    EXPECT_TRUE(engines[0].isNull() && engines[1].isNull()) << "each manager's engine goes with it";
+
+    PlayerManager::prepareEngine();
+    ASSERT_EQ(made, 3);
+    PlayerManager::releasePreparedEngine();
+    EXPECT_TRUE(engines[2].isNull());
+    EXPECT_EQ(PlayerManager::preparedEngine(), nullptr);
+
+    PlayerManager::prepareEngine();
+    ASSERT_EQ(made, 4);
+    PlayerManager::setDefaultEngineFactory(nullptr);
+    EXPECT_TRUE(engines[3].isNull()) << "an engine of a factory that is gone";
+    PlayerManager::prepareEngine();
+    EXPECT_EQ(PlayerManager::preparedEngine(), nullptr);
+    EXPECT_EQ(made, 4);
+}

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -167,6 +168,27 @@ TEST_F(MpvVideoItemTest, ReleasingThePlayerLeavesABlackItem)
     EXPECT_NE(video->engine(), nullptr);
     const int before = video->framesRendered();
     ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > before + 5; }, 20s));
+    EXPECT_GT(colourCount(window->grabWindow(), QRect(0, 0, 640, 360)), 20);
+}
+
+// A renderer made ahead and freed again in one frame of the window's render
+// thread leaves the core to the video item that draws it, whose picture
+// then shows; one asked for an engine that goes at once changes nothing.
+TEST_F(MpvVideoItemTest, ARendererPreparedAheadLeavesTheCoreToTheItem)
+{
+    auto* engine = qobject_cast<MpvEngine*>(manager->player());
+    ASSERT_TRUE(engine);
+    QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
+    MpvVideoItem::prepareRenderer(engine, window.get());
+    {
+        MpvEngine gone(MpvEngineOptions{QStringLiteral("libmpv"), QStringLiteral("null")});
+        MpvVideoItem::prepareRenderer(&gone, window.get());
+    }
+    // The frames that ran the jobs.
+    ASSERT_TRUE(waitUntil([&] { return swapped.count() >= 2; }, 10s));
+
+    manager->play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > 5; }, 20s));
     EXPECT_GT(colourCount(window->grabWindow(), QRect(0, 0, 640, 360)), 20);
 }
 

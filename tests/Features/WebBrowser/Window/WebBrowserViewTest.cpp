@@ -10,8 +10,10 @@
 // own error page is shown as it is, a failure says why in words; the page's
 // title is the window's; the desktop's back and forward keys and buttons
 // step through the page's history; a load without an answer ends after its
-// limit; a page's stream loads the player module before any hand-off; a script player's relative playlist is found; the
-// channel is private to the page scripts.
+// limit; a page's stream loads the player module and makes an engine before
+// any hand-off, and an engine not taken goes with the browser; a script
+// player's relative playlist is found; the channel is private to the page
+// scripts.
 #include "App/AppContext.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
@@ -226,14 +228,51 @@ TEST_F(WebBrowserViewTest, APagesStreamLoadsThePlayerModuleBeforeAnyHandOff)
     EXPECT_TRUE(prepared->isReady()) << prepared->errorString().toStdString();
     EXPECT_EQ(screen("nativePlayer"), nullptr);
     EXPECT_EQ(router().path().size(), 1);
+    // And an engine made ahead from it.
+    ASSERT_TRUE(waitUntil([&] { return PlayerManager::preparedEngine() != nullptr; }));
+    const QPointer<MediaEngine> engine = PlayerManager::preparedEngine();
 
-    // The hand-off then plays through the module already there.
+    // The hand-off then plays through the module and the engine already
+    // there.
     ASSERT_TRUE(settled());
     click(findItem(screen("webBrowser"), "playItem"));
     ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
     auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
     ASSERT_TRUE(player);
+    EXPECT_EQ(player->playerManager()->player(), engine.data());
+    EXPECT_EQ(PlayerManager::preparedEngine(), nullptr);
     EXPECT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
+
+    // Back on the page the player's engine is gone, and a new one is made
+    // ahead for the next hand-off, which plays through it again.
+    ASSERT_TRUE(settled());
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return engine.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return PlayerManager::preparedEngine() != nullptr; }));
+    const QPointer<MediaEngine> next = PlayerManager::preparedEngine();
+    ASSERT_TRUE(settled());
+    click(findItem(screen("webBrowser"), "playItem"));
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->playerManager()->player(), next.data());
+    EXPECT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
+}
+
+TEST_F(WebBrowserViewTest, AnEngineMadeAheadGoesWhenTheBrowserClosesWithoutAHandOff)
+{
+    router().navigate(AppDestination::webBrowser(base + "browser/index.html", "Demo"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasNativePlayableVideo(); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return PlayerManager::preparedEngine() != nullptr; }, 30s));
+    const QPointer<MediaEngine> prepared = PlayerManager::preparedEngine();
+    EXPECT_EQ(prepared->currentItem(), nullptr) << "nothing loads before play is pressed";
+
+    ASSERT_TRUE(settled());
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return prepared.isNull(); }));
+    EXPECT_EQ(PlayerManager::preparedEngine(), nullptr);
 }
 
 TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAreFound)
