@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -50,6 +51,15 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
     if (engine.rootObjects().isEmpty())
         return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (window) {
+        // Set before the first frame. Screens are drawn back to front
+        // without a depth test: over a playing video, the test cost every
+        // blended pixel a depth read each frame in software rendering and
+        // saved no drawing (the overlays are all blended).
+        QQuickGraphicsConfiguration config = window->graphicsConfiguration();
+        config.setDepthBufferFor2D(false);
+        window->setGraphicsConfiguration(config);
+    }
     // Placed before the first frame, so the window does not jump.
     if (window) {
         m_placement = std::make_unique<WindowPlacementKeeper>(window);

@@ -105,15 +105,7 @@ Page {
         visible: page.controls.showControls
         z: 1
 
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.tint(Theme.black, 0.7) }
-                GradientStop { position: 1 / 3; color: Theme.clear }
-                GradientStop { position: 2 / 3; color: Theme.clear }
-                GradientStop { position: 1.0; color: Theme.tint(Theme.black, 0.8) }
-            }
-        }
+        PlayerShade {}
 
         PlayerTopBar {
             anchors.left: parent.left

@@ -119,15 +119,7 @@ Page {
         anchors.fill: parent
         visible: page.controls.showControls
 
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.tint(Theme.black, 0.7) }
-                GradientStop { position: 1 / 3; color: Theme.clear }
-                GradientStop { position: 2 / 3; color: Theme.clear }
-                GradientStop { position: 1.0; color: Theme.tint(Theme.black, 0.8) }
-            }
-        }
+        PlayerShade {}
 
         PlayerTopBar {
             anchors.left: parent.left
