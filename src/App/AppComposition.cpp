@@ -59,9 +59,7 @@ QQuickWindow* AppComposition::load(QQmlApplicationEngine& engine)
         QQuickGraphicsConfiguration config = window->graphicsConfiguration();
         config.setDepthBufferFor2D(false);
         window->setGraphicsConfiguration(config);
-    }
-    // Placed before the first frame, so the window does not jump.
-    if (window) {
+        // Placed before the first frame, so the window does not jump.
         m_placement = std::make_unique<WindowPlacementKeeper>(window);
         m_context.setRendererPreparation(
             [this, target = QPointer<QQuickWindow>(window)] { m_player.prepareRenderer(target); });
