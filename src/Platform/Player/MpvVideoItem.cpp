@@ -24,6 +24,35 @@ void* procAddress(void*, const char* name)
     return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
 }
 
+// A render context drawing with the current OpenGL context; null when mpv
+// cannot make one.
+mpv_render_context* makeRenderContext(mpv_handle* handle)
+{
+    mpv_opengl_init_params gl{procAddress, nullptr};
+    const char* api = MPV_RENDER_API_TYPE_OPENGL;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(api)},
+        {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context* context = nullptr;
+    if (mpv_render_context_create(&context, handle, params) < 0)
+        return nullptr;
+    return context;
+}
+
+void renderInto(mpv_render_context* context, int fbo, const QSize& area, bool flip)
+{
+    mpv_opengl_fbo target{fbo, area.width(), area.height(), 0};
+    int flipY = flip ? 1 : 0;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_OPENGL_FBO, &target},
+        {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context_render(context, params);
+}
+
 }  // namespace
 
 // Holds the mpv render context; lives on the render thread, where it draws
@@ -132,14 +161,7 @@ private:
         // Only asks whether mpv has a new video frame; drawing does not depend
         // on it.
         const bool newFrame = mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME;
-        mpv_opengl_fbo target{fbo, area.width(), area.height(), 0};
-        int flipY = flip ? 1 : 0;
-        mpv_render_param params[] = {
-            {MPV_RENDER_PARAM_OPENGL_FBO, &target},
-            {MPV_RENDER_PARAM_FLIP_Y, &flipY},
-            {MPV_RENDER_PARAM_INVALID, nullptr},
-        };
-        mpv_render_context_render(m_context, params);
+        renderInto(m_context, fbo, area, flip);
         if (newFrame)
             emit frameRendered();
     }
@@ -159,15 +181,8 @@ private:
     {
         if (!m_core)
             return;
-        mpv_opengl_init_params gl{procAddress, nullptr};
-        const char* api = MPV_RENDER_API_TYPE_OPENGL;
-        mpv_render_param params[] = {
-            {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(api)},
-            {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
-            {MPV_RENDER_PARAM_INVALID, nullptr},
-        };
-        if (mpv_render_context_create(&m_context, m_core->handle(), params) < 0) {
-            m_context = nullptr;
+        m_context = makeRenderContext(m_core->handle());
+        if (!m_context) {
             m_core.reset();
             return;
         }
@@ -206,25 +221,10 @@ void MpvVideoItem::prepareRenderer(MpvEngine* engine, QQuickWindow* window)
             return;
         window->beginExternalCommands();
         QQuickOpenGLUtils::resetOpenGLState();
-        mpv_opengl_init_params init{procAddress, nullptr};
-        const char* api = MPV_RENDER_API_TYPE_OPENGL;
-        mpv_render_param params[] = {
-            {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(api)},
-            {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &init},
-            {MPV_RENDER_PARAM_INVALID, nullptr},
-        };
-        mpv_render_context* context = nullptr;
-        if (mpv_render_context_create(&context, core->handle(), params) >= 0) {
+        if (mpv_render_context* context = makeRenderContext(core->handle())) {
             // As the direct path draws: into the window's framebuffer, bottom
             // up.
-            mpv_opengl_fbo target{static_cast<int>(gl->defaultFramebufferObject()), 64, 64, 0};
-            int flipY = 1;
-            mpv_render_param draw[] = {
-                {MPV_RENDER_PARAM_OPENGL_FBO, &target},
-                {MPV_RENDER_PARAM_FLIP_Y, &flipY},
-                {MPV_RENDER_PARAM_INVALID, nullptr},
-            };
-            mpv_render_context_render(context, draw);
+            renderInto(context, static_cast<int>(gl->defaultFramebufferObject()), QSize(64, 64), true);
             mpv_render_context_free(context);
         }
         QQuickOpenGLUtils::resetOpenGLState();
