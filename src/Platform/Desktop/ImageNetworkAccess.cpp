@@ -142,6 +142,8 @@ public:
         });
     }
 
+    ~CacheFallbackReply() override { delete m_source.data(); }
+
     void abort() override
     {
         if (isFinished())
@@ -178,7 +180,10 @@ private:
             m_source->deleteLater();
         }
         m_source = source;
-        source->setParent(this);
+        // Owned here but kept out of the object tree: the manager's
+        // destructor deletes every reply it finds beneath it, children's
+        // children too, so a source beneath this reply would be deleted twice.
+        source->setParent(nullptr);
         connect(source, &QNetworkReply::metaDataChanged, this, [this] {
             m_answered = true;
             stopAnswerTimer();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRandomGenerator>
@@ -260,6 +261,29 @@ TEST_F(ImageNetworkAccessTest, TheDiskCacheAnswersWhenTheNetworkDoesNot)
         EXPECT_EQ(loaded.body, c.body);
         EXPECT_EQ(loaded.fromCache, c.error == QNetworkReply::NoError);
     }
+}
+
+// The QML engine's image thread deletes its network access with replies
+// still open or finished but not yet collected when the window goes.
+TEST_F(ImageNetworkAccessTest, TheAccessGoesWithItsRepliesStillOpen)
+{
+    LocalContentService::Route silent;
+    silent.path = "/posters/silent.png";
+    silent.brokenBody = LocalContentService::Route::BrokenBody::NeverAnswer;
+    ASSERT_TRUE(m_service.addRoute(silent));
+    storeInCache(url("posters/normal.png"), m_normal);
+
+    auto owner = std::make_unique<QObject>();
+    QNetworkAccessManager* network = m_factory.create(owner.get());
+    QPointer<QNetworkReply> open = network->get(QNetworkRequest(url("posters/silent.png")));
+    QPointer<QNetworkReply> done = network->get(QNetworkRequest(url("posters/normal.png")));
+    ASSERT_TRUE(waitUntil([&] { return !m_service.requestsTo("/posters/silent.png").isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return done->isFinished(); }));
+    EXPECT_FALSE(open->isFinished());
+
+    owner.reset();
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(done.isNull());
 }
 
 TEST_F(ImageNetworkAccessTest, APosterShownOnceShowsAgainWithTheServiceStopped)
