@@ -45,7 +45,9 @@ RowLayout {
                 id: titleText
                 objectName: "titleText"
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Whole pixels: the layout snaps to them, and a title a
+                // fraction wider than its box would be cut.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: bar.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -57,7 +59,7 @@ RowLayout {
             }
             Text {
                 visible: bar.host.length > 0
-                Layout.minimumWidth: implicitWidth
+                Layout.minimumWidth: Math.ceil(implicitWidth)
                 text: "\u2014"
                 textFormat: Text.PlainText
                 font: titleText.font
@@ -68,8 +70,8 @@ RowLayout {
                 visible: bar.host.length > 0
                 // Whole, unless a name longer than most of the bar: then its
                 // end, which names the site, stays.
-                Layout.minimumWidth: Math.min(implicitWidth, bar.width * 0.6)
-                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), bar.width * 0.6)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: bar.host
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft

@@ -414,22 +414,6 @@ TEST_F(CoordinatorTest, LoadFailuresShowWhyInWordsAndLogTheEnginesCode)
                            QStringLiteral("WEB I 开始加载: a.test/"), QStringLiteral("WEB I 加载完成: ?")}));
 }
 
-// A site's own error page (a 404, a 503 challenge) is a page: no failure
-// text, and its load ends as any load does.
-TEST_F(CoordinatorTest, ASitesErrorPageEndsItsLoadLikeAnyPage)
-{
-    webtest::FakeWebView view;
-    view.urlValue = QStringLiteral("https://a.test/missing?token=secret");
-    model.attach(&view);
-    testsupport::LogCapture capture;
-    coordinator.loadStarted(view.urlValue);
-    coordinator.loadFailed(404, QStringLiteral("Not Found"), true);
-    EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
-    EXPECT_EQ(logLines(capture),
-              (QStringList{QStringLiteral("WEB I 开始加载: ") + PlayerManager::redact(view.urlValue),
-                           QStringLiteral("WEB I 加载完成: ") + PlayerManager::redact(view.urlValue)}));
-}
-
 TEST_F(CoordinatorTest, EachEngineFailureHasAReasonUsersRead)
 {
     const QList<QPair<int, QString>> cases = {
@@ -455,10 +439,15 @@ TEST_F(CoordinatorTest, EachEngineFailureHasAReasonUsersRead)
     }
 }
 
+// A site's own error page (a 404, a 503 challenge) is a page: no failure
+// text, and its load ends as any load does.
 TEST_F(CoordinatorTest, APageTheSiteSentWithAnErrorStatusIsTheSitesOwnAnswer)
 {
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("https://a.test/missing?token=secret");
+    model.attach(&view);
     testsupport::LogCapture capture;
-    coordinator.loadStarted(QStringLiteral("https://a.test/missing"));
+    coordinator.loadStarted(view.urlValue);
     coordinator.loadFailed(404, QStringLiteral("No webpage was found for the web address: <strong jscontent=x>"), true);
     EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
     // The next load that fails before it commits shows the overlay again.
@@ -466,7 +455,9 @@ TEST_F(CoordinatorTest, APageTheSiteSentWithAnErrorStatusIsTheSitesOwnAnswer)
     coordinator.loadFailed(-102, QStringLiteral("net::ERR_CONNECTION_REFUSED"));
     EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The server refused the connection."));
     EXPECT_EQ(logLines(capture),
-              (QStringList{QStringLiteral("WEB I 开始加载: a.test/missing"), QStringLiteral("WEB I 开始加载: b.test/"),
+              (QStringList{QStringLiteral("WEB I 开始加载: ") + PlayerManager::redact(view.urlValue),
+                           QStringLiteral("WEB I 加载完成: ") + PlayerManager::redact(view.urlValue),
+                           QStringLiteral("WEB I 开始加载: b.test/"),
                            QStringLiteral("WEB E 加载失败: -102 net::ERR_CONNECTION_REFUSED")}));
 }
 

@@ -1,6 +1,7 @@
 // The native player on screen with the real engine: a stream of the local
 // content service behind a proxy address, a chosen subtitle track, a stream
-// that refuses requests without a Referer, and one that always fails.
+// that refuses requests without a Referer, and one that always fails; a
+// heading that keeps the page's host beside any title.
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Localization/LocalizationManager.h"
