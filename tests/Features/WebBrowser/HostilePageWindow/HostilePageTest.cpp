@@ -141,6 +141,17 @@ protected:
         }
         return nullptr;
     }
+    // Opens handoff.html, whose frame asks for the native player five
+    // times a second, and waits until it asks and the screen takes input.
+    void openHandOffPage(WebBrowserViewModel*& state)
+    {
+        router().navigate(AppDestination::webBrowser(on(kPublicHost, "hostile/handoff.html"), "Hand-off"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return asked(state) >= 3; }, 30s));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(webView());
+    }
     // A press on `at` held while the page's frame asks three times, then
     // released: input that lasts as long as a person's.
     void slowClick(QPointF at, const QSignalSpy& spy)
@@ -243,62 +254,63 @@ TEST_F(HostilePageTest, AFrameOpensTheNativePlayerOnlyAfterAClickAndOnce)
 }
 
 // The program's own controls that lie over the page are no input of the
-// page: a menu entry over it, and Retry on the failure overlay, whose page
-// still runs behind it. The frame asking for the native player all along
-// gets nothing.
-TEST_F(HostilePageTest, TheProgramsOwnControlsOverThePageAreNoInputOfThePage)
+// page, whose frame asks for the native player all along: a menu entry over
+// it, and Retry on the failure overlay (the page still runs behind it).
+TEST_F(HostilePageTest, AMenuEntryOverThePageIsNoInputOfThePage)
 {
     testsupport::LogCapture capture;
     updater->setReady(true);
-    router().navigate(AppDestination::webBrowser(on(kPublicHost, "hostile/handoff.html"), "Hand-off"));
-    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
-    WebBrowserViewModel* state = browser()->viewModel();
+    WebBrowserViewModel* state = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHandOffPage(state));
     QSignalSpy reports(state, &WebBrowserViewModel::detectedStreamChanged);
-    ASSERT_TRUE(waitUntil([&] { return asked(state) >= 3; }, 30s)) << capture.lines().join("\n").toStdString();
-    ASSERT_TRUE(settled());
-    QQuickItem* view = webView();
-    ASSERT_TRUE(view);
 
-    {
-        SCOPED_TRACE("Pelimora → Check for Updates…");
-        QObject* menu = window->findChild<QObject*>("applicationMenu");
-        QQuickItem* title = menuTitle(menu);
-        ASSERT_TRUE(menu && title);
-        const QPoint titleAt = sceneRect(title).center().toPoint();
-        QTest::mouseMove(window, titleAt);
-        QTest::mouseClick(window, Qt::LeftButton, {}, titleAt);
-        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
-        auto* entry = qobject_cast<QQuickItem*>(window->findChild<QObject*>("checkForUpdatesItem"));
-        ASSERT_TRUE(entry && entry->isVisible() && entry->isEnabled());
-        const QPointF at = sceneRect(entry).center();
-        ASSERT_TRUE(sceneRect(view).contains(at)) << "the entry lies over the page";
-        ASSERT_NO_FATAL_FAILURE(slowClick(at, reports));
-        ASSERT_TRUE(waitUntil([&] { return updater->checks == 1 && !menu->property("visible").toBool(); }));
-        // Longer than an input of the page would last.
-        ASSERT_TRUE(ticks(reports, reports.count() + 12));
-        EXPECT_EQ(screen("nativePlayer"), nullptr);
-        EXPECT_EQ(router().depth(), 1);
-    }
+    // Pelimora → Check for Updates…
+    QObject* menu = window->findChild<QObject*>("applicationMenu");
+    QQuickItem* title = menuTitle(menu);
+    ASSERT_TRUE(menu && title);
+    const QPoint titleAt = sceneRect(title).center().toPoint();
+    QTest::mouseMove(window, titleAt);
+    QTest::mouseClick(window, Qt::LeftButton, {}, titleAt);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    auto* entry = qobject_cast<QQuickItem*>(window->findChild<QObject*>("checkForUpdatesItem"));
+    ASSERT_TRUE(entry && entry->isVisible() && entry->isEnabled());
+    const QPointF at = sceneRect(entry).center();
+    ASSERT_TRUE(sceneRect(webView()).contains(at)) << "the entry lies over the page";
+    ASSERT_NO_FATAL_FAILURE(slowClick(at, reports));
+    EXPECT_EQ(screen("nativePlayer"), nullptr) << capture.lines().join("\n").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return updater->checks == 1 && !menu->property("visible").toBool(); }));
+    // Longer than an input of the page would last.
+    ASSERT_TRUE(ticks(reports, reports.count() + 12));
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 0);
+}
 
-    {
-        SCOPED_TRACE("Retry");
-        // A navigation that fails leaves the page (and its frame) running
-        // behind the overlay.
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        const QString refused = QString("http://127.0.0.1:%1/").arg(probe.serverPort());
-        probe.close();
-        state->webView()->load(QUrl(refused));
-        ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
-        ASSERT_TRUE(ticks(reports, reports.count() + 3)) << "the page runs behind the overlay";
-        QQuickItem* retry = findItem(screen("webBrowser"), "retryButton");
-        ASSERT_TRUE(retry && retry->isVisible());
-        ASSERT_TRUE(sceneRect(view).contains(sceneRect(retry).center()));
-        ASSERT_NO_FATAL_FAILURE(slowClick(sceneRect(retry).center(), reports));
-        ASSERT_TRUE(ticks(reports, reports.count() + 12)) << capture.lines().join("\n").toStdString();
-        EXPECT_EQ(screen("nativePlayer"), nullptr);
-        EXPECT_EQ(router().depth(), 1);
-    }
+TEST_F(HostilePageTest, RetryOnTheFailureOverlayIsNoInputOfThePage)
+{
+    testsupport::LogCapture capture;
+    WebBrowserViewModel* state = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHandOffPage(state));
+    QSignalSpy reports(state, &WebBrowserViewModel::detectedStreamChanged);
+
+    // A navigation that fails leaves the page, and its frame, running behind
+    // the overlay.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QString refused = QString("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+    state->webView()->load(QUrl(refused));
+    ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
+    ASSERT_TRUE(ticks(reports, reports.count() + 3)) << "the page runs behind the overlay";
+    QQuickItem* retry = findItem(screen("webBrowser"), "retryButton");
+    ASSERT_TRUE(retry && retry->isVisible());
+    ASSERT_TRUE(sceneRect(webView()).contains(sceneRect(retry).center())) << "Retry lies over the page";
+
+    ASSERT_NO_FATAL_FAILURE(slowClick(sceneRect(retry).center(), reports));
+    EXPECT_EQ(screen("nativePlayer"), nullptr) << capture.lines().join("\n").toStdString();
+    ASSERT_TRUE(ticks(reports, reports.count() + 12)) << capture.lines().join("\n").toStdString();
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(router().depth(), 1);
     EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 0);
 }
 
