@@ -131,7 +131,8 @@ void NativePlayerParams::setStartAt(double seconds)
 bool operator==(const NativePlayerParams& a, const NativePlayerParams& b)
 {
     return eq(a.url, b.url) && eq(a.title, b.title) && a.m_startAt == b.m_startAt
-        && a.autoFullscreen == b.autoFullscreen && eq(a.referer, b.referer) && a.subtitles == b.subtitles;
+        && a.autoFullscreen == b.autoFullscreen && eq(a.referer, b.referer) && a.subtitles == b.subtitles
+        && eq(a.pageHost, b.pageHost);
 }
 
 size_t qHash(const NativePlayerParams& p, size_t seed)
@@ -139,7 +140,8 @@ size_t qHash(const NativePlayerParams& p, size_t seed)
     // Both signed zeros feed zero.
     const double start = p.startAt() == 0.0 ? 0.0 : p.startAt();
     Hasher h{seed};
-    h.text(p.url).text(p.title).value(start).value(p.autoFullscreen).text(p.referer).value(p.subtitles.size());
+    h.text(p.url).text(p.title).value(start).value(p.autoFullscreen).text(p.referer).text(p.pageHost);
+    h.value(p.subtitles.size());
     for (const auto& s : p.subtitles)
         h.value(qHash(s, 0));
     return h.seed;

@@ -72,6 +72,9 @@ public:
     QString referer;
     bool autoFullscreen = false;
     QList<WebSubtitle> subtitles;
+    // The host of the page that chose the title, which the player shows
+    // beside it so that no page passes for another site; empty: none.
+    QString pageHost;
 
     NativePlayerParams() = default;
     NativePlayerParams(QString url, QString title, double startAt, bool autoFullscreen, QString referer,

@@ -31,6 +31,42 @@ QString capitalizedWords(const QString& text)
     return out;
 }
 
+namespace {
+
+bool looksBlank(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x115F:  // Hangul choseong filler
+    case 0x1160:  // Hangul jungseong filler
+    case 0x2800:  // Braille pattern blank
+    case 0x3164:  // Hangul filler
+    case 0xFFA0:  // halfwidth Hangul filler
+        return true;
+    default:
+        return c.isSpace();
+    }
+}
+
+}  // namespace
+
+QString collapsedBlanks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool pendingBlank = false;
+    for (const QChar c : text) {
+        if (looksBlank(c)) {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank)
+            out += QLatin1Char(' ');
+        pendingBlank = false;
+        out += c;
+    }
+    return out;
+}
+
 QString leadingCharacters(const QString& text, int count)
 {
     if (count <= 0)

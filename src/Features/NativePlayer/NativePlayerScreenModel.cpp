@@ -102,9 +102,15 @@ void NativePlayerScreenModel::setParams(NativePlayerParams params)
     emit paramsChanged();
 }
 
+QString NativePlayerScreenModel::shownTitle() const
+{
+    // A page may pad its title to push what follows it out of sight.
+    return TextUtils::collapsedBlanks(m_params.title);
+}
+
 QString NativePlayerScreenModel::titleKey() const
 {
-    return m_params.title.isEmpty() ? QStringLiteral("Now Playing") : QString();
+    return shownTitle().isEmpty() ? QStringLiteral("Now Playing") : QString();
 }
 
 // Showing and leaving.

@@ -29,8 +29,14 @@ class SubtitleFetcher;
 // only.
 class NativePlayerScreenModel : public PlayerScreenModel {
     Q_OBJECT
+    // The title as the page gave it.
     Q_PROPERTY(QString title READ title NOTIFY paramsChanged)
+    // The title on one line, its runs of blanks collapsed.
+    Q_PROPERTY(QString shownTitle READ shownTitle NOTIFY paramsChanged)
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY paramsChanged)
+    // The host of the page that chose the title, shown beside it and never
+    // cut; empty: none.
+    Q_PROPERTY(QString titleHost READ titleHost NOTIFY paramsChanged)
     Q_PROPERTY(bool hasSubtitleMenu READ hasSubtitleMenu NOTIFY subtitleTracksChanged)
     // The subtitle menu: "off" first, then one row per kept track; the
     // current choice selected (none when it is not among them).
@@ -68,8 +74,11 @@ public:
     void setParams(NativePlayerParams params);
 
     QString title() const { return m_params.title; }
-    // The string-table key shown instead of an empty title; empty otherwise.
+    QString shownTitle() const;
+    // The string-table key shown instead of a title with nothing to show;
+    // empty otherwise.
     QString titleKey() const;
+    QString titleHost() const { return m_params.pageHost; }
     const QList<WebSubtitle>& validatedSubtitles() const { return m_validatedSubtitles; }
     bool didValidateSubtitles() const { return m_didValidateSubtitles; }
     bool hasSubtitleMenu() const { return !m_validatedSubtitles.isEmpty(); }

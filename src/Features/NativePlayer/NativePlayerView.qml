@@ -114,7 +114,8 @@ Page {
             anchors.leftMargin: 40
             anchors.rightMargin: 40
             anchors.topMargin: 28
-            title: screenModel.titleKey.length > 0 ? Texts.tr(screenModel.titleKey) : screenModel.title
+            title: screenModel.titleKey.length > 0 ? Texts.tr(screenModel.titleKey) : screenModel.shownTitle
+            host: screenModel.titleHost
             caption: Texts.tr("Native Player")
             onBackClicked: screenModel.goBack()
         }

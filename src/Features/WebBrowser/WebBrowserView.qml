@@ -284,6 +284,14 @@ Page {
                 visible: page.state.hasLoadFailure
                 color: Theme.background
 
+                // The page hidden below is not the user's to touch.
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    hoverEnabled: true
+                    onWheel: wheel => wheel.accepted = true
+                }
+
                 ColumnLayout {
                     anchors.centerIn: parent
                     width: Math.min(parent.width - 80, 520)

@@ -147,16 +147,6 @@ void WebBrowserViewModel::readFromWebView(int field)
     }
 }
 
-QString WebBrowserViewModel::titleWithHost(const QString& title, const QString& pageAddress)
-{
-    const QString host = QUrl(pageAddress).host();
-    if (host.isEmpty())
-        return title;
-    if (title.isEmpty())
-        return host;
-    return title + QStringLiteral(" — ") + host;
-}
-
 void WebBrowserViewModel::requestNativePlayback()
 {
     if (!m_detectedStream) {

@@ -79,10 +79,6 @@ public:
     static void setDefaultRuleListProvider(RuleListProvider provider);
     static RuleListProvider defaultRuleListProvider();
 
-    // A title the page chose with the host of `pageAddress` beside it; the
-    // host alone for an empty title; the title alone without a host.
-    static QString titleWithHost(const QString& title, const QString& pageAddress);
-
     // Starts following `webView`; the six page fields take its values on the
     // next turn of the event loop and follow it from then on.
     void attach(WebViewPort* webView);

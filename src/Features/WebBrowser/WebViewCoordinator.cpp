@@ -71,6 +71,11 @@ void WebViewCoordinator::noteUserInput()
     m_refusalLogged = false;
 }
 
+void WebViewCoordinator::documentLeaving()
+{
+    m_userInputAt.reset();
+}
+
 bool WebViewCoordinator::takeUserInput(const char* what)
 {
     const bool fresh = m_userInputAt && m_clock->nowMs() - *m_userInputAt <= kUserInputWindow.count();
@@ -237,12 +242,12 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
     // makes one happen, once.
     if (isOpenNative && !takeUserInput("openNative"))
         return;
-    // The title is the page's to choose: the host the page is really on
-    // goes beside it.
-    const QString shownTitle = isOpenNative ? WebBrowserViewModel::titleWithHost(title, pageAddress()) : title;
+    // The title is the page's to choose: the player shows the host the page
+    // is really on beside it.
+    const QString pageHost = isOpenNative ? QUrl(pageAddress()).host() : QString();
     const double currentTime = numberField(body, "currentTime");
 
-    later(this, [self = QPointer(this), isDetected, src, title, shownTitle, referer, currentTime] {
+    later(this, [self = QPointer(this), isDetected, src, title, pageHost, referer, currentTime] {
         if (!self || !self->m_viewModel)
             return;
         WebBrowserViewModel* model = self->m_viewModel;
@@ -263,8 +268,9 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
         dlog(LogCategory::web,
              QStringLiteral("网页全屏 → 交给原生播放器: ") + forLog(PlayerManager::redact(src)) + QStringLiteral(" @")
                  + QString::asprintf("%.0f", currentTime) + QStringLiteral("s"));
-        model->setNativePlayRequest(
-            NativePlayerParams(src, shownTitle, currentTime, true, referer, model->detectedSubtitles()));
+        NativePlayerParams params(src, title, currentTime, true, referer, model->detectedSubtitles());
+        params.pageHost = pageHost;
+        model->setNativePlayRequest(std::move(params));
     });
 }
 
@@ -359,7 +365,11 @@ void WebViewCoordinator::loadFailed(int code, const QString& description, bool s
     endLoadTimeout();
     // A page the site sent with an error status (a 404 page, a 503
     // challenge) is a page that loaded: it is shown as it is.
-    if (code == kCancelledLoadCode || siteAnswered)
+    if (siteAnswered) {
+        loadFinished(pageAddress());
+        return;
+    }
+    if (code == kCancelledLoadCode)
         return;
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(failureKey(code));

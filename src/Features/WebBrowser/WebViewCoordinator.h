@@ -59,6 +59,10 @@ public:
     // mail link to the desktop. Page messages alone never do.
     void noteUserInput();
 
+    // The main frame is about to load another document: an input given to
+    // the one it leaves is no input of the next one.
+    void documentLeaving();
+
     // The clock of the load time-out; null: the system clock.
     void setClock(Clock* clock);
 
@@ -94,7 +98,8 @@ public:
     void pageCommitted();
     void loadFinished(const QString& url);
     // `siteAnswered`: the failure is an HTTP status of a page the site sent
-    // (a 404 page, a 503 challenge), which is shown as it is.
+    // (a 404 page, a 503 challenge), which is shown as it is and ends its
+    // load like any page.
     void loadFailed(int code, const QString& description, bool siteAnswered = false);
 
     // The string-table key that tells the user why a load failed, from the

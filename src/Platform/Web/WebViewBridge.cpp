@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 WebViewBridge::WebViewBridge(QObject* parent)
     : WebViewPort(parent)
@@ -17,12 +16,12 @@ void WebViewBridge::setView(QObject* view)
 {
     if (m_view == view)
         return;
-    if (m_view)
+    if (m_view) {
         disconnect(m_view, nullptr, this, nullptr);
+        unwatchInput(qobject_cast<QQuickItem*>(m_view.data()));
+    }
     m_view = view;
-    if (auto* item = qobject_cast<QQuickItem*>(view))
-        connect(item, &QQuickItem::windowChanged, this, &WebViewBridge::watchWindow);
-    watchWindow();
+    watchInput(qobject_cast<QQuickItem*>(view));
     if (view) {
         connectNotice("title", SIGNAL(titleChanged()));
         connectNotice("url", SIGNAL(urlChanged()));
@@ -39,39 +38,52 @@ void WebViewBridge::setView(QObject* view)
     emit viewChanged();
 }
 
-void WebViewBridge::watchWindow()
+void WebViewBridge::watchInput(QQuickItem* item)
 {
-    auto* item = qobject_cast<QQuickItem*>(m_view.data());
-    QQuickWindow* window = item ? item->window() : nullptr;
-    if (m_watchedWindow == window)
+    // The engine draws the page, and takes its input, in items of its own
+    // below the view, which it may replace (a new web process).
+    if (!item)
         return;
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
-    m_watchedWindow = window;
-    if (window)
-        window->installEventFilter(this);
+    item->installEventFilter(this);
+    connect(item, &QQuickItem::childrenChanged, this, &WebViewBridge::childrenChanged, Qt::UniqueConnection);
+    for (QQuickItem* child : item->childItems())
+        watchInput(child);
+}
+
+void WebViewBridge::childrenChanged()
+{
+    watchInput(qobject_cast<QQuickItem*>(sender()));
+}
+
+void WebViewBridge::unwatchInput(QQuickItem* item)
+{
+    if (!item)
+        return;
+    item->removeEventFilter(this);
+    disconnect(item, &QQuickItem::childrenChanged, this, nullptr);
+    for (QQuickItem* child : item->childItems())
+        unwatchInput(child);
 }
 
 bool WebViewBridge::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* item = qobject_cast<QQuickItem*>(m_view.data());
-    if (!item || !m_coordinator || watched != m_watchedWindow || !item->isVisible())
+    // Only what the window delivered to the page's own items counts: a press
+    // on a menu, a sheet or the failure overlay above the page never gets
+    // here, whatever lies beneath it.
+    auto* view = qobject_cast<QQuickItem*>(m_view.data());
+    auto* item = qobject_cast<QQuickItem*>(watched);
+    if (!m_coordinator || !view || !item || (item != view && !view->isAncestorOf(item)))
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-    case QEvent::TabletPress: {
-        auto* pointer = static_cast<QPointerEvent*>(event);
-        if (pointer->pointCount() > 0 && item->contains(item->mapFromScene(pointer->point(0).scenePosition())))
+    case QEvent::TabletPress:
+        m_coordinator->noteUserInput();
+        break;
+    case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
             m_coordinator->noteUserInput();
         break;
-    }
-    case QEvent::KeyPress: {
-        const QQuickItem* focus = item->window() ? item->window()->activeFocusItem() : nullptr;
-        if (focus && (focus == item || item->isAncestorOf(focus)) && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            m_coordinator->noteUserInput();
-        break;
-    }
     default:
         break;
     }
@@ -207,9 +219,13 @@ void WebViewBridge::consoleMessage(const QString& message)
         m_coordinator->handleConsoleMessage(message);
 }
 
-bool WebViewBridge::navigationAllowed(const QUrl& url)
+bool WebViewBridge::navigationAllowed(const QUrl& url, bool mainFrame)
 {
-    return m_coordinator && m_coordinator->decideNavigation(url) == WebViewCoordinator::NavigationDecision::allow;
+    if (!m_coordinator || m_coordinator->decideNavigation(url) != WebViewCoordinator::NavigationDecision::allow)
+        return false;
+    if (mainFrame)
+        m_coordinator->documentLeaving();
+    return true;
 }
 
 void WebViewBridge::newWindowRequested(const QUrl& url)

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QQuickItem;
+
 #include "Features/WebBrowser/WebViewCoordinator.h"
 
 // The browser's web view as the browser's rules see it: a WebViewPort over
@@ -58,7 +60,8 @@ public:
 
     // Events of the view.
     Q_INVOKABLE void consoleMessage(const QString& message);
-    Q_INVOKABLE bool navigationAllowed(const QUrl& url);
+    // `mainFrame`: the navigation replaces the page's document.
+    Q_INVOKABLE bool navigationAllowed(const QUrl& url, bool mainFrame = false);
     Q_INVOKABLE void newWindowRequested(const QUrl& url);
     // `target`: where the starting load goes.
     Q_INVOKABLE void loadStarted(const QUrl& target);
@@ -75,19 +78,20 @@ signals:
 
 private slots:
     void pageAnswered();
+    void childrenChanged();
 
 protected:
-    // Notes the user's own input in the view: a pointer press on it, a key
-    // while it has the focus.
+    // Notes the user's own input in the page: a pointer press or a key that
+    // the window delivers to the web view's items.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watchWindow();
+    void watchInput(QQuickItem* item);
+    void unwatchInput(QQuickItem* item);
     void connectNotice(const char* property, const char* signal);
     void postMediaCommand(const char* command);
 
     QPointer<QObject> m_view;
-    QPointer<QObject> m_watchedWindow;
     QPointer<WebViewCoordinator> m_coordinator;
     bool m_suspended = false;
     std::shared_ptr<const ContentRuleList> m_ruleList;

@@ -40,6 +40,28 @@ TEST(TextUtilsTest, CapitalizedWordsStartEachWordUpperCase)
         EXPECT_EQ(TextUtils::capitalizedWords(c.in), c.out) << c.in.toStdString();
 }
 
+TEST(TextUtilsTest, CollapsedBlanksLeaveOneSpacePerRunAndNoneAtTheEnds)
+{
+    const QString emSpaces = QString(150, QChar(0x2003));
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {QStringLiteral("Official trailer \u2014 trusted.example") + emSpaces,
+         QStringLiteral("Official trailer \u2014 trusted.example")},
+        {emSpaces + QStringLiteral("a") + emSpaces + QStringLiteral("b") + emSpaces, QStringLiteral("a b")},
+        {QStringLiteral("a\t\n\r\u00a0\u3000\u2028b"), QStringLiteral("a b")},
+        {QStringLiteral("a\u3164\u3164\u2800\uffa0\u115f\u1160b"), QStringLiteral("a b")},
+        {QStringLiteral("\u0645\u0642\u0637\u0639   \u0631\u0633\u0645\u064a"),
+         QStringLiteral("\u0645\u0642\u0637\u0639 \u0631\u0633\u0645\u064a")},
+        {QStringLiteral("x\u200by"), QStringLiteral("x\u200by")},  // takes no room
+        {emSpaces, QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextUtils::collapsedBlanks(c.in), c.out) << c.in.toStdString();
+}
+
 TEST(TextUtilsTest, LeadingCharactersNeverCutALetterInHalf)
 {
     const struct {

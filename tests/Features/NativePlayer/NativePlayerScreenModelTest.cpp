@@ -8,6 +8,7 @@
 #include "Core/App/WindowFullScreen.h"
 #include "Core/Playback/StreamURLResolver.h"
 #include "Core/Playback/SubtitleFetcher.h"
+#include "Core/Utilities/TextUtils.h"
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
 #include "support/CoroutineRunner.h"
@@ -179,6 +180,45 @@ TEST_F(NativePlayerTest, EmptyTitleSendsAnEmptyTitleAndShowsTheFallbackKey)
     EXPECT_TRUE(events[0].params.contains(QStringLiteral("video_title")));
     EXPECT_EQ(events[0].params.value(QStringLiteral("video_title")).toString(), QString());
     EXPECT_EQ(model->titleKey(), QStringLiteral("Now Playing"));
+}
+
+// The event carries the title as the page gave it; the heading shows it on
+// one line, with the page's host beside it when the page chose it.
+TEST_F(NativePlayerTest, TheEventCarriesThePagesTitleAndTheHeadingItsHostBesideIt)
+{
+    const QString padding(150, QChar(0x2003));
+    const struct {
+        QString title;
+        QString host;
+        QString shown;
+        QString key;
+    } cases[] = {
+        {QStringLiteral("Embedded player"), QStringLiteral("127.0.0.1"), QStringLiteral("Embedded player"), {}},
+        {QStringLiteral("Official trailer \u2014 trusted.example") + padding,
+         QStringLiteral("cdn.example"),
+         QStringLiteral("Official trailer \u2014 trusted.example"),
+         {}},
+        {QString(), QStringLiteral("cdn.example"), QString(), QStringLiteral("Now Playing")},
+        {padding, QStringLiteral("cdn.example"), QString(), QStringLiteral("Now Playing")},
+        {QStringLiteral("A film"), QString(), QStringLiteral("A film"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        events.clear();
+        model = std::make_unique<NativePlayerScreenModel>(dependencies());
+        NativePlayerParams params(QStringLiteral("https://cdn.example/a.m3u8"), c.title, 0, false, {}, {});
+        params.pageHost = c.host;
+        open(params);
+        ASSERT_EQ(events.size(), 1);
+        EXPECT_EQ(events[0].name, QStringLiteral("play_start"));
+        EXPECT_EQ(events[0].params.value(QStringLiteral("video_title")).toString(),
+                  TextUtils::leadingCharacters(c.title, NativePlayerScreenModel::kEventTitleLength));
+        EXPECT_EQ(model->title(), c.title);
+        EXPECT_EQ(model->shownTitle(), c.shown);
+        EXPECT_EQ(model->titleKey(), c.key);
+        EXPECT_EQ(model->titleHost(), c.host);
+        model->disappear();
+    }
 }
 
 TEST_F(NativePlayerTest, ParamsComeFromTheRoutersPathAndStayAfterThePop)

@@ -10,6 +10,7 @@
 #include "support/TempSettings.h"
 
 #include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/PlayerManager.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -288,8 +289,9 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
 
 // Any frame can post a hand-off, open a window or follow a mail link, as
 // often as it likes; each needs a real input of the user in the view, fresh
-// and not used by another. The player shows the page's host beside the
-// title the page chose.
+// and not used by another, given to the document that asks. The request
+// carries the title the page chose and, for the player to show beside it,
+// the page's host.
 TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
 {
     testsupport::TempSettings settings;
@@ -322,12 +324,13 @@ TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
     // Said once, not once a second.
     EXPECT_EQ(log.lines(), QStringList{"[Pelimora][W][WEB] 忽略未经用户操作的网页请求: openNative"});
 
-    // A click: one hand-off, shown with the page's host.
+    // A click: one hand-off, with the page's title and host.
     coordinator.noteUserInput();
     clock.advance(WebViewCoordinator::kUserInputWindow);
     post();
     ASSERT_TRUE(model.nativePlayRequest());
-    EXPECT_EQ(model.nativePlayRequest()->title, QStringLiteral("Your bank: session expired — news.example"));
+    EXPECT_EQ(model.nativePlayRequest()->title, QStringLiteral("Your bank: session expired"));
+    EXPECT_EQ(model.nativePlayRequest()->pageHost, QStringLiteral("news.example"));
     model.setNativePlayRequest(std::nullopt);  // the screen acted on it
     post();
     EXPECT_FALSE(model.nativePlayRequest());
@@ -338,6 +341,14 @@ TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
     clock.advance(WebViewCoordinator::kUserInputWindow + 1ms);
     post();
     EXPECT_FALSE(model.nativePlayRequest());
+
+    // Given to a document the main frame then left (a click on a link): the
+    // next document has none.
+    coordinator.noteUserInput();
+    coordinator.documentLeaving();
+    post();
+    EXPECT_FALSE(model.nativePlayRequest());
+    EXPECT_EQ(coordinator.newWindowTarget(QUrl("https://pop.example/")), std::nullopt);
 
     // One window, one mail link: each takes its own input.
     coordinator.noteUserInput();
@@ -428,10 +439,15 @@ TEST_F(CoordinatorTest, EachEngineFailureHasAReasonUsersRead)
     }
 }
 
+// A site's own error page (a 404, a 503 challenge) is a page: no failure
+// text, and its load ends as any load does.
 TEST_F(CoordinatorTest, APageTheSiteSentWithAnErrorStatusIsTheSitesOwnAnswer)
 {
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("https://a.test/missing?token=secret");
+    model.attach(&view);
     testsupport::LogCapture capture;
-    coordinator.loadStarted(QStringLiteral("https://a.test/missing"));
+    coordinator.loadStarted(view.urlValue);
     coordinator.loadFailed(404, QStringLiteral("No webpage was found for the web address: <strong jscontent=x>"), true);
     EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
     // The next load that fails before it commits shows the overlay again.
@@ -439,7 +455,9 @@ TEST_F(CoordinatorTest, APageTheSiteSentWithAnErrorStatusIsTheSitesOwnAnswer)
     coordinator.loadFailed(-102, QStringLiteral("net::ERR_CONNECTION_REFUSED"));
     EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The server refused the connection."));
     EXPECT_EQ(logLines(capture),
-              (QStringList{QStringLiteral("WEB I 开始加载: a.test/missing"), QStringLiteral("WEB I 开始加载: b.test/"),
+              (QStringList{QStringLiteral("WEB I 开始加载: ") + PlayerManager::redact(view.urlValue),
+                           QStringLiteral("WEB I 加载完成: ") + PlayerManager::redact(view.urlValue),
+                           QStringLiteral("WEB I 开始加载: b.test/"),
                            QStringLiteral("WEB E 加载失败: -102 net::ERR_CONNECTION_REFUSED")}));
 }
 

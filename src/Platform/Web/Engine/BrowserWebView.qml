@@ -37,7 +37,7 @@ WebEngineView {
             bridge.consoleMessage(message)
     }
     onNavigationRequested: request => {
-        if (bridge && !bridge.navigationAllowed(request.url))
+        if (bridge && !bridge.navigationAllowed(request.url, request.isMainFrame))
             request.action = WebEngineNavigationRequest.IgnoreRequest
     }
     onNewWindowRequested: request => {

@@ -1,6 +1,7 @@
 // The native player on screen with the real engine: a stream of the local
 // content service behind a proxy address, a chosen subtitle track, a stream
-// that refuses requests without a Referer, and one that always fails.
+// that refuses requests without a Referer, and one that always fails; a
+// heading that keeps the page's host beside any title.
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Localization/LocalizationManager.h"
@@ -411,6 +412,59 @@ TEST_F(NativePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)
         QQuickItem* elapsed = findItem(screen, "positionText");
         const QRectF at = elapsed->mapRectToScene(QRectF(0, 0, elapsed->width(), elapsed->height()));
         EXPECT_EQ(at.center().x() > box.center().x(), rightToLeft) << "the elapsed time at the bar's start";
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
+}
+
+// A page may pad the title it hands over, or make it long, to push the
+// host it is really on out of the heading. The heading shows the title on
+// one line and the host whole beside it in every script; a long title is
+// cut, never the host.
+TEST_F(NativePlayerViewTest, TheHeadingKeepsThePagesHostWholeBesideAnyTitle)
+{
+    const QString trusted = QString::fromUtf8("Official trailer — trusted.example");
+    const struct {
+        const char* code;
+        QString title;
+        QString shown;
+        const char* shot;
+    } cases[] = {
+        {"en", trusted + QString(150, QChar(0x2003)), trusted, "native-player-host-en.png"},
+        {"ar", trusted + QString(150, QChar(0x2003)), trusted, "native-player-host-ar.png"},
+        {"zh_CN", trusted + QString(150, QChar(0x2003)), trusted, "native-player-host-zh.png"},
+        {"en", trusted.repeated(12), trusted.repeated(12), "native-player-host-long-title.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const QPointer<QObject> stackBefore = window->findChild<QObject*>("navigationStack");
+        LocalizationManager::shared().selectApiCode(c.code);
+        waitUntil([&] { return window->findChild<QObject*>("navigationStack") != stackBefore.data(); }, 2s);
+        NativePlayerParams params(base + kStream, c.title, 0, false, base, {});
+        params.pageHost = QStringLiteral("127.0.0.1");
+        QQuickItem* screen = open(params);
+        ASSERT_TRUE(screen && model);
+        model->controls()->pointerMoved();
+        model->controls()->cancelAutoHide();
+        QQuickItem* title = findItem(screen, "titleText");
+        QQuickItem* host = findItem(screen, "titleHost");
+        ASSERT_TRUE(title && host);
+        ASSERT_TRUE(waitUntil([&] { return host->isVisible() && host->width() > 0; }));
+        EXPECT_EQ(title->property("text").toString(), c.shown);
+        EXPECT_EQ(host->property("text").toString(), "127.0.0.1");
+        // Whole and inside the window, clear of the title.
+        EXPECT_FALSE(host->property("truncated").toBool());
+        const QRectF hostBox = host->mapRectToScene(QRectF(0, 0, host->width(), host->height()));
+        const QRectF titleBox = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(hostBox)) << hostBox.x();
+        EXPECT_FALSE(hostBox.intersects(titleBox));
+        // Beside the title, on its end side.
+        const bool rightToLeft = QString::fromLatin1(c.code) == "ar";
+        EXPECT_EQ(hostBox.center().x() < titleBox.center().x(), rightToLeft);
+        EXPECT_LT(rightToLeft ? titleBox.left() - hostBox.right() : hostBox.left() - titleBox.right(), 80);
+        EXPECT_EQ(title->property("truncated").toBool(), c.title.size() > 300);
+        saveShot(QString::fromLatin1(c.shot));
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
     }

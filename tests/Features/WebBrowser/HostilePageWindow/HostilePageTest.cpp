@@ -20,6 +20,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QUrlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,6 +112,57 @@ protected:
         const int from = asks(state);
         return from >= 0 && waitUntil([&] { return asks(state) >= from + more; }, 10s);
     }
+    // How many streams the page's frame has reported since `spy` began: the
+    // hand-off pages report one at each of their requests.
+    static bool ticks(const QSignalSpy& spy, int count)
+    {
+        return waitUntil([&] { return spy.count() >= count; }, 15s);
+    }
+    // The number of the frame's last request (handoff-frame.html).
+    static int asked(WebBrowserViewModel* state)
+    {
+        const auto stream = state->detectedStream();
+        return stream ? QUrlQuery(QUrl(stream->url)).queryItemValue("n").toInt() : 0;
+    }
+    static QRectF sceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // The menu bar's entry that opens `menu`.
+    QQuickItem* menuTitle(QObject* menu) const
+    {
+        QObject* bar = window->findChild<QObject*>("menuBar");
+        const int count = bar ? bar->property("count").toInt() : 0;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            if (item && qvariant_cast<QObject*>(item->property("menu")) == menu)
+                return item;
+        }
+        return nullptr;
+    }
+    // Opens handoff.html, whose frame asks for the native player five
+    // times a second, and waits until it asks and the screen takes input.
+    void openHandOffPage(WebBrowserViewModel*& state)
+    {
+        router().navigate(AppDestination::webBrowser(on(kPublicHost, "hostile/handoff.html"), "Hand-off"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return asked(state) >= 3; }, 30s));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(webView());
+    }
+    // A press on `at` held while the page's frame asks three times, then
+    // released: input that lasts as long as a person's.
+    void slowClick(QPointF at, const QSignalSpy& spy)
+    {
+        const QPoint point = at.toPoint();
+        QTest::mouseMove(window, point);
+        QTest::mousePress(window, Qt::LeftButton, {}, point);
+        const int from = spy.count();
+        EXPECT_TRUE(ticks(spy, from + 3));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+    }
     static int countLogged(const testsupport::LogCapture& capture, const QString& text)
     {
         int n = 0;
@@ -173,7 +226,8 @@ TEST_F(HostilePageTest, AFrameOpensTheNativePlayerOnlyAfterAClickAndOnce)
         << capture.lines().join("\n").toStdString();
     ASSERT_EQ(router().depth(), 2);
     const NativePlayerParams params = *router().path().last().nativePlayerParams();
-    EXPECT_EQ(params.title, QStringLiteral("Your bank: session expired — ") + kPublicHost);
+    EXPECT_EQ(params.title, QStringLiteral("Your bank: session expired"));
+    EXPECT_EQ(params.pageHost, QString::fromLatin1(kPublicHost));
     EXPECT_TRUE(params.url.startsWith(on(kFrameHost, "hostile/clip.m3u8?n=")));
 
     // The frame's stream does not play; the user goes back from the player's
@@ -197,6 +251,97 @@ TEST_F(HostilePageTest, AFrameOpensTheNativePlayerOnlyAfterAClickAndOnce)
     EXPECT_EQ(router().depth(), 1);
     EXPECT_EQ(screen("nativePlayer"), nullptr);
     EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 1);
+}
+
+// The program's own controls that lie over the page are no input of the
+// page, whose frame asks for the native player all along: a menu entry over
+// it, and Retry on the failure overlay (the page still runs behind it).
+TEST_F(HostilePageTest, AMenuEntryOverThePageIsNoInputOfThePage)
+{
+    testsupport::LogCapture capture;
+    updater->setReady(true);
+    WebBrowserViewModel* state = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHandOffPage(state));
+    QSignalSpy reports(state, &WebBrowserViewModel::detectedStreamChanged);
+
+    // Pelimora → Check for Updates…
+    QObject* menu = window->findChild<QObject*>("applicationMenu");
+    QQuickItem* title = menuTitle(menu);
+    ASSERT_TRUE(menu && title);
+    const QPoint titleAt = sceneRect(title).center().toPoint();
+    QTest::mouseMove(window, titleAt);
+    QTest::mouseClick(window, Qt::LeftButton, {}, titleAt);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    auto* entry = qobject_cast<QQuickItem*>(window->findChild<QObject*>("checkForUpdatesItem"));
+    ASSERT_TRUE(entry && entry->isVisible() && entry->isEnabled());
+    const QPointF at = sceneRect(entry).center();
+    ASSERT_TRUE(sceneRect(webView()).contains(at)) << "the entry lies over the page";
+    ASSERT_NO_FATAL_FAILURE(slowClick(at, reports));
+    EXPECT_EQ(screen("nativePlayer"), nullptr) << capture.lines().join("\n").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return updater->checks == 1 && !menu->property("visible").toBool(); }));
+    // Longer than an input of the page would last.
+    ASSERT_TRUE(ticks(reports, reports.count() + 12));
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 0);
+}
+
+TEST_F(HostilePageTest, RetryOnTheFailureOverlayIsNoInputOfThePage)
+{
+    testsupport::LogCapture capture;
+    WebBrowserViewModel* state = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHandOffPage(state));
+    QSignalSpy reports(state, &WebBrowserViewModel::detectedStreamChanged);
+
+    // A navigation that fails leaves the page, and its frame, running behind
+    // the overlay.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QString refused = QString("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+    state->webView()->load(QUrl(refused));
+    ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
+    ASSERT_TRUE(ticks(reports, reports.count() + 3)) << "the page runs behind the overlay";
+    QQuickItem* retry = findItem(screen("webBrowser"), "retryButton");
+    ASSERT_TRUE(retry && retry->isVisible());
+    ASSERT_TRUE(sceneRect(webView()).contains(sceneRect(retry).center())) << "Retry lies over the page";
+
+    ASSERT_NO_FATAL_FAILURE(slowClick(sceneRect(retry).center(), reports));
+    EXPECT_EQ(screen("nativePlayer"), nullptr) << capture.lines().join("\n").toStdString();
+    ASSERT_TRUE(ticks(reports, reports.count() + 12)) << capture.lines().join("\n").toStdString();
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 0);
+}
+
+// A click on a plain link to another site is the input of the page that had
+// the link: the site it leads to, which asks for the native player as soon
+// as it loads, gets nothing until the user's own click on it.
+TEST_F(HostilePageTest, AnInputStaysWithTheDocumentItWasGivenTo)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(on(kPublicHost, "hostile/link.html"), "Link"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Link"; }, 30s));
+    ASSERT_TRUE(settled());
+    WebBrowserViewModel* state = browser()->viewModel();
+    QSignalSpy reports(state, &WebBrowserViewModel::detectedStreamChanged);
+
+    ASSERT_NO_FATAL_FAILURE(clickPage());
+    ASSERT_TRUE(waitUntil([&] { return state->currentURL() == on(kFrameHost, "hostile/handoff-frame.html"); }, 30s))
+        << state->currentURL().toStdString();
+    // Asking from its first moments on, longer than an input would last.
+    ASSERT_TRUE(ticks(reports, 12)) << capture.lines().join("\n").toStdString();
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("忽略未经用户操作的网页请求: openNative")), 1);
+
+    // Its own click: the hand-off, with the title the page gave and its host.
+    ASSERT_NO_FATAL_FAILURE(clickPage());
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }))
+        << capture.lines().join("\n").toStdString();
+    const NativePlayerParams params = *router().path().last().nativePlayerParams();
+    EXPECT_EQ(params.title, QStringLiteral("Your bank: session expired"));
+    EXPECT_EQ(params.pageHost, QString::fromLatin1(kFrameHost));
 }
 
 // A page opens windows and mail links in a loop without a click, with ad

@@ -17,6 +17,7 @@
 #include "App/AppContext.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/PlayerManager.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
@@ -719,6 +720,10 @@ TEST_F(WebBrowserViewTest, ASitesOwnErrorPageIsShownWithoutTheOverlay)
         EXPECT_FALSE(state->hasLoadFailure()) << state->loadFailedText().toStdString();
         EXPECT_FALSE(findItem(screen("webBrowser"), "loadErrorOverlay")->isVisible());
         EXPECT_FALSE(logged(capture, "加载失败: "));
+        // Its load ends like any page's.
+        EXPECT_TRUE(logged(capture, "开始加载: "));
+        EXPECT_TRUE(logged(capture, "加载完成: " + PlayerManager::redact(base + page.path)))
+            << capture.lines().join("\n").toStdString();
     }
     ASSERT_TRUE(settled());
     shotsInThreeLanguages("browser-404", [&] {
