@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import Qt5Compat.GraphicalEffects
 import Pelimora
 import Pelimora.Components
 import Pelimora.Platform
@@ -327,6 +328,21 @@ Page {
                         onClicked: screenModel.reload()
                     }
                 }
+            }
+
+            // The toast's soft shadow, a little below it; it comes and goes
+            // with the toast.
+            RectangularGlow {
+                objectName: "toastShadow"
+                x: toast.x + Theme.toastShadowOffset.x
+                y: toast.y + Theme.toastShadowOffset.y
+                width: toast.width
+                height: toast.height
+                glowRadius: Theme.toastShadowRadius
+                cornerRadius: toast.radius + glowRadius
+                color: Theme.tint(Theme.shadow, 0.3)
+                opacity: toast.opacity
+                visible: toast.visible
             }
 
             Rectangle {
