@@ -582,6 +582,62 @@ TEST_F(MainPageViewTest, TabsKeepTheirPlaceWhenTheSelectionChanges)
     EXPECT_EQ(geometry(), before);
 }
 
+// The grid stands where it first stood when the tab changes: its first row
+// keeps the room above it, on screen as well as in the layout, in every
+// language.
+TEST_F(MainPageViewTest, TheGridKeepsItsPlaceWhenTheTabChanges)
+{
+    // The first row of the grid's picture below the tab bar, in the first
+    // card's middle: the top of its poster.
+    auto posterTop = [&] {
+        QQuickItem* first = card(0);
+        QQuickItem* bar = find("tabBar");
+        if (!first || !bar)
+            return -1;
+        const QImage shot = window->grabWindow();
+        const int x = int(first->mapToScene({first->width() / 2, 0}).x());
+        const int from = int(bar->mapToScene({0, bar->height()}).y()) + 1;
+        const QRgb background = shot.pixel(x, from);
+        for (int y = from; y < shot.height(); ++y) {
+            if (shot.pixel(x, y) != background)
+                return y;
+        }
+        return -1;
+    };
+    for (const auto& [apiCode, suffix] : {std::pair{"en", "en"}, {"ar", "ar"}, {"zh_CN", "zh"}}) {
+        SCOPED_TRACE(apiCode);
+        QPointer<QQuickItem> before = home();
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (QString(apiCode) != "en") {
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && home() != nullptr; }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && card(0) && postersShown(4); }));
+        QTest::qWait(100);
+        const qreal firstLoad = card(0)->mapToScene({0, 0}).y();
+        const int firstPicture = posterTop();
+        ASSERT_GT(firstPicture, 0);
+        // The room above the first row is there at first.
+        EXPECT_NEAR(firstLoad - grid()->mapToScene({0, 0}).y(), grid()->property("topMargin").toReal(), 1);
+
+        for (const char* code : {"tv", "movie"}) {
+            SCOPED_TRACE(code);
+            click(find(QString("tab:") + code));
+            ASSERT_TRUE(waitUntil([&] {
+                return card(0) && card(0)->property("title").toString().startsWith(QString(code) + " title")
+                    && postersShown(1);
+            }));
+            EXPECT_TRUE(waitUntil([&] {
+                return card(0)->mapToScene({0, 0}).y() == firstLoad;
+            })) << "first row at "
+                << card(0)->mapToScene({0, 0}).y() << ", first shown at " << firstLoad;
+            EXPECT_TRUE(waitUntil([&] { return posterTop() == firstPicture; }))
+                << "poster top at " << posterTop() << ", first shown at " << firstPicture;
+        }
+        saveShot(QString("mainpage-tab-switched-%1.png").arg(suffix));
+    }
+    LocalizationManager::shared().selectApiCode("en");
+}
+
 // The home page with the service out of reach says so, in the interface
 // language, with Retry; once the service answers, Retry shows the grid.
 class MainPageUnreachableTest : public MainPageViewTest {
