@@ -5,7 +5,7 @@
 #   TLSHOST  host:port of its TLS listener, named by the title pages as their
 #            site (season and dubbing pages are https), e.g. 127.0.0.1:8791
 # Copies site/, writes BASE and TLSHOST into the *.in files, draws one poster per card and
-# makes a ten-second video (WebM, MP4 and HLS) with ffmpeg. Posters and video
+# makes the demo video (WebM, MP4 and HLS) with ffmpeg. Posters and video
 # already present are kept.
 set -euo pipefail
 
@@ -67,21 +67,30 @@ while IFS=$'\t' read -r slug title colour; do
   made=$((made + 1))
 done < "$here/posters.tsv"
 
+# A little over a minute: the native player offers a page's subtitle tracks
+# only for a stream longer than 60 s whose tracks fit its length (the stream
+# page's run to 59 s).
+clip_seconds=70
 media="$out/media"
 mkdir -p "$media/hls"
+# Video made for another length is made again.
+if [ "$(cat "$media/clip-seconds" 2>/dev/null)" != "$clip_seconds" ]; then
+  rm -f "$media/demo.mp4" "$media/demo.webm" "$media"/hls/*
+fi
 if [ ! -s "$media/demo.mp4" ]; then
   ffmpeg -nostdin -loglevel error -y \
-         -f lavfi -i "testsrc2=s=640x360:r=25:d=10" -f lavfi -i "sine=f=440:d=10" \
+         -f lavfi -i "testsrc2=s=640x360:r=25:d=$clip_seconds" -f lavfi -i "sine=f=440:d=$clip_seconds" \
          -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -b:a 96k -shortest \
          -movflags +faststart "$media/demo.mp4"
 fi
 if [ ! -s "$media/demo.webm" ]; then
   ffmpeg -nostdin -loglevel error -y \
-         -f lavfi -i "testsrc2=s=640x360:r=25:d=10" -f lavfi -i "sine=f=440:d=10" \
+         -f lavfi -i "testsrc2=s=640x360:r=25:d=$clip_seconds" -f lavfi -i "sine=f=440:d=$clip_seconds" \
          -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -b:v 600k -c:a libopus -shortest "$media/demo.webm"
 fi
 if [ ! -s "$media/hls/index.m3u8" ]; then
   ffmpeg -nostdin -loglevel error -y -i "$media/demo.mp4" -c copy -f hls -hls_time 2 \
          -hls_playlist_type vod -hls_segment_filename "$media/hls/seg%03d.ts" "$media/hls/index.m3u8"
 fi
+echo "$clip_seconds" > "$media/clip-seconds"
 echo "make-demo: $out ready ($made posters drawn)"

@@ -133,6 +133,7 @@ void MainPageScreenModel::switchTab(const QString& code)
         }
     }
     m_cards->setItems(items);
+    m_shownCursors.clear();
     updateContentState();
     if (changed) {
         emit selectedTabChanged();
@@ -147,6 +148,11 @@ void MainPageScreenModel::pageDataStateChanged()
     // A page for a tab the user has left is set aside.
     if (!page || page->channelCode != m_selectedTab)
         return;
+    // The same request answered again (the service repeating itself, or a
+    // request sent again) would show its cards twice.
+    if (page->list.isEmpty() || m_shownCursors.contains(page->lastSpotId))
+        return;
+    m_shownCursors.insert(page->lastSpotId);
     m_cards->append(page->list);
 }
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -115,5 +116,8 @@ private:
     MainPageDialogs* m_dialogs;
     QString m_selectedTab = QStringLiteral("movie");
     QList<ChannelBean> m_allChannels;
+    // The cursors whose pages the grid shows since it last showed a first
+    // page: a second answer to the same request adds nothing.
+    QSet<qint64> m_shownCursors;
     ContentState m_contentState = ContentState::Empty;
 };

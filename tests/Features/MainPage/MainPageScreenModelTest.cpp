@@ -218,6 +218,31 @@ TEST_F(MainPageScreenModelTest, PagesAreAppendedWithoutRebuildingTheGrid)
     EXPECT_EQ(screen->cards()->count(), 12);
 }
 
+// A page whose last card is the one it was asked after leaves the cursor
+// where it was: the grid asks the same again, and the second answer adds no
+// card twice. A first page shown again takes that page once more.
+TEST_F(MainPageScreenModelTest, TheSameRequestAnsweredAgainAddsNothing)
+{
+    loadChannels({channel("movie", 8), channel("tv", 2)});
+    scrollToEndWithPage(channel("movie", 1, 8));
+    EXPECT_EQ(screen->cards()->count(), 9);
+    scrollToEndWithPage(channel("movie", 1, 8));
+    const auto requests = service.requestsTo(kChannelNext);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].json().object()["lastSpotId"], 8);
+    EXPECT_EQ(requests[1].json().object()["lastSpotId"], 8);
+    EXPECT_EQ(displayTitles().mid(7), QStringList({"movie 8", "movie 8"}));
+
+    // A new cursor is a new page.
+    scrollToEndWithPage(channel("movie", 2, 9));
+    EXPECT_EQ(displayTitles().mid(8), QStringList({"movie 8", "movie 9", "movie 10"}));
+
+    screen->switchTab("movie");
+    EXPECT_EQ(screen->cards()->count(), 8);
+    scrollToEndWithPage(channel("movie", 1, 8));
+    EXPECT_EQ(screen->cards()->count(), 9);
+}
+
 TEST_F(MainPageScreenModelTest, PageForAnotherTabIsSetAsideAndOneForTheResetTabIsKept)
 {
     loadChannels({channel("movie", 8), channel("tv", 2)});
