@@ -120,6 +120,7 @@ QtObject {
     // The soft shadow under a floating notice: how far it spreads and how
     // far it falls.
     readonly property int toastShadowRadius: 6
+    readonly property real toastShadowOpacity: 0.3
     readonly property point toastShadowOffset: Qt.point(0, 2)
 
     // Motion: durations in milliseconds and the one easing curve.

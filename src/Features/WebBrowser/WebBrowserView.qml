@@ -330,18 +330,26 @@ Page {
                 }
             }
 
-            // The toast's soft shadow, a little below it; it comes and goes
-            // with the toast.
-            RectangularGlow {
-                objectName: "toastShadow"
+            // The toast's soft shadow: its shape a little below it, blurred,
+            // in the shadow colour; it comes and goes with the toast.
+            Rectangle {
+                id: toastShape
                 x: toast.x + Theme.toastShadowOffset.x
                 y: toast.y + Theme.toastShadowOffset.y
                 width: toast.width
                 height: toast.height
-                glowRadius: Theme.toastShadowRadius
-                cornerRadius: toast.radius + glowRadius
-                color: Theme.tint(Theme.shadow, 0.3)
-                opacity: toast.opacity
+                radius: toast.radius
+                color: Theme.shadow
+                visible: false
+            }
+            GaussianBlur {
+                objectName: "toastShadow"
+                anchors.fill: toastShape
+                source: toastShape
+                radius: Theme.toastShadowRadius
+                samples: 2 * Theme.toastShadowRadius + 1
+                transparentBorder: true
+                opacity: Theme.toastShadowOpacity * toast.opacity
                 visible: toast.visible
             }
 

@@ -220,8 +220,9 @@ TEST_F(MainPageScreenModelTest, PagesAreAppendedWithoutRebuildingTheGrid)
 
 // A page whose last card is the one it was asked after leaves the cursor
 // where it was: the grid asks the same again, and the second answer adds no
-// card twice. A first page shown again takes that page once more.
-TEST_F(MainPageScreenModelTest, TheSameRequestAnsweredAgainAddsNothing)
+// card of the first twice, only cards it did not bring before. A first page
+// shown again takes that page once more.
+TEST_F(MainPageScreenModelTest, TheSameRequestAnsweredAgainAddsNoCardTwice)
 {
     loadChannels({channel("movie", 8), channel("tv", 2)});
     scrollToEndWithPage(channel("movie", 1, 8));
@@ -233,9 +234,10 @@ TEST_F(MainPageScreenModelTest, TheSameRequestAnsweredAgainAddsNothing)
     EXPECT_EQ(requests[1].json().object()["lastSpotId"], 8);
     EXPECT_EQ(displayTitles().mid(7), QStringList({"movie 8", "movie 8"}));
 
-    // A new cursor is a new page.
-    scrollToEndWithPage(channel("movie", 2, 9));
-    EXPECT_EQ(displayTitles().mid(8), QStringList({"movie 8", "movie 9", "movie 10"}));
+    // Asked again, answered with cards it did not bring before: added.
+    scrollToEndWithPage(channel("movie", 3, 8));
+    EXPECT_EQ(service.requestsTo(kChannelNext).last().json().object()["lastSpotId"], 8);
+    EXPECT_EQ(displayTitles().mid(7), QStringList({"movie 8", "movie 8", "movie 9", "movie 10"}));
 
     screen->switchTab("movie");
     EXPECT_EQ(screen->cards()->count(), 8);

@@ -418,7 +418,10 @@ TEST_F(SearchViewTest, PagerChevronsPointAwayFromThePageNumber)
             SCOPED_TRACE(page);
             if (page == 2) {
                 click(findItem(results, "nextButton"));
-                ASSERT_TRUE(waitUntil([&] { return findItem(results, "previousButton")->isEnabled(); }));
+                ASSERT_TRUE(waitUntil([&] {
+                    return findItem(results, "previousButton")->isEnabled()
+                        && visibleOnScreen(findItem(results, "pagination")) && findItem(results, "row:2");
+                }));
             }
             ASSERT_TRUE(waitUntil([&] { return !stack()->property("busy").toBool(); }));
             QQuickItem* pageText = findItem(results, "pageText");

@@ -548,19 +548,21 @@ TEST_F(WebBrowserViewTest, TheToastCastsItsShadowBelowIt)
         const int y = box.center().y();
         auto grey = [&](int px, int py) { return qGray(shot.pixel(px, py)); };
         // Far from the toast the page is white.
-        const int page0 = grey(x, box.bottom() + 20);
+        const int page0 = grey(x, box.bottom() + 30);
         EXPECT_GE(page0, 250);
         // Just under the toast the shadow darkens the page; just above it,
-        // where little of the shadow reaches, less so.
-        const int below = grey(x, box.bottom() + 3);
-        const int above = grey(x, box.top() - 3);
-        EXPECT_LT(below, page0 - 20) << "no shadow under the toast";
-        EXPECT_LT(below, above - 10) << "the shadow does not fall downwards";
+        // where little of the shadow reaches, much less so.
+        const int below = grey(x, box.bottom() + 2);
+        const int above = grey(x, box.top() - 2);
+        EXPECT_LT(below, page0 - 25) << "no shadow under the toast";
+        EXPECT_LT(below, above - 15) << "the shadow does not fall downwards";
         // Its sides alike: no offset across.
-        const int left = grey(box.left() - 3, y);
-        const int right = grey(box.right() + 3, y);
+        const int left = grey(box.left() - 2, y);
+        const int right = grey(box.right() + 2, y);
         EXPECT_LT(left, page0 - 5);
         EXPECT_NEAR(left, right, 4);
+        // Soft: it fades out within a few pixels of the toast.
+        EXPECT_GE(grey(x, box.bottom() + 14), 250);
         // The picture read, toast included (a settled window would have
         // lost it).
         EXPECT_TRUE(shot.save(guitest::artifactPath(QString("browser-toast-shadow-%1.png").arg(suffix))));
