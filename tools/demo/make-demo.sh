@@ -5,8 +5,8 @@
 #   TLSHOST  host:port of its TLS listener, named by the title pages as their
 #            site (season and dubbing pages are https), e.g. 127.0.0.1:8791
 # Copies site/, writes BASE and TLSHOST into the *.in files, draws one poster per card and
-# makes the demo video (WebM, MP4 and HLS) with ffmpeg. Posters and video
-# already present are kept.
+# makes a ten-second video (WebM, MP4) with ffmpeg, and an HLS stream that
+# plays it seven times. Posters and video already present are kept.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -67,30 +67,30 @@ while IFS=$'\t' read -r slug title colour; do
   made=$((made + 1))
 done < "$here/posters.tsv"
 
-# A little over a minute: the native player offers a page's subtitle tracks
-# only for a stream longer than 60 s whose tracks fit its length (the stream
-# page's run to 59 s).
-clip_seconds=70
 media="$out/media"
 mkdir -p "$media/hls"
-# Video made for another length is made again.
-if [ "$(cat "$media/clip-seconds" 2>/dev/null)" != "$clip_seconds" ]; then
-  rm -f "$media/demo.mp4" "$media/demo.webm" "$media"/hls/*
-fi
 if [ ! -s "$media/demo.mp4" ]; then
   ffmpeg -nostdin -loglevel error -y \
-         -f lavfi -i "testsrc2=s=640x360:r=25:d=$clip_seconds" -f lavfi -i "sine=f=440:d=$clip_seconds" \
+         -f lavfi -i "testsrc2=s=640x360:r=25:d=10" -f lavfi -i "sine=f=440:d=10" \
          -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -b:a 96k -shortest \
          -movflags +faststart "$media/demo.mp4"
 fi
 if [ ! -s "$media/demo.webm" ]; then
   ffmpeg -nostdin -loglevel error -y \
-         -f lavfi -i "testsrc2=s=640x360:r=25:d=$clip_seconds" -f lavfi -i "sine=f=440:d=$clip_seconds" \
+         -f lavfi -i "testsrc2=s=640x360:r=25:d=10" -f lavfi -i "sine=f=440:d=10" \
          -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -b:v 600k -c:a libopus -shortest "$media/demo.webm"
 fi
-if [ ! -s "$media/hls/index.m3u8" ]; then
-  ffmpeg -nostdin -loglevel error -y -i "$media/demo.mp4" -c copy -f hls -hls_time 2 \
-         -hls_playlist_type vod -hls_segment_filename "$media/hls/seg%03d.ts" "$media/hls/index.m3u8"
+# The stream runs a little over a minute, the clip played again without
+# encoding it anew: the native player offers a page's subtitle tracks only
+# for a stream longer than 60 s whose tracks fit its length (the stream
+# page's run to 59 s). A stream made for another count is made again.
+stream_plays=7
+if [ "$(cat "$media/hls-plays" 2>/dev/null)" != "$stream_plays" ]; then
+  rm -f "$media"/hls/*
 fi
-echo "$clip_seconds" > "$media/clip-seconds"
+if [ ! -s "$media/hls/index.m3u8" ]; then
+  ffmpeg -nostdin -loglevel error -y -stream_loop $((stream_plays - 1)) -i "$media/demo.mp4" -c copy -f hls \
+         -hls_time 2 -hls_playlist_type vod -hls_segment_filename "$media/hls/seg%03d.ts" "$media/hls/index.m3u8"
+  echo "$stream_plays" > "$media/hls-plays"
+fi
 echo "make-demo: $out ready ($made posters drawn)"

@@ -270,12 +270,13 @@ TEST_F(DemoDataTest, TheStreamPageIsLinkedAndItsTracksFitItsStream)
     QFile script(demoDir() + "/make-demo.sh");
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(script.readAll());
-    const QRegularExpressionMatch length = QRegularExpression("\\nclip_seconds=(\\d+)\\n").match(text);
-    ASSERT_TRUE(length.hasMatch());
-    const double seconds = length.captured(1).toDouble();
+    // The ten-second clip, played again as the stream.
+    EXPECT_TRUE(text.contains("testsrc2=s=640x360:r=25:d=10\" -f lavfi -i \"sine=f=440:d=10\""));
+    const QRegularExpressionMatch plays = QRegularExpression("\\nstream_plays=(\\d+)\\n").match(text);
+    ASSERT_TRUE(plays.hasMatch());
+    EXPECT_TRUE(text.contains("-stream_loop $((stream_plays - 1)) -i \"$media/demo.mp4\" -c copy -f hls"));
+    const double seconds = 10.0 * plays.captured(1).toDouble();
     EXPECT_GT(seconds, NativePlayerScreenModel::kSubtitleCheckMinDuration);
-    EXPECT_TRUE(text.contains("testsrc2=s=640x360:r=25:d=$clip_seconds"));
-    EXPECT_TRUE(text.contains("-i \"$media/demo.mp4\" -c copy -f hls"));
 
     // Every track the page offers: its own and the one its caption answer names.
     QStringList tracks{"browser/subs/en.vtt"};
