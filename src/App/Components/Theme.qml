@@ -117,6 +117,12 @@ QtObject {
     // diagonal, 12 x (sqrt 2 - 1), and one pixel for the smoothed edge.
     readonly property int cornerCover: 6
 
+    // The soft shadow under a floating notice: how far it spreads and how
+    // far it falls.
+    readonly property int toastShadowRadius: 6
+    readonly property real toastShadowOpacity: 0.3
+    readonly property point toastShadowOffset: Qt.point(0, 2)
+
     // Motion: durations in milliseconds and the one easing curve.
     readonly property int durationFast: 100
     readonly property int durationMedium: 150

@@ -133,6 +133,7 @@ void MainPageScreenModel::switchTab(const QString& code)
         }
     }
     m_cards->setItems(items);
+    m_cardsByCursor.clear();
     updateContentState();
     if (changed) {
         emit selectedTabChanged();
@@ -147,7 +148,21 @@ void MainPageScreenModel::pageDataStateChanged()
     // A page for a tab the user has left is set aside.
     if (!page || page->channelCode != m_selectedTab)
         return;
-    m_cards->append(page->list);
+    // The same request answered again (the service repeating itself, or the
+    // grid asking again after a page that ended where it began) would show
+    // the cards of the first answer twice.
+    QSet<qint64>& added = m_cardsByCursor[page->lastSpotId];
+    QList<SpotBean> fresh;
+    for (const SpotBean& item : page->list) {
+        if (item.spotId && added.contains(*item.spotId))
+            continue;
+        fresh.append(item);
+    }
+    for (const SpotBean& item : fresh) {
+        if (item.spotId)
+            added.insert(*item.spotId);
+    }
+    m_cards->append(fresh);
 }
 
 void MainPageScreenModel::cellAppeared(int index)

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -115,5 +117,9 @@ private:
     MainPageDialogs* m_dialogs;
     QString m_selectedTab = QStringLiteral("movie");
     QList<ChannelBean> m_allChannels;
+    // By cursor, the cards that answers to it added since the grid last
+    // showed a first page: another answer to the same request adds only
+    // cards it did not bring before.
+    QHash<qint64, QSet<qint64>> m_cardsByCursor;
     ContentState m_contentState = ContentState::Empty;
 };

@@ -355,8 +355,11 @@ ScreenPage {
 
             Connections {
                 target: screenModel
+                // Back to the top as the grid first shows: the room above
+                // the first row included, so the cards do not move up.
                 function onScrollToTopRequested() {
                     cardGrid.positionViewAtBeginning()
+                    cardGrid.contentY = cardGrid.originY - cardGrid.topMargin
                     cardGrid.currentIndex = 0
                 }
             }

@@ -94,9 +94,9 @@ void MainPageViewModel::loadPageData(const QString& channelCode, qint64 lastSpot
     const CancelToken cancel = m_pageRequests->token();
     loadInto(
         this, RecommendRepository::shared().getChannelRecommend(channelCode, lastSpotId, kPageSize, cancel),
-        [this, channelCode](Resource<ChannelBean> page) {
-            setPageDataState(std::move(page).map([&channelCode](ChannelBean answer) {
-                return PageData{channelCode, answer.list.value_or(QList<SpotBean>{})};
+        [this, channelCode, lastSpotId](Resource<ChannelBean> page) {
+            setPageDataState(std::move(page).map([&channelCode, lastSpotId](ChannelBean answer) {
+                return PageData{channelCode, answer.list.value_or(QList<SpotBean>{}), lastSpotId};
             }));
             m_isLoadingMore = false;
         },

@@ -16,6 +16,15 @@
 #include <exception>
 #include <memory>
 
+// One loaded page of a channel, under the code and the cursor (the last item
+// shown) that were asked for.
+struct MainPagePageData {
+    QString channelCode;
+    QList<SpotBean> list;
+    qint64 lastSpotId = 0;
+    bool operator==(const MainPagePageData&) const = default;
+};
+
 // The home page's loading states and requests: the channel list (with the
 // optional World Cup channel), the next page of one channel, the policy
 // configuration raced against a timer, the consent answer and the policy
@@ -24,12 +33,7 @@ class MainPageViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool privacyForceRefused READ privacyForceRefused NOTIFY privacyForceRefusedChanged)
 public:
-    // One loaded page of a channel, under the code that was asked for.
-    struct PageData {
-        QString channelCode;
-        QList<SpotBean> list;
-        bool operator==(const PageData&) const = default;
-    };
+    using PageData = MainPagePageData;
 
     enum class PrivacyDocType { terms, privacy, uxp };
 

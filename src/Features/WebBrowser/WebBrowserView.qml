@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import Qt5Compat.GraphicalEffects
 import Pelimora
 import Pelimora.Components
 import Pelimora.Platform
@@ -335,6 +336,29 @@ Page {
                         onClicked: screenModel.reload()
                     }
                 }
+            }
+
+            // The toast's soft shadow: its shape a little below it, blurred,
+            // in the shadow colour; it comes and goes with the toast.
+            Rectangle {
+                id: toastShape
+                x: toast.x + Theme.toastShadowOffset.x
+                y: toast.y + Theme.toastShadowOffset.y
+                width: toast.width
+                height: toast.height
+                radius: toast.radius
+                color: Theme.shadow
+                visible: false
+            }
+            GaussianBlur {
+                objectName: "toastShadow"
+                anchors.fill: toastShape
+                source: toastShape
+                radius: Theme.toastShadowRadius
+                samples: 2 * Theme.toastShadowRadius + 1
+                transparentBorder: true
+                opacity: Theme.toastShadowOpacity * toast.opacity
+                visible: toast.visible
             }
 
             Rectangle {

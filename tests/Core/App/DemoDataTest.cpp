@@ -3,11 +3,15 @@
 #include "ContentService/LocalContentService.h"
 #include "Core/Models/PrivacyConfig.h"
 #include "Core/Networking/APIClient.h"
+#include "Core/Persistence/PreferencesStore.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/SubtitleParser.h"
 #include "Core/Repositories/MoreLikeRepository.h"
 #include "Core/Repositories/RecommendRepository.h"
 #include "Core/Repositories/SearchRepository.h"
 #include "Core/Repositories/ZelturoRepository.h"
 #include "Core/Updates/UpdateFeed.h"
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
 
 #include "support/CoroutineRunner.h"
 #include "support/DemoSite.h"
@@ -18,6 +22,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,6 +98,7 @@ TEST_F(DemoDataTest, HomeChannelsAndTheirPages)
 {
     const QList<ChannelBean> channels = runTask(RecommendRepository::shared().getAllChannels());
     QStringList codes;
+    QSet<qint64> movieIds;
     for (const auto& channel : channels) {
         codes << channel.channelCode.value_or("");
         ASSERT_TRUE(channel.list);
@@ -99,17 +107,30 @@ TEST_F(DemoDataTest, HomeChannelsAndTheirPages)
             EXPECT_EQ(spot.channelCode, channel.channelCode);
             ASSERT_TRUE(spot.spotId && spot.title && spot.image);
             expectServed(*spot.image);
+            if (channel.channelCode == QString("movie"))
+                movieIds.insert(*spot.spotId);
         }
     }
     EXPECT_EQ(codes, (QStringList{"movie", "tv", "anime", "tvShorts"}));
+    EXPECT_EQ(movieIds.size(), 8);
 
-    // Four further pages, then the channel ends.
+    // Four further pages of cards not shown before, as the grid asks for
+    // them (each after the last card it has), then the channel ends.
+    qint64 cursor = channels.first().list->last().spotId.value_or(0);
     for (int page = 0; page < 4; ++page) {
-        const ChannelBean next = runTask(RecommendRepository::shared().getChannelRecommend("movie", 8, 10));
+        SCOPED_TRACE(page);
+        const ChannelBean next = runTask(RecommendRepository::shared().getChannelRecommend("movie", cursor, 10));
         ASSERT_TRUE(next.list);
         EXPECT_EQ(next.list->size(), 6);
+        for (const auto& spot : *next.list) {
+            ASSERT_TRUE(spot.spotId && spot.title && spot.image);
+            expectServed(*spot.image);
+            EXPECT_FALSE(movieIds.contains(*spot.spotId)) << "card " << *spot.spotId << " shown twice";
+            movieIds.insert(*spot.spotId);
+        }
+        cursor = next.list->last().spotId.value_or(0);
     }
-    const ChannelBean end = runTask(RecommendRepository::shared().getChannelRecommend("movie", 105, 10));
+    const ChannelBean end = runTask(RecommendRepository::shared().getChannelRecommend("movie", cursor, 10));
     ASSERT_TRUE(end.list);
     EXPECT_TRUE(end.list->isEmpty());
 }
@@ -218,6 +239,119 @@ TEST_F(DemoDataTest, TitlePagesOfTheSeriesAndTheFilm)
     }
     EXPECT_EQ(series, 14);
     EXPECT_EQ(films, 1);
+}
+
+// The browser's stream page is reached by clicking: the World Cup page and
+// the search results' web pages link to it. Its stream (the demo video,
+// made at setup) runs over a minute and its subtitle tracks fit that length,
+// so the native player offers them.
+TEST_F(DemoDataTest, TheStreamPageIsLinkedAndItsTracksFitItsStream)
+{
+    auto linksToStreamPage = [&](const QString& address) {
+        QString path = QUrl(address).path().mid(1);
+        if (path.isEmpty() || path.endsWith('/'))
+            path += "index.html";
+        QFile page(root.path() + "/" + path);
+        return page.open(QIODevice::ReadOnly) && page.readAll().contains("href=\"/browser/index.html\"");
+    };
+    EXPECT_TRUE(linksToStreamPage(base + "worldcup/"));
+    const SearchResults results = runTask(
+        SearchRepository::shared().getSearchResults("Northern Lights", 1, 1, "", "", "", "", "", 0, "", "", 0));
+    ASSERT_TRUE(results.list);
+    int linking = 0;
+    for (const auto& item : *results.list)
+        linking += item.isMediaStyleWebpage() ? 0 : linksToStreamPage(item.webUrl);
+    EXPECT_GE(linking, 1);
+
+    // The page's stream is the demo video's HLS copy.
+    QFile page(demoDir() + "/browser/index.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("src=\"../media/hls/index.m3u8"));
+    QFile script(demoDir() + "/make-demo.sh");
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(script.readAll());
+    // The ten-second clip, played again as the stream.
+    EXPECT_TRUE(text.contains("testsrc2=s=640x360:r=25:d=10\" -f lavfi -i \"sine=f=440:d=10\""));
+    const QRegularExpressionMatch plays = QRegularExpression("\\nstream_plays=(\\d+)\\n").match(text);
+    ASSERT_TRUE(plays.hasMatch());
+    EXPECT_TRUE(text.contains("-stream_loop $((stream_plays - 1)) -i \"$media/demo.mp4\" -c copy -f hls"));
+    const double seconds = 10.0 * plays.captured(1).toDouble();
+    EXPECT_GT(seconds, NativePlayerScreenModel::kSubtitleCheckMinDuration);
+
+    // Every track the page offers: its own and the one its caption answer names.
+    QStringList tracks{"browser/subs/en.vtt"};
+    QFile captions(demoDir() + "/browser/captions.json");
+    ASSERT_TRUE(captions.open(QIODevice::ReadOnly));
+    for (const QJsonValue& entry : QJsonDocument::fromJson(captions.readAll())["data"].toArray())
+        tracks << entry["url"].toString().mid(1);
+    ASSERT_EQ(tracks.size(), 2);
+    for (const QString& track : tracks) {
+        SCOPED_TRACE(track.toStdString());
+        QFile file(demoDir() + "/" + track);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<SubtitleCue> cues = SubtitleParser::parseSRT(SubtitleParser::decodeText(file.readAll()));
+        ASSERT_FALSE(cues.isEmpty());
+        const double ratio = cues.last().end / seconds;
+        EXPECT_GE(ratio, NativePlayerScreenModel::kMinSubtitleRatio);
+        EXPECT_LE(ratio, NativePlayerScreenModel::kMaxSubtitleRatio);
+    }
+}
+
+// The demo's own profile has the World Cup channel on: the run command sets
+// the one setting in whatever settings file the profile holds, keeping the
+// others, and the program reads it.
+TEST(DemoProfileTest, WorldCupChannelIsSwitchedOnKeepingTheOtherSettings)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file;  // absent: no file yet
+        QStringList keptKeys;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, {}, false},
+        {"empty file", QByteArray(""), {}, false},
+        {"no settings", QByteArray("{}"), {}, false},
+        {"other settings",
+         QByteArray(R"({"pelimora_open_count":3,"pelimora_search_history":["a","b"]})"),
+         {"pelimora_open_count", "pelimora_search_history"},
+         false},
+        {"switched off",
+         QByteArray(R"({"pelimora_channel_world_cup":false,"pelimora_open_count":2})"),
+         {"pelimora_open_count"},
+         false},
+        {"already on",
+         QByteArray(R"({"pelimora_open_count":2,"pelimora_channel_world_cup":true})"),
+         {"pelimora_open_count"},
+         false},
+        {"edited by hand",
+         QByteArray("{\n  \"pelimora_open_count\": 2,\n  \"pelimora_channel_world_cup\" : false\n}\n"),
+         {"pelimora_open_count"},
+         false},
+        {"not a settings file", QByteArray("not json"), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempSettings settings;
+        const QString path = settings.filePath();
+        if (c.file) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.file);
+        }
+        QProcess script;
+        script.start("bash", {demoDir() + "/enable-world-cup.sh", path});
+        ASSERT_TRUE(script.waitForFinished(30'000));
+        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+
+        settings.relaunch();
+        EXPECT_TRUE(UserDefaultsStorage::isWorldCupChannelEnabled());
+        EXPECT_FALSE(PreferencesStore::standard()->loadFailed());
+        for (const QString& key : c.keptKeys)
+            EXPECT_TRUE(PreferencesStore::standard()->value(key)) << key.toStdString();
+        EXPECT_EQ(QFileInfo::exists(path + ".corrupt"), c.keptAside);
+    }
 }
 
 TEST(DemoScriptTest, NoTemplateIsLeftBehind)

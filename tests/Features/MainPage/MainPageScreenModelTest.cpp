@@ -218,6 +218,33 @@ TEST_F(MainPageScreenModelTest, PagesAreAppendedWithoutRebuildingTheGrid)
     EXPECT_EQ(screen->cards()->count(), 12);
 }
 
+// A page whose last card is the one it was asked after leaves the cursor
+// where it was: the grid asks the same again, and the second answer adds no
+// card of the first twice, only cards it did not bring before. A first page
+// shown again takes that page once more.
+TEST_F(MainPageScreenModelTest, TheSameRequestAnsweredAgainAddsNoCardTwice)
+{
+    loadChannels({channel("movie", 8), channel("tv", 2)});
+    scrollToEndWithPage(channel("movie", 1, 8));
+    EXPECT_EQ(screen->cards()->count(), 9);
+    scrollToEndWithPage(channel("movie", 1, 8));
+    const auto requests = service.requestsTo(kChannelNext);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].json().object()["lastSpotId"], 8);
+    EXPECT_EQ(requests[1].json().object()["lastSpotId"], 8);
+    EXPECT_EQ(displayTitles().mid(7), QStringList({"movie 8", "movie 8"}));
+
+    // Asked again, answered with cards it did not bring before: added.
+    scrollToEndWithPage(channel("movie", 3, 8));
+    EXPECT_EQ(service.requestsTo(kChannelNext).last().json().object()["lastSpotId"], 8);
+    EXPECT_EQ(displayTitles().mid(7), QStringList({"movie 8", "movie 8", "movie 9", "movie 10"}));
+
+    screen->switchTab("movie");
+    EXPECT_EQ(screen->cards()->count(), 8);
+    scrollToEndWithPage(channel("movie", 1, 8));
+    EXPECT_EQ(screen->cards()->count(), 9);
+}
+
 TEST_F(MainPageScreenModelTest, PageForAnotherTabIsSetAsideAndOneForTheResetTabIsKept)
 {
     loadChannels({channel("movie", 8), channel("tv", 2)});

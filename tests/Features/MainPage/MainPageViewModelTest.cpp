@@ -192,6 +192,7 @@ TEST_F(MainPageViewModelTest, PageCarriesTheRequestedChannelCode)
         EXPECT_TRUE(vm.pageDataState().isLoading());
         ASSERT_TRUE(testsupport::waitUntil([&] { return vm.pageDataState().isSuccess(); }));
         EXPECT_EQ(vm.pageDataState().value().channelCode, "tv");
+        EXPECT_EQ(vm.pageDataState().value().lastSpotId, 42);
         EXPECT_EQ(titlesOf(vm.pageDataState().value().list), c.titles);
 
         const auto requests = service.requestsTo(kChannelNext);

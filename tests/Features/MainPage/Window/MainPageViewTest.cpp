@@ -11,6 +11,7 @@
 #include "Navigation/AppRouter.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/DemoSite.h"
 #include "support/Envelope.h"
 #include "support/ServicePaths.h"
 #include "support/TempSettings.h"
@@ -26,6 +27,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QPainter>
+#include <QProcess>
+#include <QSet>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -580,6 +583,141 @@ TEST_F(MainPageViewTest, TabsKeepTheirPlaceWhenTheSelectionChanges)
     ASSERT_TRUE(waitUntil([&] { return find("tab:tv")->property("isSelected").toBool(); }));
     QTest::qWait(100);
     EXPECT_EQ(geometry(), before);
+}
+
+// The grid stands where it first stood when the tab changes: its first row
+// keeps the room above it, on screen as well as in the layout, in every
+// language.
+TEST_F(MainPageViewTest, TheGridKeepsItsPlaceWhenTheTabChanges)
+{
+    // The first row of the grid's picture below the tab bar, in the first
+    // card's middle: the top of its poster.
+    auto posterTop = [&] {
+        QQuickItem* first = card(0);
+        QQuickItem* bar = find("tabBar");
+        if (!first || !bar)
+            return -1;
+        const QImage shot = window->grabWindow();
+        const int x = int(first->mapToScene({first->width() / 2, 0}).x());
+        const int from = int(bar->mapToScene({0, bar->height()}).y()) + 1;
+        const QRgb background = shot.pixel(x, from);
+        for (int y = from; y < shot.height(); ++y) {
+            if (shot.pixel(x, y) != background)
+                return y;
+        }
+        return -1;
+    };
+    for (const auto& [apiCode, suffix] : {std::pair{"en", "en"}, {"ar", "ar"}, {"zh_CN", "zh"}}) {
+        SCOPED_TRACE(apiCode);
+        QPointer<QQuickItem> before = home();
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (QString(apiCode) != "en") {
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && home() != nullptr; }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return gridCount() == 20 && card(0) && postersShown(4); }));
+        QTest::qWait(100);
+        const qreal firstLoad = card(0)->mapToScene({0, 0}).y();
+        const int firstPicture = posterTop();
+        ASSERT_GT(firstPicture, 0);
+        // The room above the first row is there at first.
+        EXPECT_NEAR(firstLoad - grid()->mapToScene({0, 0}).y(), grid()->property("topMargin").toReal(), 1);
+
+        for (const char* code : {"tv", "movie"}) {
+            SCOPED_TRACE(code);
+            click(find(QString("tab:") + code));
+            ASSERT_TRUE(waitUntil([&] {
+                return card(0) && card(0)->property("title").toString().startsWith(QString(code) + " title")
+                    && postersShown(1);
+            }));
+            EXPECT_TRUE(waitUntil([&] {
+                return card(0)->mapToScene({0, 0}).y() == firstLoad;
+            })) << "first row at "
+                << card(0)->mapToScene({0, 0}).y() << ", first shown at " << firstLoad;
+            EXPECT_TRUE(waitUntil([&] { return posterTop() == firstPicture; }))
+                << "poster top at " << posterTop() << ", first shown at " << firstPicture;
+        }
+        saveShot(QString("mainpage-tab-switched-%1.png").arg(suffix));
+    }
+    LocalizationManager::shared().selectApiCode("en");
+}
+
+// The home page of the demo as the run command serves it: the demo profile's
+// World Cup channel is the third tab, and the Movies tab scrolled to its end
+// shows every card once, each further page asked for once.
+class DemoHomeTest : public guitest::AppWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startService());
+        ASSERT_TRUE(testsupport::buildDemoSite(root.path(), base));
+        QString error;
+        ASSERT_TRUE(service.loadRoutesFile(testsupport::demoDir() + "/routes.json", &error)) << error.toStdString();
+        QProcess profile;
+        profile.start("bash", {testsupport::demoDir() + "/enable-world-cup.sh", settings.filePath()});
+        ASSERT_TRUE(profile.waitForFinished(30'000));
+        ASSERT_EQ(profile.exitCode(), 0);
+        settings.relaunch();
+        PrivacyInfo answered;
+        answered.ttVersion = answered.ppVersion = answered.uxpVersion = 1;
+        answered.hasUpdatedPrivacy = true;
+        UserDefaultsStorage::savePrivacyInfo(answered);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    QQuickItem* home() const { return window->findChild<QQuickItem*>("screen:home"); }
+    QQuickItem* grid() const { return findItem(home(), "cardGrid"); }
+    QAbstractItemModel* cards() const
+    {
+        return grid() ? qvariant_cast<QAbstractItemModel*>(grid()->property("model")) : nullptr;
+    }
+    QStringList titles() const
+    {
+        QStringList out;
+        QAbstractItemModel* model = cards();
+        const int role = model ? model->roleNames().key("title", -1) : -1;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            out << model->index(row, 0).data(role).toString();
+        return out;
+    }
+};
+
+TEST_F(DemoHomeTest, WorldCupTabAndEveryMovieOnce)
+{
+    ASSERT_TRUE(waitUntil([&] { return grid() && titles().size() == 8; }));
+    QStringList tabs;
+    QQuickItem* bar = findItem(home(), "tabBar");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 5; }));
+    QList<QPair<qreal, QString>> placed;
+    for (const char* code : {"movie", "tv", "world_cup", "anime", "tvShorts"}) {
+        QQuickItem* tab = findItem(home(), QString("tab:") + code);
+        ASSERT_TRUE(tab) << code;
+        placed.append({tab->mapToScene({0, 0}).x(), code});
+    }
+    std::sort(placed.begin(), placed.end());
+    for (const auto& [x, code] : placed)
+        tabs << code;
+    EXPECT_EQ(tabs, (QStringList{"movie", "tv", "world_cup", "anime", "tvShorts"}));
+
+    // Scrolled to the end again and again until the channel ends.
+    for (int round = 0; round < 8 && service.requestsTo(kChannelNext).size() < 5; ++round) {
+        const int before = service.requestsTo(kChannelNext).size();
+        QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
+        ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() > before; }));
+        ASSERT_TRUE(waitUntil([&] { return titles().size() >= 8 + 6 * std::min(before + 1, 4); }));
+    }
+    const QStringList shown = titles();
+    EXPECT_EQ(shown.size(), 32);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(", ").toStdString();
+
+    // Each page asked for once: every request after another card.
+    QList<qint64> cursors;
+    for (const auto& request : service.requestsTo(kChannelNext))
+        cursors << request.json().object()["lastSpotId"].toInteger();
+    ASSERT_GE(cursors.size(), 5);
+    const QList<qint64> pages = cursors.mid(0, 5);
+    EXPECT_EQ(QSet<qint64>(pages.begin(), pages.end()).size(), 5) << "a page asked for twice";
+    QTest::qWait(100);
+    saveShot("mainpage-demo-end.png");
 }
 
 // The home page with the service out of reach says so, in the interface

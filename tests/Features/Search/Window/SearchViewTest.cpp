@@ -75,6 +75,43 @@ bool chevronPointsLeft(const QImage& shot, const QRect& area)
     return rowSpan(left, left + third - 1) < rowSpan(right - third + 1, right);
 }
 
+// Which way the chevron drawn in `area` points, read from its ink: the ink
+// of its middle rows (the tip) lies to one side of the ink of its top and
+// bottom rows (the arms' ends). -1: left, 1: right, 0: no chevron found.
+int chevronDirection(const QImage& shot, const QRect& area)
+{
+    const QRect box = area.intersected(shot.rect());
+    const int background = qGray(shot.pixel(box.topLeft()));
+    QList<QPoint> ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (std::abs(qGray(shot.pixel(x, y)) - background) > 40)
+                ink << QPoint(x, y);
+    if (ink.size() < 6)
+        return 0;
+    int top = box.bottom(), bottom = box.top();
+    for (const QPoint& p : ink) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int quarter = std::max(1, (bottom - top + 1) / 4);
+    double middle = 0, ends = 0;
+    int middleCount = 0, endCount = 0;
+    for (const QPoint& p : ink) {
+        if (p.y() < top + quarter || p.y() > bottom - quarter) {
+            ends += p.x();
+            ++endCount;
+        } else if (std::abs(p.y() - (top + bottom) / 2) <= quarter / 2) {
+            middle += p.x();
+            ++middleCount;
+        }
+    }
+    if (!middleCount || !endCount)
+        return 0;
+    const double shift = middle / middleCount - ends / endCount;
+    return shift < -1 ? -1 : shift > 1 ? 1 : 0;
+}
+
 class SearchViewTest : public guitest::AppWindowTest {
 protected:
     void SetUp() override
@@ -352,6 +389,72 @@ TEST_F(SearchViewTest, BackAndPagingArrowsPointAlongTheReadingDirection)
             saveShot("search-results-rtl.png");
         }
     }
+}
+
+// The pager as a user meets it, the language chosen before the results are
+// opened: each chevron stands at its button's outer end and points away from
+// the page number, in a left-to-right layout and in its mirror image. Read
+// from the picture on the first page and on a middle page, where both
+// buttons are enabled.
+TEST_F(SearchViewTest, PagerChevronsPointAwayFromThePageNumber)
+{
+    for (const auto& [apiCode, suffix] : {std::pair{"en", "en"}, {"ar", "ar"}, {"zh_CN", "zh"}}) {
+        SCOPED_TRACE(apiCode);
+        const bool rightToLeft = QString(apiCode) == "ar";
+        QPointer<QQuickItem> home = window->findChild<QQuickItem*>("screen:home");
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (QString(apiCode) != "en") {
+            ASSERT_TRUE(waitUntil([&] { return home.isNull() && screen("home") != nullptr; }));
+        }
+        SearchResultParams params;
+        params.keyword = "Northern";
+        params.skipHistory = true;
+        router().navigate(AppDestination::searchResult(params));
+        ASSERT_TRUE(waitUntil([&] { return screen("searchResult") != nullptr; }));
+        QQuickItem* results = screen("searchResult");
+        ASSERT_TRUE(waitUntil([&] { return visibleOnScreen(findItem(results, "pagination")); }));
+
+        for (int page : {1, 2}) {
+            SCOPED_TRACE(page);
+            if (page == 2) {
+                click(findItem(results, "nextButton"));
+                ASSERT_TRUE(waitUntil([&] {
+                    return findItem(results, "previousButton")->isEnabled()
+                        && visibleOnScreen(findItem(results, "pagination")) && findItem(results, "row:2");
+                }));
+            }
+            ASSERT_TRUE(waitUntil([&] { return !stack()->property("busy").toBool(); }));
+            QQuickItem* pageText = findItem(results, "pageText");
+            QQuickItem* previous = findItem(results, "previousButton");
+            QQuickItem* next = findItem(results, "nextButton");
+            // Previous first in reading order.
+            EXPECT_EQ(previous->mapToScene({0, 0}).x() > next->mapToScene({0, 0}).x(), rightToLeft);
+            const qreal pageCentre = pageText->mapToScene({pageText->width() / 2, 0}).x();
+            QImage shot;
+            ASSERT_TRUE(waitUntil([&] {
+                shot = window->grabWindow();
+                return previous->opacity() == (page == 1 ? 0.3 : 1.0);
+            }));
+            for (QQuickItem* button : {previous, next}) {
+                SCOPED_TRACE(button->objectName().toStdString());
+                const QList<QQuickItem*> icons = guitest::shownIcons(button);
+                ASSERT_EQ(icons.size(), 1);
+                const QRect area
+                    = icons[0]->mapRectToScene(QRectF(0, 0, icons[0]->width(), icons[0]->height())).toAlignedRect();
+                const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                const bool onTheLeft = box.center().x() < pageCentre;
+                // At the outer end: the end away from the page number.
+                EXPECT_EQ(area.center().x() < box.center().x(), onTheLeft) << "chevron at the inner end";
+                // Pointing away from the page number, as drawn.
+                EXPECT_EQ(chevronDirection(shot, area), onTheLeft ? -1 : 1) << "chevron points the wrong way";
+            }
+            if (page == 2)
+                EXPECT_TRUE(shot.save(guitest::artifactPath(QString("search-results-pager-%1.png").arg(suffix))));
+        }
+        router().popToRoot();
+        ASSERT_TRUE(waitUntil([&] { return screen("searchResult") == nullptr; }));
+    }
+    LocalizationManager::shared().selectApiCode("en");
 }
 
 // The arrow keys go from the field into the suggestions or the recent

@@ -514,6 +514,63 @@ TEST_F(WebBrowserViewTest, TheShieldSwitchesAdBlockingAndSaysSoInAToast)
     saveShot("browser-toast.png");
 }
 
+// The toast casts a soft shadow that falls a little below it, as much to
+// the left as to the right: read from the picture over a white page.
+TEST_F(WebBrowserViewTest, TheToastCastsItsShadowBelowIt)
+{
+    answer("/white.html", 200,
+           "<!doctype html><html><head><title>White</title></head>"
+           "<body style=\"margin:0;background:#ffffff\"></body></html>");
+    router().navigate(AppDestination::webBrowser(base + "white.html", "White"));
+    for (const auto& [apiCode, suffix] : {std::pair{"en", "en"}, {"ar", "ar"}, {"zh_CN", "zh"}}) {
+        SCOPED_TRACE(apiCode);
+        QPointer<QQuickItem> before = screen("webBrowser");
+        LocalizationManager::shared().selectApiCode(apiCode);
+        if (QString(apiCode) != "en") {
+            ASSERT_TRUE(waitUntil([&] { return before.isNull() && screen("webBrowser") != nullptr; }, 30s));
+        }
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "White"; }, 30s));
+        ASSERT_TRUE(settled());
+        QQuickItem* page = screen("webBrowser");
+        QQuickItem* toast = findItem(page, "toast");
+        ASSERT_TRUE(toast);
+        click(findItem(page, "adBlockItem"));
+        // Shown and still: at its place, fully opaque; grabbed before its
+        // 1.8 s are up.
+        QImage shot;
+        ASSERT_TRUE(waitUntil([&] {
+            if (toast->opacity() < 1 || toast->y() != 16 || browser()->toastKey().isEmpty())
+                return false;
+            shot = window->grabWindow();
+            return !browser()->toastKey().isEmpty();
+        }));
+        const QRect box = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height())).toAlignedRect();
+        const int x = box.center().x();
+        const int y = box.center().y();
+        auto grey = [&](int px, int py) { return qGray(shot.pixel(px, py)); };
+        // Far from the toast the page is white.
+        const int page0 = grey(x, box.bottom() + 30);
+        EXPECT_GE(page0, 250);
+        // Just under the toast the shadow darkens the page; just above it,
+        // where little of the shadow reaches, much less so.
+        const int below = grey(x, box.bottom() + 2);
+        const int above = grey(x, box.top() - 2);
+        EXPECT_LT(below, page0 - 25) << "no shadow under the toast";
+        EXPECT_LT(below, above - 15) << "the shadow does not fall downwards";
+        // Its sides alike: no offset across.
+        const int left = grey(box.left() - 2, y);
+        const int right = grey(box.right() + 2, y);
+        EXPECT_LT(left, page0 - 5);
+        EXPECT_NEAR(left, right, 4);
+        // Soft: it fades out within a few pixels of the toast.
+        EXPECT_GE(grey(x, box.bottom() + 14), 250);
+        // The picture read, toast included (a settled window would have
+        // lost it).
+        EXPECT_TRUE(shot.save(guitest::artifactPath(QString("browser-toast-shadow-%1.png").arg(suffix))));
+    }
+    LocalizationManager::shared().selectApiCode("en");
+}
+
 TEST_F(WebBrowserViewTest, APageThatCannotLoadShowsTheErrorOverlayAndRetryClearsIt)
 {
     testsupport::LogCapture capture;
