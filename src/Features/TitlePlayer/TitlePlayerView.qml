@@ -125,9 +125,12 @@ Page {
         anchors.fill: parent
         visible: page.controls.showControls
 
-        PlayerShade {}
+        PlayerShade {
+            topHold: topBar.y + topBar.height + Theme.spacingSmall
+        }
 
         PlayerTopBar {
+            id: topBar
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

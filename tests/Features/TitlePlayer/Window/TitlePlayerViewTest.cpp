@@ -897,6 +897,37 @@ TEST_F(TitlePlayerViewTest, TheEpisodePanelFollowsTheNextEpisodeIntoTheNextSeaso
     EXPECT_TRUE(waitUntil([&] { return strip->hasActiveFocus() && strip->property("currentIndex").toInt() == 0; }));
 }
 
+// The top bar straddles the picture's upper edge: the title (the series'
+// name, two blanks, season and episode) and the back button read whole
+// there, in English, Arabic and Chinese.
+TEST_F(TitlePlayerViewTest, TheTopBarReadsWholeOverThePicture)
+{
+    for (const char* code : {"en", "ar", "zh_CN"}) {
+        SCOPED_TRACE(code);
+        // A new language builds the stack anew: the player opens on the new one.
+        const QPointer<QObject> stackBefore = window->findChild<QObject*>("navigationStack");
+        LocalizationManager::shared().selectApiCode(code);
+        waitUntil([&] { return window->findChild<QObject*>("navigationStack") != stackBefore.data(); }, 2s);
+        QQuickItem* screen = open(seriesParams());
+        ASSERT_TRUE(screen);
+        QQuickItem* bar = findItem(screen, "topBar");
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(findItem(bar, "titleText")->property("text").toString(), "Harbor Lights  S1E1");
+        model->controls()->setShowControls(true);
+        ASSERT_TRUE(waitUntil([&] { return bar->isVisible(); }));
+        saveShot(QStringLiteral("title-player-top-bar-%1.png").arg(code), Qt::BottomLeftCorner);
+        QQuickItem* video = findItem(screen, "video");
+        QQuickItem* back = findItem(bar, "backButton");
+        const QRectF item = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
+        const qreal pictureTop = item.center().y() - std::min(item.width() / 16, item.height() / 9) * 9 / 2;
+        EXPECT_GT(back->mapToScene(QPointF(0, back->height())).y(), pictureTop + 4) << "the circle reaches in";
+        guitest::expectTopBarReadsOverThePicture(window->grabWindow(), video, bar);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
+}
+
 TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
 {
     QQuickItem* screen = open(longSeriesParams());
