@@ -434,6 +434,27 @@ TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsT
     EXPECT_TRUE(findItem(findItem(overlay, "moreLikeCard:1"), "posterPlaceholder")->isVisible());
     saveShot("title-player-recommendations.png", Qt::TopLeftCorner);
 
+    // Left is the player's with the overlay open: it seeks back and brings
+    // the controls beneath; Tab moves along the cards.
+    QQuickItem* row = findItem(overlay, "moreLikeRow");
+    ASSERT_TRUE(waitUntil([&] { return row->hasActiveFocus(); }));
+    model->controls()->setShowControls(false);
+    const double atEnd = model->playerManager()->currentPosition();
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_TRUE(waitUntil([&] { return model->playerManager()->currentPosition() <= atEnd - 9; }, 10s))
+        << "Left seeks back: " << model->playerManager()->currentPosition();
+    EXPECT_TRUE(model->controls()->showControls());
+    EXPECT_TRUE(model->showMoreLikeView());
+    EXPECT_EQ(row->property("currentIndex").toInt(), 0);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(row->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(findItem(overlay, "moreLikeCard:1")->property("isFocused").toBool());
+    // Movement over a card brings hidden controls back.
+    pointAt(first);
+    model->controls()->setShowControls(false);
+    pointAt(first);
+    EXPECT_TRUE(waitUntil([&] { return model->controls()->showControls(); }, 5s)) << "over a card";
+
     // Escape closes the overlay first; the controls stay.
     model->controls()->setShowControls(true);
     QTest::keyClick(window, Qt::Key_Escape);
