@@ -3,9 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // Both players' top bar: the way back and the title, with an optional second
-// line under it. A host beside the title is never cut: a long title is.
+// line under it. A host beside the title is never cut: a long title is. It
+// often straddles the picture's upper edge: the shade beneath keeps its full
+// darkness down to the bar's lower edge (see PlayerShade.topHold), and the
+// back button's circle is nearly opaque.
 RowLayout {
     id: bar
+    objectName: "topBar"
 
     property string title
     property string caption
@@ -29,8 +33,9 @@ RowLayout {
             color: Theme.white
         }
         background: Rectangle {
+            objectName: "backCircle"
             radius: height / 2
-            color: Theme.veil(backButton.hovered ? 0.3 : 0.15)
+            color: Theme.veilOnPicture(backButton.hovered ? 0.3 : 0.15)
         }
     }
     ColumnLayout {

@@ -47,6 +47,13 @@ QtObject {
     function veil(strength) {
         return Qt.rgba(1, 1, 1, strength)
     }
+    // What a white veil of `strength` shows over black, kept mostly opaque:
+    // a control over the video reads the same over a black border and over a
+    // bright picture.
+    function veilOnPicture(strength) {
+        const cover = 0.8
+        return Qt.rgba(strength / cover, strength / cover, strength / cover, cover)
+    }
     // A colour of this theme at another opacity.
     function tint(colour, alpha) {
         return Qt.rgba(colour.r, colour.g, colour.b, alpha)

@@ -11,8 +11,11 @@ PlayerScreenModel::PlayerScreenModel(Parts parts, std::chrono::milliseconds auto
     , m_subtitles(new SubtitleRenderer(parts.subtitleFetcher, this))
 {
     connect(m_player, &PlayerManager::playerErrorChanged, this, &PlayerScreenModel::errorChanged);
-    connect(m_player, &PlayerManager::currentPositionChanged, this,
-            [this] { m_subtitles->update(m_player->currentPosition()); });
+    const auto showCurrentCue = [this] { m_subtitles->update(m_player->currentPosition()); };
+    connect(m_player, &PlayerManager::currentPositionChanged, this, showCurrentCue);
+    // A track chosen while paused shows its cue at once, not at the next
+    // position change.
+    connect(m_subtitles, &SubtitleRenderer::cuesInstalled, this, showCurrentCue);
 }
 
 PlayerScreenModel::~PlayerScreenModel()

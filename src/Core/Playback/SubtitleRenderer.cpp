@@ -104,6 +104,7 @@ QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self, QPointe
     if (!self || handle->isCancelled() || self->m_loadTask != handle || self->m_activeLangCode != langCode)
         co_return;
     self->m_cues = std::move(cues);
+    emit self->cuesInstalled();
 }
 
 void SubtitleRenderer::update(double position)

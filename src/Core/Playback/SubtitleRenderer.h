@@ -45,6 +45,9 @@ public:
 signals:
     void activeLangCodeChanged();
     void currentTextChanged();
+    // A loaded track's cues were installed; the text shown changes only with
+    // the next update().
+    void cuesInstalled();
 
 private:
     QVariant activeLangCodeValue() const;

@@ -105,9 +105,12 @@ Page {
         visible: page.controls.showControls
         z: 1
 
-        PlayerShade {}
+        PlayerShade {
+            topHold: topBar.y + topBar.height + Theme.spacingSmall
+        }
 
         PlayerTopBar {
+            id: topBar
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

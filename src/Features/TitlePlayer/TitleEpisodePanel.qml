@@ -7,8 +7,10 @@ import Pelimora.Components
 // The episode panel of a series, a sheet along the bottom: the season tabs
 // (two seasons or more), then a loading row or the strip of episode numbers,
 // the playing one marked. Both rows scroll sideways; the strip is brought to
-// the model's target chip as it is built. Left and Right move the keyboard
-// focus along a row, Up and Down between the rows, Return chooses.
+// the model's target chip as it is built. Space, Left and Right stay the
+// player's (they go on to the screen); Tab and Shift+Tab move the keyboard
+// focus along a row and on to the next, Up and Down between the rows, Return
+// chooses.
 Item {
     id: panel
 
@@ -21,6 +23,36 @@ Item {
             tabs.forceActiveFocus()
         else
             closeButton.forceActiveFocus()
+    }
+
+    // The panel's stops in reading order: "Close", the tabs, the strip.
+    function stops() {
+        const found = [closeButton]
+        if (tabs.visible)
+            found.push(tabs)
+        if (stripLoader.item && stripLoader.item.objectName === "episodeStrip")
+            found.push(stripLoader.item)
+        return found
+    }
+
+    // Tab within a row goes to its next entry, from its last to the next
+    // stop; the focus stays in the panel.
+    function tabFrom(item, event) {
+        event.accepted = true
+        const back = event.key === Qt.Key_Backtab || (event.modifiers & Qt.ShiftModifier)
+        if (item.count !== undefined) {
+            if (!back && item.currentIndex < item.count - 1) {
+                item.incrementCurrentIndex()
+                return
+            }
+            if (back && item.currentIndex > 0) {
+                item.decrementCurrentIndex()
+                return
+            }
+        }
+        const all = stops()
+        const at = all.indexOf(item)
+        all[(at + (back ? all.length - 1 : 1)) % all.length].forceActiveFocus()
     }
 
     anchors.fill: parent
@@ -62,6 +94,12 @@ Item {
                     text: Texts.tr("Close")
                     focusPolicy: Qt.TabFocus
                     onClicked: panel.screenModel.showEpisodePanel = false
+                    // Space stays the player's; Return closes.
+                    Keys.onSpacePressed: event => event.accepted = panel.screenModel.handleKey(event.key)
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onTabPressed: event => panel.tabFrom(closeButton, event)
+                    Keys.onBacktabPressed: event => panel.tabFrom(closeButton, event)
                 }
             }
 
@@ -76,21 +114,15 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: panel.screenModel.seasonTabList
-                keyNavigationEnabled: true
+                // Left and Right go on to the screen.
+                keyNavigationEnabled: false
                 highlightFollowsCurrentItem: false
                 onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
                 Keys.onReturnPressed: panel.screenModel.chooseSeason(currentIndex)
                 Keys.onEnterPressed: panel.screenModel.chooseSeason(currentIndex)
-                // The ends of the row keep the arrows: they do not seek.
-                Keys.onLeftPressed: event => {
-                    event.accepted = true
-                    LayoutMirroring.enabled ? incrementCurrentIndex() : decrementCurrentIndex()
-                }
-                Keys.onRightPressed: event => {
-                    event.accepted = true
-                    LayoutMirroring.enabled ? decrementCurrentIndex() : incrementCurrentIndex()
-                }
+                Keys.onTabPressed: event => panel.tabFrom(tabs, event)
+                Keys.onBacktabPressed: event => panel.tabFrom(tabs, event)
                 Keys.onDownPressed: {
                     if (stripLoader.item)
                         stripLoader.item.forceActiveFocus()
@@ -169,28 +201,33 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: panel.screenModel.episodeChipList
-            keyNavigationEnabled: true
+            // Left and Right go on to the screen.
+            keyNavigationEnabled: false
             highlightFollowsCurrentItem: false
 
-            Component.onCompleted: {
+            function bringToTarget() {
                 const target = panel.screenModel.stripTarget
                 if (target >= 0) {
                     currentIndex = target
                     positionViewAtIndex(target, ListView.Center)
                 }
             }
+
+            Component.onCompleted: bringToTarget()
+            // Another episode plays (the next one came while the panel is
+            // open): the keyboard focus goes to it.
+            Connections {
+                target: panel.screenModel
+                function onStripTargetMoved() {
+                    chips.bringToTarget()
+                }
+            }
             onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
             Keys.onReturnPressed: panel.screenModel.chooseEpisode(currentIndex)
             Keys.onEnterPressed: panel.screenModel.chooseEpisode(currentIndex)
-            Keys.onLeftPressed: event => {
-                event.accepted = true
-                LayoutMirroring.enabled ? incrementCurrentIndex() : decrementCurrentIndex()
-            }
-            Keys.onRightPressed: event => {
-                event.accepted = true
-                LayoutMirroring.enabled ? decrementCurrentIndex() : incrementCurrentIndex()
-            }
+            Keys.onTabPressed: event => panel.tabFrom(chips, event)
+            Keys.onBacktabPressed: event => panel.tabFrom(chips, event)
             Keys.onUpPressed: {
                 if (tabs.visible)
                     tabs.forceActiveFocus()

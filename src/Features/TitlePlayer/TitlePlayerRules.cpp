@@ -138,12 +138,12 @@ bool isChipHighlighted(qint64 episodeIndex, qint64 currentEpisodeIndex, qint64 b
     return episodeIndex == currentEpisodeIndex && browsingSeasonNo == seasonNo;
 }
 
-int stripTarget(const QList<EpisodeItem>& episodes, bool autoOpened, qint64 focusEpisodeIndexOnStart,
+int stripTarget(const QList<EpisodeItem>& episodes, bool startFocus, qint64 focusEpisodeIndexOnStart,
                 qint64 currentEpisodeIndex, qint64 browsingSeasonNo, qint64 seasonNo)
 {
-    if (!autoOpened && browsingSeasonNo != seasonNo)
+    if (!startFocus && browsingSeasonNo != seasonNo)
         return -1;
-    const qint64 wanted = autoOpened ? focusEpisodeIndexOnStart : currentEpisodeIndex;
+    const qint64 wanted = startFocus ? focusEpisodeIndexOnStart : currentEpisodeIndex;
     for (qsizetype i = 0; i < episodes.size(); ++i) {
         if (episodes[i].episodeIndex == wanted)
             return static_cast<int>(i);

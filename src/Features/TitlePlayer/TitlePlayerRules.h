@@ -67,11 +67,11 @@ Entry seasonTabText(const SeasonBean& season);
 QList<EpisodeItem> browsedEpisodes(const std::optional<QList<SeasonBean>>& seasons, qint64 browsingSeasonNo);
 // The playing episode is marked only while its own season is browsed.
 bool isChipHighlighted(qint64 episodeIndex, qint64 currentEpisodeIndex, qint64 browsingSeasonNo, qint64 seasonNo);
-// The chip the strip brings into view as it is built: after the automatic
-// opening at the start the one asked for by the opener (nothing when the
-// strip lacks it), otherwise the playing one when its season is browsed; -1
-// for none.
-int stripTarget(const QList<EpisodeItem>& episodes, bool autoOpened, qint64 focusEpisodeIndexOnStart,
+// The chip the strip brings into view as it is built: while the opener's
+// focus holds (`startFocus`: after the automatic opening at the start) the one
+// asked for by the opener (nothing when the strip lacks it), otherwise the
+// playing one when its season is browsed; -1 for none.
+int stripTarget(const QList<EpisodeItem>& episodes, bool startFocus, qint64 focusEpisodeIndexOnStart,
                 qint64 currentEpisodeIndex, qint64 browsingSeasonNo, qint64 seasonNo);
 
 // A card's poster address; absent when the item has none or it is not an

@@ -164,6 +164,7 @@ void TitlePlayerScreenModel::onFirstFrame()
     }
     if (m_params.openEpisodePanelOnStart && !m_hasAutoOpenedEpisodePanel) {
         m_hasAutoOpenedEpisodePanel = true;
+        m_startEpisode = {m_viewModel->seasonNo(), m_viewModel->currentEpisodeIndex()};
         setShowEpisodePanel(true);
     }
 }
@@ -529,14 +530,27 @@ void TitlePlayerScreenModel::refreshEpisodePanel()
                                                           m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo()),
                       {}});
     m_episodeChipList->setRows(std::move(chips));
+
+    // The next season's episodes may come after the switch to it: a new
+    // list moves the focus as well.
+    const StripShown shown{m_viewModel->seasonNo(), m_viewModel->currentEpisodeIndex(), m_viewModel->browsingSeasonNo(),
+                           m_episodeChipList->count(), stripTarget()};
+    if (shown != m_stripShown) {
+        m_stripShown = shown;
+        emit stripTargetMoved();
+    }
 }
 
 int TitlePlayerScreenModel::stripTarget() const
 {
+    // Once another episode plays (the next one came, or one was chosen) the
+    // opener's chip is no longer of interest: the playing one is.
+    const bool startFocus = m_hasAutoOpenedEpisodePanel
+        && m_startEpisode == std::pair{m_viewModel->seasonNo(), m_viewModel->currentEpisodeIndex()};
     return TitlePlayerRules::stripTarget(
-        TitlePlayerRules::browsedEpisodes(m_viewModel->seasonList(), m_viewModel->browsingSeasonNo()),
-        m_hasAutoOpenedEpisodePanel, m_params.focusEpisodeIndexOnStart, m_viewModel->currentEpisodeIndex(),
-        m_viewModel->browsingSeasonNo(), m_viewModel->seasonNo());
+        TitlePlayerRules::browsedEpisodes(m_viewModel->seasonList(), m_viewModel->browsingSeasonNo()), startFocus,
+        m_params.focusEpisodeIndexOnStart, m_viewModel->currentEpisodeIndex(), m_viewModel->browsingSeasonNo(),
+        m_viewModel->seasonNo());
 }
 
 bool TitlePlayerScreenModel::showsRecommendationRow() const

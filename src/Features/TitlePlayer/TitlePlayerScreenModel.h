@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 class PlayerViewModel;
 class RecommendationSource;
@@ -172,6 +174,9 @@ signals:
     void paramsChanged();
     void buttonsChanged();
     void episodePanelChanged();
+    // The played episode or the browsed season changed: a strip on screen
+    // moves its keyboard focus to stripTarget.
+    void stripTargetMoved();
     void recommendationsChanged();
 
 private:
@@ -214,6 +219,13 @@ private:
     bool m_moreLikePendingShow = false;
     bool m_autoPlayNextEnabled = false;
     bool m_hasAutoOpenedEpisodePanel = false;
+    // Season, episode, browsed season, chip count and target of the strip's
+    // last refresh.
+    using StripShown = std::tuple<qint64, qint64, qint64, int, int>;
+    StripShown m_stripShown{-1, -1, -1, -1, -1};
+    // The season and episode playing when the panel opened by itself: the
+    // opener's chip is the strip's target only while they still play.
+    std::pair<qint64, qint64> m_startEpisode{-1, -1};
     bool m_showSpeedPanel = false;
     bool m_showSubtitlePanel = false;
     bool m_showDefinitionPanel = false;

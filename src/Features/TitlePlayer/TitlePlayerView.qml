@@ -92,6 +92,12 @@ Page {
         onEntered: page.controls.pointerMoved()
         onPositionChanged: page.controls.pointerMoved()
     }
+    // A panel's rows, tabs, chips and cards have hover looks of their own,
+    // and the movement over them goes on to the screen's ancestors only, not
+    // to the video's area beside them: this handler, over all layers, sees it.
+    HoverHandler {
+        onPointChanged: page.controls.pointerMoved()
+    }
 
     // 2. Buffering.
     BusyIndicator {
@@ -119,9 +125,12 @@ Page {
         anchors.fill: parent
         visible: page.controls.showControls
 
-        PlayerShade {}
+        PlayerShade {
+            topHold: topBar.y + topBar.height + Theme.spacingSmall
+        }
 
         PlayerTopBar {
+            id: topBar
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -213,6 +222,7 @@ Page {
         active: screenModel.showSpeedPanel
         sourceComponent: TitleSelectionPanel {
             objectName: "speedPanel"
+            screenModel: page.screenModel
             title: Texts.tr("playback_speed")
             choices: screenModel.speedList
             onChosen: index => screenModel.chooseSpeed(index)
@@ -227,6 +237,7 @@ Page {
         active: screenModel.showSubtitlePanel
         sourceComponent: TitleSelectionPanel {
             objectName: "subtitlePanel"
+            screenModel: page.screenModel
             title: Texts.tr("select_subtitle")
             choices: screenModel.subtitleList
             onChosen: index => screenModel.chooseSubtitle(index)
@@ -241,6 +252,7 @@ Page {
         active: screenModel.showDefinitionPanel
         sourceComponent: TitleSelectionPanel {
             objectName: "definitionPanel"
+            screenModel: page.screenModel
             title: Texts.tr("resolution")
             choices: screenModel.definitionList
             onChosen: index => screenModel.chooseDefinition(index)
@@ -255,6 +267,7 @@ Page {
         active: screenModel.showAudioTrackPanel
         sourceComponent: TitleSelectionPanel {
             objectName: "audioPanel"
+            screenModel: page.screenModel
             title: Texts.tr("audio")
             choices: screenModel.audioList
             onChosen: index => screenModel.chooseAudio(index)
@@ -265,7 +278,8 @@ Page {
     }
 
     // 11. The recommendations: a sheet along the bottom, its row only for a
-    // loaded list. Left and Right move through the cards, Return opens one.
+    // loaded list. Tab moves through the cards, Return opens one; Space, Left
+    // and Right stay the player's.
     Loader {
         id: moreLikeLoader
         anchors.fill: parent
@@ -320,20 +334,22 @@ Page {
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: screenModel.recommendationList
-                        keyNavigationEnabled: true
+                        // Left and Right go on to the screen.
+                        keyNavigationEnabled: false
                         highlightFollowsCurrentItem: false
                         onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
                         Keys.onReturnPressed: screenModel.chooseRecommendation(currentIndex)
                         Keys.onEnterPressed: screenModel.chooseRecommendation(currentIndex)
-                        Keys.onLeftPressed: event => {
-                            event.accepted = true
-                            LayoutMirroring.enabled ? incrementCurrentIndex() : decrementCurrentIndex()
+                        // Tab and Shift+Tab move along the cards, stopping at
+                        // the ends: the focus stays in the overlay.
+                        Keys.onTabPressed: event => {
+                            if (event.modifiers & Qt.ShiftModifier)
+                                decrementCurrentIndex()
+                            else
+                                incrementCurrentIndex()
                         }
-                        Keys.onRightPressed: event => {
-                            event.accepted = true
-                            LayoutMirroring.enabled ? decrementCurrentIndex() : incrementCurrentIndex()
-                        }
+                        Keys.onBacktabPressed: decrementCurrentIndex()
 
                         delegate: Item {
                             required property string text

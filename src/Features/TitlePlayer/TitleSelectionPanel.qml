@@ -8,10 +8,12 @@ import Pelimora.Platform
 // The title player's small panel in the bottom corner: a title, "Close" and
 // one row per entry, the marked one with a check. It scrolls when the
 // entries do not fit the window. Up and Down move the keyboard focus through
-// the entries, Return chooses one; other keys go on to the screen.
+// the entries, Tab between them and "Close", Return chooses; Space, Left,
+// Right and the other keys go on to the screen.
 Item {
     id: panel
 
+    required property TitlePlayerScreenModel screenModel
     property string title
     // The screen model's list for this panel: rows of text and selected.
     property ChoiceListModel choices
@@ -63,10 +65,17 @@ Item {
                     color: Theme.white
                 }
                 Button {
+                    id: closeButton
                     objectName: "panelClose"
                     text: Texts.tr("Close")
                     focusPolicy: Qt.TabFocus
                     onClicked: panel.dismissed()
+                    // Space stays the player's; Return closes.
+                    Keys.onSpacePressed: event => event.accepted = panel.screenModel.handleKey(event.key)
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onTabPressed: list.forceActiveFocus()
+                    Keys.onBacktabPressed: list.forceActiveFocus()
                 }
             }
 
@@ -91,6 +100,8 @@ Item {
 
                 Keys.onReturnPressed: panel.chosen(currentIndex)
                 Keys.onEnterPressed: panel.chosen(currentIndex)
+                Keys.onTabPressed: closeButton.forceActiveFocus()
+                Keys.onBacktabPressed: closeButton.forceActiveFocus()
 
                 delegate: Rectangle {
                     id: row

@@ -56,6 +56,7 @@ TEST_F(SubtitleRendererTest, ShowsTheCueCoveringThePosition)
                           "00:00:01,000 --> 00:00:05,000\nLong\n\n00:00:02,000 --> 00:00:03,000\nShort\n"));
     SubtitleRenderer renderer(&fetcher);
     QSignalSpy textChanges(&renderer, &SubtitleRenderer::currentTextChanged);
+    QSignalSpy installed(&renderer, &SubtitleRenderer::cuesInstalled);
 
     renderer.load(url(QStringLiteral("/subs/a.srt")), QStringLiteral("en"));
     EXPECT_EQ(renderer.activeLangCode(), QStringLiteral("en"));
@@ -63,6 +64,8 @@ TEST_F(SubtitleRendererTest, ShowsTheCueCoveringThePosition)
     EXPECT_EQ(renderer.currentText(), QString()) << "no cues before the download ends";
     ASSERT_TRUE(waitForCues(renderer, 3));
     EXPECT_EQ(renderer.currentText(), QString()) << "installing cues does not change the text";
+    // It says so: a paused screen shows the cue of its position then.
+    EXPECT_EQ(installed.count(), 1);
 
     const struct {
         double position;

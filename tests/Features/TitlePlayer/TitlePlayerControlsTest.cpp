@@ -8,6 +8,7 @@
 #include "Core/App/WindowFullScreen.h"
 #include "Core/Playback/SubtitleRenderer.h"
 
+#include <QSignalSpy>
 #include <QVariantMap>
 
 using namespace titleplayer_test;
@@ -377,6 +378,36 @@ TEST_F(TitleControlsTest, EpisodePanel)
     EXPECT_EQ(pages.fetched.last(), "https://z.test/show-s2/2");
     EXPECT_EQ(screen->displayTitle(), "Show  S2E2");
     EXPECT_EQ(chips(), QStringList({"1", "2*"}));
+}
+
+// Opened with the panel at the start on the opener's chip; once the next
+// episode plays (here the first of the next season) the strip's target is the
+// playing chip, and the strip is told to move there.
+TEST_F(TitleControlsTest, TheStripFollowsTheNextEpisodeIntoTheNextSeason)
+{
+    for (int e = 1; e <= 3; ++e)
+        pages.add(kShow + "/" + QString::number(e), seasonPage(1, {1, 2, 3}, e));
+    pages.add("https://z.test/show-s2/1", seasonPage(2, {1, 2, 3}, 1));
+    PlayerParams p = series();
+    p.episodeIndex = 3;
+    p.openEpisodePanelOnStart = true;
+    p.focusEpisodeIndexOnStart = 2;
+    open(p);
+    readyAndAt(600, 0);
+    ASSERT_TRUE(screen->showEpisodePanel());
+    EXPECT_EQ(screen->stripTarget(), 1) << "the opener's chip";
+
+    QSignalSpy moved(screen.get(), &TitlePlayerScreenModel::stripTargetMoved);
+    endItem();
+    readyAndAt(600, 0);
+    ASSERT_EQ(screen->displayTitle(), "Show  S2E1");
+    EXPECT_EQ(rows(screen->episodeChipList()), QStringList({"1*", "2", "3"}));
+    EXPECT_EQ(screen->stripTarget(), 0) << "the playing chip, not the opener's";
+    EXPECT_GE(moved.count(), 1);
+
+    // Browsing the first season again: no chip there plays.
+    screen->chooseSeason(0);
+    EXPECT_EQ(screen->stripTarget(), -1);
 }
 
 TEST_F(TitleControlsTest, RecommendationCards)

@@ -123,6 +123,52 @@ inline void expectFillsTheItem(const QImage& shot, QQuickItem* video, const char
     }
 }
 
+// The players' top bar over the test video, which is wider than the window
+// and so leaves a black border above it that the bar straddles: the back
+// button's circle reads as one circle (its fill where the picture begins is
+// that over the border), and the shade beneath the bar's lower edge keeps the
+// picture as dark as at the window's top, so the texts there stay legible.
+// `shot` is the window's picture in device pixels.
+inline void expectTopBarReadsOverThePicture(const QImage& shot, QQuickItem* video, QQuickItem* topBar)
+{
+    const qreal ratio = shot.devicePixelRatio();
+    const QRectF item = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
+    const qreal scale = std::min(item.width() / 16, item.height() / 9);
+    QRectF picture(0, 0, 16 * scale, 9 * scale);
+    picture.moveCenter(item.center());
+    const QRectF bar = topBar->mapRectToScene(QRectF(0, 0, topBar->width(), topBar->height()));
+    ASSERT_LT(bar.top(), picture.top()) << "the bar starts above the picture";
+    ASSERT_GT(bar.bottom(), picture.top()) << "and reaches into it";
+    const auto at = [&](qreal x, qreal y) { return shot.pixelColor(int(x * ratio), int(y * ratio)); };
+
+    QQuickItem* circle = nullptr;
+    for (QQuickItem* child : topBar->childItems())
+        if (child->objectName() == QLatin1String("backButton"))
+            circle = child;
+    ASSERT_TRUE(circle);
+    const QRectF round = circle->mapRectToScene(QRectF(0, 0, circle->width(), circle->height()));
+    // Left of the chevron, where the circle reaches into the picture.
+    if (round.bottom() > picture.top() + 4) {
+        const qreal x = round.left() + round.width() * 0.3;
+        const QColor overBorder = at(x, std::max(round.top() + 3, item.top() + 1));
+        const QColor overPicture = at(x, std::min(round.bottom() - 3, picture.top() + 6));
+        const int apart = std::max({std::abs(overBorder.red() - overPicture.red()),
+                                    std::abs(overBorder.green() - overPicture.green()),
+                                    std::abs(overBorder.blue() - overPicture.blue())});
+        EXPECT_LE(apart, 32) << "the circle over the border " << overBorder.name().toStdString()
+                             << ", over the picture " << overPicture.name().toStdString();
+    }
+
+    // The cyan bar at the picture's right edge, just under the bar's lower
+    // edge and at the picture's middle (no shade there).
+    const qreal right = picture.left() + picture.width() * 0.97;
+    const QColor underBar = at(right, std::max(bar.bottom() + 1, picture.top() + 2));
+    const QColor middle = at(right, picture.center().y());
+    ASSERT_GT(middle.valueF(), 0.6) << "the cyan bar: " << middle.name().toStdString();
+    EXPECT_LT(underBar.valueF() / middle.valueF(), 0.4)
+        << "under the bar " << underBar.name().toStdString() << ", unshaded " << middle.name().toStdString();
+}
+
 // The picture the display server holds for the window: what is on screen.
 inline QImage onScreen(QQuickWindow* window)
 {

@@ -361,6 +361,32 @@ TEST_F(NativePlayerViewTest, SubtitlesAboveTheShownControlsAreNotDimmed)
     EXPECT_GE(brightest, 250) << "the text is drawn at full brightness";
 }
 
+// The top bar straddles the picture's upper edge: its back button and the
+// "Native Player" line read whole there, in a left-to-right and a
+// right-to-left language and in Chinese.
+TEST_F(NativePlayerViewTest, TheTopBarReadsWholeOverThePicture)
+{
+    for (const char* code : {"en", "ar", "zh_CN"}) {
+        SCOPED_TRACE(code);
+        // A new language builds the stack anew: the player opens on the new one.
+        const QPointer<QObject> stackBefore = window->findChild<QObject*>("navigationStack");
+        LocalizationManager::shared().selectApiCode(code);
+        waitUntil([&] { return window->findChild<QObject*>("navigationStack") != stackBefore.data(); }, 2s);
+        QQuickItem* screen = open(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}));
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 20s));
+        QQuickItem* bar = findItem(screen, "topBar");
+        ASSERT_TRUE(bar);
+        model->controls()->setShowControls(true);
+        ASSERT_TRUE(waitUntil([&] { return bar->isVisible(); }));
+        saveShot(QStringLiteral("native-player-top-bar-%1.png").arg(code));
+        guitest::expectTopBarReadsOverThePicture(window->grabWindow(), findItem(screen, "video"), bar);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
+}
+
 // In a right-to-left language the bar runs from the right, with the
 // elapsed time at its start, read from the picture.
 TEST_F(NativePlayerViewTest, TheSeekBarRunsAlongTheReadingDirection)

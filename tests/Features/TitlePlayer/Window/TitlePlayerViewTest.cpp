@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -211,6 +212,22 @@ protected:
         click(button);
     }
 
+    // Moves the pointer onto `item`, a few pixels off its centre each time.
+    void pointAt(QQuickItem* item)
+    {
+        static int step = 0;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(window, centre.toPoint() + QPoint((++step % 3) * 3, 0));
+    }
+
+    // Pauses with Space and waits until mpv says it is paused and its
+    // position has settled.
+    bool pauseBySpace()
+    {
+        QTest::keyClick(window, Qt::Key_Space);
+        return waitUntil([&] { return !model->playerManager()->isPlaying(); }, 10s);
+    }
+
     QQuickItem* waitForItem(QQuickItem* screen, const QString& name)
     {
         QQuickItem* found = nullptr;
@@ -335,20 +352,20 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     EXPECT_NE(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"))
         << "another season's first episode is not the playing one";
 
-    // The keyboard: Up to the tabs, Left and Return back to the first
-    // season (its four episodes, the playing one marked), Right and Return
-    // to the second again, Down to the strip.
+    // The keyboard: Up to the tabs, Shift+Tab and Return back to the first
+    // season (its four episodes, the playing one marked), Tab and Return to
+    // the second again, Down to the strip.
     QQuickItem* tabs = findItem(panel, "seasonTabs");
     QQuickItem* strip = findItem(panel, "episodeStrip");
     ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus() || tabs->hasActiveFocus(); }));
     QTest::keyClick(window, Qt::Key_Up);
     ASSERT_TRUE(tabs->hasActiveFocus());
-    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return findItem(panel, "episodeChip:4") != nullptr; }));
     EXPECT_EQ(model->viewModel()->browsingSeasonNo(), 1);
     EXPECT_EQ(findItem(panel, "episodeChip:1")->property("color").value<QColor>(), QColor("#0a84ff"));
-    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Tab);
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return model->viewModel()->browsingSeasonNo() == 2; }));
     EXPECT_FALSE(model->isSeasonLoading()) << "a season already loaded is not fetched again";
@@ -416,6 +433,27 @@ TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsT
     // A poster the service does not have keeps its placeholder.
     EXPECT_TRUE(findItem(findItem(overlay, "moreLikeCard:1"), "posterPlaceholder")->isVisible());
     saveShot("title-player-recommendations.png", Qt::TopLeftCorner);
+
+    // Left is the player's with the overlay open: it seeks back and brings
+    // the controls beneath; Tab moves along the cards.
+    QQuickItem* row = findItem(overlay, "moreLikeRow");
+    ASSERT_TRUE(waitUntil([&] { return row->hasActiveFocus(); }));
+    model->controls()->setShowControls(false);
+    const double atEnd = model->playerManager()->currentPosition();
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_TRUE(waitUntil([&] { return model->playerManager()->currentPosition() <= atEnd - 9; }, 10s))
+        << "Left seeks back: " << model->playerManager()->currentPosition();
+    EXPECT_TRUE(model->controls()->showControls());
+    EXPECT_TRUE(model->showMoreLikeView());
+    EXPECT_EQ(row->property("currentIndex").toInt(), 0);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(row->property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(findItem(overlay, "moreLikeCard:1")->property("isFocused").toBool());
+    // Movement over a card brings hidden controls back.
+    pointAt(first);
+    model->controls()->setShowControls(false);
+    pointAt(first);
+    EXPECT_TRUE(waitUntil([&] { return model->controls()->showControls(); }, 5s)) << "over a card";
 
     // Escape closes the overlay first; the controls stay.
     model->controls()->setShowControls(true);
@@ -659,11 +697,9 @@ TEST_F(TitlePlayerViewTest, ALongSeriesOpensItsEpisodesAtTheStartAndEscapeCloses
     EXPECT_EQ(findItem(panel, "seasonTab:0"), nullptr) << "one season: no tabs";
     ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus(); }));
     EXPECT_EQ(strip->property("currentIndex").toInt(), 29);
-    // Right moves along the strip and does not seek.
-    const double before = model->playerManager()->currentPosition();
-    QTest::keyClick(window, Qt::Key_Right);
+    // Tab moves along the strip.
+    QTest::keyClick(window, Qt::Key_Tab);
     EXPECT_EQ(strip->property("currentIndex").toInt(), 30);
-    EXPECT_LT(model->playerManager()->currentPosition(), before + 5);
     saveShot("title-player-episodes.png", Qt::TopLeftCorner);
 
     // Escape: the selection panels, then the episode panel, then the
@@ -684,6 +720,233 @@ TEST_F(TitlePlayerViewTest, ALongSeriesOpensItsEpisodesAtTheStartAndEscapeCloses
     EXPECT_EQ(router().depth(), depthBefore + 1);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(router().depth(), depthBefore);
+}
+
+// Space, Left and Right are the player's whatever panel is open: they act on
+// playback and bring the controls back beneath the panel, which stays open
+// with its keyboard focus where it was. The panels move their focus with Tab
+// and Shift+Tab (Up and Down too in a list) and choose with Return.
+TEST_F(TitlePlayerViewTest, SpaceAndTheArrowsActOnPlaybackWithAPanelOpen)
+{
+    QQuickItem* screen = open(longSeriesParams());
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->duration() > 15; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return model->showEpisodePanel(); }, 10s));
+    QQuickItem* strip = waitForItem(screen, "episodeStrip");
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus(); }));
+
+    // The episode panel, opened by itself with the keyboard on its strip.
+    ASSERT_TRUE(pauseBySpace()) << "Space pauses with the strip focused";
+    EXPECT_TRUE(model->showEpisodePanel());
+    model->controls()->setShowControls(false);
+    const double paused = player->currentPosition();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() >= paused + 9; }, 10s))
+        << "Right seeks ahead: " << player->currentPosition();
+    EXPECT_TRUE(model->controls()->showControls()) << "the controls come back beneath the panel";
+    EXPECT_EQ(strip->property("currentIndex").toInt(), 29) << "the strip's focus stays";
+    EXPECT_TRUE(model->showEpisodePanel());
+    saveShot("title-player-keys-under-episodes.png", Qt::TopLeftCorner);
+    model->controls()->setShowControls(false);
+    const double ahead = player->currentPosition();
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() <= ahead - 9; }, 10s))
+        << "Left seeks back: " << player->currentPosition();
+    EXPECT_TRUE(model->controls()->showControls());
+    EXPECT_EQ(strip->property("currentIndex").toInt(), 29);
+    // Tab and Shift+Tab move along the strip, past its end to "Close".
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(strip->property("currentIndex").toInt(), 30);
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(strip->property("currentIndex").toInt(), 29);
+    for (int i = 29; i < 40; ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QQuickItem* close = findItem(screen, "episodeClose");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->hasActiveFocus());
+    // Space on the focused "Close" is still the player's; Return closes.
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return player->isPlaying(); }, 10s)) << "Space on \"Close\" plays";
+    EXPECT_TRUE(model->showEpisodePanel());
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !model->showEpisodePanel(); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
+
+    // A selection panel: its list has the keyboard (Up and Down), the arrows
+    // and Space stay the player's; Tab goes to "Close" and back.
+    clickControl(screen, "speedButton");
+    QQuickItem* panel = waitForItem(screen, "speedPanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* list = findItem(panel, "panelList");
+    ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
+    ASSERT_TRUE(pauseBySpace()) << "Space pauses with the speed list focused";
+    model->controls()->setShowControls(false);
+    const double before = player->currentPosition();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return player->currentPosition() >= before + 9; }, 10s))
+        << "Right seeks ahead: " << player->currentPosition();
+    EXPECT_TRUE(model->controls()->showControls());
+    EXPECT_TRUE(model->showSpeedPanel());
+    QTest::keyClick(window, Qt::Key_Tab);
+    QQuickItem* panelClose = findItem(panel, "panelClose");
+    ASSERT_TRUE(panelClose);
+    EXPECT_TRUE(panelClose->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return player->isPlaying(); }, 10s)) << "Space on \"Close\" plays";
+    EXPECT_TRUE(model->showSpeedPanel());
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(list->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !model->showSpeedPanel(); }));
+    EXPECT_EQ(player->playbackSpeed(), 1.25f);
+}
+
+// Moving the pointer over a panel's entries brings hidden controls back, as
+// anywhere over the screen: the rows, tabs, chips and cards do not keep the
+// movement to themselves.
+TEST_F(TitlePlayerViewTest, PointerMovementOverAPanelsEntriesShowsTheControls)
+{
+    QQuickItem* screen = open(seriesParams());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitUntil([&] { return model->hasSeasonTabs() && model->hasSubtitleButton(); }, 10s));
+    const struct {
+        const char* panel;
+        void (TitlePlayerScreenModel::*show)(bool);
+        const char* entry;
+    } cases[] = {
+        {"episodePanel", &TitlePlayerScreenModel::setShowEpisodePanel, "episodeChip:2"},
+        {"episodePanel", &TitlePlayerScreenModel::setShowEpisodePanel, "seasonTab:1"},
+        {"episodePanel", &TitlePlayerScreenModel::setShowEpisodePanel, "episodeClose"},
+        {"subtitlePanel", &TitlePlayerScreenModel::setShowSubtitlePanel, "panelEntry:1"},
+        {"subtitlePanel", &TitlePlayerScreenModel::setShowSubtitlePanel, "panelClose"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        (model->*c.show)(true);
+        QQuickItem* panel = waitForItem(screen, c.panel);
+        ASSERT_TRUE(panel);
+        QQuickItem* entry = waitForItem(panel, c.entry);
+        ASSERT_TRUE(entry);
+        pointAt(entry);
+        model->controls()->setShowControls(false);
+        pointAt(entry);
+        EXPECT_TRUE(waitUntil([&] { return model->controls()->showControls(); }, 5s));
+        (model->*c.show)(false);
+        ASSERT_TRUE(waitUntil([&] { return findItem(screen, c.panel) == nullptr; }));
+    }
+}
+
+// A subtitle chosen while playback is paused shows the cue of the paused
+// position at once.
+TEST_F(TitlePlayerViewTest, ASubtitleChosenWhilePausedShowsItsCueAtOnce)
+{
+    QQuickItem* screen = open(seriesParams());
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return model->hasSubtitleButton() && player->duration() > 15; }, 20s));
+    ASSERT_TRUE(pauseBySpace());
+    // Into the second Spanish cue (3.5 s to 6.5 s).
+    player->seek(4.5);
+    ASSERT_TRUE(waitUntil([&] { return std::abs(player->currentPosition() - 4.5) < 0.3; }, 10s))
+        << player->currentPosition();
+    clickControl(screen, "subtitleButton");
+    QQuickItem* panel = waitForItem(screen, "subtitlePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* spanish = waitForItem(panel, "panelEntry:2");
+    ASSERT_TRUE(spanish);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(spanish);
+    ASSERT_TRUE(waitUntil([&] { return !model->showSubtitlePanel(); }));
+    EXPECT_TRUE(waitUntil([&] { return subtitleShown(screen) == kSpanishCues[1]; }, 10s))
+        << subtitleShown(screen).toStdString();
+    EXPECT_FALSE(player->isPlaying()) << "still paused";
+    saveShot("title-player-subtitle-while-paused.png", Qt::TopLeftCorner);
+}
+
+// The episode panel, opened by itself on the opener's chip, follows the
+// automatic next episode into the next season: its keyboard focus goes to the
+// playing chip rather than staying at the old season's place.
+TEST_F(TitlePlayerViewTest, TheEpisodePanelFollowsTheNextEpisodeIntoTheNextSeason)
+{
+    PlayerParams params = seriesParams();
+    params.episodeIndex = 4;
+    params.focusEpisodeIndexOnStart = 4;
+    params.openEpisodePanelOnStart = true;
+    QQuickItem* screen = open(params);
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return model->showEpisodePanel(); }, 10s));
+    QQuickItem* panel = waitForItem(screen, "episodePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* strip = waitForItem(panel, "episodeStrip");
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(waitUntil([&] { return strip->hasActiveFocus(); }));
+    EXPECT_EQ(strip->property("currentIndex").toInt(), 3) << "the opener's episode 4";
+    ASSERT_TRUE(waitUntil([&] { return player->duration() > 15; }, 20s));
+
+    player->seek(player->duration() - 1);
+    ASSERT_TRUE(waitUntil(
+        [&] { return findItem(screen, "titleText")->property("text").toString() == "Harbor Lights  S2E1"; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return player->hasRenderedFirstFrame(); }, 20s));
+    ASSERT_TRUE(model->showEpisodePanel()) << "the panel stayed open";
+    QQuickItem* chip1 = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            strip = findItem(panel, "episodeStrip");
+            chip1 = strip ? findItem(strip, "episodeChip:1") : nullptr;
+            return chip1 && findItem(strip, "episodeChip:3") && !findItem(strip, "episodeChip:4");
+        },
+        10s));
+    EXPECT_EQ(chip1->property("color").value<QColor>(), QColor("#0a84ff")) << "the playing episode is marked";
+    EXPECT_TRUE(waitUntil([&] { return strip->hasActiveFocus() && strip->property("currentIndex").toInt() == 0; }))
+        << "focus on " << strip->property("currentIndex").toInt() << " active " << strip->hasActiveFocus() << " target "
+        << model->stripTarget();
+    EXPECT_GT(chip1->property("border").value<QObject*>()->property("width").toDouble(), 0) << "the ring on chip 1";
+    saveShot("title-player-episodes-after-next.png", Qt::TopLeftCorner);
+
+    // Opened again: the playing chip still.
+    model->setShowEpisodePanel(false);
+    ASSERT_TRUE(waitUntil([&] { return findItem(screen, "episodePanel") == nullptr; }));
+    model->setShowEpisodePanel(true);
+    panel = waitForItem(screen, "episodePanel");
+    ASSERT_TRUE(panel);
+    strip = waitForItem(panel, "episodeStrip");
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(waitUntil([&] { return strip->hasActiveFocus() && strip->property("currentIndex").toInt() == 0; }));
+}
+
+// The top bar straddles the picture's upper edge: the title (the series'
+// name, two blanks, season and episode) and the back button read whole
+// there, in English, Arabic and Chinese.
+TEST_F(TitlePlayerViewTest, TheTopBarReadsWholeOverThePicture)
+{
+    for (const char* code : {"en", "ar", "zh_CN"}) {
+        SCOPED_TRACE(code);
+        // A new language builds the stack anew: the player opens on the new one.
+        const QPointer<QObject> stackBefore = window->findChild<QObject*>("navigationStack");
+        LocalizationManager::shared().selectApiCode(code);
+        waitUntil([&] { return window->findChild<QObject*>("navigationStack") != stackBefore.data(); }, 2s);
+        QQuickItem* screen = open(seriesParams());
+        ASSERT_TRUE(screen);
+        QQuickItem* bar = findItem(screen, "topBar");
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(findItem(bar, "titleText")->property("text").toString(), "Harbor Lights  S1E1");
+        model->controls()->setShowControls(true);
+        ASSERT_TRUE(waitUntil([&] { return bar->isVisible(); }));
+        saveShot(QStringLiteral("title-player-top-bar-%1.png").arg(code), Qt::BottomLeftCorner);
+        QQuickItem* video = findItem(screen, "video");
+        QQuickItem* back = findItem(bar, "backButton");
+        const QRectF item = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
+        const qreal pictureTop = item.center().y() - std::min(item.width() / 16, item.height() / 9) * 9 / 2;
+        EXPECT_GT(back->mapToScene(QPointF(0, back->height())).y(), pictureTop + 4) << "the circle reaches in";
+        guitest::expectTopBarReadsOverThePicture(window->grabWindow(), video, bar);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
 }
 
 TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
