@@ -31,12 +31,15 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -531,9 +534,16 @@ TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
     saveShot("title-player-video.png", Qt::TopLeftCorner);
 
     const QSize before = window->size();
-    // The window keeps its proportions; the height follows.
-    window->resize(1500, 1053);
-    ASSERT_TRUE(waitUntil([&] { return qRound(video->width()) == 1500; }));
+    // The window keeps its proportions; the height follows. The new width
+    // is one the screen the test has can hold (xvfb-run's own is 1280x1024),
+    // with the window's chrome above the content.
+    const QSize room = window->screen()->availableGeometry().size();
+    const int chrome = window->height() - qRound(window->width() * 0.675);
+    const int wider = std::min({1500, room.width(), int(std::floor((room.height() - chrome) / 0.675))});
+    ASSERT_NE(wider, qRound(video->width())) << "a screen of " << room.width() << "x" << room.height();
+    window->resize(wider, chrome + int(std::floor(wider * 0.675)));
+    ASSERT_TRUE(waitUntil([&] { return qRound(video->width()) == wider; }))
+        << qRound(video->width()) << " for " << wider << " on " << room.width() << "x" << room.height();
     shows("resized");
 
     window->showFullScreen();
@@ -554,13 +564,19 @@ TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
     QQuickItem* bar = waitForItem(screen, "progressBar");
     ASSERT_TRUE(bar);
     ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > player->duration() / 3; }, 10s));
-    QTest::qWait(300);
-    const QImage shot = guitest::onScreen(window);
-    const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-    const QColor played = shot.pixelColor(int((box.left() + box.width() * 0.1) * shot.devicePixelRatio()),
-                                          int(box.center().y() * shot.devicePixelRatio()));
-    EXPECT_GT(played.blue(), 200) << played.name().toStdString();
-    EXPECT_LT(played.red(), 80) << played.name().toStdString();
+    // The controls fade in: the bar's colour is read from the screen until
+    // it has come.
+    QColor played;
+    const bool blue = waitUntil(
+        [&] {
+            const QImage shot = guitest::onScreen(window);
+            const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+            played = shot.pixelColor(int((box.left() + box.width() * 0.1) * shot.devicePixelRatio()),
+                                     int(box.center().y() * shot.devicePixelRatio()));
+            return played.blue() > 200 && played.red() < 80;
+        },
+        10s);
+    EXPECT_TRUE(blue) << played.name().toStdString();
     EXPECT_TRUE(video->property("directRendering").toBool());
 }
 
