@@ -184,6 +184,48 @@ TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
     ASSERT_TRUE(waitUntil([&] { return manager.currentPosition() >= 1.0; }, 15s));
 }
 
+// A stream cut off mid-way (the server announced the whole file, sent half
+// of it and closed) ends in mpv like a whole one: the engine tells it by
+// where it stopped, fails it with mpv's explaining line and keeps the place
+// reached, from which a replay goes on.
+TEST_F(MpvPlaybackTest, AStreamCutOffMidWayFailsAndKeepsThePlace)
+{
+    QFile clip(mediaDir() + QStringLiteral("/clip.mp4"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    LocalContentService::Route cut;
+    cut.path = QStringLiteral("/cut.mp4");
+    cut.headers = {{"Content-Type", "video/mp4"}};
+    cut.body = clip.readAll();
+    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
+    ASSERT_TRUE(server.addRoute(cut));
+
+    testsupport::LogCapture log;
+    manager.setSpeed(2.0f);
+    manager.play(url(QStringLiteral("/cut.mp4")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value() || ended > 0; }, 20s));
+    const QStringList lines = log.lines(LogCategory::player);
+    EXPECT_EQ(ended, 0) << "not an end";
+    EXPECT_EQ(manager.playerError(), PlayerManager::kEndedEarly) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(manager.failure(), PlayerManager::Failure::interrupted);
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_FALSE(manager.hasEnded());
+    EXPECT_NEAR(manager.duration(), 3.0, 0.2);
+    const double reached = manager.currentPosition();
+    EXPECT_GT(reached, 0.3);
+    EXPECT_LT(reached, 2.5);
+    EXPECT_TRUE(lines.contains(QStringLiteral("E 播放失败: stream ended early (code=0)")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("E   底层错误: ")).size(), 1) << lines.join(u'\n').toStdString();
+
+    // The whole file, from the place reached.
+    manager.setPlayerError(std::nullopt);
+    manager.play(url(QStringLiteral("/clip.mp4")), reached, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.isPlaying() && manager.currentPosition() > 0; }, 15s));
+    EXPECT_GE(manager.currentPosition(), reached - 0.5);
+    ASSERT_TRUE(waitUntil([&] { return ended == 1; }, 15s));
+    EXPECT_FALSE(manager.playerError().has_value());
+}
+
 // A playlist that names itself keeps mpv loading it for ever; after 30 s
 // on the engine's clock the item fails as "timed out" and mpv stops asking.
 TEST_F(PlayerMediaTest, APlaylistThatPointsAtItselfTimesOut)
