@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
@@ -465,6 +466,132 @@ TEST_F(TitlePlayerViewTest, PlayAfterTheEndPlaysAgain)
         },
         [&](double at) { return at > length - 9; }, "from where it went");
     EXPECT_LT(player->currentPosition(), length - 1);
+}
+
+// Played again after its end, by Space or by a seek back, a film that is
+// then left through a recommendation card keeps the place reached: shown
+// again, it goes on from there rather than from its start.
+TEST_F(TitlePlayerViewTest, PlayingAgainAfterTheEndThenLeavingKeepsThePlace)
+{
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } routes[] = {
+        {"Space", [&] { QTest::keyClick(window, Qt::Key_Space); }},
+        {"a seek back", [&] { QTest::keyClick(window, Qt::Key_Left); }},
+    };
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        PlayerManager* player = model->playerManager();
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 15; }, 20s));
+        ASSERT_TRUE(waitUntil([&] { return model->showsRecommendationRow(); }, 10s));
+        const double length = player->duration();
+        ASSERT_TRUE(guitest::playToTheEnd(player));
+        ASSERT_TRUE(waitUntil([&] { return model->showMoreLikeView(); }, 10s));
+        model->setShowMoreLikeView(false);
+        ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
+        route.press();
+        ASSERT_TRUE(waitUntil([&] { return player->currentPosition() < length - 2; }, 10s));
+        if (!player->isPlaying())
+            QTest::keyClick(window, Qt::Key_Space);
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 10s));
+
+        // Leaving through a card stores the place the film stands at.
+        model->setShowMoreLikeView(true);
+        QQuickItem* card = waitForItem(screen, "moreLikeCard:0");
+        ASSERT_TRUE(card);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        click(card);
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:searchResult") != nullptr; }));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
+            return stored && stored->webUrl == filmParams().webUrl;
+        }));
+        const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+        EXPECT_LT(record->currentPosition, record->totalDuration - 1000) << "not stored as finished";
+        EXPECT_GE(record->currentPosition, 1);
+
+        // Back on the film: it goes on from the place stored.
+        const double stored = double(record->currentPosition) / 1000;
+        QSignalSpy firstFrame(player, &PlayerManager::hasRenderedFirstFrameChanged);
+        router().pop();
+        // The film's page is loaded again and a new item made: its first
+        // frame follows the old item's mark being cleared.
+        ASSERT_TRUE(waitUntil([&] { return firstFrame.count() >= 2 && player->hasRenderedFirstFrame(); }, 20s));
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 0; }, 10s));
+        EXPECT_GE(player->currentPosition(), stored - 1.5);
+        EXPECT_LT(player->currentPosition(), stored + 5);
+        // Another title's record: the next leaving writes this one anew.
+        PlaybackRecord other;
+        other.webUrl = base + "en/detail/movie/another";
+        UserDefaultsStorage::savePlaybackRecord(other);
+    }
+}
+
+// A film whose stream is cut off mid-way fails as such rather than ending:
+// the error panel says so, the place is kept, and Retry goes on from it.
+TEST_F(TitlePlayerViewTest, AStreamCutOffMidWayFailsAndRetryGoesOnFromThePlace)
+{
+    // A film whose stream is cut off after half of its bytes the first time
+    // it is asked for, and whole afterwards.
+    QFile video(root.path() + "/media/demo.mp4");
+    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+    LocalContentService::Route whole;
+    whole.method = "GET";
+    whole.path = "/media/cut.mp4";
+    whole.headers = {{"Content-Type", "video/mp4"}};
+    whole.body = video.readAll();
+    ASSERT_TRUE(service.addRoute(whole));
+    LocalContentService::Route cut = whole;
+    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
+    cut.times = 1;
+    ASSERT_TRUE(service.addRoute(cut));
+    const QString path = "en/detail/movie/cut-off";
+    servePage(path,
+              QJsonObject{
+                  {"category", 0},
+                  {"name", "Cut Off"},
+                  {"websiteParam", "cut-off"},
+                  {"host", tlsHost},
+                  {"mediaInfoList",
+                   QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + "media/cut.mp4"}}}}});
+    PlayerParams params;
+    params.source = "zelturo";
+    params.webUrl = base + path;
+    params.videoTitle = "Cut Off";
+    params.videoType = "movie";
+
+    QQuickItem* screen = open(params);
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->hasRenderedFirstFrame(); }, 20s));
+    player->setSpeed(3.0f);
+    ASSERT_TRUE(waitUntil([&] { return player->playerError().has_value(); }, 30s));
+    EXPECT_EQ(*player->playerError(), PlayerManager::kEndedEarly);
+    QQuickItem* panel = waitForItem(screen, "errorPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(findItem(panel, "errorMessage")->property("text").toString(), "The stream ended unexpectedly.");
+    const double reached = player->currentPosition();
+    EXPECT_GT(reached, 2);
+    EXPECT_LT(reached, player->duration() - 5);
+    saveShot("title-player-stream-ended-early.png", Qt::TopLeftCorner);
+
+    // Leaving now would keep the place, not a finished film.
+    model->savePlaybackRecord();
+    const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->currentPosition, qint64(reached * 1000));
+    EXPECT_LT(record->currentPosition, record->totalDuration - 5000);
+
+    QQuickItem* retry = waitForItem(panel, "retryButton");
+    ASSERT_TRUE(retry);
+    click(retry);
+    ASSERT_TRUE(waitUntil([&] { return !player->playerError() && player->isPlaying(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > 0; }, 10s));
+    EXPECT_GE(player->currentPosition(), reached - 1.5) << "goes on from the place reached";
+    EXPECT_EQ(service.requestsTo("/media/cut.mp4").size(), 2);
 }
 
 // A mouse has a way back and a full-screen control; F and a double click on
