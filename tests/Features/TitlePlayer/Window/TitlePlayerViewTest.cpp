@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -592,6 +593,35 @@ TEST_F(TitlePlayerViewTest, AStreamCutOffMidWayFailsAndRetryGoesOnFromThePlace)
     ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > 0; }, 10s));
     EXPECT_GE(player->currentPosition(), reached - 1.5) << "goes on from the place reached";
     EXPECT_EQ(service.requestsTo("/media/cut.mp4").size(), 2);
+}
+
+// A stored record whose episode no season lists (damaged, or from another
+// version) starts the series at the episode it was opened for, from its
+// start, rather than leaving a black screen.
+TEST_F(TitlePlayerViewTest, AStoredEpisodeNoSeasonListsStartsAsIfNothingWereStored)
+{
+    for (const qint64 episode : {qint64(999), qint64(-3), std::numeric_limits<qint64>::max()}) {
+        SCOPED_TRACE(episode);
+        PlaybackRecord stored;
+        stored.webUrl = longSeriesParams().webUrl;
+        stored.videoType = "tv";
+        stored.seasonIndex = 1;
+        stored.episodeIndex = episode;
+        stored.currentPosition = 6000;
+        stored.totalDuration = 20000;
+        UserDefaultsStorage::savePlaybackRecord(stored);
+
+        QQuickItem* screen = open(longSeriesParams());
+        ASSERT_TRUE(screen);
+        PlayerManager* player = model->playerManager();
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 0; }, 20s));
+        EXPECT_LT(player->currentPosition(), 5) << "from the start";
+        EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Long Run  S1E1");
+        EXPECT_EQ(service.requestsTo("/" + QString::fromLatin1(kLongSeriesPath) + "/1").size(), 1);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+        service.clearRequests();
+    }
 }
 
 // A mouse has a way back and a full-screen control; F and a double click on
