@@ -73,7 +73,11 @@ void PlaybackControls::skip(double delta)
 
 void PlaybackControls::togglePlayPause()
 {
-    if (m_player->isPlaying())
+    // After a failure there is nothing to resume: play is the retry, which
+    // goes on from the place reached.
+    if (m_player->playerError())
+        emit retryRequested();
+    else if (m_player->isPlaying())
         m_player->pause();
     else
         m_player->resume();

@@ -66,7 +66,8 @@ public:
     // Movement over the screen brings hidden controls back; over shown ones
     // it does not keep them up.
     Q_INVOKABLE void pointerMoved();
-    // The control row's buttons; each restarts the hiding.
+    // The control row's buttons; each restarts the hiding. Play while the
+    // engine shows an error asks for the retry (retryRequested).
     Q_INVOKABLE void togglePlayPause();
     Q_INVOKABLE void skipBackward();
     Q_INVOKABLE void skipForward();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,7 +42,7 @@ double finiteOrZero(double seconds)
 const QRegularExpression& causePattern()
 {
     static const QRegularExpression re(
-        QStringLiteral("HTTP error \\d{3}|connection refused|connection reset|timed out|timeout|resolve|"
+        QStringLiteral("HTTP error \\d{3}|connection refused|connection reset|timed out|timeout|resolve|prematurely|"
                        "unreachable|no route|certificate|tls|ssl|unrecognized|unknown format|invalid data|"
                        "unsupported|no such"),
         QRegularExpression::CaseInsensitiveOption);
@@ -263,6 +264,14 @@ void PlayerManager::handleEnd(MediaItem* item)
 {
     if (!item || item != m_playerItem)
         return;
+    // A stream cut off mid-way ends like a whole one: where it stopped tells
+    // them apart. The place stays, so a retry goes on from there.
+    const double stoppedAt = m_player ? m_player->currentTime() : std::numeric_limits<double>::quiet_NaN();
+    if (endedEarly(stoppedAt, m_duration)) {
+        setCurrentPosition(stoppedAt);
+        item->markFailed(MediaError{kEndedEarly, 0, std::nullopt});
+        return;
+    }
     m_atEnd = true;
     setIsPlaying(false);
     if (onPlaybackEnded)
@@ -374,6 +383,13 @@ double PlayerManager::resumePosition(double startPosition, double duration)
         return 0;
     const double margin = std::min(kResumeEndMargin, duration / 10);
     return startPosition < duration - margin ? startPosition : 0.0;
+}
+
+bool PlayerManager::endedEarly(double position, double duration)
+{
+    if (!std::isfinite(position) || !std::isfinite(duration) || !(duration > 0) || position < 0)
+        return false;
+    return position < duration - std::min(kEarlyEndMargin, duration / 10);
 }
 
 void PlayerManager::onLoadTimeout()

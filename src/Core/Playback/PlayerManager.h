@@ -38,6 +38,10 @@ public:
     // at its start instead: resuming there would end it at once. For a
     // short item, at most a tenth of its length.
     static constexpr double kResumeEndMargin = 5;
+    // An item whose end comes more than this before the length it reported
+    // (at most a tenth of that length) was cut off: it has failed.
+    static constexpr double kEarlyEndMargin = 5;
+    static inline const QString kEndedEarly = QStringLiteral("stream ended early");
 
     // Uses the engine factory installed by the application and the wall clock.
     explicit PlayerManager(QObject* parent = nullptr);
@@ -65,6 +69,9 @@ public:
     bool isBuffering() const { return m_isBuffering; }
     const std::optional<QString>& playerError() const { return m_playerError; }
     bool hasRenderedFirstFrame() const { return m_hasRenderedFirstFrame; }
+    // The current item played to its end, and nothing started it again or
+    // sought in it since.
+    bool hasEnded() const { return m_atEnd; }
     MediaEngine* player() const { return m_player.get(); }
     const std::optional<HeaderFields>& currentHeaders() const { return m_currentHeaders; }
 
@@ -95,6 +102,10 @@ public:
     // the end margin before the end the engine reports; else at 0 (also for
     // an unknown length).
     static double resumePosition(double startPosition, double duration);
+    // Whether an item of `duration` seconds that stopped at `position` was
+    // cut off rather than played to its end; never for an unknown length or
+    // position.
+    static bool endedEarly(double position, double duration);
 
     // A URL shortened for log lines: host and path, and the number of query
     // items; never the query itself (UrlParts::redact).

@@ -200,6 +200,11 @@ void NativePlayerScreenModel::onPlayerError()
     m_player->play(resolved.url, m_params.startAt(), resolved.fallbackHeaders);
 }
 
+QString NativePlayerScreenModel::errorHintKey() const
+{
+    return m_player->failure() == PlayerManager::Failure::refused ? kRejectedHintKey : QString();
+}
+
 void NativePlayerScreenModel::retry()
 {
     m_player->setPlayerError(std::nullopt);

@@ -42,6 +42,8 @@ class NativePlayerScreenModel : public PlayerScreenModel {
     // current choice selected (none when it is not among them).
     Q_PROPERTY(ChoiceListModel* subtitleList READ subtitleList CONSTANT)
     Q_PROPERTY(QString subtitleIcon READ subtitleIcon NOTIFY subtitleChoiceChanged)
+    // The string-table key of the advice under the error; empty when none.
+    Q_PROPERTY(QString errorHintKey READ errorHintKey NOTIFY errorChanged)
 public:
     using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
 
@@ -63,6 +65,8 @@ public:
     // Subtitle probes running at once: a page may list hundreds of tracks.
     static constexpr int kMaxConcurrentProbes = 4;
     static constexpr int kEventTitleLength = 100;
+    static inline const QString kRejectedHintKey = QStringLiteral(
+        "The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).");
 
     explicit NativePlayerScreenModel(QObject* parent = nullptr);
     NativePlayerScreenModel(Dependencies dependencies, QObject* parent = nullptr);
@@ -86,6 +90,9 @@ public:
     QString subtitleIcon() const;
     bool didAutoFullscreen() const { return m_didAutoFullscreen; }
     bool didRetryWithHeaders() const { return m_didRetryWithHeaders; }
+    // Only a video the server refused is said to be rejected: under any
+    // other failure the advice would contradict what the panel says.
+    QString errorHintKey() const;
 
     // Each time the screen comes into view / goes away.
     Q_INVOKABLE void appear();

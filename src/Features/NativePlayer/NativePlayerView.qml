@@ -90,7 +90,7 @@ Page {
         z: 2
         title: Texts.tr("This source is unavailable")
         message: page.player.failureKey.length > 0 ? Texts.tr(page.player.failureKey) : ""
-        hint: Texts.tr("The streaming server rejected the video. Go back and pick another server (vidzee, VidFast, Videasy…).")
+        hint: screenModel.errorHintKey.length > 0 ? Texts.tr(screenModel.errorHintKey) : ""
         detail: screenModel.errorText
         backText: Texts.tr("Back to Web")
         onBackClicked: screenModel.goBack()

@@ -133,6 +133,23 @@ QList<EpisodeItem> browsedEpisodes(const std::optional<QList<SeasonBean>>& seaso
     return {};
 }
 
+std::optional<bool> listsEpisode(const std::optional<QList<SeasonBean>>& seasons, qint64 seasonNo, qint64 episodeIndex)
+{
+    if (!seasons)
+        return std::nullopt;
+    for (const SeasonBean& s : *seasons) {
+        if (s.seasonIndex != seasonNo)
+            continue;
+        if (!s.episodeList || s.episodeList->isEmpty())
+            return std::nullopt;
+        for (const EpisodeItem& e : *s.episodeList)
+            if (e.episodeIndex == episodeIndex)
+                return true;
+        return false;
+    }
+    return std::nullopt;
+}
+
 bool isChipHighlighted(qint64 episodeIndex, qint64 currentEpisodeIndex, qint64 browsingSeasonNo, qint64 seasonNo)
 {
     return episodeIndex == currentEpisodeIndex && browsingSeasonNo == seasonNo;

@@ -65,6 +65,9 @@ bool hasSeasonTabs(const std::optional<QList<SeasonBean>>& seasons);
 Entry seasonTabText(const SeasonBean& season);
 // The episodes of the browsed season; empty when it is unknown or has none.
 QList<EpisodeItem> browsedEpisodes(const std::optional<QList<SeasonBean>>& seasons, qint64 browsingSeasonNo);
+// Whether the season lists the episode; absent while its episodes are not
+// known (no such season, or none listed yet).
+std::optional<bool> listsEpisode(const std::optional<QList<SeasonBean>>& seasons, qint64 seasonNo, qint64 episodeIndex);
 // The playing episode is marked only while its own season is browsed.
 bool isChipHighlighted(qint64 episodeIndex, qint64 currentEpisodeIndex, qint64 browsingSeasonNo, qint64 seasonNo);
 // The chip the strip brings into view as it is built: while the opener's

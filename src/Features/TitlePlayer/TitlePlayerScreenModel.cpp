@@ -135,6 +135,7 @@ void TitlePlayerScreenModel::setupPlayer()
     m_autoPlayNextEnabled = m_params.isShortsType || m_params.videoType == kTv;
 
     double startPosition = 0;
+    std::optional<qint64> unconfirmedEpisode;
     const std::optional<PlaybackRecord> record = UserDefaultsStorage::getLatestPlaybackRecord();
     const bool isTv = m_params.videoType == kTv;
     // A series record of another season than the one this page opens would
@@ -142,16 +143,30 @@ void TitlePlayerScreenModel::setupPlayer()
     if (record && record->webUrl == m_params.webUrl && record->currentPosition >= 1
         && record->currentPosition < record->totalDuration && (!isTv || record->seasonIndex == m_params.seasonNo)) {
         startPosition = static_cast<double>(record->currentPosition) / 1000.0;
-        if (isTv) {
-            m_viewModel->setSeasonNo(record->seasonIndex);
-            m_viewModel->setBrowsingSeasonNo(record->seasonIndex);
-            m_viewModel->setCurrentEpisodeIndex(record->episodeIndex);
-        }
+        // Another episode than the page's is resumed only when its season
+        // lists it: a stored number may name none (a damaged or foreign
+        // record). Seasons not known yet are checked once its page came.
+        const qint64 episode = record->episodeIndex;
+        const std::optional<bool> listed = isTv && episode != m_params.episodeIndex
+            ? TitlePlayerRules::listsEpisode(m_viewModel->seasonList(), record->seasonIndex, episode)
+            : std::optional<bool>(true);
+        if (listed == false)
+            startPosition = 0;
+        else if (!listed)
+            unconfirmedEpisode = episode;
+        else if (isTv)
+            m_viewModel->setCurrentEpisodeIndex(episode);
     }
 
     m_playerManager->onFirstFrameRendered = [this] { onFirstFrame(); };
     m_playerManager->onPlaybackEnded = [this] { onPlaybackEnded(); };
 
+    if (unconfirmedEpisode) {
+        m_mediaScope->cancel();
+        runFetch(this, m_viewModel->playbackUrl() + QLatin1Char('/') + QString::number(*unconfirmedEpisode),
+                 startPosition, m_mediaScope->token(), unconfirmedEpisode);
+        return;
+    }
     fetchMediaSource(startPosition);
 }
 
@@ -171,7 +186,6 @@ void TitlePlayerScreenModel::onFirstFrame()
 
 void TitlePlayerScreenModel::onPlaybackEnded()
 {
-    m_itemEnded = true;
     if (m_viewModel->videoType() != kMovie) {
         tryAutoPlayNext();
         return;
@@ -238,16 +252,28 @@ void TitlePlayerScreenModel::fetchMediaSource(double startPosition)
         url += QLatin1Char('/') + QString::number(m_viewModel->currentEpisodeIndex());
     // The newest request wins: an older page still loading plays nothing.
     m_mediaScope->cancel();
-    runFetch(this, url, startPosition, m_mediaScope->token());
+    runFetch(this, url, startPosition, m_mediaScope->token(), std::nullopt);
 }
 
 QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> self, QString url, double startPosition,
-                                               CancelToken token)
+                                               CancelToken token, std::optional<qint64> unconfirmedEpisode)
 {
     const std::optional<MediaInfo> info = co_await self->m_viewModel->loadMedia(std::move(url), token);
-    if (!self || !info || token.isCancelled() || !self->m_visible)
+    if (!self || token.isCancelled() || !self->m_visible)
         co_return;
     PlayerViewModel* model = self->m_viewModel;
+    if (unconfirmedEpisode) {
+        // The stored episode plays only when its page came and the season
+        // lists it; otherwise the screen starts as if nothing were stored.
+        if (!info
+            || TitlePlayerRules::listsEpisode(model->seasonList(), model->seasonNo(), *unconfirmedEpisode) != true) {
+            self->fetchMediaSource(0);
+            co_return;
+        }
+        model->setCurrentEpisodeIndex(*unconfirmedEpisode);
+    }
+    if (!info)
+        co_return;
     // Opened without a title (a page address alone): the page names it.
     if (model->title().isEmpty() && info->title)
         model->setTitle(*info->title);
@@ -274,7 +300,6 @@ QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> 
 void TitlePlayerScreenModel::playItem(const QString& url, double startPosition,
                                       const std::optional<HeaderFields>& headers)
 {
-    m_itemEnded = false;
     m_playerManager->play(url, startPosition, headers);
 }
 
@@ -319,10 +344,11 @@ void TitlePlayerScreenModel::savePlaybackRecord()
     const double duration = m_playerManager->duration();
     if (!(duration > 0))
         return;
-    // An item played to its end is stored as finished, so that the title
-    // opens at its start next time rather than a moment before its end.
+    // An item played to its end (and not started again or sought in since)
+    // is stored as finished, so that the title opens at its start next time
+    // rather than a moment before its end.
     const auto total = toMilliseconds(duration);
-    const auto position = toMilliseconds(m_itemEnded ? duration : m_playerManager->currentPosition());
+    const auto position = toMilliseconds(m_playerManager->hasEnded() ? duration : m_playerManager->currentPosition());
     if (!total || !position)
         return;
     const std::optional<MediaInfo>& info = m_viewModel->currentMediaInfo();

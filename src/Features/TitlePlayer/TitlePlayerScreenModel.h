@@ -196,8 +196,10 @@ private:
     void refreshEpisodePanel();
     void refreshRecommendations();
 
+    // `unconfirmedEpisode`: the page is a stored episode's, played only when
+    // its season lists that episode.
     static QCoro::Task<> runFetch(QPointer<TitlePlayerScreenModel> self, QString url, double startPosition,
-                                  CancelToken token);
+                                  CancelToken token, std::optional<qint64> unconfirmedEpisode);
     static QCoro::Task<> runSeasonLoad(QPointer<TitlePlayerScreenModel> self, QString url, quint64 generation);
 
     TitlePageSource* m_pages;
@@ -209,7 +211,6 @@ private:
 
     PlayerParams m_params;
     bool m_visible = false;
-    bool m_itemEnded = false;
     quint64 m_seasonGeneration = 0;
 
     bool m_showEpisodePanel = false;

@@ -114,7 +114,10 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     setMapOption(handle, "demuxer-lavf-o", "protocol_whitelist", kProtocolWhitelist);
     setMapOption(handle, "stream-lavf-o", "protocol_whitelist", kProtocolWhitelist);
 
-    mpv_request_log_messages(handle, "warn");
+    // Verbose: ffmpeg says so for each request it makes ("Opening '…'"),
+    // which the load's request bound counts. Below warnings nothing else is
+    // kept.
+    mpv_request_log_messages(handle, "v");
     if (const int rc = mpv_initialize(handle); rc < 0) {
         dlog(LogCategory::player, QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
              LogLevel::error);
@@ -184,6 +187,7 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     m_atEnd = false;
     m_reportedPause.reset();
     m_time = std::numeric_limits<double>::quiet_NaN();
+    m_loadRequests = 0;
     if (!m_core)
         return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
     // The reply of a load already issued for the item before is ignored.
@@ -456,6 +460,17 @@ void MpvEngine::handleEvent(const mpv_event& event)
         if (!ofCurrent)
             break;
         const auto* message = static_cast<mpv_event_log_message*>(event.data);
+        if (message->log_level > MPV_LOG_LEVEL_WARN) {
+            if (!m_loaded && qstrncmp(message->prefix, "ffmpeg", 6) == 0 && std::strstr(message->text, "Opening '")
+                && ++m_loadRequests == kMaxLoadRequests + 1) {
+                const char* stop[] = {"stop", nullptr};
+                mpv_command_async(m_core->handle(), 0, stop);
+                dlog(LogCategory::player, QStringLiteral("load stopped after %1 requests").arg(kMaxLoadRequests),
+                     LogLevel::warn);
+                failCurrentAfterDrain(MediaError{kTooManyRequests, MPV_ERROR_LOADING_FAILED, std::nullopt});
+            }
+            break;
+        }
         const QString text = QString::fromUtf8(message->text).trimmed();
         const auto match = httpErrorPattern().match(text);
         if (match.hasMatch())

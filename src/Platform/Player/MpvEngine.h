@@ -31,6 +31,12 @@ public:
     explicit MpvEngine(MpvEngineOptions options = {}, QObject* parent = nullptr);
     ~MpvEngine() override;
 
+    // Requests an item may make before it is ready: a master playlist that
+    // names itself makes ffmpeg ask for it again and again, thousands of
+    // times a second.
+    static constexpr int kMaxLoadRequests = 100;
+    static inline const QString kTooManyRequests = QStringLiteral("too many requests while loading");
+
     bool isValid() const { return m_core != nullptr; }
     // For the video item that draws this engine's frames.
     std::shared_ptr<MpvCore> core() const { return m_core; }
@@ -77,6 +83,7 @@ private:
     std::optional<bool> m_reportedPause;  // as last reported for m_current
     double m_time = std::numeric_limits<double>::quiet_NaN();
     int m_seeksPending = 0;  // seek commands mpv has not yet taken
+    int m_loadRequests = 0;  // requests of m_current before it was loaded
 
     // A failure noted while draining mpv's events, reported after the drain.
     struct PendingFailure {

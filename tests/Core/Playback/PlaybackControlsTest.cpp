@@ -138,6 +138,14 @@ TEST_P(PlaybackControlsTest, KeysActOnPlaybackAndShowTheControls)
     EXPECT_TRUE(controls.handleKey(Qt::Key_Return));
     EXPECT_TRUE(controls.handleKey(Qt::Key_Enter));
     EXPECT_EQ(retries, 2);
+    // Play has nothing to resume after a failure: Space and the play button
+    // ask for the retry too, and the engine is not told to play.
+    engine->calls.clear();
+    EXPECT_TRUE(controls.handleKey(Qt::Key_Space));
+    controls.togglePlayPause();
+    EXPECT_EQ(retries, 4);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(engine->calls.filter(QStringLiteral("play")).isEmpty()) << engine->calls.join(u' ').toStdString();
 }
 
 TEST_P(PlaybackControlsTest, ScrubbingShowsTheDraggedPositionAndSeeksOnceAtTheEnd)

@@ -269,11 +269,15 @@ TEST_F(PlayerManagerTest, PlayAfterTheEndPlaysAgain)
         engine().finishItem(item());
         engine().reportPaused(true);
         EXPECT_FALSE(manager.isPlaying());
+        EXPECT_TRUE(manager.hasEnded());
         engine().seeks.clear();
-        if (soughtBack)
+        if (soughtBack) {
             manager.seek(4);
+            EXPECT_FALSE(manager.hasEnded()) << "a seek leaves the end";
+        }
         manager.resume();
         EXPECT_TRUE(manager.isPlaying());
+        EXPECT_FALSE(manager.hasEnded()) << "playing again leaves the end";
         ASSERT_EQ(engine().seeks.size(), 1);
         EXPECT_DOUBLE_EQ(engine().seeks.last().seconds, soughtBack ? 4 : 0);
         EXPECT_TRUE(engine().playing);
@@ -293,6 +297,54 @@ TEST_F(PlayerManagerTest, PlayAfterTheEndPlaysAgain)
     manager.pause();
     engine().reportPaused(false);
     EXPECT_FALSE(manager.isPlaying());
+}
+
+// An item whose end comes well before the length it reported was cut off:
+// it fails (the stream ended early, with the media layer's explaining
+// message as the underlying error) and keeps the place it reached; an end
+// at or near the length, or of an unknown length or position, is an end.
+TEST_F(PlayerManagerTest, AnEndWellBeforeTheLengthIsAFailureThatKeepsThePlace)
+{
+    const MediaLogMessage cut{"ffmpeg", "error", "http: Stream ends prematurely at 81920, should be 3276800"};
+    const struct {
+        double duration;
+        double stoppedAt;
+        bool early;
+    } cases[] = {
+        {150, 19, true},      {150, 0, true},    {150, 144.9, true}, {150, 145.1, false},
+        {150, 149.96, false}, {150, 150, false}, {3, 1, true},       {3, 2.75, false},
+        {3, 2.96, false},     {0, 19, false},    {150, kNaN, false}, {kNaN, 19, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stoppedAt << " of " << c.duration);
+        ended = 0;
+        manager.play(QStringLiteral("https://a.example/film.mp4"), 0, std::nullopt);
+        item()->markReady(c.duration);
+        item()->appendLogMessage({"vd", "error", "Error while decoding frame!"});
+        item()->appendLogMessage(cut);
+        engine().time = 1;
+        clock.advance(500ms);
+        engine().time = c.stoppedAt;
+        testsupport::LogCapture log;
+        engine().finishItem(item());
+
+        EXPECT_FALSE(manager.isPlaying());
+        EXPECT_EQ(manager.hasEnded(), !c.early);
+        EXPECT_EQ(ended, c.early ? 0 : 1);
+        const QStringList lines = log.lines(LogCategory::player);
+        if (c.early) {
+            EXPECT_EQ(manager.playerError(), QStringLiteral("stream ended early"));
+            EXPECT_EQ(manager.failure(), PlayerManager::Failure::interrupted);
+            EXPECT_EQ(manager.failureKey(), QStringLiteral("The stream ended unexpectedly."));
+            EXPECT_DOUBLE_EQ(manager.currentPosition(), c.stoppedAt) << "the place reached stays";
+            EXPECT_EQ(lines.value(0), QStringLiteral("E 播放失败: stream ended early (code=0)"));
+            EXPECT_TRUE(lines.contains(QStringLiteral("E   底层错误: ffmpeg 0 ") + cut.text))
+                << lines.join(u'\n').toStdString();
+        } else {
+            EXPECT_FALSE(manager.playerError().has_value());
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+        }
+    }
 }
 
 TEST_F(PlayerManagerTest, InvalidAddressesAreRefusedWithoutTouchingThePlayingItem)
@@ -567,6 +619,7 @@ TEST_F(PlayerManagerTest, CleanupReleasesThePlayerAndPlaySetsUpANewOne)
     clock.advance(500ms);
     EXPECT_DOUBLE_EQ(manager.currentPosition(), 7);
 
+    engine().time = 80;
     engine().finishItem(item());
     EXPECT_EQ(ended, 1);
 }

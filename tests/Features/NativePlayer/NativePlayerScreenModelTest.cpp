@@ -287,6 +287,42 @@ TEST_F(NativePlayerTest, OneRetryWithFallbackHeaders)
     }
 }
 
+// A stream that never answers: the bare attempt and the header retry each
+// have their own limit, and the user sees one failure, once both ran out,
+// saying what failed and nothing that contradicts it. Only a refused video
+// is said to be rejected.
+TEST_F(NativePlayerTest, AStreamThatNeverAnswersFailsOnceInWords)
+{
+    open(stream(QStringLiteral("https://cdn.example.com/v.m3u8"), QStringLiteral("https://page.example")));
+    QSignalSpy errorChanges(model.get(), &NativePlayerScreenModel::errorChanged);
+    clock.advance(PlayerManager::kLoadTimeout - 1ms);
+    EXPECT_EQ(engine().created.size(), 1);
+    clock.advance(1ms);
+    ASSERT_EQ(engine().created.size(), 2) << "the header retry";
+    EXPECT_FALSE(model->hasError());
+    EXPECT_TRUE(player().isBuffering());
+    clock.advance(PlayerManager::kLoadTimeout - 1ms);
+    EXPECT_FALSE(model->hasError()) << "the retry has a limit of its own";
+    clock.advance(1ms);
+    ASSERT_TRUE(model->hasError());
+    EXPECT_EQ(engine().created.size(), 2);
+    EXPECT_EQ(player().failureKey(), QStringLiteral("Could not reach the server."));
+    EXPECT_EQ(model->errorText(), PlayerManager::kTimedOut);
+    EXPECT_TRUE(model->errorHintKey().isEmpty());
+
+    // Refused: the advice names the rejection.
+    model->retry();
+    item()->appendErrorLogEvent({403, QStringLiteral("ffmpeg"), QStringLiteral("HTTP error 403 Forbidden")});
+    fail();
+    item()->appendErrorLogEvent({403, QStringLiteral("ffmpeg"), QStringLiteral("HTTP error 403 Forbidden")});
+    fail();
+    ASSERT_TRUE(model->hasError());
+    EXPECT_EQ(player().failureKey(), QStringLiteral("The server refused the video."));
+    EXPECT_EQ(model->errorHintKey(), NativePlayerScreenModel::kRejectedHintKey);
+    model->retry();
+    EXPECT_TRUE(model->errorHintKey().isEmpty()) << "no error, no advice";
+}
+
 TEST_F(NativePlayerTest, RetryButtonReplaysBareFromThePositionReachedAndRearmsTheHeaderRetry)
 {
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8"), QStringLiteral("https://page.example"), 3));

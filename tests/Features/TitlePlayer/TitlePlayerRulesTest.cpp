@@ -202,6 +202,34 @@ TEST(TitlePlayerRules, SeasonTabsAndChips)
         EXPECT_EQ(isChipHighlighted(c.episode, c.current, c.browsing, c.playing), c.highlighted);
 }
 
+// A stored episode is confirmed by its season's list; unknown while the
+// season or its episodes are not known yet.
+TEST(TitlePlayerRules, ListsEpisode)
+{
+    const QList<SeasonBean> seasons{season(1, std::nullopt, QList<int>{0, 1, 2, 5}),
+                                    season(2, std::nullopt, std::nullopt), season(3, std::nullopt, QList<int>{})};
+    struct Case {
+        std::optional<QList<SeasonBean>> seasons;
+        qint64 season, episode;
+        std::optional<bool> listed;
+    };
+    const Case cases[] = {
+        {seasons, 1, 2, true},
+        {seasons, 1, 5, true},
+        {seasons, 1, 0, true},
+        {seasons, 1, 3, false},
+        {seasons, 1, 999, false},
+        {seasons, 1, -3, false},
+        {seasons, 1, std::numeric_limits<qint64>::max(), false},
+        {seasons, 2, 1, std::nullopt},
+        {seasons, 3, 1, std::nullopt},
+        {seasons, 4, 1, std::nullopt},
+        {std::nullopt, 1, 1, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(listsEpisode(c.seasons, c.season, c.episode), c.listed) << c.season << " " << c.episode;
+}
+
 TEST(TitlePlayerRules, StripTarget)
 {
     const QList<EpisodeItem> episodes

@@ -464,3 +464,145 @@ TEST_F(TitleScreenTest, SleepPreventionIsEndedBeforeItIsReplaced)
     screen.reset();
     EXPECT_TRUE(sleep.active.isEmpty());
 }
+
+// After the end the item may be played again or sought in: leaving then
+// keeps the place reached, not the finished mark; left at its end, it stays
+// finished.
+TEST_F(TitleScreenTest, PlayingAgainAfterTheEndKeepsThePlace)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> after;  // what the user does after the end
+        double reached;  // where the engine then stands
+        bool finished;
+    };
+    const Case cases[] = {
+        {"left at the end", [] {}, 599.9, true},
+        {"play button", [&] { screen->controls()->togglePlayPause(); }, 3, false},
+        {"Space", [&] { screen->handleKey(Qt::Key_Space); }, 3, false},
+        {"skipped back", [&] { screen->handleKey(Qt::Key_Left); }, 590, false},
+        {"the bar",
+         [&] {
+             screen->controls()->scrub(1, 4);
+             screen->controls()->endScrub();
+         },
+         150, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        pages.add("https://z.test/film", showSeason(1, {1}, 1, false));
+        open(film(QString()));
+        readyAndAt(600, 10);
+        endItem();
+        c.after();
+        engine()->time = c.reached;
+        clock.advance(PlayerManager::kTimeUpdateInterval);
+        screen->disappear();
+        const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->totalDuration, 600'000);
+        EXPECT_EQ(stored->currentPosition, c.finished ? 600'000 : std::int64_t(c.reached * 1000));
+    }
+}
+
+// A stream cut off mid-play is a failure, not an end: the error shows, no
+// next episode starts, nothing is marked finished, leaving keeps the place,
+// and the retry (or play, or opening the title again) goes on from it.
+TEST_F(TitleScreenTest, AStreamCutOffMidPlayFailsAndKeepsThePlace)
+{
+    const std::function<void()> resumes[] = {
+        [&] { screen->retry(); },
+        [&] { screen->controls()->togglePlayPause(); },
+        [&] {
+            screen->disappear();
+            screen->appear();
+            settle();
+        },
+    };
+    for (const auto& resume : resumes) {
+        fresh();
+        pages.add(kShow + "/1", showSeason(1, {1, 2}, 1, false));
+        pages.add(kShow + "/2", showSeason(1, {1, 2}, 2, false));
+        open(series());
+        readyAndAt(150, 18.5);
+        screen->savePlaybackRecord();
+        cutItem(19);
+        EXPECT_TRUE(screen->hasError());
+        EXPECT_EQ(screen->errorText(), "stream ended early");
+        EXPECT_EQ(screen->playerManager()->failureKey(), "The stream ended unexpectedly.");
+        EXPECT_EQ(pages.fetched, QStringList{kShow + "/1"}) << "no next episode";
+        EXPECT_EQ(screen->viewModel()->currentEpisodeIndex(), 1);
+        const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->currentPosition, 18'500) << "not marked finished";
+        screen->savePlaybackRecord();
+        const auto left = UserDefaultsStorage::getLatestPlaybackRecord();
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->currentPosition, 19'000);
+        EXPECT_EQ(left->totalDuration, 150'000);
+
+        resume();
+        EXPECT_FALSE(screen->hasError());
+        EXPECT_EQ(pages.fetched.last(), kShow + "/1");
+        readyAndAt(150, 0);
+        EXPECT_EQ(lastSeek(), 19);
+    }
+}
+
+// A stored episode plays only when its season lists it; any other number
+// (damaged, foreign or far out of range) starts the screen as if nothing
+// were stored.
+TEST_F(TitleScreenTest, AStoredEpisodeTheSeasonDoesNotListIsNotResumed)
+{
+    struct Case {
+        std::int64_t episode;
+        bool pageServed;  // the site answers a page for that number
+        bool resumed;
+    };
+    const Case cases[] = {
+        {2, true, true},
+        {999, false, false},
+        {999, true, false},
+        {-3, false, false},
+        {0, false, false},
+        {0, true, false},
+        {9'223'372'036'854'775'807, false, false},
+        {-9'223'372'036'854'775'807 - 1, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool seasonsKnown : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.episode << (c.pageServed ? " served" : "") << (seasonsKnown ? ", seasons known" : ""));
+            fresh();
+            const QString stored = kShow + "/" + QString::number(c.episode);
+            pages.add(kShow + "/1", showSeason(1, {1, 2, 3}, 1, false));
+            pages.add(kShow + "/2", showSeason(1, {1, 2, 3}, 2, false));
+            if (c.pageServed && c.episode != 2)
+                pages.add(stored, showSeason(1, {1, 2, 3}, 1, false));
+            if (seasonsKnown) {
+                // Shown before: the screen knows the season's episodes.
+                open(series());
+                screen->disappear();
+                pages.fetched.clear();
+            }
+            UserDefaultsStorage::savePlaybackRecord(record(kShow, 90'000, 3'600'000, 1, c.episode));
+            if (seasonsKnown) {
+                screen->appear();
+                settle();
+            } else {
+                open(series());
+            }
+            const std::int64_t episode = c.resumed ? c.episode : 1;
+            EXPECT_EQ(pages.fetched.last(), kShow + "/" + QString::number(episode));
+            if (seasonsKnown || c.resumed) {
+                EXPECT_EQ(pages.fetched.size(), 1) << pages.fetched.join(' ').toStdString();
+            }
+            EXPECT_EQ(screen->viewModel()->currentEpisodeIndex(), episode);
+            EXPECT_EQ(screen->displayTitle(), QStringLiteral("Show  S1E%1").arg(episode));
+            readyAndAt(3600, 0);
+            EXPECT_EQ(lastSeek(), c.resumed ? 90 : 0);
+            EXPECT_EQ(playingUrl(), showSeason(1, {}, int(episode), false).streamUrl("720"));
+        }
+    }
+}

@@ -314,9 +314,19 @@ protected:
         engine()->time = position;
         clock.advance(PlayerManager::kTimeUpdateInterval);
     }
+    // The current item plays to its end: the engine stands at its length.
     void endItem()
     {
         ASSERT_NE(currentItem(), nullptr);
+        engine()->time = currentItem()->duration();
+        engine()->finishItem(currentItem());
+        settle();
+    }
+    // The stream is cut off at `position` s: the engine ends the item there.
+    void cutItem(double position)
+    {
+        ASSERT_NE(currentItem(), nullptr);
+        engine()->time = position;
         engine()->finishItem(currentItem());
         settle();
     }

@@ -184,9 +184,52 @@ TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
     ASSERT_TRUE(waitUntil([&] { return manager.currentPosition() >= 1.0; }, 15s));
 }
 
-// A playlist that names itself keeps mpv loading it for ever; after 30 s
-// on the engine's clock the item fails as "timed out" and mpv stops asking.
-TEST_F(PlayerMediaTest, APlaylistThatPointsAtItselfTimesOut)
+// A stream cut off mid-way (the server announced the whole file, sent half
+// of it and closed) ends in mpv like a whole one: the engine tells it by
+// where it stopped, fails it with mpv's explaining line and keeps the place
+// reached, from which a replay goes on.
+TEST_F(MpvPlaybackTest, AStreamCutOffMidWayFailsAndKeepsThePlace)
+{
+    QFile clip(mediaDir() + QStringLiteral("/clip.mp4"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    LocalContentService::Route cut;
+    cut.path = QStringLiteral("/cut.mp4");
+    cut.headers = {{"Content-Type", "video/mp4"}};
+    cut.body = clip.readAll();
+    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
+    ASSERT_TRUE(server.addRoute(cut));
+
+    testsupport::LogCapture log;
+    manager.setSpeed(2.0f);
+    manager.play(url(QStringLiteral("/cut.mp4")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value() || ended > 0; }, 20s));
+    const QStringList lines = log.lines(LogCategory::player);
+    EXPECT_EQ(ended, 0) << "not an end";
+    EXPECT_EQ(manager.playerError(), PlayerManager::kEndedEarly) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(manager.failure(), PlayerManager::Failure::interrupted);
+    EXPECT_FALSE(manager.isPlaying());
+    EXPECT_FALSE(manager.hasEnded());
+    EXPECT_NEAR(manager.duration(), 3.0, 0.2);
+    const double reached = manager.currentPosition();
+    EXPECT_GT(reached, 0.3);
+    EXPECT_LT(reached, 2.5);
+    EXPECT_TRUE(lines.contains(QStringLiteral("E 播放失败: stream ended early (code=0)")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("E   底层错误: ")).size(), 1) << lines.join(u'\n').toStdString();
+
+    // The whole file, from the place reached.
+    manager.setPlayerError(std::nullopt);
+    manager.play(url(QStringLiteral("/clip.mp4")), reached, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager.isPlaying() && manager.currentPosition() > 0; }, 15s));
+    EXPECT_GE(manager.currentPosition(), reached - 0.5);
+    ASSERT_TRUE(waitUntil([&] { return ended == 1; }, 15s));
+    EXPECT_FALSE(manager.playerError().has_value());
+}
+
+// A master playlist that names itself makes ffmpeg ask for it again and
+// again, thousands of times a second: the load stops after a bounded number
+// of requests and the item fails at once, long before its time limit.
+TEST_F(PlayerMediaTest, APlaylistThatPointsAtItselfFailsAfterBoundedRequests)
 {
     LocalContentService::Route self;
     self.path = QStringLiteral("/self.m3u8");
@@ -194,22 +237,45 @@ TEST_F(PlayerMediaTest, APlaylistThatPointsAtItselfTimesOut)
     self.body = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=100000\nself.m3u8\n";
     ASSERT_TRUE(server.addRoute(self));
     ManualClock clock;
+    testsupport::LogCapture log;
     PlayerManager manager(headlessEngines(), &clock);
     manager.play(url(QStringLiteral("/self.m3u8")), 0, std::nullopt);
-    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(QStringLiteral("/self.m3u8")).size() >= 3; }, 15s))
-        << "mpv asks for it again and again";
-    EXPECT_FALSE(manager.playerError().has_value());
-
-    testsupport::LogCapture log;
-    clock.advance(PlayerManager::kLoadTimeout);
-    EXPECT_EQ(manager.playerError(), QStringLiteral("timed out"));
+    ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value(); }, 15s)) << "the clock never moved";
+    EXPECT_EQ(manager.playerError(), MpvEngine::kTooManyRequests);
     EXPECT_FALSE(manager.isBuffering());
-    EXPECT_TRUE(log.lines(LogCategory::player).contains(QStringLiteral("E 播放失败: timed out (code=0)")));
+    EXPECT_TRUE(log.lines(LogCategory::player).contains(QStringLiteral("W load stopped after 100 requests")));
     // Stopped: no more requests once what was under way has ended.
     waitUntil([] { return false; }, 300ms);
     const auto after = server.requestsTo(QStringLiteral("/self.m3u8")).size();
+    EXPECT_LE(after, 3 * MpvEngine::kMaxLoadRequests);
     waitUntil([] { return false; }, 600ms);
     EXPECT_EQ(server.requestsTo(QStringLiteral("/self.m3u8")).size(), after);
+}
+
+// A stream that never answers fails as "timed out" 30 s after play on the
+// engine's clock, and mpv gives up the request.
+TEST_F(PlayerMediaTest, AStreamThatNeverAnswersTimesOut)
+{
+    LocalContentService::Route silent;
+    silent.path = QStringLiteral("/silent.m3u8");
+    silent.brokenBody = LocalContentService::Route::BrokenBody::NeverAnswer;
+    ASSERT_TRUE(server.addRoute(silent));
+    ManualClock clock;
+    PlayerManager manager(headlessEngines(), &clock);
+    manager.play(url(QStringLiteral("/silent.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(server.waitForRequests(1));
+    const auto request = server.requestsTo(QStringLiteral("/silent.m3u8")).first();
+    clock.advance(PlayerManager::kLoadTimeout - 1ms);
+    waitUntil([] { return false; }, 200ms);
+    EXPECT_FALSE(manager.playerError().has_value());
+
+    testsupport::LogCapture log;
+    clock.advance(1ms);
+    EXPECT_EQ(manager.playerError(), QStringLiteral("timed out"));
+    EXPECT_EQ(manager.failure(), PlayerManager::Failure::unreachable);
+    EXPECT_FALSE(manager.isBuffering());
+    EXPECT_TRUE(log.lines(LogCategory::player).contains(QStringLiteral("E 播放失败: timed out (code=0)")));
+    EXPECT_TRUE(waitUntil([&] { return !server.isConnectionOpen(request.connectionId); }, 10s)) << "mpv stops asking";
 }
 
 TEST(MpvEngineLocale, EngineStartsWhateverTheNumericLocale)

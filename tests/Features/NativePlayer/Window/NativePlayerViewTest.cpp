@@ -232,6 +232,10 @@ TEST_F(NativePlayerViewTest, AStreamThatAlwaysFailsShowsTheErrorPanel)
     EXPECT_TRUE(tries.last().hasHeader("Referer")) << "then once with the fallback headers";
     EXPECT_TRUE(model->didRetryWithHeaders());
     EXPECT_FALSE(findItem(screen, "errorText")->property("text").toString().isEmpty());
+    // A refused video: the message and the advice under it agree.
+    EXPECT_EQ(findItem(screen, "errorMessage")->property("text").toString(), "The server refused the video.");
+    EXPECT_TRUE(findItem(screen, "errorHint")->isVisible());
+    EXPECT_TRUE(findItem(screen, "errorHint")->property("text").toString().startsWith("The streaming server rejected"));
     saveShot("native-player-error.png");
 
     // "Retry" tries again (bare, then once more with headers).

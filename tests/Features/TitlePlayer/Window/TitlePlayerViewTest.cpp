@@ -31,14 +31,18 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -502,6 +506,161 @@ TEST_F(TitlePlayerViewTest, PlayAfterTheEndPlaysAgain)
     EXPECT_LT(player->currentPosition(), length - 1);
 }
 
+// Played again after its end, by Space or by a seek back, a film that is
+// then left through a recommendation card keeps the place reached: shown
+// again, it goes on from there rather than from its start.
+TEST_F(TitlePlayerViewTest, PlayingAgainAfterTheEndThenLeavingKeepsThePlace)
+{
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } routes[] = {
+        {"Space", [&] { QTest::keyClick(window, Qt::Key_Space); }},
+        {"a seek back", [&] { QTest::keyClick(window, Qt::Key_Left); }},
+    };
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        PlayerManager* player = model->playerManager();
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->duration() > 15; }, 20s));
+        ASSERT_TRUE(waitUntil([&] { return model->showsRecommendationRow(); }, 10s));
+        const double length = player->duration();
+        ASSERT_TRUE(guitest::playToTheEnd(player));
+        ASSERT_TRUE(waitUntil([&] { return model->showMoreLikeView(); }, 10s));
+        model->setShowMoreLikeView(false);
+        ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
+        route.press();
+        ASSERT_TRUE(waitUntil([&] { return player->currentPosition() < length - 2; }, 10s));
+        if (!player->isPlaying())
+            QTest::keyClick(window, Qt::Key_Space);
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 10s));
+
+        // Leaving through a card stores the place the film stands at.
+        model->setShowMoreLikeView(true);
+        QQuickItem* card = waitForItem(screen, "moreLikeCard:0");
+        ASSERT_TRUE(card);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        click(card);
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:searchResult") != nullptr; }));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
+            return stored && stored->webUrl == filmParams().webUrl;
+        }));
+        const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+        EXPECT_LT(record->currentPosition, record->totalDuration - 1000) << "not stored as finished";
+        EXPECT_GE(record->currentPosition, 1);
+
+        // Back on the film: it goes on from the place stored.
+        const double stored = double(record->currentPosition) / 1000;
+        QSignalSpy firstFrame(player, &PlayerManager::hasRenderedFirstFrameChanged);
+        router().pop();
+        // The film's page is loaded again and a new item made: its first
+        // frame follows the old item's mark being cleared.
+        ASSERT_TRUE(waitUntil([&] { return firstFrame.count() >= 2 && player->hasRenderedFirstFrame(); }, 20s));
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 0; }, 10s));
+        EXPECT_GE(player->currentPosition(), stored - 1.5);
+        EXPECT_LT(player->currentPosition(), stored + 5);
+        // Another title's record: the next leaving writes this one anew.
+        PlaybackRecord other;
+        other.webUrl = base + "en/detail/movie/another";
+        UserDefaultsStorage::savePlaybackRecord(other);
+    }
+}
+
+// A film whose stream is cut off mid-way fails as such rather than ending:
+// the error panel says so, the place is kept, and Retry goes on from it.
+TEST_F(TitlePlayerViewTest, AStreamCutOffMidWayFailsAndRetryGoesOnFromThePlace)
+{
+    // A film whose stream is cut off after half of its bytes the first time
+    // it is asked for, and whole afterwards.
+    QFile video(root.path() + "/media/demo.mp4");
+    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+    LocalContentService::Route whole;
+    whole.method = "GET";
+    whole.path = "/media/cut.mp4";
+    whole.headers = {{"Content-Type", "video/mp4"}};
+    whole.body = video.readAll();
+    ASSERT_TRUE(service.addRoute(whole));
+    LocalContentService::Route cut = whole;
+    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
+    cut.times = 1;
+    ASSERT_TRUE(service.addRoute(cut));
+    const QString path = "en/detail/movie/cut-off";
+    servePage(path,
+              QJsonObject{
+                  {"category", 0},
+                  {"name", "Cut Off"},
+                  {"websiteParam", "cut-off"},
+                  {"host", tlsHost},
+                  {"mediaInfoList",
+                   QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + "media/cut.mp4"}}}}});
+    PlayerParams params;
+    params.source = "zelturo";
+    params.webUrl = base + path;
+    params.videoTitle = "Cut Off";
+    params.videoType = "movie";
+
+    QQuickItem* screen = open(params);
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->hasRenderedFirstFrame(); }, 20s));
+    player->setSpeed(3.0f);
+    ASSERT_TRUE(waitUntil([&] { return player->playerError().has_value(); }, 30s));
+    EXPECT_EQ(*player->playerError(), PlayerManager::kEndedEarly);
+    QQuickItem* panel = waitForItem(screen, "errorPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(findItem(panel, "errorMessage")->property("text").toString(), "The stream ended unexpectedly.");
+    const double reached = player->currentPosition();
+    EXPECT_GT(reached, 2);
+    EXPECT_LT(reached, player->duration() - 5);
+    saveShot("title-player-stream-ended-early.png", Qt::TopLeftCorner);
+
+    // Leaving now would keep the place, not a finished film.
+    model->savePlaybackRecord();
+    const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->currentPosition, qint64(reached * 1000));
+    EXPECT_LT(record->currentPosition, record->totalDuration - 5000);
+
+    QQuickItem* retry = waitForItem(panel, "retryButton");
+    ASSERT_TRUE(retry);
+    click(retry);
+    ASSERT_TRUE(waitUntil([&] { return !player->playerError() && player->isPlaying(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > 0; }, 10s));
+    EXPECT_GE(player->currentPosition(), reached - 1.5) << "goes on from the place reached";
+    EXPECT_EQ(service.requestsTo("/media/cut.mp4").size(), 2);
+}
+
+// A stored record whose episode no season lists (damaged, or from another
+// version) starts the series at the episode it was opened for, from its
+// start, rather than leaving a black screen.
+TEST_F(TitlePlayerViewTest, AStoredEpisodeNoSeasonListsStartsAsIfNothingWereStored)
+{
+    for (const qint64 episode : {qint64(999), qint64(-3), std::numeric_limits<qint64>::max()}) {
+        SCOPED_TRACE(episode);
+        PlaybackRecord stored;
+        stored.webUrl = longSeriesParams().webUrl;
+        stored.videoType = "tv";
+        stored.seasonIndex = 1;
+        stored.episodeIndex = episode;
+        stored.currentPosition = 6000;
+        stored.totalDuration = 20000;
+        UserDefaultsStorage::savePlaybackRecord(stored);
+
+        QQuickItem* screen = open(longSeriesParams());
+        ASSERT_TRUE(screen);
+        PlayerManager* player = model->playerManager();
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 0; }, 20s));
+        EXPECT_LT(player->currentPosition(), 5) << "from the start";
+        EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Long Run  S1E1");
+        EXPECT_EQ(service.requestsTo("/" + QString::fromLatin1(kLongSeriesPath) + "/1").size(), 1);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+        service.clearRequests();
+    }
+}
+
 // A mouse has a way back and a full-screen control; F and a double click on
 // the video toggle the full screen (no menu bar then), and Escape with
 // nothing to close leaves it before it goes back.
@@ -569,9 +728,16 @@ TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
     saveShot("title-player-video.png", Qt::TopLeftCorner);
 
     const QSize before = window->size();
-    // The window keeps its proportions; the height follows.
-    window->resize(1500, 1053);
-    ASSERT_TRUE(waitUntil([&] { return qRound(video->width()) == 1500; }));
+    // The window keeps its proportions; the height follows. The new width
+    // is one the screen the test has can hold (xvfb-run's own is 1280x1024),
+    // with the window's chrome above the content.
+    const QSize room = window->screen()->availableGeometry().size();
+    const int chrome = window->height() - qRound(window->width() * 0.675);
+    const int wider = std::min({1500, room.width(), int(std::floor((room.height() - chrome) / 0.675))});
+    ASSERT_NE(wider, qRound(video->width())) << "a screen of " << room.width() << "x" << room.height();
+    window->resize(wider, chrome + int(std::floor(wider * 0.675)));
+    ASSERT_TRUE(waitUntil([&] { return qRound(video->width()) == wider; }))
+        << qRound(video->width()) << " for " << wider << " on " << room.width() << "x" << room.height();
     shows("resized");
 
     window->showFullScreen();
@@ -592,13 +758,19 @@ TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
     QQuickItem* bar = waitForItem(screen, "progressBar");
     ASSERT_TRUE(bar);
     ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > player->duration() / 3; }, 10s));
-    QTest::qWait(300);
-    const QImage shot = guitest::onScreen(window);
-    const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-    const QColor played = shot.pixelColor(int((box.left() + box.width() * 0.1) * shot.devicePixelRatio()),
-                                          int(box.center().y() * shot.devicePixelRatio()));
-    EXPECT_GT(played.blue(), 200) << played.name().toStdString();
-    EXPECT_LT(played.red(), 80) << played.name().toStdString();
+    // The controls fade in: the bar's colour is read from the screen until
+    // it has come.
+    QColor played;
+    const bool blue = waitUntil(
+        [&] {
+            const QImage shot = guitest::onScreen(window);
+            const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+            played = shot.pixelColor(int((box.left() + box.width() * 0.1) * shot.devicePixelRatio()),
+                                     int(box.center().y() * shot.devicePixelRatio()));
+            return played.blue() > 200 && played.red() < 80;
+        },
+        10s);
+    EXPECT_TRUE(blue) << played.name().toStdString();
     EXPECT_TRUE(video->property("directRendering").toBool());
 }
 
