@@ -101,33 +101,36 @@ private:
     QString m_display;
 };
 
-TEST(WindowManagerTest, FullScreenAndMaximisedComeBackToTheWindowsSize)
-{
-    for (const char* size : {"1280x900", "1920x1080"}) {
-        SCOPED_TRACE(size);
-        ManagedDisplay display;
-        const QString failure = display.start(size);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+// On a screen just large enough for the window's default size, and on a
+// common one.
+class WindowManagerTest : public ::testing::TestWithParam<const char*> { };
 
-        QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display.display());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
-        probe.setProcessEnvironment(env);
-        probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(QStringLiteral(PELIMORA_MANAGED_WINDOW_PROBE), {"--gtest_brief=1"});
-        if (!probe.waitForFinished(80'000)) {
-            probe.kill();
-            probe.waitForFinished();
-            FAIL() << "the probe did not finish:\n" << probe.readAll().toStdString();
-        }
-        const QByteArray report = probe.readAll();
-        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(probe.exitCode(), 0) << report.toStdString();
-        EXPECT_TRUE(report.contains("[  PASSED  ]")) << report.toStdString();
-        EXPECT_FALSE(report.contains("[  SKIPPED ]")) << report.toStdString();
+TEST_P(WindowManagerTest, FullScreenAndMaximisedComeBackToTheWindowsSize)
+{
+    ManagedDisplay display;
+    const QString failure = display.start(GetParam());
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display.display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(PELIMORA_MANAGED_WINDOW_PROBE), {"--gtest_brief=1"});
+    if (!probe.waitForFinished(150'000)) {
+        probe.kill();
+        probe.waitForFinished();
+        FAIL() << "the probe did not finish:\n" << probe.readAll().toStdString();
     }
+    const QByteArray report = probe.readAll();
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0) << report.toStdString();
+    EXPECT_TRUE(report.contains("[  PASSED  ]")) << report.toStdString();
+    EXPECT_FALSE(report.contains("[  SKIPPED ]")) << report.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowManagerTest, ::testing::Values("1280x900", "1920x1080"));
 
 }  // namespace

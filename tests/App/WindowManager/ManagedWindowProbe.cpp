@@ -84,7 +84,8 @@ protected:
 
 TEST_F(ManagedWindowTest, FullScreenFromThePlayerComesBackToTheSameSize)
 {
-    router().navigate(AppDestination::nativePlayer(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {})));
+    router().navigate(
+        AppDestination::nativePlayer(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {})));
     QQuickItem* player = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         player = window->findChild<QQuickItem*>("screen:nativePlayer");
