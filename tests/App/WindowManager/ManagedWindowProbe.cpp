@@ -2,7 +2,7 @@
 // suite's window-manager test on a display of its own, where openbox manages
 // the windows. Full screen from the player, maximised state and the way back
 // from both leave the window at the size it had, framed and inside the
-// screen, and the placement kept at the end is that size.
+// screen, and the placement kept at the end is that size. Both players.
 #include "App/AppComposition.h"
 #include "Core/App/WindowPlacement.h"
 #include "Navigation/AppRouter.h"
@@ -12,6 +12,9 @@
 #include "support/gui/PlaybackChecks.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -82,26 +85,74 @@ protected:
     QSize normalSize;
 };
 
-TEST_F(ManagedWindowTest, FullScreenFromThePlayerComesBackToTheSameSize)
+// A series of one episode on the local service, playing the test stream.
+void serveSeries(LocalContentService& service, const QString& base, const QString& path)
 {
-    router().navigate(
-        AppDestination::nativePlayer(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {})));
-    QQuickItem* player = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        player = window->findChild<QQuickItem*>("screen:nativePlayer");
-        return player && !stack()->property("busy").toBool();
-    }));
-    ASSERT_TRUE(waitUntil([&] { return guitest::framesRendered(player) > 2; }, 20s));
+    const QJsonObject series{
+        {"category", 1},
+        {"name", "Test pattern"},
+        {"websiteParam", "test-pattern"},
+        {"seriesNo", 1},
+        {"currentEpisodeNumber", 1},
+        {"host", QUrl(base).authority()},
+        {"episodeVo", QJsonArray{QJsonObject{{"seriesNo", 1}, {"name", "Episode 1"}}}},
+        {"mediaInfoList", QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + kStream}}}}};
+    const QJsonObject doc{{"locale", "en"}, {"props", QJsonObject{{"pageProps", series}}}};
+    ContentService::Route route;
+    route.method = "GET";
+    route.path = "/" + path + "/1";
+    route.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    route.body = "<!DOCTYPE html><html><body><script id=\"__NEXT_DATA__\" type=\"application/json\">"
+        + QJsonDocument(doc).toJson(QJsonDocument::Compact) + "</script></body></html>";
+    ASSERT_TRUE(service.addRoute(route));
+}
 
-    // Twice: a size taken wrongly the first time shows the second.
-    for (int round = 1; round <= 2; ++round) {
-        SCOPED_TRACE(round);
-        QTest::keyClick(window, Qt::Key_F);
+// Both players: the native one with a stream found in a page, and the title
+// player.
+TEST_F(ManagedWindowTest, FullScreenFromEitherPlayerComesBackToTheSameSize)
+{
+    ASSERT_NO_FATAL_FAILURE(serveSeries(service, base, "en/detail/drama/test-pattern"));
+    PlayerParams title;
+    title.source = "zelturo";
+    title.webUrl = base + "en/detail/drama/test-pattern";
+    title.videoTitle = "Test pattern";
+    title.videoType = "tv";
+    title.seasonNo = 1;
+    title.episodeIndex = 1;
+    title.episodeTotal = 1;
+    const struct {
+        const char* screen;
+        AppDestination destination;
+    } players[] = {
+        {"screen:nativePlayer",
+         AppDestination::nativePlayer(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}))},
+        {"screen:player", AppDestination::player(title)},
+    };
+    for (const auto& p : players) {
+        SCOPED_TRACE(p.screen);
+        router().navigate(p.destination);
+        QQuickItem* player = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            return window->visibility() == QWindow::FullScreen && window->geometry() == screen();
-        })) << now();
-        QTest::keyClick(window, Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+            player = window->findChild<QQuickItem*>(p.screen);
+            return player && !stack()->property("busy").toBool();
+        }));
+        ASSERT_TRUE(waitUntil([&] { return guitest::framesRendered(player) > 2; }, 20s));
+
+        // Twice: a size taken wrongly the first time shows the second.
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            QTest::keyClick(window, Qt::Key_F);
+            ASSERT_TRUE(waitUntil([&] {
+                return window->visibility() == QWindow::FullScreen && window->geometry() == screen();
+            })) << now();
+            // The title player's Escape hides its controls first; the key
+            // is handled as it is sent.
+            for (int press = 0; press < 3 && window->visibility() == QWindow::FullScreen; ++press)
+                QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+        }
+        router().popToRoot();
+        ASSERT_TRUE(waitUntil([&] { return router().depth() == 0 && !stack()->property("busy").toBool(); }));
     }
 
     // The placement kept for the next launch is the normal one.
