@@ -67,6 +67,10 @@ WindowRules::WindowState WindowConfigurator::stateOf(QQuickWindow* window) const
 void WindowConfigurator::configure(QQuickWindow* window)
 {
     m_window = window;
+    if (!m_configured) {
+        m_transit.stateChanged(isSizedByTheSystem(window), window->size());
+        m_transit.sizeReported(window->size());
+    }
     const WindowRules::WindowChanges changes
         = WindowRules::inWindowTerms(WindowRules::configure(stateOf(window)), m_chromeHeight);
     if (changes.aspectRatio)
@@ -74,8 +78,10 @@ void WindowConfigurator::configure(QQuickWindow* window)
     if (changes.minimumContentSize)
         window->setMinimumSize(changes.minimumContentSize->toSize());
     // A full-screen or maximised window is sized by the desktop; resizing it
-    // here would take it out of that state.
-    if (changes.contentSize && !isSizedByTheSystem(window)) {
+    // here would take it out of that state. One on its way back gets the size
+    // it had before (the menu bar comes back with it): correcting a size it
+    // passes through would leave it at another.
+    if (changes.contentSize && !isSizedByTheSystem(window) && m_transit.settled()) {
         const QSizeF fitted = WindowRules::fitWithin(*changes.contentSize, availableSize(window), m_chromeHeight);
         window->resize(QSize(qRound(fitted.width()), qRound(fitted.height())));
     }
@@ -83,9 +89,17 @@ void WindowConfigurator::configure(QQuickWindow* window)
 
     connect(window, &QWindow::widthChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
     connect(window, &QWindow::heightChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
-    connect(window, &QWindow::windowStateChanged, this, &WindowConfigurator::update, Qt::UniqueConnection);
+    connect(window, &QWindow::windowStateChanged, this, &WindowConfigurator::stateChanged, Qt::UniqueConnection);
     m_configured = true;
     emit configuredChanged();
+}
+
+void WindowConfigurator::stateChanged()
+{
+    if (!m_window)
+        return;
+    m_transit.stateChanged(isSizedByTheSystem(m_window), m_window->size());
+    update();
 }
 
 void WindowConfigurator::setChromeHeight(qreal height)
@@ -121,7 +135,8 @@ void WindowConfigurator::enforceAspect()
         if (!m_window)
             return;
         const QSize now = m_window->size();
-        if (!m_aspectRatio || isSizedByTheSystem(m_window)) {
+        const bool own = m_transit.sizeReported(now);
+        if (!own || !m_aspectRatio || isSizedByTheSystem(m_window)) {
             m_lastSize = now;
             return;
         }

@@ -15,7 +15,9 @@ class QQuickWindow;
 // proportions: once the window is found, the content ratio 1 : 0.675 (outside
 // full screen), the minimum size 960 x 648 and the height correction; after
 // that the ratio is kept while the user resizes. The content is the window
-// without its menu bar (`chromeHeight`).
+// without its menu bar (`chromeHeight`). Full screen, maximised state and the
+// way back from them are the desktop's: the sizes of those moments are left
+// as they come.
 class WindowConfigurator : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +45,7 @@ private:
     void configure(QQuickWindow* window);
     // A later update: re-applies the ratio outside full screen.
     void update();
+    void stateChanged();
     void enforceAspect();
     WindowRules::WindowState stateOf(QQuickWindow* window) const;
     static bool isFullScreen(QQuickWindow* window);
@@ -51,6 +54,9 @@ private:
 
     QPointer<QQuickWindow> m_window;
     std::optional<QSizeF> m_aspectRatio;
+    // Sizes the window passes through on its way into and out of full
+    // screen or maximised state are not the user's: no rule acts on them.
+    WindowRules::StateTransit m_transit;
     QSize m_lastSize;
     bool m_configured = false;
     bool m_enforcePending = false;

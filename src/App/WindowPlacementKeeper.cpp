@@ -18,14 +18,28 @@ WindowPlacementKeeper::WindowPlacementKeeper(QQuickWindow* window, QObject* pare
         const QSize minimum = WindowRules::minimumContentSize().toSize();
         if (const auto geometry = WindowPlacement::restoredGeometry(*saved, screens, minimum)) {
             window->setGeometry(*geometry);
+            // Also what a window opened maximised goes back to.
+            m_normalGeometry = *geometry;
+            m_screen = saved->screen;
             if (saved->maximized)
                 window->setWindowStates(Qt::WindowMaximized);
         }
     }
+    m_transit.sizeReported(m_normalGeometry.isEmpty() ? window->size() : m_normalGeometry.size());
+    m_transit.stateChanged(isSizedByTheSystem(window), window->size());
     track();
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         connect(window, signal, this, &WindowPlacementKeeper::track);
+    connect(window, &QWindow::windowStateChanged, this, [this] {
+        if (m_window)
+            m_transit.stateChanged(isSizedByTheSystem(m_window), m_window->size());
+    });
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &WindowPlacementKeeper::save);
+}
+
+bool WindowPlacementKeeper::isSizedByTheSystem(const QWindow* window)
+{
+    return window->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized);
 }
 
 WindowPlacementKeeper::~WindowPlacementKeeper()
@@ -36,8 +50,9 @@ WindowPlacementKeeper::~WindowPlacementKeeper()
 void WindowPlacementKeeper::track()
 {
     // Only a normal window's geometry is worth restoring; a maximised or
-    // full-screen one goes back to its normal size when left.
-    if (!m_window || m_window->windowStates() != Qt::WindowNoState)
+    // full-screen one goes back to its normal size when left, and the
+    // geometry it has on the way back is not yet its own.
+    if (!m_window || !m_transit.sizeReported(m_window->size()) || m_window->windowStates() != Qt::WindowNoState)
         return;
     m_normalGeometry = m_window->geometry();
     if (m_window->screen())

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Core/App/WindowRules.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 
 class QQuickWindow;
+class QWindow;
 
 // Puts the main window where it was at the last close, and remembers where
 // it is when the application quits.
@@ -19,9 +22,11 @@ public:
 
 private:
     void track();
+    static bool isSizedByTheSystem(const QWindow* window);
 
     QPointer<QQuickWindow> m_window;
     QRect m_normalGeometry;
     QString m_screen;
+    WindowRules::StateTransit m_transit;
     bool m_saved = false;
 };

@@ -122,4 +122,42 @@ QSizeF fitWithin(const QSizeF& window, const QSizeF& available, double chromeHei
     return windowSizeFor({width, height}, chromeHeight);
 }
 
+void StateTransit::stateChanged(bool systemSized, QSize size)
+{
+    if (systemSized) {
+        m_phase = Phase::systemSized;
+        return;
+    }
+    if (m_phase != Phase::systemSized)
+        return;
+    // Still at its own size (a minimised window keeps it), or it never had
+    // one (it opened maximised): nothing is on its way back.
+    if (size == m_normalSize || m_normalSize.isEmpty()) {
+        m_phase = Phase::normal;
+        return;
+    }
+    m_phase = Phase::returning;
+    m_givenBackAt = size;
+}
+
+bool StateTransit::sizeReported(QSize size)
+{
+    switch (m_phase) {
+    case Phase::normal:
+        m_normalSize = size;
+        return true;
+    case Phase::systemSized:
+        return false;
+    case Phase::returning:
+        // The desktop has not resized the window yet.
+        if (size == m_givenBackAt)
+            return false;
+        // The size the desktop gave back, whatever it is, is the window's.
+        m_phase = Phase::normal;
+        m_normalSize = size;
+        return false;
+    }
+    return false;
+}
+
 }  // namespace WindowRules

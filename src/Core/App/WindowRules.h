@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
 
 #include <functional>
@@ -74,5 +75,31 @@ QSizeF keepWindowAspect(const QSizeF& previousWindow, const QSizeF& requestedWin
 // ratio that would not fit shrinks, keeping the ratio, until it does (but
 // not below the minimum). Sizes that fit are returned as they are.
 QSizeF fitWithin(const QSizeF& window, const QSizeF& available, double chromeHeight);
+
+// Tells the window's own sizes from those it passes through while the
+// desktop takes it into full screen, maximised or minimised state and gives
+// it back: the rules that correct or remember the size act on its own sizes
+// only. Under a window manager the state and the sizes arrive as separate
+// notices, and the size given back comes after the state.
+class StateTransit {
+public:
+    // The window's state changed: `systemSized` when the desktop now sizes it
+    // (full screen, maximised, minimised); `size` is its size at that moment.
+    void stateChanged(bool systemSized, QSize size);
+    // The window reports `size` (a move reports its unchanged size). True when
+    // it is the window's own size; false while the desktop sizes the window
+    // or is giving back the size it had before, which is taken as it comes.
+    bool sizeReported(QSize size);
+    // Neither sized by the desktop nor on its way back from it.
+    bool settled() const { return m_phase == Phase::normal; }
+    // The last size the window had as its own.
+    QSize normalSize() const { return m_normalSize; }
+
+private:
+    enum class Phase { normal, systemSized, returning };
+    Phase m_phase = Phase::normal;
+    QSize m_normalSize;
+    QSize m_givenBackAt;  // the desktop's size when it gave the window back
+};
 
 }  // namespace WindowRules

@@ -161,6 +161,29 @@ std::optional<json> PreferencesStore::value(const QString& key) const
     return *it;
 }
 
+std::optional<json> PreferencesStore::latestValue(const QString& key) const
+{
+    std::lock_guard lock(m_mutex);
+    const std::string k = key8(key);
+    if (auto unsaved = m_unsaved.find(k); unsaved != m_unsaved.end())
+        return unsaved->second;
+    // Saves replace the file in one step, so this reads one whole version.
+    json onDisk;
+    if (readFile(onDisk) == FileState::read) {
+        auto it = onDisk.find(k);
+        if (it == onDisk.end()) {
+            m_values.erase(k);
+            return std::nullopt;
+        }
+        m_values[k] = *it;
+        return *it;
+    }
+    auto it = m_values.find(k);
+    if (it == m_values.end())
+        return std::nullopt;
+    return *it;
+}
+
 void PreferencesStore::setValue(const QString& key, json value)
 {
     // The file itself is one level.
@@ -169,9 +192,7 @@ void PreferencesStore::setValue(const QString& key, json value)
         return;
     }
     std::lock_guard lock(m_mutex);
-    const std::string k = key8(key);
-    m_values[k] = value;
-    m_unsaved[k] = std::move(value);
+    applyLocally(key8(key), std::move(value));
     writeLocked();
 }
 
@@ -179,17 +200,51 @@ void PreferencesStore::remove(const QString& key)
 {
     std::lock_guard lock(m_mutex);
     const std::string k = key8(key);
-    if (m_values.erase(k) > 0) {
-        m_unsaved[k] = std::nullopt;
+    if (m_values.contains(k)) {
+        applyLocally(k, std::nullopt);
         writeLocked();
     }
 }
 
-void PreferencesStore::writeLocked()
+std::optional<json> PreferencesStore::update(const QString& key, const Change& change)
 {
+    std::lock_guard lock(m_mutex);
+    std::optional<json> result;
+    const Change checked = [&](const std::optional<json>& current) -> std::optional<json> {
+        std::optional<json> next = change(current);
+        if (next && nestedDeeperThan(*next, kMaxDepth - 1)) {
+            logWarning(QStringLiteral("Setting ") + key + QStringLiteral(" is nested too deeply; not stored"));
+            next = current;
+        }
+        result = next;
+        return next;
+    };
+    writeLocked(key8(key), &checked);
+    return result;
+}
+
+void PreferencesStore::applyLocally(const std::string& key, std::optional<json> value)
+{
+    if (value)
+        m_values[key] = *value;
+    else
+        m_values.erase(key);
+    m_unsaved[key] = std::move(value);
+}
+
+void PreferencesStore::writeLocked(const std::string& changedKey, const Change* change)
+{
+    auto current = [](const json& values, const std::string& key) -> std::optional<json> {
+        auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional<json>(*it);
+    };
+
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs)) {
+        // Kept here and saved with the next write that gets through.
+        if (change)
+            applyLocally(changedKey, (*change)(current(m_values, changedKey)));
         writeFailed(lockFailure(lock.error(), m_path));
         return;
     }
@@ -212,6 +267,14 @@ void PreferencesStore::writeLocked()
             merged[k] = *v;
         else
             merged.erase(k);
+    }
+    if (change) {
+        std::optional<json> next = (*change)(current(merged, changedKey));
+        if (next)
+            merged[changedKey] = *next;
+        else
+            merged.erase(changedKey);
+        applyLocally(changedKey, std::move(next));
     }
 
     const std::string text = merged.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -284,8 +347,12 @@ bool PreferencesStore::boolean(const QString& key) const
 qint64 PreferencesStore::integer(const QString& key) const
 {
     auto v = value(key);
-    if (!v)
-        return 0;
+    return v ? integerOf(*v) : 0;
+}
+
+qint64 PreferencesStore::integerOf(const json& value)
+{
+    const json* v = &value;
     if (v->is_number_unsigned()) {
         const auto u = v->get<std::uint64_t>();
         return u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()

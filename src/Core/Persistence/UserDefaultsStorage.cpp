@@ -2,6 +2,7 @@
 
 #include "Core/Persistence/PreferencesStore.h"
 
+#include <functional>
 #include <limits>
 
 namespace UserDefaultsStorage {
@@ -47,12 +48,31 @@ void writeRecord(const char* key, const Record& record)
     defaults()->setValue(QString::fromLatin1(key), text);
 }
 
-void writeHistory(const QStringList& list)
+QStringList historyOf(const std::optional<jsonc::Json>& value)
 {
-    jsonc::Json array = jsonc::Json::array();
-    for (const auto& s : list)
-        array.push_back(s.toStdString());
-    defaults()->setValue(QString::fromLatin1(kSearchHistory), std::move(array));
+    QStringList list;
+    if (!value || !value->is_array())
+        return list;
+    for (const auto& element : *value) {
+        if (!element.is_string())
+            return {};
+        list.append(QString::fromStdString(element.get<std::string>()));
+    }
+    return list;
+}
+
+// Changes the history as another running copy may have left it, so that
+// neither loses the other's searches.
+void changeHistory(const std::function<void(QStringList&)>& change)
+{
+    defaults()->update(QString::fromLatin1(kSearchHistory), [&change](const std::optional<jsonc::Json>& current) {
+        QStringList list = historyOf(current);
+        change(list);
+        jsonc::Json array = jsonc::Json::array();
+        for (const auto& s : list)
+            array.push_back(s.toStdString());
+        return std::optional<jsonc::Json>(std::move(array));
+    });
 }
 
 }  // namespace
@@ -69,10 +89,13 @@ void setOpenCount(qint64 count)
 
 qint64 recordLaunch()
 {
-    const qint64 current = openCount();
-    const qint64 next = current == std::numeric_limits<qint64>::max() ? current : current + 1;
-    setOpenCount(next);
-    return next;
+    // Counted on the stored count: two copies started together count two.
+    const auto stored
+        = defaults()->update(QString::fromLatin1(kOpenCount), [](const std::optional<jsonc::Json>& current) {
+              const qint64 count = current ? PreferencesStore::integerOf(*current) : 0;
+              return std::optional<jsonc::Json>(count == std::numeric_limits<qint64>::max() ? count : count + 1);
+          });
+    return stored ? PreferencesStore::integerOf(*stored) : 0;
 }
 
 bool hasShownRateDialog()
@@ -137,24 +160,22 @@ void savePlaybackRecord(const PlaybackRecord& record)
 
 QStringList getSearchHistory()
 {
-    return defaults()->stringList(QString::fromLatin1(kSearchHistory)).value_or(QStringList{});
+    return historyOf(defaults()->latestValue(QString::fromLatin1(kSearchHistory)));
 }
 
 void saveSearchHistory(const QString& query)
 {
-    QStringList list = getSearchHistory();
-    list.removeAll(query);
-    list.prepend(query);
-    while (list.size() > kSearchHistoryLimit)
-        list.removeLast();
-    writeHistory(list);
+    changeHistory([&query](QStringList& list) {
+        list.removeAll(query);
+        list.prepend(query);
+        while (list.size() > kSearchHistoryLimit)
+            list.removeLast();
+    });
 }
 
 void deleteSearchHistory(const QString& query)
 {
-    QStringList list = getSearchHistory();
-    list.removeAll(query);
-    writeHistory(list);
+    changeHistory([&query](QStringList& list) { list.removeAll(query); });
 }
 
 }  // namespace UserDefaultsStorage

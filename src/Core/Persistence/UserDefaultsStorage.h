@@ -8,7 +8,9 @@
 #include <optional>
 
 // Typed access to the persisted settings. Every member is callable from any
-// thread; setters write at once.
+// thread; setters write at once. The search history and the launch count are
+// read and changed as they are stored, so a second running copy of the
+// application and this one keep each other's searches and launches.
 // Name kept: every part of the program knows the stored settings by it.
 namespace UserDefaultsStorage {
 

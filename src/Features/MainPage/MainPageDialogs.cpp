@@ -31,7 +31,7 @@ void MainPageDialogs::setRouter(AppRouter* router)
     m_router = router;
     if (m_router)
         m_depthConnection = connect(m_router, &AppRouter::depthChanged, this, &MainPageDialogs::depthChanged);
-    updateRatePresentation();
+    updatePresentation();
 }
 
 namespace {
@@ -77,7 +77,7 @@ void MainPageDialogs::privacyStateChanged()
 {
     if (consentNeeded())
         setShowPrivacyDialog(true);
-    updateRatePresentation();
+    updatePresentation();
 }
 
 void MainPageDialogs::depthChanged()
@@ -87,7 +87,7 @@ void MainPageDialogs::depthChanged()
         if (consentNeeded())
             setShowPrivacyDialog(true);
     }
-    updateRatePresentation();
+    updatePresentation();
 }
 
 void MainPageDialogs::confirmPrivacy(bool isAccept)
@@ -138,7 +138,7 @@ void MainPageDialogs::setShowPrivacyDialog(bool value)
         m_privacyDialog->reset();
     }
     emit showPrivacyDialogChanged();
-    updateRatePresentation();
+    updatePresentation();
 }
 
 void MainPageDialogs::setShowRateDialog(bool value)
@@ -149,7 +149,7 @@ void MainPageDialogs::setShowRateDialog(bool value)
     if (value)
         m_rateDialog->reset();
     emit showRateDialogChanged();
-    updateRatePresentation();
+    updatePresentation();
 }
 
 void MainPageDialogs::setPendingPrivacyReshow(bool value)
@@ -158,18 +158,23 @@ void MainPageDialogs::setPendingPrivacyReshow(bool value)
         return;
     m_pendingPrivacyReshow = value;
     emit pendingPrivacyReshowChanged();
-    updateRatePresentation();
+    updatePresentation();
 }
 
-void MainPageDialogs::updateRatePresentation()
+void MainPageDialogs::updatePresentation()
 {
-    // The consent sheet may still come (policy outcome not applied yet), is
-    // up, or comes back after a document: the rate sheet waits its turn.
-    const bool consentInTheWay = m_viewModel->privacyState().isEmpty() || m_showPrivacyDialog || m_pendingPrivacyReshow;
     const bool homeOnTop = !m_router || m_router->depth() == 0;
-    const bool presented = m_showRateDialog && !consentInTheWay && homeOnTop;
-    if (m_rateDialogPresented == presented)
-        return;
-    m_rateDialogPresented = presented;
-    emit rateDialogPresentedChanged();
+    const bool privacyPresented = m_showPrivacyDialog && homeOnTop;
+    // The consent sheet may still come (policy outcome not applied yet), is
+    // due, or comes back after a document: the rate sheet waits its turn.
+    const bool consentInTheWay = m_viewModel->privacyState().isEmpty() || m_showPrivacyDialog || m_pendingPrivacyReshow;
+    const bool ratePresented = m_showRateDialog && !consentInTheWay && homeOnTop;
+    const bool privacyChanged = m_privacyDialogPresented != privacyPresented;
+    const bool rateChanged = m_rateDialogPresented != ratePresented;
+    m_privacyDialogPresented = privacyPresented;
+    m_rateDialogPresented = ratePresented;
+    if (privacyChanged)
+        emit privacyDialogPresentedChanged();
+    if (rateChanged)
+        emit rateDialogPresentedChanged();
 }

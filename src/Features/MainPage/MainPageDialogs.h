@@ -19,16 +19,21 @@ class ClockTimer;
 // policy document, the rate sheet once, on the second launch. Main thread
 // only.
 //
+// Both are the home page's sheets: one that is due while another screen
+// covers the home page waits (`showPrivacyDialog` true,
+// `privacyDialogPresented` false) and comes up when the home page is on top
+// again, so it never takes a key meant for the screen above.
+//
 // The two sheets never stack: while the consent sheet is up, or is to come
 // back after a document, or the policy outcome is not known yet, a due rate
 // sheet waits (`showRateDialog` true, `rateDialogPresented` false) and comes
-// up once the way is clear. It also waits while another screen covers the
-// home page.
+// up once the way is clear.
 class MainPageDialogs : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool showPrivacyDialog READ showPrivacyDialog NOTIFY showPrivacyDialogChanged)
     Q_PROPERTY(bool showRateDialog READ showRateDialog NOTIFY showRateDialogChanged)
     Q_PROPERTY(bool pendingPrivacyReshow READ pendingPrivacyReshow NOTIFY pendingPrivacyReshowChanged)
+    Q_PROPERTY(bool privacyDialogPresented READ privacyDialogPresented NOTIFY privacyDialogPresentedChanged)
     Q_PROPERTY(bool rateDialogPresented READ rateDialogPresented NOTIFY rateDialogPresentedChanged)
     Q_PROPERTY(PrivacyDialogModel* privacyDialog READ privacyDialog CONSTANT)
     Q_PROPERTY(RateDialogModel* rateDialog READ rateDialog CONSTANT)
@@ -50,6 +55,7 @@ public:
     bool showPrivacyDialog() const { return m_showPrivacyDialog; }
     bool showRateDialog() const { return m_showRateDialog; }
     bool pendingPrivacyReshow() const { return m_pendingPrivacyReshow; }
+    bool privacyDialogPresented() const { return m_privacyDialogPresented; }
     bool rateDialogPresented() const { return m_rateDialogPresented; }
     PrivacyDialogModel* privacyDialog() const { return m_privacyDialog; }
     RateDialogModel* rateDialog() const { return m_rateDialog; }
@@ -70,6 +76,7 @@ signals:
     void showPrivacyDialogChanged();
     void showRateDialogChanged();
     void pendingPrivacyReshowChanged();
+    void privacyDialogPresentedChanged();
     void rateDialogPresentedChanged();
 
 private:
@@ -80,7 +87,7 @@ private:
     void setShowPrivacyDialog(bool value);
     void setShowRateDialog(bool value);
     void setPendingPrivacyReshow(bool value);
-    void updateRatePresentation();
+    void updatePresentation();
 
     MainPageViewModel* m_viewModel;
     Clock* m_clock;
@@ -94,5 +101,6 @@ private:
     bool m_showPrivacyDialog = false;
     bool m_showRateDialog = false;
     bool m_pendingPrivacyReshow = false;
+    bool m_privacyDialogPresented = false;
     bool m_rateDialogPresented = false;
 };

@@ -23,11 +23,18 @@ bool hasCode(const ChannelBean& channel, const QString& code)
     return channel.channelCode && *channel.channelCode == code;
 }
 
+Clock* g_defaultClock = nullptr;
+
 }  // namespace
 
 MainPageScreenModel::MainPageScreenModel(QObject* parent)
-    : MainPageScreenModel(Dependencies{}, parent)
+    : MainPageScreenModel(Dependencies{g_defaultClock, {}, nullptr}, parent)
 { }
+
+void MainPageScreenModel::setDefaultClock(Clock* clock)
+{
+    g_defaultClock = clock;
+}
 
 MainPageScreenModel::MainPageScreenModel(Dependencies dependencies, QObject* parent)
     : ScreenModel(parent)

@@ -55,6 +55,7 @@ public:
     static constexpr int kPagingDistance = 6;
     static constexpr int kEventTitleLength = 100;
 
+    // The page the QML screen makes: its dependencies are the defaults.
     explicit MainPageScreenModel(QObject* parent = nullptr);
     MainPageScreenModel(Dependencies dependencies, QObject* parent = nullptr);
     ~MainPageScreenModel() override;
@@ -92,6 +93,10 @@ public:
 
     // The caption of a channel's tab.
     static QString getTabTitle(const QString& code);
+
+    // The clock of the pages the QML screen makes (null: the system clock);
+    // window tests drive the policy race with it.
+    static void setDefaultClock(Clock* clock);
 
 signals:
     void selectedTabChanged();

@@ -27,7 +27,7 @@ ScreenPage {
 
     // A sheet is up: the page behind it dims and takes no input, while the
     // window's menu bar stays usable.
-    readonly property bool sheetShown: screenModel.dialogs.showPrivacyDialog || screenModel.dialogs.rateDialogPresented
+    readonly property bool sheetShown: screenModel.dialogs.privacyDialogPresented || screenModel.dialogs.rateDialogPresented
 
     ColumnLayout {
         objectName: "pageContent"
@@ -271,7 +271,7 @@ ScreenPage {
     // rule.
     PrivacyDialogView {
         dialogModel: screenModel.dialogs.privacyDialog
-        visible: screenModel.dialogs.showPrivacyDialog
+        visible: screenModel.dialogs.privacyDialogPresented
     }
 
     RateDialogView {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -176,6 +177,78 @@ TEST(WindowRulesTest, TheWindowNeverOutgrowsTheScreen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(describe(fitWithin(c.window, c.available, c.bar)), describe(c.expected));
+    }
+}
+
+// The sizes a window passes through on its way into full screen or
+// maximised state and back are the desktop's: each step says whether the
+// rules may act on the size reported then.
+TEST(WindowRulesTest, SizesOnTheWayToAndFromFullScreenAreNotTheWindows)
+{
+    struct Step {
+        enum Kind { newState, newSize } kind;
+        bool systemSized;  // for a state
+        QSize size;
+        bool own;  // for a size: the window's own
+        bool settled;  // after the step
+    };
+    using S = Step;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const QSize normal(1200, 850);
+    const QSize screen(1280, 900);
+    const Case cases[] = {
+        {"full screen and back, the state first",
+         {{S::newSize, false, normal, true, true},
+          {S::newState, true, normal, false, false},
+          {S::newSize, false, screen, false, false},
+          // Back: the state comes while the window still fills the screen,
+          // and the menu bar's return may report it again.
+          {S::newState, false, screen, false, false},
+          {S::newSize, false, screen, false, false},
+          {S::newSize, false, normal, false, true},
+          {S::newSize, false, {1300, 918}, true, true}}},
+        {"given back at another size",
+         {{S::newSize, false, normal, true, true},
+          {S::newState, true, normal, false, false},
+          {S::newSize, false, screen, false, false},
+          {S::newState, false, screen, false, false},
+          {S::newSize, false, {1100, 780}, false, true},
+          {S::newSize, false, {1100, 800}, true, true}}},
+        {"minimised keeps its size",
+         {{S::newSize, false, normal, true, true},
+          {S::newState, true, normal, false, false},
+          {S::newState, false, normal, false, true},
+          {S::newSize, false, {1000, 715}, true, true}}},
+        {"from full screen to maximised and back",
+         {{S::newSize, false, normal, true, true},
+          {S::newState, true, normal, false, false},
+          {S::newSize, false, screen, false, false},
+          {S::newState, true, screen, false, false},
+          {S::newSize, false, {1280, 879}, false, false},
+          {S::newState, false, {1280, 879}, false, false},
+          {S::newSize, false, normal, false, true}}},
+        {"opened maximised, never its own size",
+         {{S::newState, true, {}, false, false},
+          {S::newSize, false, {1280, 879}, false, false},
+          {S::newState, false, {1280, 879}, false, true},
+          {S::newSize, false, {1280, 864}, true, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateTransit transit;
+        int index = 0;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(index++);
+            if (step.kind == S::newState) {
+                transit.stateChanged(step.systemSized, step.size);
+            } else {
+                EXPECT_EQ(transit.sizeReported(step.size), step.own);
+            }
+            EXPECT_EQ(transit.settled(), step.settled);
+        }
     }
 }
 

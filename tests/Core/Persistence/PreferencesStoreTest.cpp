@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -181,14 +182,17 @@ TEST_F(PreferencesStoreTest, FileThatDoesNotParseIsMovedAsideBeforeTheFirstWrite
     }
 }
 
+// `levels` arrays, one inside the other.
+json nestedArray(std::size_t levels)
+{
+    json v = 1;
+    for (std::size_t i = 0; i < levels; ++i)
+        v = json::array({std::move(v)});
+    return v;
+}
+
 TEST_F(PreferencesStoreTest, ValuesBeyondTheDepthLimitAreNotStored)
 {
-    const auto nestedArray = [](std::size_t levels) {
-        json v = 1;
-        for (std::size_t i = 0; i < levels; ++i)
-            v = json::array({std::move(v)});
-        return v;
-    };
     PreferencesStore store(path());
     store.setValue("kept", "yes");
 
@@ -234,6 +238,56 @@ TEST_F(PreferencesStoreTest, TwoStoresOnOneFileKeepEachOthersChanges)
     EXPECT_EQ(next.integer("pelimora_open_count"), 2);
     EXPECT_EQ(next.value("pelimora_adblock_enabled"), json(false));
     EXPECT_EQ(filesInFolder(), QStringList{"preferences.json"});  // the lock is gone
+}
+
+// A change that depends on the value before it is made on the file as it
+// is, so a list that two running copies both add to keeps both additions.
+TEST_F(PreferencesStoreTest, UpdatesWorkOnTheValueOnDisk)
+{
+    auto prepend = [](const char* text) {
+        return [text](const std::optional<json>& current) -> std::optional<json> {
+            json list = current && current->is_array() ? *current : json::array();
+            list.insert(list.begin(), text);
+            return list;
+        };
+    };
+    PreferencesStore first(path());
+    PreferencesStore second(path());
+    const QString key = "pelimora_search_history";
+
+    EXPECT_EQ(first.update(key, prepend("dune")), json({"dune"}));
+    // The second store read the file before that, and still sees the change.
+    EXPECT_FALSE(second.value(key).has_value());
+    EXPECT_EQ(second.latestValue(key), json({"dune"}));
+    EXPECT_EQ(second.update(key, prepend("alien")), json({"alien", "dune"}));
+    EXPECT_EQ(first.update(key, prepend("arrival")), json({"arrival", "alien", "dune"}));
+    EXPECT_EQ(first.value(key), json({"arrival", "alien", "dune"}));
+
+    // A removal by change, and a change of a key the file does not hold.
+    EXPECT_EQ(second.update(key, [](const auto&) { return std::nullopt; }), std::nullopt);
+    EXPECT_FALSE(first.latestValue(key).has_value());
+    EXPECT_EQ(
+        first.update("pelimora_open_count", [](const std::optional<json>& current) { return json(current ? 99 : 1); }),
+        json(1));
+
+    // While another copy holds the lock, the change is made on this store's
+    // own value and saved with its next write.
+    {
+        QLockFile held(path() + ".lock");
+        ASSERT_TRUE(held.tryLock(0));
+        EXPECT_EQ(first.update(key, prepend("contact")), json({"contact"}));
+        EXPECT_EQ(first.latestValue(key), json({"contact"}));
+    }
+    first.setValue("pelimora_adblock_enabled", false);
+    const PreferencesStore next(path());
+    EXPECT_EQ(next.value(key), json({"contact"}));
+    EXPECT_EQ(next.integer("pelimora_open_count"), 1);
+    EXPECT_EQ(next.value("pelimora_adblock_enabled"), json(false));
+
+    // A change too deep to store leaves the value as it was.
+    EXPECT_EQ(first.update(key, [](const auto&) { return nestedArray(PreferencesStore::kMaxDepth); }),
+              json({"contact"}));
+    EXPECT_EQ(PreferencesStore(path()).value(key), json({"contact"}));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 
+#include "support/Printers.h"
 #include "support/TempSettings.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace UDS = UserDefaultsStorage;
 using nlohmann::json;
@@ -261,6 +265,55 @@ TEST_F(UserDefaultsStorageTest, ConcurrentWritersLoseNothing)
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 50; ++i)
             ASSERT_EQ(PreferencesStore::standard()->integer(QString("k%1_%2").arg(t).arg(i)), i);
+}
+
+// Another running copy of the application on the same settings: the test's
+// settings writer, in a process of its own.
+QProcess* startOtherCopy(const QStringList& arguments)
+{
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(PELIMORA_SETTINGS_WRITER), arguments);
+    return process;
+}
+
+int runOtherCopy(const QStringList& arguments)
+{
+    std::unique_ptr<QProcess> process(startOtherCopy(arguments));
+    if (!process->waitForFinished(60'000) || process->exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process->exitCode();
+}
+
+TEST_F(UserDefaultsStorageTest, TwoRunningCopiesKeepEachOthersSearchesAndLaunches)
+{
+    // This copy has read its settings before the other one saves.
+    UDS::saveSearchHistory("dune");
+    ASSERT_EQ(runOtherCopy({"search", "alien", "dune"}), 0);
+    EXPECT_EQ(UDS::getSearchHistory(), (QStringList{"dune", "alien"}));
+    UDS::saveSearchHistory("arrival");
+    ASSERT_EQ(runOtherCopy({"search", "contact"}), 0);
+    UDS::deleteSearchHistory("alien");
+    EXPECT_EQ(UDS::getSearchHistory(), (QStringList{"contact", "arrival", "dune"}));
+    settings.relaunch();
+    EXPECT_EQ(UDS::getSearchHistory(), (QStringList{"contact", "arrival", "dune"}));
+
+    // Copies started together each count all their launches.
+    constexpr int kEach = 40;
+    EXPECT_EQ(UDS::recordLaunch(), 1);
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 2; ++i)
+        copies.emplace_back(startOtherCopy({"launches", QString::number(kEach)}));
+    for (int i = 0; i < kEach; ++i)
+        UDS::recordLaunch();
+    for (auto& copy : copies) {
+        ASSERT_TRUE(copy->waitForFinished(60'000));
+        EXPECT_EQ(copy->exitCode(), 0);
+    }
+    EXPECT_EQ(UDS::recordLaunch(), 3 * kEach + 2);
+    settings.relaunch();
+    EXPECT_EQ(UDS::openCount(), 3 * kEach + 2);
+    EXPECT_EQ(UDS::getSearchHistory(), (QStringList{"contact", "arrival", "dune"}));
 }
 
 }  // namespace

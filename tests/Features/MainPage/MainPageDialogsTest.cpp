@@ -370,4 +370,42 @@ TEST_F(MainPageDialogsTest, DueRateSheetWaitsWhileAnotherScreenCoversTheHomePage
     EXPECT_TRUE(dialogs().rateDialogPresented());
 }
 
+TEST_F(MainPageDialogsTest, DueConsentSheetWaitsWhileAnotherScreenCoversTheHomePage)
+{
+    // The policy outcome comes while the user is on the search screen.
+    servePolicy(QJsonObject{{"ttVersion", 1}}, {.broken = ContentService::Route::BrokenBody::NeverAnswer});
+    setLaunch(1);
+    makeScreen();
+    screen->appear();
+    router.navigate(AppDestination::search());
+    QSignalSpy presented(&dialogs(), &MainPageDialogs::privacyDialogPresentedChanged);
+    clock.advance(MainPageViewModel::kPrivacyTimeout);
+    ASSERT_FALSE(screen->viewModel()->privacyState().isEmpty());
+    EXPECT_TRUE(dialogs().showPrivacyDialog());
+    EXPECT_FALSE(dialogs().privacyDialogPresented());
+    SearchResultParams params;
+    params.keyword = "dune";
+    router.navigate(AppDestination::searchResult(params));
+    router.pop();
+    EXPECT_FALSE(dialogs().privacyDialogPresented());
+    EXPECT_EQ(presented.count(), 0);
+
+    // Back home it comes up.
+    router.popToRoot();
+    EXPECT_TRUE(dialogs().privacyDialogPresented());
+    EXPECT_EQ(presented.count(), 1);
+
+    // A document takes it down until the way back; the answer closes it.
+    dialogs().privacyDialog()->openDocument(0);
+    EXPECT_FALSE(dialogs().privacyDialogPresented());
+    clock.advance(MainPageDialogs::kDocumentPushDelay);
+    ASSERT_EQ(router.depth(), 1);
+    EXPECT_FALSE(dialogs().privacyDialogPresented());
+    router.pop();
+    EXPECT_TRUE(dialogs().privacyDialogPresented());
+    dialogs().privacyDialog()->confirm();
+    EXPECT_FALSE(dialogs().privacyDialogPresented());
+    EXPECT_FALSE(dialogs().showPrivacyDialog());
+}
+
 }  // namespace

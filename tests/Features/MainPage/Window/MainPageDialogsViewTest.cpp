@@ -10,12 +10,14 @@
 #include "Core/Persistence/PreferencesStore.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Updates/SoftwareUpdater.h"
+#include "Features/MainPage/MainPageScreenModel.h"
 #include "ContentService/LocalContentService.h"
 #include "Navigation/AppRouter.h"
 
 #include "support/CoroutineRunner.h"
 #include "support/Envelope.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/ServicePaths.h"
 #include "support/TempSettings.h"
 #include "support/gui/AppWindowTest.h"
@@ -407,6 +409,86 @@ TEST_F(MainPageDialogsViewTest, TheGridPagesAfterAReturnWithTheConsentSheet)
     ASSERT_TRUE(grid());
     QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
     EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() > pagesAfter; }));
+}
+
+// The home page's race for the policy runs on a clock the test moves.
+class MainPageLatePolicyTest : public MainPageDialogsViewTest {
+protected:
+    void SetUp() override
+    {
+        MainPageDialogsViewTest::SetUp();
+        MainPageScreenModel::setDefaultClock(&clock);
+    }
+    void TearDown() override
+    {
+        MainPageDialogsViewTest::TearDown();
+        MainPageScreenModel::setDefaultClock(nullptr);
+    }
+
+    MainPageDialogs* dialogs() const
+    {
+        auto* model = home() ? qvariant_cast<MainPageScreenModel*>(home()->property("screenModel")) : nullptr;
+        return model ? model->dialogs() : nullptr;
+    }
+    QQuickItem* top() const { return qvariant_cast<QQuickItem*>(stack()->property("currentItem")); }
+
+    ManualClock clock;
+};
+
+TEST_F(MainPageLatePolicyTest, ConsentDueOverTheSearchScreenWaitsForTheHomePage)
+{
+    // The service keeps the policy request open: its outcome is the race's
+    // time-out, when the test moves the clock.
+    ContentService::Route quiet;
+    quiet.path = kPolicy;
+    quiet.brokenBody = ContentService::Route::BrokenBody::NeverAnswer;
+    ASSERT_TRUE(service.addRoute(quiet));
+    UserDefaultsStorage::setOpenCount(0);
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kPolicy).size() == 1; }));
+
+    // On the search screen when the outcome comes: the sheet is due, not up.
+    click(findItem(home(), "searchButton"));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        field = top() && top()->objectName() == "screen:search" ? findItem(top(), "searchField") : nullptr;
+        return field && field->hasActiveFocus() && !stack()->property("busy").toBool();
+    }));
+    ASSERT_TRUE(dialogs());
+    clock.advance(MainPageViewModel::kPrivacyTimeout);
+    ASSERT_TRUE(waitUntil([&] { return dialogs()->showPrivacyDialog(); }));
+    EXPECT_FALSE(isOpen(privacyDialog()));
+    EXPECT_TRUE(field->hasActiveFocus());
+    saveShot("privacy-7-due-over-search.png");
+
+    // Return is the search's: the results come and no answer is stored.
+    for (const char c : {'d', 'u', 'n', 'e'})
+        QTest::keyClick(window, c);
+    ASSERT_TRUE(waitUntil([&] { return field->property("text").toString() == "dune"; }));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 2; }));
+    ASSERT_TRUE(router().path()[1].searchResultParams());
+    EXPECT_EQ(router().path()[1].searchResultParams()->keyword, "dune");
+    EXPECT_FALSE(isOpen(privacyDialog()));
+    EXPECT_FALSE(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted).has_value());
+    EXPECT_TRUE(MainPageDialogs::consentNeeded());
+
+    // Back on the home page the sheet is up over the dimmed page, and takes
+    // the Return.
+    router().popToRoot();
+    ASSERT_TRUE(waitUntil([&] { return isOpen(privacyDialog()) && !stack()->property("busy").toBool(); }));
+    QQuickItem* page = findItem(home(), "pageContent");
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isEnabled());
+    EXPECT_TRUE(findItem(home(), "sheetDimmer")->isVisible());
+    saveShot("privacy-8-up-at-home.png");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isClosed(privacyDialog()); }));
+    EXPECT_TRUE(PreferencesStore::standard()->value(UserDefaultsStorage::kPrivacyAccepted).has_value());
+    EXPECT_FALSE(MainPageDialogs::consentNeeded());
+    EXPECT_TRUE(waitUntil([&] { return page->isEnabled(); }));
 }
 
 }  // namespace

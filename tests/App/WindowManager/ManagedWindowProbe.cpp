@@ -1,0 +1,188 @@
+// The application's window under a real window manager: run by the app
+// suite's window-manager test on a display of its own, where openbox manages
+// the windows. Full screen from the player, maximised state and the way back
+// from both leave the window at the size it had, framed and inside the
+// screen, and the placement kept at the end is that size. Both players.
+#include "App/AppComposition.h"
+#include "Core/App/WindowPlacement.h"
+#include "Navigation/AppRouter.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/gui/AppWindowTest.h"
+#include "support/gui/PlaybackChecks.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using testsupport::waitUntil;
+using namespace std::chrono_literals;
+
+constexpr auto kStream = "long/index.m3u8";
+
+std::string describe(const QRect& r)
+{
+    std::ostringstream out;
+    out << r.width() << "x" << r.height() << " at " << r.x() << "," << r.y();
+    return out.str();
+}
+
+class ManagedWindowTest : public guitest::AppWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startService());
+        service.setRoot(QStringLiteral(PELIMORA_NATIVE_PLAYER_MEDIA));
+        ASSERT_TRUE(service.addJson("/api/v4/vexorama/metaSearch/android/channelAll",
+                                    R"({"code":100000,"msg":"success","data":[]})"));
+        storeAnswered(1);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QObject* configurator = window->findChild<QObject*>("windowConfigurator");
+        ASSERT_TRUE(configurator);
+        // Configured, framed by the window manager, and at its first size:
+        // the default one, which every screen of this test holds.
+        ASSERT_TRUE(waitUntil([&] { return configurator->property("configured").toBool(); }));
+        const int bar = qRound(configurator->property("chromeHeight").toReal());
+        ASSERT_GT(bar, 0);
+        ASSERT_TRUE(waitUntil([&] { return managed() && window->size() == QSize(1200, 810 + bar); }))
+            << describe(window->frameGeometry()) << ", frame top " << window->frameMargins().top();
+        normalSize = window->size();
+    }
+
+    // What quitting does before the window goes: the placement is saved.
+    static void quit() { QMetaObject::invokeMethod(qGuiApp, "aboutToQuit", Qt::DirectConnection); }
+
+    bool managed() const { return window->frameMargins().top() > 0; }
+    QRect screen() const { return window->screen()->geometry(); }
+    // At its normal size again, with its title bar, inside the screen.
+    bool backToNormal() const
+    {
+        return window->visibility() == QWindow::Windowed && window->size() == normalSize && managed()
+            && screen().contains(window->frameGeometry());
+    }
+    std::string now() const
+    {
+        std::ostringstream out;
+        out << "window " << describe(window->geometry()) << ", frame " << describe(window->frameGeometry())
+            << ", screen " << describe(screen()) << ", visibility " << window->visibility();
+        return out.str();
+    }
+
+    QSize normalSize;
+};
+
+// A series of one episode on the local service, playing the test stream.
+void serveSeries(LocalContentService& service, const QString& base, const QString& path)
+{
+    const QJsonObject series{
+        {"category", 1},
+        {"name", "Test pattern"},
+        {"websiteParam", "test-pattern"},
+        {"seriesNo", 1},
+        {"currentEpisodeNumber", 1},
+        {"host", QUrl(base).authority()},
+        {"episodeVo", QJsonArray{QJsonObject{{"seriesNo", 1}, {"name", "Episode 1"}}}},
+        {"mediaInfoList", QJsonArray{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + kStream}}}}};
+    const QJsonObject doc{{"locale", "en"}, {"props", QJsonObject{{"pageProps", series}}}};
+    ContentService::Route route;
+    route.method = "GET";
+    route.path = "/" + path + "/1";
+    route.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    route.body = "<!DOCTYPE html><html><body><script id=\"__NEXT_DATA__\" type=\"application/json\">"
+        + QJsonDocument(doc).toJson(QJsonDocument::Compact) + "</script></body></html>";
+    ASSERT_TRUE(service.addRoute(route));
+}
+
+// Both players: the native one with a stream found in a page, and the title
+// player.
+TEST_F(ManagedWindowTest, FullScreenFromEitherPlayerComesBackToTheSameSize)
+{
+    ASSERT_NO_FATAL_FAILURE(serveSeries(service, base, "en/detail/drama/test-pattern"));
+    PlayerParams title;
+    title.source = "zelturo";
+    title.webUrl = base + "en/detail/drama/test-pattern";
+    title.videoTitle = "Test pattern";
+    title.videoType = "tv";
+    title.seasonNo = 1;
+    title.episodeIndex = 1;
+    title.episodeTotal = 1;
+    const struct {
+        const char* screen;
+        AppDestination destination;
+    } players[] = {
+        {"screen:nativePlayer",
+         AppDestination::nativePlayer(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}))},
+        {"screen:player", AppDestination::player(title)},
+    };
+    for (const auto& p : players) {
+        SCOPED_TRACE(p.screen);
+        router().navigate(p.destination);
+        QQuickItem* player = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            player = window->findChild<QQuickItem*>(p.screen);
+            return player && !stack()->property("busy").toBool();
+        }));
+        ASSERT_TRUE(waitUntil([&] { return guitest::framesRendered(player) > 2; }, 20s));
+
+        // Twice: a size taken wrongly the first time shows the second.
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            QTest::keyClick(window, Qt::Key_F);
+            ASSERT_TRUE(waitUntil([&] {
+                return window->visibility() == QWindow::FullScreen && window->geometry() == screen();
+            })) << now();
+            // The title player's Escape hides its controls first; the key
+            // is handled as it is sent.
+            for (int press = 0; press < 3 && window->visibility() == QWindow::FullScreen; ++press)
+                QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+        }
+        router().popToRoot();
+        ASSERT_TRUE(waitUntil([&] { return router().depth() == 0 && !stack()->property("busy").toBool(); }));
+    }
+
+    // The placement kept for the next launch is the normal one.
+    quit();
+    const auto kept = WindowPlacement::load();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->geometry.size(), normalSize);
+    EXPECT_FALSE(kept->maximized);
+}
+
+TEST_F(ManagedWindowTest, MaximisedComesBackToTheSameSize)
+{
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        window->showMaximized();
+        ASSERT_TRUE(waitUntil([&] {
+            return window->visibility() == QWindow::Maximized && window->width() == screen().width();
+        })) << now();
+        window->showNormal();
+        ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+    }
+
+    // Closed while maximised: it opens maximised, over the normal size.
+    window->showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::Maximized; })) << now();
+    quit();
+    const auto kept = WindowPlacement::load();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->geometry.size(), normalSize);
+    EXPECT_TRUE(kept->maximized);
+}
+
+}  // namespace
