@@ -106,7 +106,8 @@ public:
     // engine's error code.
     static QString failureKey(int code);
     // The page's web process is gone (crashed, killed for memory): the
-    // failure overlay says the page stopped working.
+    // failure overlay says the page stopped working until the next load
+    // starts; failures of the load that was running change nothing.
     void renderProcessTerminated(RenderProcessEnd end, int exitCode);
 
     // `text` cut to kMaxLoggedText characters and an ellipsis, for a log
@@ -137,4 +138,5 @@ private:
     ClockSingleShot m_loadTimeout{this};
     std::optional<qint64> m_userInputAt;  // none once taken
     bool m_refusalLogged = false;
+    bool m_pageDied = false;  // since the last load start
 };
