@@ -206,8 +206,6 @@ void WebViewBridge::setAllMediaSuspended(bool suspended)
 {
     if (m_suspended != suspended) {
         m_suspended = suspended;
-        // Frees (or freezes, once hidden) the page's lifecycle first, so the
-        // command below can run.
         emit suspendedChanged();
     }
     postMediaCommand(suspended ? "suspend" : "resume");
