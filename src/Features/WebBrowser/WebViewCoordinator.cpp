@@ -321,6 +321,9 @@ void WebViewCoordinator::loadWithTimeout(const QUrl& url)
     WebViewPort* view = m_viewModel ? m_viewModel->webView() : nullptr;
     if (!view)
         return;
+    // A view that is loading already reports no start for this load, and no
+    // history change with one.
+    m_awaitingStart = !view->isLoading();
     view->load(url);
     m_loadTimeout.start(m_clock, kLoadTimeout, [this] {
         // The server took the request and never answered: the load is given
@@ -343,6 +346,7 @@ void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
     if (!target.isEmpty() && !isNavigable(target))
         return;
     m_pageDied = false;
+    m_awaitingStart = false;
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
     dlog(LogCategory::web,
@@ -352,6 +356,13 @@ void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
 void WebViewCoordinator::pageCommitted()
 {
     endLoadTimeout();
+}
+
+void WebViewCoordinator::historyChanged()
+{
+    // The change that comes with the start is not the commit.
+    if (m_loadTimeout.isActive() && !m_awaitingStart)
+        pageCommitted();
 }
 
 void WebViewCoordinator::loadFinished(const QString& url)

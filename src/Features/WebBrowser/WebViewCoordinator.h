@@ -93,9 +93,13 @@ public:
     // A main-frame load starts; `target` is where it goes (empty: unknown).
     // A navigation that is refused anyway changes nothing.
     void loadStarted(const QString& url, const QUrl& target = {});
-    // The page's document is in place (it has its title): the time limit
-    // of the load no longer applies.
+    // The page's document is in place: the time limit of the load no
+    // longer applies.
     void pageCommitted();
+    // The engine's history changed. It does so as a load starts (just
+    // before the start is reported, unless the view was loading already)
+    // and as the page commits, whatever its title.
+    void historyChanged();
     void loadFinished(const QString& url);
     // `siteAnswered`: the failure is an HTTP status of a page the site sent
     // (a 404 page, a 503 challenge), which is shown as it is and ends its
@@ -139,4 +143,5 @@ private:
     std::optional<qint64> m_userInputAt;  // none once taken
     bool m_refusalLogged = false;
     bool m_pageDied = false;  // since the last load start
+    bool m_awaitingStart = false;  // the time-limited load has not reported its start
 };

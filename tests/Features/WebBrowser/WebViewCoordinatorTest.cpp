@@ -519,6 +519,51 @@ TEST_F(CoordinatorTest, ALoadWithoutAnAnswerEndsAsTimedOutAfterItsLimit)
     }
 }
 
+// The engine changes its history as a load starts (reported just before the
+// start) and as the page commits, whatever its title: only the commit ends
+// the limit. A view that was loading already reports neither start nor the
+// change that comes with one.
+TEST_F(CoordinatorTest, TheLimitEndsWhenThePageCommitsWhateverItsTitle)
+{
+    ManualClock clock;
+    coordinator.setClock(&clock);
+    webtest::FakeWebView view;
+    view.titleValue = QStringLiteral("Same title");
+    model.attach(&view);
+    settle();
+
+    struct Case {
+        const char* name;
+        bool loadingBefore;  // the view is busy with the page before
+        std::function<void()> events;  // what the engine reports before the limit
+        bool timedOut;
+    };
+    const auto start = [&] { coordinator.loadStarted(QStringLiteral("https://a.test/"), QUrl("https://a.test/")); };
+    const auto history = [&] { coordinator.historyChanged(); };
+    const QList<Case> cases = {
+        {"starts and never commits", false, [&] { history(), start(); }, true},
+        {"starts and commits", false, [&] { history(), start(), history(); }, false},
+        {"commits while the page before was loading", true, [&] { history(); }, false},
+        {"is still before its start", false, [&] { history(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setLoadFailedMessage(std::nullopt);
+        view.loading = c.loadingBefore;
+        view.calls.clear();
+        coordinator.loadWithTimeout(QUrl("https://a.test/"));
+        view.loading = true;
+        c.events();
+        clock.advance(WebViewCoordinator::kLoadTimeout);
+        EXPECT_EQ(view.calls.contains("stop"), c.timedOut);
+        EXPECT_EQ(model.hasLoadFailure(), c.timedOut);
+        // A history change with no time-limited load running does nothing.
+        coordinator.historyChanged();
+        clock.advance(WebViewCoordinator::kLoadTimeout);
+        EXPECT_EQ(model.hasLoadFailure(), c.timedOut);
+    }
+}
+
 // The engine goes on reporting the load the dead process was running (a
 // failure with code 0, a time-out still counting): none of it replaces the
 // death notice or writes a line. The next load starts afresh.

@@ -978,6 +978,59 @@ TEST_F(WebBrowserViewTest, ANewWindowsPageWithoutAnAnswerEndsAfterTheLimit)
     browser()->coordinator()->setClock(nullptr);
 }
 
+// A page opened in place with the title of the page before (here the same
+// page again) whose load stays open past the limit (an image that never
+// comes) has answered: it is not stopped or shown as failed, whether the page
+// before had finished loading or not.
+TEST_F(WebBrowserViewTest, APageWithThePreviousPagesTitleThatKeepsLoadingIsNotTimedOut)
+{
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    answer("/tests/never", 200, "never sent", LocalContentService::Route::BrokenBody::NeverAnswer);
+    const QByteArray finished = "<title>Same title</title><p>Same title</p>";
+    const QByteArray hanging = finished + "<img src=\"never\">";
+    for (const bool firstFinishes : {true, false}) {
+        SCOPED_TRACE(firstFinishes ? "after a finished page" : "while the page before still loads");
+        const QString path = QStringLiteral("/tests/same-title-%1").arg(firstFinishes);
+        answer(path, 200, hanging);
+        if (firstFinishes) {
+            // Only the first request gets the page that finishes.
+            LocalContentService::Route once;
+            once.path = path;
+            once.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            once.body = finished;
+            once.times = 1;
+            ASSERT_TRUE(service.addRoute(once));
+        }
+        router().navigate(AppDestination::webBrowser(base + path.mid(1), "Same"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Same title"; }, 30s));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return state->isLoading() != firstFinishes; }, 30s));
+        ASSERT_TRUE(settled());
+        const qsizetype stalled = service.requestsTo("/tests/never").size();
+
+        ManualClock clock;
+        browser()->coordinator()->setClock(&clock);
+        browser()->coordinator()->noteUserInput();
+        QQuickItem* view = findItem(screen("webBrowser"), "webView");
+        QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "window.open(location.href, '_blank')"));
+        // The new document asks for its image: it is in place.
+        ASSERT_TRUE(waitUntil(
+            [&] { return service.requestsTo(path).size() == 2 && service.requestsTo("/tests/never").size() > stalled; },
+            30s));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(state->pageTitle(), "Same title");
+        EXPECT_TRUE(state->isLoading());
+        clock.advance(WebViewCoordinator::kLoadTimeout + std::chrono::seconds(1));
+        QTest::qWait(200);
+        EXPECT_FALSE(state->hasLoadFailure()) << state->loadFailedText().toStdString();
+        EXPECT_TRUE(state->isLoading());
+        EXPECT_FALSE(findItem(screen("webBrowser"), "loadErrorOverlay")->isVisible());
+        browser()->coordinator()->setClock(nullptr);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+}
+
 TEST_F(WebBrowserViewTest, AScriptPlayersRelativePlaylistIsFoundAndPlaysNatively)
 {
     if (!QFile::exists(QStringLiteral(PELIMORA_BROWSER_SITE "/vendor/hls.min.js")))
