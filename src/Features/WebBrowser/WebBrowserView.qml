@@ -27,6 +27,22 @@ Page {
     // the model puts the window in full screen and back.
     readonly property bool pageFullScreen: screenModel.pageFullScreen
 
+    // Under another screen (the native player, the search screen) the page
+    // stays shown to the web engine, only out of sight and out of reach:
+    // with this engine, the web process of a hidden view cannot end (killed
+    // for memory, crashed) without taking the whole program with it.
+    readonly property bool covered: StackView.status === StackView.Inactive && StackView.view !== null
+        && StackView.index >= 0 && StackView.index < StackView.view.depth - 1
+        && StackView.view.get(StackView.index, StackView.DontLoad) === page
+    enabled: !covered
+    onCoveredChanged: keepShownWhileCovered()
+    onVisibleChanged: keepShownWhileCovered()
+    function keepShownWhileCovered() {
+        // The stack hides a screen once another one has come over it.
+        if (covered && !visible)
+            visible = true
+    }
+
     title: screenModel.navigationTitle
     // The window's title while this screen is on top (see ContentView).
     readonly property string windowTitle: screenModel.navigationTitle
@@ -130,8 +146,11 @@ Page {
     }
 
     ColumnLayout {
+        objectName: "browserContent"
         anchors.fill: parent
         spacing: 0
+        // Not drawn while covered.
+        opacity: page.covered ? 0 : 1
 
         // 1. The navigation bar.
         RowLayout {

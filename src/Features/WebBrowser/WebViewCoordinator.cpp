@@ -321,6 +321,9 @@ void WebViewCoordinator::loadWithTimeout(const QUrl& url)
     WebViewPort* view = m_viewModel ? m_viewModel->webView() : nullptr;
     if (!view)
         return;
+    // A view that is loading already reports no start for this load, and no
+    // history change with one.
+    m_awaitingStart = !view->isLoading();
     view->load(url);
     m_loadTimeout.start(m_clock, kLoadTimeout, [this] {
         // The server took the request and never answered: the load is given
@@ -342,6 +345,8 @@ void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
     // happen: a refused one (tel:, a custom scheme, mailto:) leaves no trace.
     if (!target.isEmpty() && !isNavigable(target))
         return;
+    m_pageDied = false;
+    m_awaitingStart = false;
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
     dlog(LogCategory::web,
@@ -351,6 +356,13 @@ void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
 void WebViewCoordinator::pageCommitted()
 {
     endLoadTimeout();
+}
+
+void WebViewCoordinator::historyChanged()
+{
+    // The change that comes with the start is not the commit.
+    if (m_loadTimeout.isActive() && !m_awaitingStart)
+        pageCommitted();
 }
 
 void WebViewCoordinator::loadFinished(const QString& url)
@@ -363,6 +375,10 @@ void WebViewCoordinator::loadFinished(const QString& url)
 void WebViewCoordinator::loadFailed(int code, const QString& description, bool siteAnswered)
 {
     endLoadTimeout();
+    // The engine reports the load the dead process was running as failed
+    // (code 0) after the death notice, which stays the last word.
+    if (m_pageDied)
+        return;
     // A page the site sent with an error status (a 404 page, a 503
     // challenge) is a page that loaded: it is shown as it is.
     if (siteAnswered) {
@@ -413,6 +429,9 @@ QString WebViewCoordinator::failureKey(int code)
 void WebViewCoordinator::renderProcessTerminated(RenderProcessEnd end, int exitCode)
 {
     // The view stays blank until reloaded: say so, with the reload at hand.
+    // Nothing of the load it was running can fail or time out any more.
+    endLoadTimeout();
+    m_pageDied = true;
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(QStringLiteral("The page stopped working"));
     static const char* const names[] = {"normal", "abnormal", "crashed", "killed"};

@@ -93,9 +93,13 @@ public:
     // A main-frame load starts; `target` is where it goes (empty: unknown).
     // A navigation that is refused anyway changes nothing.
     void loadStarted(const QString& url, const QUrl& target = {});
-    // The page's document is in place (it has its title): the time limit
-    // of the load no longer applies.
+    // The page's document is in place: the time limit of the load no
+    // longer applies.
     void pageCommitted();
+    // The engine's history changed. It does so as a load starts (just
+    // before the start is reported, unless the view was loading already)
+    // and as the page commits, whatever its title.
+    void historyChanged();
     void loadFinished(const QString& url);
     // `siteAnswered`: the failure is an HTTP status of a page the site sent
     // (a 404 page, a 503 challenge), which is shown as it is and ends its
@@ -106,7 +110,8 @@ public:
     // engine's error code.
     static QString failureKey(int code);
     // The page's web process is gone (crashed, killed for memory): the
-    // failure overlay says the page stopped working.
+    // failure overlay says the page stopped working until the next load
+    // starts; failures of the load that was running change nothing.
     void renderProcessTerminated(RenderProcessEnd end, int exitCode);
 
     // `text` cut to kMaxLoggedText characters and an ellipsis, for a log
@@ -137,4 +142,6 @@ private:
     ClockSingleShot m_loadTimeout{this};
     std::optional<qint64> m_userInputAt;  // none once taken
     bool m_refusalLogged = false;
+    bool m_pageDied = false;  // since the last load start
+    bool m_awaitingStart = false;  // the time-limited load has not reported its start
 };

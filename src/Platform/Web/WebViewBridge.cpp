@@ -3,6 +3,7 @@
 #include "Core/AdBlock/ContentRuleTarget.h"
 #include "Features/WebBrowser/WebViewCoordinator.h"
 
+#include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -12,12 +13,20 @@ WebViewBridge::WebViewBridge(QObject* parent)
     : WebViewPort(parent)
 { }
 
+QAbstractItemModel* WebViewBridge::historyModel(QObject* view)
+{
+    auto* history = view->property("history").value<QObject*>();
+    return history ? history->property("items").value<QAbstractItemModel*>() : nullptr;
+}
+
 void WebViewBridge::setView(QObject* view)
 {
     if (m_view == view)
         return;
     if (m_view) {
         disconnect(m_view, nullptr, this, nullptr);
+        if (QAbstractItemModel* history = historyModel(m_view))
+            disconnect(history, nullptr, this, nullptr);
         unwatchInput(qobject_cast<QQuickItem*>(m_view.data()));
     }
     m_view = view;
@@ -29,8 +38,10 @@ void WebViewBridge::setView(QObject* view)
         connectNotice("canGoForward", SIGNAL(canGoForwardChanged()));
         connectNotice("loadProgress", SIGNAL(estimatedProgressChanged()));
         connectNotice("loading", SIGNAL(loadingChanged()));
-        // A title comes only with a document: the page has answered.
-        connect(view, SIGNAL(titleChanged()), this, SLOT(pageAnswered()));
+        // The engine resets its history models as a load starts and as
+        // its page commits, whether or not the title changes.
+        if (QAbstractItemModel* history = historyModel(view))
+            connect(history, &QAbstractItemModel::modelReset, this, &WebViewBridge::historyChanged);
         // A list added before the view was there.
         if (ContentRuleTarget* target = ContentRuleTarget::of(view); target && m_ruleList)
             target->install(m_ruleList);
@@ -206,8 +217,6 @@ void WebViewBridge::setAllMediaSuspended(bool suspended)
 {
     if (m_suspended != suspended) {
         m_suspended = suspended;
-        // Frees (or freezes, once hidden) the page's lifecycle first, so the
-        // command below can run.
         emit suspendedChanged();
     }
     postMediaCommand(suspended ? "suspend" : "resume");
@@ -242,10 +251,10 @@ void WebViewBridge::loadStarted(const QUrl& target)
         m_coordinator->loadStarted(url(), target);
 }
 
-void WebViewBridge::pageAnswered()
+void WebViewBridge::historyChanged()
 {
     if (m_coordinator)
-        m_coordinator->pageCommitted();
+        m_coordinator->historyChanged();
 }
 
 void WebViewBridge::loadFinished()

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QAbstractItemModel;
+
 class QQuickItem;
 
 #include "Features/WebBrowser/WebViewCoordinator.h"
@@ -77,7 +79,7 @@ signals:
     void suspendedChanged();
 
 private slots:
-    void pageAnswered();
+    void historyChanged();
     void childrenChanged();
 
 protected:
@@ -89,6 +91,8 @@ private:
     void watchInput(QQuickItem* item);
     void unwatchInput(QQuickItem* item);
     void connectNotice(const char* property, const char* signal);
+    // The view's history list, which the engine resets as it changes.
+    static QAbstractItemModel* historyModel(QObject* view);
     void postMediaCommand(const char* command);
 
     QPointer<QObject> m_view;

@@ -519,6 +519,95 @@ TEST_F(CoordinatorTest, ALoadWithoutAnAnswerEndsAsTimedOutAfterItsLimit)
     }
 }
 
+// The engine changes its history as a load starts (reported just before the
+// start) and as the page commits, whatever its title: only the commit ends
+// the limit. A view that was loading already reports neither start nor the
+// change that comes with one.
+TEST_F(CoordinatorTest, TheLimitEndsWhenThePageCommitsWhateverItsTitle)
+{
+    ManualClock clock;
+    coordinator.setClock(&clock);
+    webtest::FakeWebView view;
+    view.titleValue = QStringLiteral("Same title");
+    model.attach(&view);
+    settle();
+
+    struct Case {
+        const char* name;
+        bool loadingBefore;  // the view is busy with the page before
+        std::function<void()> events;  // what the engine reports before the limit
+        bool timedOut;
+    };
+    const auto start = [&] { coordinator.loadStarted(QStringLiteral("https://a.test/"), QUrl("https://a.test/")); };
+    const auto history = [&] { coordinator.historyChanged(); };
+    const QList<Case> cases = {
+        {"starts and never commits", false, [&] { history(), start(); }, true},
+        {"starts and commits", false, [&] { history(), start(), history(); }, false},
+        {"commits while the page before was loading", true, [&] { history(); }, false},
+        {"is still before its start", false, [&] { history(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setLoadFailedMessage(std::nullopt);
+        view.loading = c.loadingBefore;
+        view.calls.clear();
+        coordinator.loadWithTimeout(QUrl("https://a.test/"));
+        view.loading = true;
+        c.events();
+        clock.advance(WebViewCoordinator::kLoadTimeout);
+        EXPECT_EQ(view.calls.contains("stop"), c.timedOut);
+        EXPECT_EQ(model.hasLoadFailure(), c.timedOut);
+        // A history change with no time-limited load running does nothing.
+        coordinator.historyChanged();
+        clock.advance(WebViewCoordinator::kLoadTimeout);
+        EXPECT_EQ(model.hasLoadFailure(), c.timedOut);
+    }
+}
+
+// The engine goes on reporting the load the dead process was running (a
+// failure with code 0, a time-out still counting): none of it replaces the
+// death notice or writes a line. The next load starts afresh.
+TEST_F(CoordinatorTest, APageDeathIsTheLastWordOnItsLoad)
+{
+    ManualClock clock;
+    coordinator.setClock(&clock);
+    webtest::FakeWebView view;
+    model.attach(&view);
+    settle();
+
+    struct Case {
+        const char* name;
+        std::function<void()> after;  // what the engine reports after the death
+    };
+    const QList<Case> cases = {
+        {"the load fails with code 0", [&] { coordinator.loadFailed(0, QString()); }},
+        {"the load fails with a reason", [&] { coordinator.loadFailed(-102, QStringLiteral("refused")); }},
+        {"the load's limit passes", [&] { clock.advance(WebViewCoordinator::kLoadTimeout); }},
+        {"the load is stopped", [&] { coordinator.loadFailed(WebViewCoordinator::kCancelledLoadCode, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.calls.clear();
+        coordinator.loadWithTimeout(QUrl("https://a.test/"));
+        coordinator.loadStarted(QStringLiteral("https://a.test/"), QUrl("https://a.test/"));
+        testsupport::LogCapture capture;
+        coordinator.renderProcessTerminated(WebViewCoordinator::RenderProcessEnd::killed, 9);
+        c.after();
+        clock.advance(WebViewCoordinator::kLoadTimeout);
+        EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The page stopped working"));
+        EXPECT_EQ(logLines(capture), QStringList{QStringLiteral("WEB E 网页进程已终止: killed (退出码 9)")});
+        EXPECT_EQ(view.calls, QStringList{"load https://a.test/"});
+
+        // Retry: a new load clears the notice, and its own failure shows.
+        coordinator.loadStarted(QStringLiteral("https://a.test/"), QUrl("https://a.test/"));
+        EXPECT_EQ(model.loadFailedMessage(), std::nullopt);
+        coordinator.loadFailed(0, QStringLiteral("gone"));
+        EXPECT_EQ(model.loadFailedMessage(), QStringLiteral("The page could not be reached."));
+        EXPECT_TRUE(logLines(capture).contains(QStringLiteral("WEB E 加载失败: 0 gone")));
+        model.setLoadFailedMessage(std::nullopt);
+    }
+}
+
 TEST(PageScripts, TheChannelScriptWritesThePrefixTheCoordinatorReads)
 {
     QFile file(QStringLiteral(PELIMORA_TEST_FIXTURES "/../../src/Platform/Web/Engine/scripts/MessageChannel.js"));

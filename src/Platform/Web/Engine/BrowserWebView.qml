@@ -11,15 +11,12 @@ WebEngineView {
 
     // The screen's WebViewBridge.
     property QtObject bridge
-    // While true and hidden behind another screen, the page is frozen.
-    readonly property bool frozen: bridge !== null && bridge.suspended && !visible
 
     profile: BrowserProfile.profile
     settings.javascriptEnabled: true
     settings.playbackRequiresUserGesture: false
     settings.fullScreenSupportEnabled: true
     settings.errorPageEnabled: false
-    lifecycleState: frozen ? WebEngineView.Frozen : WebEngineView.Active
 
     // This view's own ad-block list.
     WebViewRules {

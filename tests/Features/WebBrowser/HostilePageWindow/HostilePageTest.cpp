@@ -400,42 +400,76 @@ TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
 }
 
 // The page's web process dies (here killed, as the system does when memory
-// runs out): instead of a blank page the failure overlay says the page
-// stopped working, in the user's language, and Retry brings it back.
+// runs out), after its load or while it still runs: instead of a blank page
+// the failure overlay says the page stopped working, in the user's language,
+// and nothing the engine reports of the dead load changes that; Retry brings
+// the page back.
 TEST_F(HostilePageTest, APageWhoseProcessDiesSaysSoAndReloads)
 {
-    const QString page = on(kPublicHost, "hostile/opened.html");
-    for (const auto& [apiCode, shot] : {std::pair{"ar", "browser-page-died-ar.png"},
-                                        {"zh_CN", "browser-page-died-zh.png"},
-                                        {"en", "browser-page-died-en.png"}}) {
-        SCOPED_TRACE(apiCode);
+    // The same page with an image that never comes: its load stays open.
+    LocalContentService::Route never;
+    never.path = QStringLiteral("/hostile/never.png");
+    never.brokenBody = LocalContentService::Route::BrokenBody::NeverAnswer;
+    ASSERT_TRUE(service.addRoute(never));
+    LocalContentService::Route loading;
+    loading.path = QStringLiteral("/hostile/loading.html");
+    loading.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    loading.body = "<!doctype html><title>Opened</title><p>Still loading.</p><img src=\"never.png\">";
+    ASSERT_TRUE(service.addRoute(loading));
+
+    struct Case {
+        const char* apiCode;
+        const char* shot;  // empty: none
+        bool stillLoading;
+    };
+    const Case cases[] = {
+        {"ar", "browser-page-died-ar.png", false},    {"ar", "", true},
+        {"zh_CN", "browser-page-died-zh.png", false}, {"zh_CN", "", true},
+        {"en", "browser-page-died-en.png", false},    {"en", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.apiCode) + (c.stillLoading ? " while loading" : " after loading"));
+        const QString path
+            = c.stillLoading ? QStringLiteral("/hostile/loading.html") : QStringLiteral("/hostile/opened.html");
         testsupport::LogCapture capture;
-        LocalizationManager::shared().selectApiCode(apiCode);
-        router().navigate(AppDestination::webBrowser(page, "Opened"));
+        LocalizationManager::shared().selectApiCode(c.apiCode);
+        const qsizetype stalled = service.requestsTo(never.path).size();
+        router().navigate(AppDestination::webBrowser(on(kPublicHost, path.mid(1)), "Opened"));
         ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Opened"; }, 30s));
-        ASSERT_TRUE(settled());
         WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return c.stillLoading ? state->isLoading() && service.requestsTo(never.path).size() > stalled
+                                      : !state->isLoading();
+            },
+            30s));
+        ASSERT_TRUE(settled());
         QQuickItem* view = webView();
         const qint64 pid = view->property("renderProcessPid").toLongLong();
         ASSERT_GT(pid, 0);
-        const int loads = service.requestsTo("/hostile/opened.html").size();
+        const qsizetype loads = service.requestsTo(path).size();
 
         ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
         ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
+        // The engine's last reports of the dead load have come.
+        ASSERT_TRUE(waitUntil([&] { return !state->isLoading(); }, 30s));
         QQuickItem* overlay = findItem(screen("webBrowser"), "loadErrorOverlay");
         ASSERT_TRUE(overlay);
         EXPECT_TRUE(overlay->isVisible());
         QQuickItem* text = findItem(screen("webBrowser"), "loadErrorText");
         ASSERT_TRUE(text);
         EXPECT_EQ(text->property("text").toString(), L::s("The page stopped working"));
-        if (QString(apiCode) == "en")
+        if (QString(c.apiCode) == "en")
             EXPECT_EQ(text->property("text").toString(), "The page stopped working");
         else
             EXPECT_NE(text->property("text").toString(), "The page stopped working");
         EXPECT_EQ(countLogged(capture, QStringLiteral("网页进程已终止: ")), 1)
             << capture.lines().join("\n").toStdString();
-        QTest::qWait(300);
-        saveShot(shot);
+        EXPECT_EQ(countLogged(capture, QStringLiteral("加载失败: ")), 0) << capture.lines().join("\n").toStdString();
+        if (*c.shot) {
+            QTest::qWait(300);
+            saveShot(c.shot);
+        }
 
         // Retry loads the page again in a new process.
         click(findItem(screen("webBrowser"), "retryButton"));
@@ -443,8 +477,8 @@ TEST_F(HostilePageTest, APageWhoseProcessDiesSaysSoAndReloads)
         ASSERT_TRUE(waitUntil(
             [&] {
                 const qint64 now = view->property("renderProcessPid").toLongLong();
-                return now > 0 && now != pid && service.requestsTo("/hostile/opened.html").size() > loads
-                    && state->pageTitle() == "Opened" && !state->isLoading();
+                return now > 0 && now != pid && service.requestsTo(path).size() > loads
+                    && state->pageTitle() == "Opened" && state->isLoading() == c.stillLoading;
             },
             30s));
         EXPECT_FALSE(state->hasLoadFailure());

@@ -32,6 +32,7 @@
 #include "support/gui/AppWindowTest.h"
 
 #include <QFile>
+#include <csignal>
 #include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -354,12 +355,15 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     EXPECT_TRUE(browser()->suspendedForNative());
     EXPECT_TRUE(bridge()->suspended());
 
-    // Hidden behind the player, the page is frozen.
+    // Behind the player, the page is out of sight and reach but still shown
+    // to the engine, whose hidden views cannot lose their web process safely.
     QQuickItem* view = findItem(screen("webBrowser"), "webView");
     ASSERT_TRUE(view);
     constexpr int kActive = 0;
-    constexpr int kFrozen = 1;
-    ASSERT_TRUE(waitUntil([&] { return view->property("lifecycleState").toInt() == kFrozen; }));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_EQ(findItem(screen("webBrowser"), "browserContent")->opacity(), 0);
 
     auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
     ASSERT_TRUE(player);
@@ -374,6 +378,75 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     EXPECT_FALSE(browser()->suspendedForNative());
     EXPECT_FALSE(bridge()->suspended());
     EXPECT_TRUE(waitUntil([&] { return view->property("lifecycleState").toInt() == kActive; }));
+}
+
+// The page's web process dies (killed, as the system does when memory runs
+// out) while another screen covers the browser: the program lives on, the
+// native player keeps playing, and back on the browser the overlay says the
+// page stopped working; Retry brings the page back in a new process.
+TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShownAgain)
+{
+    for (const auto& [cover, item] : {std::pair{"nativePlayer", "playItem"}, {"search", "searchItem"}}) {
+        SCOPED_TRACE(cover);
+        testsupport::LogCapture capture;
+        router().navigate(AppDestination::webBrowser(base + "browser/index.html", "Demo"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasNativePlayableVideo(); }, 30s));
+        ASSERT_TRUE(waitUntil([&] { return !browser()->viewModel()->isLoading(); }, 30s));
+        ASSERT_TRUE(settled());
+        QQuickItem* page = screen("webBrowser");
+        WebBrowserViewModel* state = browser()->viewModel();
+        QQuickItem* view = findItem(page, "webView");
+        ASSERT_TRUE(view);
+        const qint64 pid = view->property("renderProcessPid").toLongLong();
+        ASSERT_GT(pid, 0);
+        const QString title = state->pageTitle();
+        const qsizetype loads = service.requestsTo("/browser/index.html").size();
+
+        click(findItem(page, item));
+        ASSERT_TRUE(waitUntil([&] { return screen(cover) != nullptr; }));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_FALSE(view->isEnabled());
+        EXPECT_EQ(findItem(page, "browserContent")->opacity(), 0);
+        NativePlayerScreenModel* player = screen(cover)->property("screenModel").value<NativePlayerScreenModel*>();
+        if (player)
+            ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
+        EXPECT_EQ(state->loadFailedText(), "The page stopped working");
+        ASSERT_NE(screen(cover), nullptr);
+        EXPECT_EQ(stack()->property("currentItem").value<QQuickItem*>(), screen(cover));
+        if (player) {
+            const double at = player->playerManager()->currentPosition();
+            EXPECT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > at + 0.3; }, 30s));
+        }
+
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen(cover) == nullptr; }));
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(screen("webBrowser"), page);
+        QQuickItem* overlay = findItem(page, "loadErrorOverlay");
+        ASSERT_TRUE(overlay);
+        EXPECT_TRUE(overlay->isVisible());
+        EXPECT_EQ(findItem(page, "loadErrorText")->property("text").toString(), "The page stopped working");
+        EXPECT_TRUE(view->isEnabled());
+        if (player)
+            saveShot("browser-page-died-under-player.png");
+
+        click(findItem(page, "retryButton"));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const qint64 now = view->property("renderProcessPid").toLongLong();
+                return now > 0 && now != pid && service.requestsTo("/browser/index.html").size() > loads
+                    && state->pageTitle() == title && !state->isLoading();
+            },
+            30s));
+        EXPECT_FALSE(state->hasLoadFailure());
+        EXPECT_FALSE(overlay->isVisible());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
 }
 
 TEST_F(WebBrowserViewTest, APagesFullScreenControlHandsOffFromThePagesPosition)
@@ -903,6 +976,59 @@ TEST_F(WebBrowserViewTest, ANewWindowsPageWithoutAnAnswerEndsAfterTheLimit)
     EXPECT_TRUE(waitUntil([&] { return !state->isLoading(); }));
     EXPECT_TRUE(findItem(screen("webBrowser"), "loadErrorOverlay")->isVisible());
     browser()->coordinator()->setClock(nullptr);
+}
+
+// A page opened in place with the title of the page before (here the same
+// page again) whose load stays open past the limit (an image that never
+// comes) has answered: it is not stopped or shown as failed, whether the page
+// before had finished loading or not.
+TEST_F(WebBrowserViewTest, APageWithThePreviousPagesTitleThatKeepsLoadingIsNotTimedOut)
+{
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    answer("/tests/never", 200, "never sent", LocalContentService::Route::BrokenBody::NeverAnswer);
+    const QByteArray finished = "<title>Same title</title><p>Same title</p>";
+    const QByteArray hanging = finished + "<img src=\"never\">";
+    for (const bool firstFinishes : {true, false}) {
+        SCOPED_TRACE(firstFinishes ? "after a finished page" : "while the page before still loads");
+        const QString path = QStringLiteral("/tests/same-title-%1").arg(firstFinishes);
+        answer(path, 200, hanging);
+        if (firstFinishes) {
+            // Only the first request gets the page that finishes.
+            LocalContentService::Route once;
+            once.path = path;
+            once.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            once.body = finished;
+            once.times = 1;
+            ASSERT_TRUE(service.addRoute(once));
+        }
+        router().navigate(AppDestination::webBrowser(base + path.mid(1), "Same"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Same title"; }, 30s));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return state->isLoading() != firstFinishes; }, 30s));
+        ASSERT_TRUE(settled());
+        const qsizetype stalled = service.requestsTo("/tests/never").size();
+
+        ManualClock clock;
+        browser()->coordinator()->setClock(&clock);
+        browser()->coordinator()->noteUserInput();
+        QQuickItem* view = findItem(screen("webBrowser"), "webView");
+        QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "window.open(location.href, '_blank')"));
+        // The new document asks for its image: it is in place.
+        ASSERT_TRUE(waitUntil(
+            [&] { return service.requestsTo(path).size() == 2 && service.requestsTo("/tests/never").size() > stalled; },
+            30s));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(state->pageTitle(), "Same title");
+        EXPECT_TRUE(state->isLoading());
+        clock.advance(WebViewCoordinator::kLoadTimeout + std::chrono::seconds(1));
+        QTest::qWait(200);
+        EXPECT_FALSE(state->hasLoadFailure()) << state->loadFailedText().toStdString();
+        EXPECT_TRUE(state->isLoading());
+        EXPECT_FALSE(findItem(screen("webBrowser"), "loadErrorOverlay")->isVisible());
+        browser()->coordinator()->setClock(nullptr);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
 }
 
 TEST_F(WebBrowserViewTest, AScriptPlayersRelativePlaylistIsFoundAndPlaysNatively)
