@@ -103,8 +103,9 @@ private:
                 return answerAndClose(client, "HTTP/1.1 400 Bad Request");
             // The media layer sends its credentials only once it is asked.
             if (!request->authorized)
-                return answerAndClose(client, "HTTP/1.1 407 Proxy Authentication Required\r\n"
-                                              "Proxy-Authenticate: Basic realm=\"pelimora\"");
+                return answerAndClose(client,
+                                      "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                      "Proxy-Authenticate: Basic realm=\"pelimora\"");
             check(client, *request, rest);
         });
     }
@@ -182,8 +183,8 @@ private:
             if (addresses.isEmpty() || reached > request.reach) {
                 if (!addresses.isEmpty() && onRefused)
                     onRefused(target);
-                return answerAndClose(guard, addresses.isEmpty() ? "HTTP/1.1 502 Bad Gateway"
-                                                                 : "HTTP/1.1 403 Forbidden");
+                return answerAndClose(guard,
+                                      addresses.isEmpty() ? "HTTP/1.1 502 Bad Gateway" : "HTTP/1.1 403 Forbidden");
             }
             connectUpstream(guard, request, rest, addresses);
         };
@@ -242,13 +243,15 @@ CheckingProxy::CheckingProxy(QObject* parent)
     m_token = (QByteArray::number(a, 16) + QByteArray::number(b, 16));
     m_worker = new Worker(m_token);
     m_worker->onRefused = [this](const QString& target) {
-        QMetaObject::invokeMethod(this, [this, target] { emit refused(target); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, target] { emit refused(target); }, Qt::QueuedConnection);
     };
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.setObjectName(QStringLiteral("Pelimora proxy"));
     m_thread.start();
-    QMetaObject::invokeMethod(m_worker, [this] { m_port = m_worker->listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [this] { m_port = m_worker->listen(); }, Qt::BlockingQueuedConnection);
 }
 
 CheckingProxy::~CheckingProxy()

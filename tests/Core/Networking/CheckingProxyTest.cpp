@@ -108,8 +108,7 @@ TEST_F(CheckingProxyTest, OnlyRequestsWithinTheirReachGoThrough)
         const char* status;  // the answer's status line starts with this
         bool reachesService;
     } cases[] = {
-        {"a public name", head("GET " + target("pub.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 200",
-         true},
+        {"a public name", head("GET " + target("pub.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 200", true},
         {"a public address as written", head("GET " + target("127.0.0.1") + " HTTP/1.1", Scope::publicNetwork),
          "HTTP/1.1 200", true},
         {"a name with one private address among its addresses",
@@ -120,17 +119,17 @@ TEST_F(CheckingProxyTest, OnlyRequestsWithinTheirReachGoThrough)
          head("GET " + target("nat64.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403", false},
         {"a name in the shared address space", head("GET " + target("cgnat.test") + " HTTP/1.1", Scope::publicNetwork),
          "HTTP/1.1 403", false},
-        {"a private address as written", head("GET http://10.0.0.1:" + port + "/sub.srt HTTP/1.1", Scope::publicNetwork),
-         "HTTP/1.1 403", false},
+        {"a private address as written",
+         head("GET http://10.0.0.1:" + port + "/sub.srt HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403", false},
         {"a loose private address", head("GET http://0xa.1:" + port + "/sub.srt HTTP/1.1", Scope::publicNetwork),
          "HTTP/1.1 403", false},
         {"a name that resolves to nothing", head("GET " + target("none.test") + " HTTP/1.1", Scope::localMachine),
          "HTTP/1.1 502", false},
-        {"a tunnel to a private address", head("CONNECT 10.0.0.1:443 HTTP/1.1", Scope::publicNetwork),
-         "HTTP/1.1 403", false},
+        {"a tunnel to a private address", head("CONNECT 10.0.0.1:443 HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403",
+         false},
         {"no credentials", head("GET " + target("pub.test") + " HTTP/1.1", std::nullopt), "HTTP/1.1 407", false},
-        {"another token", head("GET " + target("pub.test") + " HTTP/1.1", Scope::localMachine, "guess"),
-         "HTTP/1.1 407", false},
+        {"another token", head("GET " + target("pub.test") + " HTTP/1.1", Scope::localMachine, "guess"), "HTTP/1.1 407",
+         false},
         {"not a proxy request", head("GET /sub.srt HTTP/1.1", Scope::localMachine), "HTTP/1.1 400", false},
         {"another scheme", head("GET ftp://127.0.0.1/sub.srt HTTP/1.1", Scope::localMachine), "HTTP/1.1 400", false},
     };
@@ -155,7 +154,8 @@ TEST_F(CheckingProxyTest, TheSystemResolverDecidesWhereANameLeads)
     ASSERT_TRUE(testsupport::waitUntil([&] { return refused.size() == 1; }));
     EXPECT_EQ(refused.first().first().toString(), QStringLiteral("localhost:%1").arg(service.baseUrl().port()));
 
-    EXPECT_TRUE(exchange(head("GET " + target("localhost") + " HTTP/1.1", Scope::localMachine)).startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(
+        exchange(head("GET " + target("localhost") + " HTTP/1.1", Scope::localMachine)).startsWith("HTTP/1.1 200"));
 }
 
 // A tunnel carries the bytes both ways once its target is allowed; the
@@ -170,8 +170,8 @@ TEST_F(CheckingProxyTest, TunnelsAndForwardedRequestsReachTheService)
     EXPECT_TRUE(answer.endsWith("One\n"));
 
     service.clearRequests();
-    exchange(head("GET " + target("127.0.0.1", QStringLiteral("/sub.srt?sig=a%2Fb")) + " HTTP/1.1",
-                  Scope::localMachine));
+    exchange(
+        head("GET " + target("127.0.0.1", QStringLiteral("/sub.srt?sig=a%2Fb")) + " HTTP/1.1", Scope::localMachine));
     const auto sent = service.requestsTo(QStringLiteral("/sub.srt"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().target, QByteArray("/sub.srt?sig=a%2Fb"));
