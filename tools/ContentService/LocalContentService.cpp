@@ -235,7 +235,7 @@ LocalContentService::~LocalContentService()
     stop();
 }
 
-bool LocalContentService::start(quint16 port)
+bool LocalContentService::start(quint16 port, const QHostAddress& address)
 {
     QMutexLocker lock(&m_lifecycle);
     if (m_worker)
@@ -247,7 +247,8 @@ bool LocalContentService::start(quint16 port)
     m_thread->start();
     quint16 bound = 0;
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, port, &bound] { bound = worker->listen(port); }, Qt::BlockingQueuedConnection);
+        m_worker, [worker = m_worker, port, address, &bound] { bound = worker->listen(port, address); },
+        Qt::BlockingQueuedConnection);
     if (bound == 0) {
         m_thread->quit();
         m_thread->wait();
@@ -256,6 +257,7 @@ bool LocalContentService::start(quint16 port)
         m_thread.reset();
         return false;
     }
+    m_host = address.toString();
     m_port.store(bound);
     return true;
 }
@@ -319,7 +321,7 @@ quint16 LocalContentService::port() const
 
 QUrl LocalContentService::baseUrl() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port()));
+    return QUrl(QStringLiteral("http://%1:%2/").arg(m_host).arg(port()));
 }
 
 QUrl LocalContentService::url(const QString& path) const

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QMutex>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -91,13 +92,14 @@ public:
     explicit LocalContentService(QObject* parent = nullptr);
     ~LocalContentService() override;
 
-    // Listens on 127.0.0.1; port 0 picks a free port.
-    bool start(quint16 port = 0);
+    // Listens on 127.0.0.1, or another loopback address; port 0 picks a
+    // free port.
+    bool start(quint16 port = 0, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
     // Closes the listener and every open connection; pending requests end.
     void stop();
     bool isListening() const;
     quint16 port() const;
-    QUrl baseUrl() const;  // "http://127.0.0.1:PORT/"
+    QUrl baseUrl() const;  // "http://127.0.0.1:PORT/" (the address listened on)
 
     // After start(): also answers over TLS on a second port with this
     // certificate and key (PEM files); port 0 picks a free port. Clients
@@ -142,5 +144,6 @@ private:
     std::unique_ptr<QThread> m_thread;
     ContentService::ServerWorker* m_worker = nullptr;
     std::atomic<quint16> m_port{0};
+    QString m_host = QStringLiteral("127.0.0.1");
     std::atomic<quint16> m_tlsPort{0};
 };

@@ -588,11 +588,14 @@ ServerWorker::ServerWorker(std::shared_ptr<ServiceState> state)
 
 ServerWorker::~ServerWorker() = default;
 
-quint16 ServerWorker::listen(quint16 port)
+quint16 ServerWorker::listen(quint16 port, const QHostAddress& address)
 {
+    // Loopback only: the service is never reachable from the network.
+    if (!address.isLoopback())
+        return 0;
     m_server = new QTcpServer(this);
     connect(m_server, &QTcpServer::newConnection, this, [this] { accept(m_server); });
-    if (!m_server->listen(QHostAddress::LocalHost, port)) {
+    if (!m_server->listen(address, port)) {
         delete m_server;
         m_server = nullptr;
         return 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QList>
 #include <QMutex>
+#include <QHostAddress>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -138,7 +139,7 @@ public:
     ~ServerWorker() override;
 
     // Returns the bound port, or 0 when listening failed.
-    quint16 listen(quint16 port);
+    quint16 listen(quint16 port, const QHostAddress& address);
     // A second listener that speaks TLS with this certificate and key (PEM
     // files); the same routes and files answer on it. Returns the bound
     // port, or 0 when the files are unusable or listening failed.

@@ -69,35 +69,58 @@ QList<LogCategory> allLogCategories()
     return out;
 }
 
+namespace {
+
+// Characters that would break a line, or reorder what a reader sees of it
+// (the bidirectional embeddings, overrides, isolates and marks).
+bool mustEscape(char32_t c)
+{
+    return c < 0x20 || c == 0x7f || (c >= 0x80 && c <= 0x9f) || c == 0x2028 || c == 0x2029 || c == 0x061c || c == 0x200e
+        || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069)
+        || (c >= 0xd800 && c <= 0xdfff);  // a lone surrogate
+}
+
+int utf8Length(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+}  // namespace
+
 QString loggableMessage(const QString& message)
 {
     QString out;
-    out.reserve(qMin(message.size(), qsizetype(DebugLog::kMaxMessageLength) + 1));
-    for (qsizetype i = 0; i < message.size(); ++i) {
-        if (out.size() >= DebugLog::kMaxMessageLength) {
-            // Never between the two halves of a surrogate pair.
-            if (out.back().isHighSurrogate())
-                out.chop(1);
+    out.reserve(qMin(message.size(), qsizetype(DebugLog::kMaxMessageBytes) + 1));
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < message.size();) {
+        // One whole character at a time, so a cut never splits one.
+        char32_t c = message[i].unicode();
+        qsizetype units = 1;
+        if (message[i].isHighSurrogate() && i + 1 < message.size() && message[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(message[i], message[i + 1]);
+            units = 2;
+        }
+        const bool escaped = mustEscape(c);
+        QString escape;
+        if (c == U'\r')
+            escape = QStringLiteral("\\r");
+        else if (c == U'\n')
+            escape = QStringLiteral("\\n");
+        else if (c == U'\t')
+            escape = QStringLiteral("\\t");
+        else if (escaped)
+            escape = QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        const qsizetype pieceBytes = escaped ? escape.size() : utf8Length(c);
+        if (bytes + pieceBytes > DebugLog::kMaxMessageBytes) {
             out += QChar(0x2026);
             return out;
         }
-        const char16_t c = message[i].unicode();
-        switch (c) {
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c < 0x20 || c == 0x7f || (c >= 0x80 && c <= 0x9f) || c == 0x2028 || c == 0x2029)
-                out += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
-            else
-                out += QChar(c);
-        }
+        if (escaped)
+            out += escape;
+        else
+            out += QStringView(message).mid(i, units);
+        bytes += pieceBytes;
+        i += units;
     }
     return out;
 }

@@ -35,8 +35,9 @@ class DebugLog final : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCapacity = 2000;
-    // Longer messages are cut to this many characters and an ellipsis.
-    static constexpr int kMaxMessageLength = 2048;
+    // Longer messages are cut to at most this many UTF-8 bytes, at a
+    // character boundary, and an ellipsis.
+    static constexpr int kMaxMessageBytes = 2048;
 
     static DebugLog& shared();
 
@@ -61,8 +62,9 @@ private:
 void dlog(LogCategory category, const QString& message, LogLevel level = LogLevel::info);
 
 // `message` as it is logged: every control character (CR and LF among them,
-// and the Unicode line separators) escaped, so that one entry is always one
-// line, and cut to DebugLog::kMaxMessageLength characters with an ellipsis.
+// the Unicode line separators and the bidirectional controls) escaped, so
+// that one entry is always one line that reads as written, and cut to
+// DebugLog::kMaxMessageBytes bytes of UTF-8 with an ellipsis.
 QString loggableMessage(const QString& message);
 
 // The system-log line text, "[Pelimora][<level>][<category>] <message>".

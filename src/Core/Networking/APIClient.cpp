@@ -96,21 +96,12 @@ QCoro::Task<APIClient::HttpResponse> APIClient::post(QString endpoint, jsonc::Js
     }
 
     const std::string json = body.dump(-1, ' ', false, jsonc::Json::error_handler_t::replace);
-    HttpResponse response;
-    try {
-        QCoro::Task<HttpResponse> exchange = send(request, "POST", QByteArray::fromStdString(json), cancel);
-        response = co_await std::move(exchange);
-    } catch (const RequestCancelled&) {
-        throw;
-    } catch (const TransportError& e) {
-        logTransportFailure(endpoint, e.description());
-        throw;
-    }
-    if (response.status == 0) {
-        const QString description = QStringLiteral("bad server response");
-        logTransportFailure(endpoint, description);
-        throw APIError::networkError(description);
-    }
+    // A transport failure goes to the caller as it comes, with no line of
+    // ours: the caller reports it.
+    QCoro::Task<HttpResponse> exchange = send(request, "POST", QByteArray::fromStdString(json), cancel);
+    const HttpResponse response = co_await std::move(exchange);
+    if (response.status == 0)
+        throw APIError::networkError(QStringLiteral("bad server response"));
     if (response.status < 200 || response.status > 299) {
         dlog(LogCategory::network,
              QStringLiteral("POST ") + endpoint + QStringLiteral(" → HTTP ") + QString::number(response.status),
@@ -233,12 +224,6 @@ QCoro::Task<QString> APIClient::fetchHTML(QString address, CancelToken cancel)
 QString APIClient::shortDescription(const QString& description)
 {
     return capped(description);
-}
-
-void APIClient::logTransportFailure(const QString& endpoint, const QString& description) const
-{
-    dlog(LogCategory::network, QStringLiteral("POST ") + endpoint + QStringLiteral(" → ") + capped(description),
-         LogLevel::error);
 }
 
 void APIClient::logDecodingFailure(const QString& endpoint, const QString& description) const

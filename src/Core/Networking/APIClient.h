@@ -74,7 +74,6 @@ private:
                                    CancelToken cancel);
     QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb, QByteArray body, CancelToken cancel);
     static QString shortDescription(const QString& description);
-    void logTransportFailure(const QString& endpoint, const QString& description) const;
     void logDecodingFailure(const QString& endpoint, const QString& description) const;
     void logSuccess(const QString& endpoint, int status, qint64 bytes) const;
 

@@ -1,6 +1,8 @@
 #include "Core/Playback/SubtitleFetcher.h"
 
+#include "Core/Debug/DebugLog.h"
 #include "Core/Networking/TlsTrust.h"
+#include "Core/Utilities/UrlParts.h"
 #include "Core/Utilities/WebAddress.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,13 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
         return false;
     return !((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
 }
+
+void logRefusedHop(const QUrl& url)
+{
+    dlog(LogCategory::subtitle,
+         QStringLiteral("拒绝更私密的字幕地址: ") + UrlParts::redactWebAddress(url.toString(QUrl::FullyEncoded)),
+         LogLevel::warn);
+}
 }  // namespace
 
 void SubtitleFetcher::Handle::cancel()
@@ -38,7 +47,8 @@ SubtitleFetcher::SubtitleFetcher(Clock* clock, QObject* parent)
     , m_clock(clock ? clock : Clock::system())
     , m_network(new QNetworkAccessManager(this))
 {
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked before it is followed (see fetch()).
+    m_network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
 SubtitleFetcher::~SubtitleFetcher()
@@ -71,11 +81,25 @@ void SubtitleFetcher::setSharedClock(Clock* clock)
     delete g_shared.data();
 }
 
-QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::shared_ptr<Handle> handle)
+QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::shared_ptr<Handle> handle,
+                                                              std::optional<AddressScope::Scope> reach)
 {
     const auto address = WebAddress::webUrl(url);
     if (!address || m_closing || (handle && handle->isCancelled()))
         co_return std::nullopt;
+
+    // Judged on the addresses the request really goes to, not on the name.
+    const AddressScope::Scope limit = reach.value_or(AddressScope::ofUrl(*address));
+    const AddressScope::Resolver resolver = m_resolver;
+    QPointer<SubtitleFetcher> self(this);
+    const std::optional<AddressScope::Scope> first = co_await AddressScope::reachedBy(*address, resolver);
+    if (!self || m_closing || (handle && handle->isCancelled()))
+        co_return std::nullopt;
+    if (!first || *first > limit) {
+        if (first)
+            logRefusedHop(*address);
+        co_return std::nullopt;
+    }
 
     if (TlsTrust::mustWaitFor(*address)) {
         // Made once the extra roots are read, so that it carries them.
@@ -118,8 +142,32 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::
         if (reply && reply->bytesAvailable() > kMaxBytes)
             refuse();
     });
-    ClockTimer* limit = m_clock->startTimer(kTimeLimit, &guard);
-    connect(limit, &ClockTimer::fired, &guard, [&] {
+    // A redirect is followed only to http(s), never from https to http, and
+    // only where the first hop could go. The check resolves a name, so it
+    // answers later; a reply that ended meanwhile is left alone.
+    connect(reply, &QNetworkReply::redirected, &guard, [reply, resolver, limit](const QUrl& target) {
+        const QUrl next = reply->url().resolved(target);
+        const QString scheme = next.scheme().toLower();
+        const bool downgrade
+            = reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme != u"https";
+        if ((scheme != u"http" && scheme != u"https") || downgrade) {
+            reply->abort();
+            return;
+        }
+        AddressScope::reachedBy(next, resolver).then([reply, next, limit](std::optional<AddressScope::Scope> scope) {
+            if (!reply || !reply->isRunning())
+                return;
+            if (scope && *scope <= limit) {
+                emit reply->redirectAllowed();
+                return;
+            }
+            if (scope)
+                logRefusedHop(next);
+            reply->abort();
+        });
+    });
+    ClockTimer* timeLimit = m_clock->startTimer(kTimeLimit, &guard);
+    connect(timeLimit, &ClockTimer::fired, &guard, [&] {
         timedOut = true;
         if (reply)
             reply->abort();

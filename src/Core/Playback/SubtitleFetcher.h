@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Utilities/AddressScope.h"
 #include "Core/Utilities/Clock.h"
 
 #include <QByteArray>
@@ -17,6 +18,8 @@ class QNetworkReply;
 
 // Downloads subtitle files: http and https only, at most 10 MiB, and 30 s for
 // the whole transfer. The response status is not looked at; a body is a body.
+// Every hop (the first request and each redirect) goes only where its host
+// really resolves to addresses no more private than the reach of the fetch.
 class SubtitleFetcher : public QObject {
     Q_OBJECT
 public:
@@ -40,8 +43,15 @@ public:
     ~SubtitleFetcher() override;
 
     // The body, or nothing on any failure: an address that is not http or
-    // https, a transport error, the size cap, the time limit, cancellation.
-    QCoro::Task<std::optional<QByteArray>> fetch(QString url, std::shared_ptr<Handle> handle = nullptr);
+    // https, a hop beyond `reach`, a transport error, the size cap, the time
+    // limit, cancellation. Without a reach, the address's own scope as
+    // written is the reach: a public name that resolves to this machine, or a
+    // public server that redirects there, gets nothing.
+    QCoro::Task<std::optional<QByteArray>> fetch(QString url, std::shared_ptr<Handle> handle = nullptr,
+                                                 std::optional<AddressScope::Scope> reach = std::nullopt);
+
+    // Replaces the system's resolver in the checks of every hop (for tests).
+    void setResolver(AddressScope::Resolver resolver) { m_resolver = std::move(resolver); }
 
     // The fetcher of the main thread, made there on first use; null when
     // called from another thread.
@@ -52,5 +62,6 @@ public:
 private:
     Clock* m_clock;
     QNetworkAccessManager* m_network;
+    AddressScope::Resolver m_resolver = AddressScope::systemResolver();
     bool m_closing = false;
 };

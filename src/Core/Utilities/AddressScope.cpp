@@ -2,8 +2,14 @@
 
 #include "Core/Utilities/WebAddress.h"
 
+#include <QFuture>
 #include <QHostAddress>
+#include <QHostInfo>
+#include <QPromise>
 #include <QStringList>
+#include <QCoro/QCoroFuture>
+
+#include <algorithm>
 
 namespace AddressScope {
 
@@ -50,7 +56,8 @@ Scope ofIpv4(quint32 a)
     // 0.0.0.0 reaches the machine itself on the systems we run on.
     if (in(0x7f000000, 8) || in(0x00000000, 8))
         return Scope::localMachine;
-    if (in(0x0a000000, 8) || in(0xac100000, 12) || in(0xc0a80000, 16) || in(0xa9fe0000, 16))
+    // 100.64/10 is the carrier's shared space: the network next to this one.
+    if (in(0x0a000000, 8) || in(0xac100000, 12) || in(0xc0a80000, 16) || in(0xa9fe0000, 16) || in(0x64400000, 10))
         return Scope::privateNetwork;
     return Scope::publicNetwork;
 }
@@ -65,11 +72,24 @@ Scope ofIpv6(const QHostAddress& address)
     bool leadingZeros = true;  // ::a.b.c.d, the old compatible form, and ::, ::1
     for (int i = 0; i < 12; ++i)
         leadingZeros = leadingZeros && bytes[i] == 0;
-    if (leadingZeros) {
-        const quint32 tail
-            = (quint32(bytes[12]) << 24) | (quint32(bytes[13]) << 16) | (quint32(bytes[14]) << 8) | quint32(bytes[15]);
-        return tail <= 1 ? Scope::localMachine : ofIpv4(tail);
-    }
+    const auto tail = [&bytes] {
+        return (quint32(bytes[12]) << 24) | (quint32(bytes[13]) << 16) | (quint32(bytes[14]) << 8) | quint32(bytes[15]);
+    };
+    if (leadingZeros)
+        return tail() <= 1 ? Scope::localMachine : ofIpv4(tail());
+    // NAT64 (64:ff9b::/96) reaches the IPv4 address it carries; the local-use
+    // prefix 64:ff9b:1::/48 is a translator of this network.
+    static constexpr quint8 kNat64[12] = {0x00, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto startsWith = [&bytes](int count) {
+        for (int i = 0; i < count; ++i)
+            if (bytes[i] != kNat64[i])
+                return false;
+        return true;
+    };
+    if (startsWith(12))
+        return ofIpv4(tail());
+    if (startsWith(4) && bytes[4] == 0x00 && bytes[5] == 0x01)
+        return std::max(Scope::privateNetwork, ofIpv4(tail()));
     if (address.isLoopback())
         return Scope::localMachine;
     // fc00::/7 unique local, fe80::/10 link-local, fec0::/10 the old site-local.
@@ -147,6 +167,57 @@ Scope ofAddress(const QString& address)
 bool mayReport(const QString& pageAddress, const QString& address)
 {
     return ofAddress(address) <= ofAddress(pageAddress);
+}
+
+Scope ofHostAddress(const QHostAddress& address)
+{
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+        return ofIpv4(address.toIPv4Address());
+    if (address.protocol() != QAbstractSocket::IPv6Protocol)
+        return Scope::publicNetwork;
+    const Scope scope = ofIpv6(address);
+    // A zone names an interface of this machine's network.
+    return address.scopeId().isEmpty() ? scope : std::max(scope, Scope::privateNetwork);
+}
+
+Resolver systemResolver()
+{
+    return [](QString host) -> QCoro::Task<QList<QHostAddress>> {
+        auto found = std::make_shared<QList<QHostAddress>>();
+        auto promise = std::make_shared<QPromise<void>>();
+        // A named future: GCC 12 destroys temporaries of a co_await twice.
+        QFuture<void> done = promise->future();
+        promise->start();
+        // The answer comes back on this thread; it is dropped if this waiting
+        // ends first.
+        QObject context;
+        QHostInfo::lookupHost(host, &context, [found, promise](const QHostInfo& info) {
+            if (info.error() == QHostInfo::NoError)
+                *found = info.addresses();
+            promise->finish();
+        });
+        co_await done;
+        co_return *found;
+    };
+}
+
+QCoro::Task<std::optional<Scope>> reachedBy(QUrl url, Resolver resolver)
+{
+    QString host = url.host(QUrl::FullyDecoded).toLower();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (host.isEmpty())
+        co_return std::nullopt;
+    // Written as an address: that address is where the request goes.
+    if (host.contains(QLatin1Char(':')) || looseIpv4(host))
+        co_return ofHost(host);
+    const QList<QHostAddress> addresses = co_await resolver(host);
+    if (addresses.isEmpty())
+        co_return std::nullopt;
+    Scope scope = Scope::publicNetwork;
+    for (const QHostAddress& address : addresses)
+        scope = std::max(scope, ofHostAddress(address));
+    co_return scope;
 }
 
 }  // namespace AddressScope

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QList>
 #include <QString>
 #include <QUrl>
+#include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 
 // How private the host of an address is, read as the network layers read it:
 // a host that is all numbers (2130706433, 0x7f.1, 0177.0.0.1, "127.1.") is an
 // IPv4 address in the loose form the web engine and the system resolver
 // accept, an IPv6 address may carry an IPv4 one inside it, and "localhost"
-// names the machine itself. Names are not resolved.
+// names the machine itself. Names are not resolved here; reachedBy() judges
+// a request by the addresses its host name resolves to.
 //
 // A page may hand the player only addresses that are no more private than
 // the page itself: a public page must not make the player reach the machine
@@ -18,9 +23,11 @@ namespace AddressScope {
 
 enum class Scope {
     publicNetwork = 0,
-    privateNetwork = 1,  // 10/8, 172.16/12, 192.168/16, 169.254/16, fc00::/7, fe80::/10
+    privateNetwork = 1,  // 10/8, 172.16/12, 192.168/16, 169.254/16, 100.64/10, fc00::/7, fe80::/10
     localMachine = 2,  // loopback, 0.0.0.0/8, ::, ::1, localhost
 };
+// IPv4 inside IPv6 (::ffff:a.b.c.d, ::a.b.c.d, NAT64's 64:ff9b::a.b.c.d)
+// counts as the IPv4 address it stands for.
 
 // The IPv4 address `host` stands for, when it is written as one in any of
 // the loose forms (one to four parts, each decimal, octal with a leading 0 or
@@ -35,5 +42,19 @@ Scope ofAddress(const QString& address);
 
 // Whether a page at `pageAddress` may report `address`.
 bool mayReport(const QString& pageAddress, const QString& address);
+
+Scope ofHostAddress(const QHostAddress& address);
+
+// The addresses a host name resolves to; empty when it resolves to none.
+using Resolver = std::function<QCoro::Task<QList<QHostAddress>>(QString host)>;
+// The system's resolver, through the cache the network layer looks in when
+// it connects right after.
+Resolver systemResolver();
+
+// The scope a request to `url` really reaches: its host's own address when
+// the host is written as one, else the most private of the addresses its
+// name resolves to (the connection may go to any of them); nothing when the
+// name resolves to none or the address has no host.
+QCoro::Task<std::optional<Scope>> reachedBy(QUrl url, Resolver resolver);
 
 }  // namespace AddressScope

@@ -114,6 +114,18 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     setMapOption(handle, "demuxer-lavf-o", "protocol_whitelist", kProtocolWhitelist);
     setMapOption(handle, "stream-lavf-o", "protocol_whitelist", kProtocolWhitelist);
 
+    // ffmpeg resolves names and follows redirects and playlist entries on its
+    // own; every one of those requests goes through the checking proxy
+    // instead (see setProxy()). ffmpeg would bypass a proxy for the hosts
+    // listed in no_proxy: the list moves to NO_PROXY, which ffmpeg does not
+    // read and other readers take in its place.
+    if (qEnvironmentVariableIsSet("no_proxy")) {
+        if (!qEnvironmentVariableIsSet("NO_PROXY"))
+            qputenv("NO_PROXY", qgetenv("no_proxy"));
+        qunsetenv("no_proxy");
+    }
+    m_proxy = std::make_unique<CheckingProxy>();
+
     // Verbose: ffmpeg says so for each request it makes ("Opening '…'"),
     // which the load's request bound counts. Below warnings nothing else is
     // kept.
@@ -208,6 +220,7 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
         if (url.isEmpty())
             return failCurrentSoon(QStringLiteral("Unsupported media address"), MPV_ERROR_LOADING_FAILED);
         setHeaderFields();
+        setProxy();
         m_loadPending = true;
         m_loadReply = m_loadReply < kFirstLoadReply ? kFirstLoadReply : m_loadReply + 1;
         m_core->setPendingLoad(url, m_loadReply);
@@ -256,6 +269,31 @@ void MpvEngine::setHeaderFields()
     mpv_set_property(m_core->handle(), "http-header-fields", MPV_FORMAT_NODE, &node);
 }
 
+void MpvEngine::setHopChecks(CheckingProxy::Classifier classifier, AddressScope::Resolver resolver)
+{
+    if (!m_proxy)
+        return;
+    m_hopClassifier = classifier;
+    if (classifier)
+        m_proxy->setClassifier(std::move(classifier));
+    if (resolver)
+        m_proxy->setResolver(std::move(resolver));
+}
+
+void MpvEngine::setProxy()
+{
+    // An item reaches no further than its address as written: a name counts
+    // as public until the proxy sees where it leads.
+    const QUrl& url = m_current->url();
+    AddressScope::Scope reach = AddressScope::ofUrl(url);
+    const QString host = url.host(QUrl::FullyDecoded);
+    if (m_hopClassifier && QHostAddress(host).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol)
+        reach = m_hopClassifier(QHostAddress(host));
+    const QByteArray proxy = m_proxy->proxyUrl(reach).toUtf8();
+    // Without its port the proxy cannot check anything: nothing is opened.
+    mpv_set_property_string(m_core->handle(), "http-proxy", proxy.isEmpty() ? "http://127.0.0.1:1" : proxy.constData());
+}
+
 void MpvEngine::startLoading()
 {
     m_loadPending = false;
@@ -263,6 +301,7 @@ void MpvEngine::startLoading()
         return;
     mpv_handle* handle = m_core->handle();
     setHeaderFields();
+    setProxy();
 
     // As the page or the service wrote it: re-encoding would break a signed
     // address.

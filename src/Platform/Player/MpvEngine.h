@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Networking/CheckingProxy.h"
 #include "Core/Playback/MediaEngine.h"
 
 #include <QObject>
@@ -54,6 +55,10 @@ public:
     // a token or whose value holds a control character are left out.
     static QStringList headerLines(const std::optional<HeaderFields>& headers);
 
+    // How private an address counts, and where names lead, in the checks of
+    // every request (tests put loopback in the public network's place).
+    void setHopChecks(CheckingProxy::Classifier classifier, AddressScope::Resolver resolver = {});
+
 private slots:
     void drainEvents();
 
@@ -61,6 +66,7 @@ private:
     void handleEvent(const mpv_event& event);
     void startLoading();
     void setHeaderFields();
+    void setProxy();
     // The playlist entry a load's result names becomes the current one.
     void takeEntry(const mpv_node& result);
     void failCurrentSoon(const QString& description, qint64 code);
@@ -69,6 +75,8 @@ private:
     bool waitsForRenderer() const;
 
     MpvEngineOptions m_options;
+    std::unique_ptr<CheckingProxy> m_proxy;
+    CheckingProxy::Classifier m_hopClassifier;
     std::shared_ptr<MpvCore> m_core;
     std::atomic<bool> m_drainQueued{false};
 

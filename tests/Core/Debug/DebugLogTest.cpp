@@ -82,11 +82,29 @@ TEST_F(DebugLogTest, EveryEntryIsOneLineOfBoundedLength)
         {QString("tab\tnul") + QChar(0) + "esc\x1b del\x7f", "tab\\tnul\\u0000esc\\u001b del\\u007f"},
         {QString("next") + QChar(0x85) + "line" + QChar(0x2028) + "para" + QChar(0x2029),
          "next\\u0085line\\u2028para\\u2029"},
-        {QString(DebugLog::kMaxMessageLength, 'x'), QString(DebugLog::kMaxMessageLength, 'x')},
-        {QString(500'000, 'y'), QString(DebugLog::kMaxMessageLength, 'y') + QChar(0x2026)},
-        // Not cut between the halves of a character outside the basic plane.
-        {QString(DebugLog::kMaxMessageLength - 1, 'z') + QString::fromUtf8("\xF0\x9F\x8E\xAC") + "tail",
-         QString(DebugLog::kMaxMessageLength - 1, 'z') + QChar(0x2026)},
+        // Bidirectional controls would make the line read otherwise than written.
+        {QString("invoice") + QChar(0x202e) + "fdp.exe", "invoice\\u202efdp.exe"},
+        {QString(QChar(0x2066)) + QChar(0x2067) + QChar(0x2068) + "x" + QChar(0x2069) + QChar(0x202a) + QChar(0x202b)
+             + QChar(0x202c) + QChar(0x202d) + QChar(0x200e) + QChar(0x200f) + QChar(0x061c),
+         "\\u2066\\u2067\\u2068x\\u2069\\u202a\\u202b\\u202c\\u202d\\u200e\\u200f\\u061c"},
+        // Letters of right-to-left scripts are text, not controls.
+        {QString::fromUtf8("ملف"), QString::fromUtf8("ملف")},
+        {QString("a") + QChar(0xd800) + "b", "a\\ud800b"},
+        // The cap counts UTF-8 bytes and cuts only between whole characters.
+        {QString(DebugLog::kMaxMessageBytes, 'x'), QString(DebugLog::kMaxMessageBytes, 'x')},
+        {QString(500'000, 'y'), QString(DebugLog::kMaxMessageBytes, 'y') + QChar(0x2026)},
+        {QString::fromUtf8("\xF0\x9F\x8E\xAC").repeated(1100),
+         QString::fromUtf8("\xF0\x9F\x8E\xAC").repeated(DebugLog::kMaxMessageBytes / 4) + QChar(0x2026)},
+        {QString(DebugLog::kMaxMessageBytes - 1, 'z') + QString::fromUtf8("\xF0\x9F\x8E\xAC") + "tail",
+         QString(DebugLog::kMaxMessageBytes - 1, 'z') + QChar(0x2026)},
+        {QString(DebugLog::kMaxMessageBytes - 2, 'z') + QString::fromUtf8("€") + "tail",
+         QString(DebugLog::kMaxMessageBytes - 2, 'z') + QChar(0x2026)},
+        {QString(DebugLog::kMaxMessageBytes - 1, 'z') + QString::fromUtf8("é"),
+         QString(DebugLog::kMaxMessageBytes - 1, 'z') + QChar(0x2026)},
+        // An escape is written whole or not at all.
+        {QString(DebugLog::kMaxMessageBytes - 2, 'n') + "\n", QString(DebugLog::kMaxMessageBytes - 2, 'n') + "\\n"},
+        {QString(DebugLog::kMaxMessageBytes - 1, 'n') + "\n",
+         QString(DebugLog::kMaxMessageBytes - 1, 'n') + QChar(0x2026)},
     };
     for (const auto& c : cases) {
         g_lines.clear();
@@ -97,7 +115,9 @@ TEST_F(DebugLogTest, EveryEntryIsOneLineOfBoundedLength)
         EXPECT_EQ(g_lines.first(), "[Pelimora][W][WEB] " + c.logged);
         EXPECT_FALSE(g_lines.first().contains('\n'));
         ASSERT_GE(DebugLog::shared().entries().size(), qMin(before + 1, qsizetype(DebugLog::kCapacity)));
-        EXPECT_EQ(DebugLog::shared().entries().last().message, c.logged);
+        const QString entry = DebugLog::shared().entries().last().message;
+        EXPECT_EQ(entry, c.logged);
+        EXPECT_LE(entry.toUtf8().size(), DebugLog::kMaxMessageBytes + QString(QChar(0x2026)).toUtf8().size());
     }
 }
 

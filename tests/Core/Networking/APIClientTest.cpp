@@ -179,14 +179,16 @@ TEST_F(APIClientTest, EnvelopeRuleOfRequestEntity)
     EXPECT_FALSE(testsupport::runTask(probe()).data.has_value());
 }
 
-TEST_F(APIClientTest, TransportFailuresAreLoggedLikeStatusFailures)
+// The transport's own error reaches the caller unwrapped, and the client
+// writes no line for it: the caller reports it.
+TEST_F(APIClientTest, TransportFailuresReachTheCallerUnwrappedAndUnlogged)
 {
     const QString path = QString("/") + kEndpoint;
     struct Case {
         const char* name;
         std::function<void()> arrange;
         QNetworkReply::NetworkError code;
-        QString logged;  // after "POST <endpoint> → "
+        QString description;
     };
     auto route = [&](Route r) {
         r.path = path;
@@ -245,10 +247,11 @@ TEST_F(APIClientTest, TransportFailuresAreLoggedLikeStatusFailures)
         APIClient::shared().setMaxBodyBytes(APIClient::kDefaultMaxBodyBytes);
         c.arrange();
         log.clear();
-        EXPECT_EQ(expectThrows<TransportError>(probe()).code(), c.code);
+        const TransportError error = expectThrows<TransportError>(probe());
+        EXPECT_EQ(error.code(), c.code);
+        EXPECT_EQ(error.description(), c.description);
         const QStringList lines = log.linesStartingWith("[Pelimora]");
-        EXPECT_EQ(lines, QStringList{QString("[Pelimora][E][NET] POST %1 → %2").arg(kEndpoint, c.logged)})
-            << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
     }
 }
 

@@ -274,6 +274,108 @@ QCoro::Task<> drive(SubtitleFetcher& fetcher, QString url, std::shared_ptr<Fetch
     probe->done = true;
 }
 
+QCoro::Task<QList<QHostAddress>> answerWith(QList<QHostAddress> addresses)
+{
+    co_return addresses;
+}
+
+QCoro::Task<> driveWithin(SubtitleFetcher& fetcher, QString url, AddressScope::Scope reach,
+                          std::shared_ptr<FetchProbe> probe)
+{
+    probe->body = co_await fetcher.fetch(url, nullptr, reach);
+    probe->done = true;
+}
+
+// Every hop is judged by the addresses it really goes to. The service runs
+// on this machine, so a stand-in resolver says where "localhost" leads; a
+// hop written as 127.0.0.1 is the machine itself whatever a resolver says.
+TEST_F(SubtitleRendererTest, EveryHopGoesOnlyWhereTheFetchMayReach)
+{
+    using AddressScope::Scope;
+    const quint16 port = server.baseUrl().port();
+    const QString name = QStringLiteral("http://localhost:%1").arg(port);
+    const QString loopback = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    server.addRoute(route(QStringLiteral("/sub.srt"), kThreeCues));
+    auto redirect = [&](const QString& path, const QString& target) {
+        LocalContentService::Route r = route(path, {});
+        r.status = 302;
+        r.headers = {{"Location", target.toUtf8()}};
+        server.addRoute(r);
+    };
+    redirect(QStringLiteral("/to-loopback"), loopback + QStringLiteral("/sub.srt"));
+    redirect(QStringLiteral("/to-name"), name + QStringLiteral("/sub.srt"));
+    redirect(QStringLiteral("/to-ftp"), QStringLiteral("ftp://localhost/sub.srt"));
+
+    const QHostAddress publicAddress(QStringLiteral("203.0.113.9"));
+    const QHostAddress privateAddress(QStringLiteral("10.1.2.3"));
+    const QHostAddress nat64Loopback(QStringLiteral("64:ff9b::7f00:1"));
+    const QHostAddress sharedSpace(QStringLiteral("100.64.0.7"));
+    const struct Case {
+        const char* name;
+        QString url;
+        Scope reach;
+        std::optional<QList<QHostAddress>> localhostIs;  // none: the system's resolver
+        bool fetched;
+    } cases[] = {
+        {"a name resolved to a public address", name + "/sub.srt", Scope::publicNetwork, {{publicAddress}}, true},
+        {"one private address among a name's addresses",
+         name + "/sub.srt",
+         Scope::publicNetwork,
+         {{publicAddress, privateAddress}},
+         false},
+        {"a name through NAT64 to loopback", name + "/sub.srt", Scope::publicNetwork, {{nat64Loopback}}, false},
+        {"a name in the shared address space", name + "/sub.srt", Scope::publicNetwork, {{sharedSpace}}, false},
+        {"a name that resolves to nothing", name + "/sub.srt", Scope::localMachine, {{}}, false},
+        {"a name the system resolves to loopback", name + "/sub.srt", Scope::publicNetwork, std::nullopt, false},
+        {"the same name where the machine may be reached", name + "/sub.srt", Scope::localMachine, std::nullopt, true},
+        {"a public hop redirected to loopback", name + "/to-loopback", Scope::publicNetwork, {{publicAddress}}, false},
+        {"a private hop redirected to loopback",
+         name + "/to-loopback",
+         Scope::privateNetwork,
+         {{privateAddress}},
+         false},
+        {"a public hop redirected to a public one", name + "/to-name", Scope::publicNetwork, {{publicAddress}}, true},
+        {"a redirect that stays on this machine", loopback + "/to-loopback", Scope::localMachine, std::nullopt, true},
+        {"a redirect to another scheme", name + "/to-ftp", Scope::localMachine, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleFetcher own(&clock);
+        if (c.localhostIs) {
+            own.setResolver([addresses = *c.localhostIs](QString host) {
+                return answerWith(host == QLatin1String("localhost") ? addresses : QList<QHostAddress>{});
+            });
+        }
+        server.clearRequests();
+        auto probe = std::make_shared<FetchProbe>();
+        driveWithin(own, c.url, c.reach, probe);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return probe->done; }));
+        EXPECT_EQ(probe->body.has_value(), c.fetched);
+        if (c.fetched) {
+            EXPECT_EQ(probe->body.value_or(QByteArray()), kThreeCues);
+        } else {
+            EXPECT_TRUE(server.requestsTo(QStringLiteral("/sub.srt")).isEmpty()) << "the target was requested";
+        }
+    }
+}
+
+TEST_F(SubtitleRendererTest, ARefusedHopIsLoggedWithoutItsQuery)
+{
+    LocalContentService::Route r = route(QStringLiteral("/hop"), {});
+    r.status = 302;
+    r.headers = {{"Location", server.url(QStringLiteral("/sub.srt?token=s3cret")).toString().toUtf8()}};
+    server.addRoute(r);
+    fetcher.setResolver([](QString) { return answerWith({QHostAddress(QStringLiteral("198.51.100.20"))}); });
+    testsupport::LogCapture log;
+    auto probe = std::make_shared<FetchProbe>();
+    driveWithin(fetcher, QStringLiteral("http://localhost:%1/hop").arg(server.baseUrl().port()),
+                AddressScope::Scope::publicNetwork, probe);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return probe->done; }));
+    EXPECT_FALSE(probe->body.has_value());
+    EXPECT_EQ(log.lines(LogCategory::subtitle),
+              QStringList{QStringLiteral("W 拒绝更私密的字幕地址: 127.0.0.1/sub.srt?\u2026(1 params)")});
+}
+
 TEST_F(SubtitleRendererTest, DownloadGivesUpAfterThirtySeconds)
 {
     LocalContentService::Route hang = route(QStringLiteral("/hang.srt"), kThreeCues);

@@ -1,5 +1,7 @@
 #include "Core/Utilities/AddressScope.h"
 
+#include "support/CoroutineRunner.h"
+
 #include <gtest/gtest.h>
 
 using AddressScope::Scope;
@@ -46,6 +48,19 @@ TEST(AddressScope, HostsAreReadAsTheEngineReadsThem)
         {"http://[fe80::1]/", Scope::privateNetwork},
         {"http://[fd00::5]/", Scope::privateNetwork},
         {"http://[::ffff:192.168.0.1]/", Scope::privateNetwork},
+        // The carrier's shared space is the network next to this one.
+        {"http://100.64.0.1/", Scope::privateNetwork},
+        {"http://100.127.255.254/", Scope::privateNetwork},
+        {"http://100.63.255.255/", Scope::publicNetwork},
+        {"http://100.128.0.0/", Scope::publicNetwork},
+        // NAT64 counts as the IPv4 address it carries.
+        {"http://[64:ff9b::7f00:1]/", Scope::localMachine},
+        {"http://[64:ff9b::127.0.0.1]/", Scope::localMachine},
+        {"http://[64:ff9b::c0a8:1]/", Scope::privateNetwork},
+        {"http://[64:ff9b::808:808]/", Scope::publicNetwork},
+        {"http://[64:ff9b:1::7f00:1]/", Scope::localMachine},
+        {"http://[64:ff9b:1::808:808]/", Scope::privateNetwork},
+        {"http://[64:ff9b:0:0:0:1::808:808]/", Scope::publicNetwork},  // outside both prefixes
         {"https://cdn.example.com/a.m3u8", Scope::publicNetwork},
         {"https://8.8.8.8/", Scope::publicNetwork},
         {"http://172.32.0.1/", Scope::publicNetwork},
@@ -90,6 +105,56 @@ TEST(AddressScope, APageMayReportNothingMorePrivateThanItself)
     EXPECT_TRUE(AddressScope::mayReport("http://192.168.1.20/", "https://cdn.example/a.m3u8"));
     EXPECT_TRUE(AddressScope::mayReport("http://localhost:8790/", "http://127.0.0.1:8790/a.m3u8"));
     EXPECT_TRUE(AddressScope::mayReport("http://127.0.0.1:8790/", "http://10.1.1.1/a.m3u8"));
+}
+
+QCoro::Task<QList<QHostAddress>> answerWith(QList<QHostAddress> addresses)
+{
+    co_return addresses;
+}
+
+// A request is judged by where it really goes: a host written as an address
+// is that address, a name is every address it resolves to.
+TEST(AddressScope, RequestsAreJudgedByTheAddressesTheyReach)
+{
+    const struct {
+        const char* url;
+        QStringList resolvesTo;
+        std::optional<Scope> reached;
+        bool asksResolver;
+    } cases[] = {
+        {"http://127.0.0.1:8080/a", {"203.0.113.1"}, Scope::localMachine, false},
+        {"http://0x7f.1/a", {"203.0.113.1"}, Scope::localMachine, false},
+        {"http://[::1]/a", {"203.0.113.1"}, Scope::localMachine, false},
+        {"http://[64:ff9b::a00:1]/a", {}, Scope::privateNetwork, false},
+        {"https://cdn.example/a.m3u8", {"203.0.113.1", "2001:db8::1"}, Scope::publicNetwork, true},
+        {"https://cdn.example/a.m3u8", {"203.0.113.1", "127.0.0.1"}, Scope::localMachine, true},
+        {"https://cdn.example/a.m3u8", {"100.100.1.1"}, Scope::privateNetwork, true},
+        {"https://cdn.example/a.m3u8", {"64:ff9b::7f00:1"}, Scope::localMachine, true},
+        {"https://cdn.example/a.m3u8", {"fe80::1%1"}, Scope::privateNetwork, true},
+        {"https://cdn.example/a.m3u8", {}, std::nullopt, true},
+        {"http://localhost/a", {"203.0.113.1"}, Scope::publicNetwork, true},
+        {"/relative/only", {"203.0.113.1"}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        QStringList asked;
+        QList<QHostAddress> addresses;
+        for (const QString& a : c.resolvesTo)
+            addresses.append(QHostAddress(a));
+        AddressScope::Resolver resolver = [&asked, addresses](QString host) {
+            asked.append(host);
+            return answerWith(addresses);
+        };
+        EXPECT_EQ(testsupport::runTask(AddressScope::reachedBy(QUrl(QString::fromLatin1(c.url)), resolver)), c.reached);
+        EXPECT_EQ(!asked.isEmpty(), c.asksResolver) << asked.join(' ').toStdString();
+    }
+}
+
+TEST(AddressScope, TheSystemResolverFindsThisMachine)
+{
+    const auto reached
+        = testsupport::runTask(AddressScope::reachedBy(QUrl("http://localhost/"), AddressScope::systemResolver()));
+    EXPECT_EQ(reached, std::optional<Scope>(Scope::localMachine));
 }
 
 }  // namespace

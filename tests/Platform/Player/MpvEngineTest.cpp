@@ -278,6 +278,62 @@ TEST_F(PlayerMediaTest, AStreamThatNeverAnswersTimesOut)
     EXPECT_TRUE(waitUntil([&] { return !server.isConnectionOpen(request.connectionId); }, 10s)) << "mpv stops asking";
 }
 
+// mpv resolves names, follows redirects and opens playlist entries on its
+// own; each of those requests is checked all the same. Here 127.0.0.1 stands
+// for the public network, and the service's twin on 127.0.0.2 for this
+// machine, which a public stream must not reach.
+TEST_F(PlayerMediaTest, NoRequestOfAPublicStreamReachesThisMachine)
+{
+    LocalContentService machine;
+    machine.setRoot(mediaDir());
+    ASSERT_TRUE(machine.start(0, QHostAddress(QStringLiteral("127.0.0.2"))));
+    auto redirect = [&](const QString& path, const QUrl& target) {
+        LocalContentService::Route r;
+        r.path = path;
+        r.status = 302;
+        r.headers = {{"Location", target.toString().toUtf8()}};
+        ASSERT_TRUE(server.addRoute(r));
+    };
+    redirect(QStringLiteral("/public-hop"), server.url(QStringLiteral("/hls/index.m3u8")));
+    redirect(QStringLiteral("/machine-hop"), machine.url(QStringLiteral("/hls/index.m3u8")));
+    LocalContentService::Route entries;
+    entries.path = QStringLiteral("/entries.m3u8");
+    entries.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+    entries.body = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\n"
+        + machine.url(QStringLiteral("/hls/seg0.ts")).toString().toUtf8() + "\n#EXT-X-ENDLIST\n";
+    ASSERT_TRUE(server.addRoute(entries));
+
+    const PlayerManager::EngineFactory engines = []() -> std::unique_ptr<MediaEngine> {
+        auto engine = std::make_unique<MpvEngine>(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+        engine->setHopChecks([](const QHostAddress& address) {
+            return address == QHostAddress(QStringLiteral("127.0.0.1")) ? AddressScope::Scope::publicNetwork
+                                                                        : AddressScope::ofHostAddress(address);
+        });
+        return engine;
+    };
+    const struct {
+        const char* name;
+        QString path;
+        bool plays;
+    } cases[] = {
+        {"a redirect within the public network", QStringLiteral("/public-hop"), true},
+        {"a redirect to this machine", QStringLiteral("/machine-hop"), false},
+        {"a playlist entry on this machine", QStringLiteral("/entries.m3u8"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.clearRequests();
+        PlayerManager manager(engines, Clock::system());
+        int ended = 0;
+        manager.onPlaybackEnded = [&] { ++ended; };
+        manager.play(url(c.path), 0, std::nullopt);
+        ASSERT_TRUE(waitUntil(
+            [&] { return manager.hasRenderedFirstFrame() || manager.playerError().has_value() || ended > 0; }, 15s));
+        EXPECT_EQ(manager.hasRenderedFirstFrame(), c.plays);
+        EXPECT_TRUE(machine.requests().isEmpty()) << machine.requests().first().path.toStdString();
+    }
+}
+
 TEST(MpvEngineLocale, EngineStartsWhateverTheNumericLocale)
 {
     // mpv refuses any LC_NUMERIC but "C"; an engine made before anyone set it
