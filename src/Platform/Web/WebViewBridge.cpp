@@ -32,6 +32,13 @@ void WebViewBridge::setView(QObject* view)
         connectNotice("loading", SIGNAL(loadingChanged()));
         // A title comes only with a document: the page has answered.
         connect(view, SIGNAL(titleChanged()), this, SLOT(pageAnswered()));
+        // Views without console messages (a test's stand-in) have no such
+        // signal.
+        if (view->metaObject()->indexOfSignal(
+                "javaScriptConsoleMessage(JavaScriptConsoleMessageLevel,QString,int,QString)")
+            >= 0)
+            connect(view, SIGNAL(javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, QString, int, QString)), this,
+                    SLOT(takeConsoleMessage(JavaScriptConsoleMessageLevel, QString)));
         // A list added before the view was there.
         if (ContentRuleTarget* target = ContentRuleTarget::of(view); target && m_ruleList)
             target->install(m_ruleList);
@@ -205,6 +212,11 @@ void WebViewBridge::consoleMessage(const QString& message)
 {
     if (m_coordinator)
         m_coordinator->handleConsoleMessage(message);
+}
+
+void WebViewBridge::takeConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message)
+{
+    consoleMessage(message);
 }
 
 bool WebViewBridge::navigationAllowed(const QUrl& url)

@@ -56,8 +56,12 @@ public:
     void setAllMediaSuspended(bool suspended) override;
     void exitFullScreen() override;
 
+    // The level of a console message, as the view's signal names its type
+    // (the engine's own enum is not public); only its size matters here.
+    enum JavaScriptConsoleMessageLevel {};
+
     // Events of the view.
-    Q_INVOKABLE void consoleMessage(const QString& message);
+    void consoleMessage(const QString& message);
     Q_INVOKABLE bool navigationAllowed(const QUrl& url);
     Q_INVOKABLE void newWindowRequested(const QUrl& url);
     // `target`: where the starting load goes.
@@ -75,6 +79,11 @@ signals:
 
 private slots:
     void pageAnswered();
+    // The view's javaScriptConsoleMessage, connected in C++: a page may log
+    // thousands of lines a second, and a QML handler would leave each
+    // line's strings to the JavaScript collector, which keeps them long
+    // after (hundreds of MiB under a flood).
+    void takeConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message);
 
 protected:
     // Notes the user's own input in the view: a pointer press on it, a key
