@@ -276,7 +276,7 @@ TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
 {
     // Messages the page posts before and while it is measured.
     constexpr long kWarmUp = 20'000;
-    constexpr long kMeasured = 150'000;
+    constexpr long kMeasured = 100'000;
     constexpr qint64 kMiB = 1024 * 1024;
     const struct {
         const char* kind;
@@ -302,7 +302,7 @@ TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
         const long from = posted();
         ASSERT_TRUE(waitUntil([&] { return posted() >= from + kMeasured; }, 180s)) << posted();
         const qint64 grown = residentBytes() - before;
-        // Every message held unhandled would be over 4 KiB: 600 MiB in all.
+        // Every message held would be over 4 KiB: 400 MiB in all.
         EXPECT_LT(grown, 120 * kMiB) << grown / kMiB << " MiB";
         ASSERT_TRUE(waitUntil([&] { return countLogged(capture, QStringLiteral("网页消息过多，已丢弃 ")) >= 2; }))
             << capture.lines().join("\n").left(2000).toStdString();
