@@ -18,6 +18,7 @@
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Playback/PlayerManager.h"
+#include "Core/Utilities/FreedMemory.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
@@ -29,12 +30,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <cstring>
 #include <functional>
 
@@ -173,17 +176,71 @@ int runFlood(App& app, const QString& page, int seconds)
     return 0;
 }
 
+// The resident set by kind of mapping: the file, or "anon" with the
+// mapping's permissions; printed as "map <tag> <MiB> <mappings> <kind>".
+void printMappings(const char* tag)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return;
+    std::map<QByteArray, std::pair<qint64, int>> kinds;
+    QByteArray current;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+            // PELIMORA_BENCH_EACH_MAPPING: anonymous mappings one by one.
+            static const bool each = qEnvironmentVariableIsSet("PELIMORA_BENCH_EACH_MAPPING");
+            current = fields.size() >= 6 ? fields[5]
+                                         : QByteArray("anon ") + fields[1] + (each ? " " + fields[0] : QByteArray());
+            ++kinds[current].second;
+        } else if (line.startsWith("Rss:") && fields.size() >= 2) {
+            kinds[current].first += fields[1].toLongLong();
+        }
+    }
+    for (const auto& [name, figures] : kinds)
+        if (figures.first >= 1024)
+            std::printf("map %s %.1f %d %s\n", tag, figures.first / 1024.0, figures.second, name.constData());
+}
+
 int runSoak(App& app, const QString& page, int cycles)
 {
-    app.router().navigate(AppDestination::webBrowser(page, QStringLiteral("Demo")));
-    if (!waitFor([&] { return app.browser() && app.browser()->viewModel()->hasNativePlayableVideo(); }, 60'000))
-        return 3;
+    // PELIMORA_BENCH_PLAYER_ONLY: the player opened from the home page, no
+    // browser (to tell the two apart).
+    const bool playerOnly = qEnvironmentVariableIsSet("PELIMORA_BENCH_PLAYER_ONLY");
+    const QString stream = QUrl(page).resolved(QUrl(QStringLiteral("/media/hls/index.m3u8?page=main"))).toString();
+    if (!playerOnly) {
+        app.router().navigate(AppDestination::webBrowser(page, QStringLiteral("Demo")));
+        if (!waitFor([&] { return app.browser() && app.browser()->viewModel()->hasNativePlayableVideo(); }, 60'000))
+            return 3;
+    }
     for (int cycle = 0; cycle <= cycles; ++cycle) {
         if (!waitFor([&] { return app.settled(); }, 30'000))
             return 4;
         // Cycle 0 is the page before any hand-off.
         if (cycle > 0) {
-            app.browser()->playNatively();
+            // PELIMORA_BENCH_COVER_WITH_SEARCH: the search screen covers the
+            // page instead of the player (to tell the two apart).
+            static const bool coverWithSearch = qEnvironmentVariableIsSet("PELIMORA_BENCH_COVER_WITH_SEARCH");
+            if (coverWithSearch) {
+                app.router().navigate(AppDestination::search());
+                if (!waitFor([&] { return app.screen("search") && app.settled(); }, 60'000))
+                    return 5;
+                pause(500);
+                app.router().pop();
+                if (!waitFor([&] { return app.screen("search") == nullptr && app.settled(); }, 30'000))
+                    return 6;
+                pause(1'500);
+                const double rss = residentMiB();
+                malloc_trim(0);
+                std::printf("cycle %d rss=%.1f trimmed=%.1f malloc_in_use=0\n", cycle, rss, residentMiB());
+                std::fflush(stdout);
+                continue;
+            }
+            if (playerOnly)
+                app.router().navigate(AppDestination::nativePlayer(
+                    NativePlayerParams(stream, QStringLiteral("Demo"), 0, false, QString(), {})));
+            else
+                app.browser()->playNatively();
             if (!waitFor(
                     [&] {
                         NativePlayerScreenModel* player = app.player();
@@ -202,14 +259,26 @@ int runSoak(App& app, const QString& page, int cycles)
         pause(1'500);
         const double rss = residentMiB();
         malloc_trim(0);
-        std::printf("cycle %d rss=%.1f trimmed=%.1f\n", cycle, rss, residentMiB());
+        // What the C library's allocator hands out, and what it holds.
+        const struct mallinfo2 heap = mallinfo2();
+
+        std::printf("cycle %d rss=%.1f trimmed=%.1f malloc_in_use=%.1f\n", cycle, rss, residentMiB(),
+                    (heap.uordblks + heap.hblkhd) / 1048576.0);
+        if (cycle == 2 || cycle == cycles)
+            printMappings(cycle == 2 ? "early" : "late");
         std::fflush(stdout);
     }
+    // Under a heap profiler, what is still held counts as leaked: the
+    // program ends here without freeing it.
+    if (qEnvironmentVariableIsSet("PELIMORA_BENCH_WRAPPER"))
+        ::_exit(0);
     return 0;
 }
 
 int runChild(int argc, char** argv)
 {
+    // As the program does.
+    FreedMemory::setUpAllocator();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication qapp(argc, argv);
@@ -291,9 +360,9 @@ int main(int argc, char** argv)
         for (const QString& kind : kinds) {
             std::printf("flood of %s, %d s:\n", qPrintable(kind), seconds);
             std::fflush(stdout);
-            runInChild(environmentIn(home, kind, base),
-                       {QStringLiteral("flood"), base + QStringLiteral("flood.html?kind=") + kind,
-                        QString::number(seconds)});
+            runInChild(
+                environmentIn(home, kind, base),
+                {QStringLiteral("flood"), base + QStringLiteral("flood.html?kind=") + kind, QString::number(seconds)});
         }
         return 0;
     }
@@ -301,27 +370,32 @@ int main(int argc, char** argv)
     DemoService demo;
     if (!demo.start())
         return 1;
-    const QByteArray out = runInChild(environmentIn(home, QStringLiteral("soak"), demo.base()),
-                                      {QStringLiteral("soak"), demo.base() + QStringLiteral("browser/index.html"),
-                                       QString::number(cycles)});
+    const QByteArray out = runInChild(
+        environmentIn(home, QStringLiteral("soak"), demo.base()),
+        {QStringLiteral("soak"), demo.base() + QStringLiteral("browser/index.html"), QString::number(cycles)});
     // Growth per cycle over the last 30 (or all but the first ten).
-    std::vector<std::pair<int, std::pair<double, double>>> rows;
-    for (const QByteArray& line : out.split('\n')) {
+    struct Row {
         int cycle = 0;
-        double rss = 0, trimmed = 0;
-        if (std::sscanf(line.constData(), "cycle %d rss=%lf trimmed=%lf", &cycle, &rss, &trimmed) == 3)
-            rows.push_back({cycle, {rss, trimmed}});
+        double rss = 0, trimmed = 0, inUse = 0;
+    };
+    std::vector<Row> rows;
+    for (const QByteArray& line : out.split('\n')) {
+        Row row;
+        if (std::sscanf(line.constData(), "cycle %d rss=%lf trimmed=%lf malloc_in_use=%lf", &row.cycle, &row.rss,
+                        &row.trimmed, &row.inUse)
+            == 4)
+            rows.push_back(row);
     }
     if (rows.size() < 12)
         return 3;
-    const auto& first = rows[std::max<std::size_t>(10, rows.size() - 31)];
-    const auto& last = rows.back();
-    const int span = last.first - first.first;
-    std::printf("cycles %d to %d: %+.2f MiB per cycle resident, %+.2f MiB per cycle after malloc_trim "
-                "(cycle 0: %.1f / %.1f MiB, last: %.1f / %.1f MiB)\n",
-                first.first, last.first, (last.second.first - first.second.first) / span,
-                (last.second.second - first.second.second) / span, rows.front().second.first,
-                rows.front().second.second, last.second.first, last.second.second);
+    const Row& first = rows[std::max<std::size_t>(10, rows.size() > 31 ? rows.size() - 31 : 0)];
+    const Row& last = rows.back();
+    const int span = last.cycle - first.cycle;
+    std::printf("cycles %d to %d, per cycle: %+.2f MiB resident, %+.2f MiB after malloc_trim, %+.2f MiB allocated "
+                "(cycle 0: %.1f / %.1f / %.1f MiB, last: %.1f / %.1f / %.1f MiB)\n",
+                first.cycle, last.cycle, (last.rss - first.rss) / span, (last.trimmed - first.trimmed) / span,
+                (last.inUse - first.inUse) / span, rows.front().rss, rows.front().trimmed, rows.front().inUse, last.rss,
+                last.trimmed, last.inUse);
     return 0;
 }
 

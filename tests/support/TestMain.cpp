@@ -1,7 +1,9 @@
-// GoogleTest main with a QCoreApplication. Every test process gets its own
-// empty configuration, cache and data folders, so no test reads or writes the
-// user's real settings.
+// GoogleTest main with a QCoreApplication and the program's allocator set-up.
+// Every test process gets its own empty configuration, cache and data
+// folders, so no test reads or writes the user's real settings.
 #include "support/Fixtures.h"
+
+#include "Core/Utilities/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -9,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // The allocator set up as the program sets it up.
+    FreedMemory::setUpAllocator();
     QTemporaryDir home;
     if (home.isValid())
         testsupport::useUserFoldersUnder(home.path());

@@ -8,4 +8,18 @@
 // not per buffer. Any thread.
 namespace FreedMemory {
 void giveBack();
-}
+
+// Sets the C library's allocator up for a program whose threads come and go
+// with large buffers (the player's decoder and output threads, the subtitle
+// probes): at most kArenas arenas shared by all threads, and fixed limits
+// instead of the ones it raises after the first large blocks: blocks of
+// kLargeBlock and over are mapped on their own and given back when freed,
+// and a thread's arena gives back what lies free at its top beyond
+// kTrimAbove (the trim above cannot reach there). Left as they are, each
+// trip to the player left arenas holding the pages of its frames. Call once,
+// at the start, before other threads run.
+void setUpAllocator();
+constexpr int kArenas = 4;
+constexpr int kLargeBlock = 512 * 1024;
+constexpr int kTrimAbove = 1024 * 1024;
+}  // namespace FreedMemory

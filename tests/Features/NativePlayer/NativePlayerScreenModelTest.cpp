@@ -455,9 +455,11 @@ TEST_F(NativePlayerTest, ManyLargeTracksAreCheckedWithinAFixedMemory)
     // (the whole text and every cue kept: 250 MiB).
     EXPECT_LT(peak, NativePlayerScreenModel::kMaxConcurrentProbes * 3 * SubtitleFetcher::kMaxBytes + 32 * MiB)
         << peak / MiB << " MiB";
-    // What stays is the network layer's and the worker threads' own, made
-    // on first use, whatever the number of tracks (the bodies kept: 190 MiB).
-    EXPECT_LT(kept, 48 * MiB) << kept / MiB << " MiB";
+    // What stays (24 to 70 MiB between runs) is none of the allocator's
+    // free memory (a trim changes nothing): the network layer's and the
+    // local service's open connections, the worker threads, whatever the
+    // number of tracks; the bodies kept took 190 MiB.
+    EXPECT_LT(kept, 96 * MiB) << kept / MiB << " MiB";
 }
 
 TEST_F(NativePlayerTest, SkipStaysInsideTheVideo)
