@@ -10,7 +10,13 @@
 //   bench_browser_memory soak [cycles]
 //     the demo page's stream handed to the native player and back `cycles`
 //     times (default 40); printed: the resident set after each return, also
-//     after malloc_trim, and the growth per cycle over the last 30.
+//     after malloc_trim, the allocator's memory in use, the resident set by
+//     kind of mapping after cycle 2 and the last, and the growth per cycle
+//     over the last 30. To tell the parts apart:
+//     PELIMORA_BENCH_PLAYER_ONLY (the player pushed from the home page, no
+//     browser), PELIMORA_BENCH_COVER_WITH_SEARCH (the search screen over the
+//     page instead of the player), PELIMORA_BENCH_EACH_MAPPING (anonymous
+//     mappings one by one).
 //
 // Run under a display: xvfb-run -a bench_browser_memory soak. With
 // PELIMORA_BENCH_WRAPPER=heaptrack the child runs under that program.
@@ -18,7 +24,6 @@
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Playback/PlayerManager.h"
-#include "Core/Utilities/FreedMemory.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
@@ -277,8 +282,6 @@ int runSoak(App& app, const QString& page, int cycles)
 
 int runChild(int argc, char** argv)
 {
-    // As the program does.
-    FreedMemory::setUpAllocator();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication qapp(argc, argv);

@@ -7,7 +7,6 @@
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Networking/Config.h"
 #include "Core/Networking/TlsTrust.h"
-#include "Core/Utilities/FreedMemory.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -38,8 +37,6 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char* argv[])
 {
-    // Before any thread starts.
-    FreedMemory::setUpAllocator();
     g_defaultHandler = qInstallMessageHandler(messageHandler);
     QCoreApplication::setApplicationName(QStringLiteral("Pelimora"));
     QCoreApplication::setApplicationVersion(Config::shortVersion());

@@ -1,9 +1,7 @@
-// GoogleTest main with a QCoreApplication and the program's allocator set-up.
-// Every test process gets its own empty configuration, cache and data
-// folders, so no test reads or writes the user's real settings.
+// GoogleTest main with a QCoreApplication. Every test process gets its own
+// empty configuration, cache and data folders, so no test reads or writes the
+// user's real settings.
 #include "support/Fixtures.h"
-
-#include "Core/Utilities/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -11,8 +9,6 @@
 
 int main(int argc, char** argv)
 {
-    // The allocator set up as the program sets it up.
-    FreedMemory::setUpAllocator();
     QTemporaryDir home;
     if (home.isValid())
         testsupport::useUserFoldersUnder(home.path());

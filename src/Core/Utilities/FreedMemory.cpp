@@ -13,13 +13,4 @@ void giveBack()
 #endif
 }
 
-void setUpAllocator()
-{
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, kArenas);
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kTrimAbove);
-#endif
-}
-
 }  // namespace FreedMemory

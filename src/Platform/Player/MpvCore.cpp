@@ -1,7 +1,5 @@
 #include "Platform/Player/MpvCore.h"
 
-#include "Core/Utilities/FreedMemory.h"
-
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -13,12 +11,8 @@ MpvCore::MpvCore(mpv_handle* handle)
 
 MpvCore::~MpvCore()
 {
-    if (!m_handle)
-        return;
-    // Waits for mpv's threads to end; what they freed (a stream's buffers
-    // and frames) is handed back to the system, not kept for the next one.
-    mpv_terminate_destroy(m_handle);
-    FreedMemory::giveBack();
+    if (m_handle)
+        mpv_terminate_destroy(m_handle);
 }
 
 void MpvCore::renderContextCreated()
