@@ -15,18 +15,22 @@
 //     over the last 30. To tell the parts apart:
 //     PELIMORA_BENCH_PLAYER_ONLY (the player pushed from the home page, no
 //     browser), PELIMORA_BENCH_COVER_WITH_SEARCH (the search screen over the
-//     page instead of the player), PELIMORA_BENCH_EACH_MAPPING (anonymous
+//     page instead of the player), PELIMORA_BENCH_NO_FIRST_DRAW,
+//     PELIMORA_BENCH_NO_ENGINE_AHEAD, PELIMORA_BENCH_NO_FREEZE (one part of
+//     the hand-off left out), PELIMORA_BENCH_EACH_MAPPING (anonymous
 //     mappings one by one).
 //
 // Run under a display: xvfb-run -a bench_browser_memory soak. With
 // PELIMORA_BENCH_WRAPPER=heaptrack the child runs under that program.
 #include "../common/WindowBench.h"
 #include "App/AppComposition.h"
+#include "App/AppContext.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Playback/PlayerManager.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
+#include "Platform/Web/WebViewBridge.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -253,6 +257,11 @@ int runSoak(App& app, const QString& page, int cycles)
                     },
                     60'000))
                 return 5;
+            // PELIMORA_BENCH_NO_FREEZE: the page is not left suspended (nor
+            // its lifecycle frozen) under the player (to tell the parts apart).
+            if (qEnvironmentVariableIsSet("PELIMORA_BENCH_NO_FREEZE"))
+                if (auto* bridge = app.window->findChild<WebViewBridge*>())
+                    bridge->setAllMediaSuspended(false);
             // A little of the stream plays.
             pause(500);
             app.router().pop();
@@ -262,6 +271,10 @@ int runSoak(App& app, const QString& page, int cycles)
         // What the return leaves behind settles (deferred deletions, the
         // prepared engine made again).
         pause(1'500);
+        // PELIMORA_BENCH_NO_ENGINE_AHEAD: the engine made ahead is let go, so
+        // the player makes its own (to tell the parts apart).
+        if (qEnvironmentVariableIsSet("PELIMORA_BENCH_NO_ENGINE_AHEAD"))
+            PlayerManager::releasePreparedEngine();
         const double rss = residentMiB();
         malloc_trim(0);
         // What the C library's allocator hands out, and what it holds.
@@ -290,6 +303,10 @@ int runChild(int argc, char** argv)
     app.window = app.composition.load(app.engine);
     if (!app.window)
         return 1;
+    // PELIMORA_BENCH_NO_FIRST_DRAW: the engine made ahead is not drawn with
+    // once in the render thread (to tell the parts apart).
+    if (qEnvironmentVariableIsSet("PELIMORA_BENCH_NO_FIRST_DRAW"))
+        AppContext::instance()->setRendererPreparation(nullptr);
     const QString mode = QString::fromLocal8Bit(argv[2]);
     const QString page = QString::fromLocal8Bit(argv[3]);
     const int count = std::atoi(argv[4]);
