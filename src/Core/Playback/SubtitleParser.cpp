@@ -235,28 +235,23 @@ struct Block {
         text += line;
     }
 
-    void finish(QList<SubtitleCue>& cues)
+    // Hands a whole cue to `take(start, end, text)`.
+    template <typename Take>
+    void finish(Take&& take)
     {
         if (usable && textLines > 0)
-            cues.append({start, end, withoutTags(text)});
+            take(start, end, text);
         reset();
     }
 };
 
-}  // namespace
-
-namespace SubtitleParser {
-
-std::optional<double> parseTimecode(const QString& timecode)
+// Reads the lines of `text` into `block`, handing each finished cue to
+// `take`. A piece may end anywhere after a line feed: the next piece goes on
+// with the same block, so reading a text in pieces ends as reading it whole.
+// `last`: the text ends here, and so does its last block.
+template <typename Take>
+void readLines(QStringView text, Block& block, bool last, Take&& take)
 {
-    return readTimecode(timecode);
-}
-
-QList<SubtitleCue> parseSRT(const QString& input)
-{
-    QList<SubtitleCue> cues;
-    Block block;
-    const QStringView text(input);
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
     qsizetype at = 0;
@@ -273,14 +268,53 @@ QList<SubtitleCue> parseSRT(const QString& input)
             at += (chars[stop] == u'\r' && stop + 1 < size && chars[stop + 1] == u'\n') ? 2 : 1;
         if (raw.isEmpty()) {
             if (ended)
-                block.finish(cues);
+                block.finish(take);
             continue;
         }
         const QStringView line = trimmedLine(raw);
         if (!line.isEmpty() && line != u"WEBVTT")
             block.addLine(line);
     }
-    block.finish(cues);
+    if (last)
+        block.finish(take);
+}
+
+// The cue parseSRT puts last: the latest start (of equal starts, the last in
+// the file); only when no start is a number, the last cue of the file.
+struct LastCue {
+    bool any = false;
+    bool numbered = false;
+    double start = 0;
+    double end = 0;
+
+    void take(double cueStart, double cueEnd)
+    {
+        const bool isNumber = !std::isnan(cueStart);
+        if (numbered && (!isNumber || cueStart < start))
+            return;
+        any = true;
+        numbered = isNumber;
+        start = cueStart;
+        end = cueEnd;
+    }
+};
+
+}  // namespace
+
+namespace SubtitleParser {
+
+std::optional<double> parseTimecode(const QString& timecode)
+{
+    return readTimecode(timecode);
+}
+
+QList<SubtitleCue> parseSRT(const QString& input)
+{
+    QList<SubtitleCue> cues;
+    Block block;
+    readLines(QStringView(input), block, true, [&cues](double start, double end, const QString& text) {
+        cues.append({start, end, withoutTags(text)});
+    });
 
     // A start that is not a number has no order: comparing it would break the
     // sort. Such cues never show, so they go first, in file order, and only
@@ -299,6 +333,42 @@ QString decodeText(const QByteArray& body)
     if (!utf8.hasError())
         return text;
     return QString::fromLatin1(body);
+}
+
+std::optional<double> lastCueEnd(QByteArrayView body, qsizetype pieceBytes)
+{
+    pieceBytes = std::max<qsizetype>(pieceBytes, 1);
+    // As decodeText reads it: UTF-8 when the whole body is, else Latin-1.
+    // The first pass keeps nothing of what it decodes.
+    bool isUtf8 = true;
+    {
+        QStringDecoder check(QStringDecoder::Utf8);
+        QString scratch;
+        for (qsizetype at = 0; at < body.size() && !check.hasError(); at += pieceBytes) {
+            scratch = check.decode(body.sliced(at, std::min(pieceBytes, body.size() - at)));
+            scratch.resize(0);
+        }
+        isUtf8 = !check.hasError();
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    Block block;
+    // Text not yet read: what follows the last line feed of the pieces so far.
+    QString pending;
+    LastCue lastCue;
+    const auto take = [&lastCue](double start, double end, const QString&) { lastCue.take(start, end); };
+    for (qsizetype at = 0; at < body.size(); at += pieceBytes) {
+        const QByteArrayView piece = body.sliced(at, std::min(pieceBytes, body.size() - at));
+        pending += isUtf8 ? QString(utf8.decode(piece)) : QString::fromLatin1(piece);
+        const qsizetype cut = pending.lastIndexOf(u'\n') + 1;
+        if (cut > 0) {
+            readLines(QStringView(pending).first(cut), block, false, take);
+            pending.remove(0, cut);
+        }
+    }
+    readLines(QStringView(pending), block, true, take);
+    if (!lastCue.any)
+        return std::nullopt;
+    return lastCue.end;
 }
 
 }  // namespace SubtitleParser

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -25,5 +26,10 @@ std::optional<double> parseTimecode(const QString& timecode);
 // UTF-8 when the bytes are valid UTF-8 (a byte-order mark dropped), else
 // ISO Latin-1.
 QString decodeText(const QByteArray& body);
+// The end of the cue that parseSRT(decodeText(body)) puts last, none without
+// cues. Reads the body in pieces of `pieceBytes` and keeps no cue text, so it
+// holds little beyond one piece and one block of text, whatever the body's
+// size.
+std::optional<double> lastCueEnd(QByteArrayView body, qsizetype pieceBytes = 64 * 1024);
 
 }  // namespace SubtitleParser

@@ -134,10 +134,11 @@ QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString ur
     std::optional<QByteArray> body = co_await std::move(download);
     if (!body)
         co_return std::nullopt;
-    QFuture<QList<SubtitleCue>> parsing
-        = QtConcurrent::run([bytes = std::move(*body)]() { return decodeAndParse(bytes).cues; });
-    const QList<SubtitleCue> cues = co_await parsing;
-    if (cues.isEmpty())
-        co_return std::nullopt;
-    co_return cues.last().end;
+    // Only the last cue's end is needed: the body is read in pieces, no cue
+    // text is kept, and the body is freed as soon as it is read.
+    QFuture<std::optional<double>> reading = QtConcurrent::run([bytes = std::move(*body)]() mutable {
+        const QByteArray read = std::move(bytes);
+        return SubtitleParser::lastCueEnd(read);
+    });
+    co_return co_await reading;
 }

@@ -6,6 +6,7 @@
 #include "Core/Playback/StreamURLResolver.h"
 #include "Core/Playback/SubtitleFetcher.h"
 #include "Core/Utilities/Clock.h"
+#include "Core/Utilities/FreedMemory.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Navigation/AppDestination.h"
 
@@ -350,6 +351,8 @@ void NativePlayerScreenModel::finishSubtitleCheck(const ProbeRun& run)
         if (run.passed.contains(track.url))
             kept.append(track);
     m_validatedSubtitles = kept;
+    // Every track's body is gone by now; the arenas that held them are not.
+    FreedMemory::giveBack();
     dlog(LogCategory::subtitle,
          QStringLiteral("字幕校验完成: ") + QString::number(m_validatedSubtitles.size()) + QLatin1Char('/')
              + QString::number(run.tracks.size()) + QStringLiteral(" 条通过时长匹配"),

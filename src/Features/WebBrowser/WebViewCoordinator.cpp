@@ -63,6 +63,7 @@ WebViewCoordinator::WebViewCoordinator(WebBrowserViewModel* viewModel, QObject* 
 void WebViewCoordinator::setClock(Clock* clock)
 {
     m_clock = clock ? clock : Clock::system();
+    m_budget.setClock(m_clock);
 }
 
 void WebViewCoordinator::noteUserInput()
@@ -126,6 +127,13 @@ void WebViewCoordinator::handleMessage(const QString& name, const QJsonValue& bo
     if (!event.isString())
         return;
     const QString kind = event.toString();
+    static const QStringList kinds
+        = {QStringLiteral("subtitles"), QStringLiteral("playError"), QStringLiteral("videoState"),
+           QStringLiteral("detected"), QStringLiteral("openNative")};
+    // Unknown kinds cost nothing; a known one beyond its budget is dropped
+    // before any work.
+    if (!kinds.contains(kind) || !m_budget.take(kind))
+        return;
     if (kind == QLatin1String("subtitles")) {
         const QJsonValue list = body.value(QLatin1String("subtitles"));
         const bool allObjects = list.isArray()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Utilities/Clock.h"
+#include "Features/WebBrowser/PageMessageBudget.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,7 +25,8 @@ class WebBrowserViewModel;
 // script shim writes kMessagePrefix followed by one JSON object
 // {"name": <channel>, "body": <message>}. Console messages arrive from every
 // frame, cross-origin iframes included. Every message is outside input: its
-// size is capped, every field is type-checked, and unknown kinds are dropped.
+// size is capped, every field is type-checked, unknown kinds are dropped, and
+// each kind beyond its budget (PageMessageBudget) is dropped and counted.
 class WebViewCoordinator : public QObject {
     Q_OBJECT
 public:
@@ -140,6 +142,7 @@ private:
     MailOpener m_openMail;
     Clock* m_clock;
     ClockSingleShot m_loadTimeout{this};
+    PageMessageBudget m_budget{this, m_clock};
     std::optional<qint64> m_userInputAt;  // none once taken
     bool m_refusalLogged = false;
     bool m_pageDied = false;  // since the last load start

@@ -42,6 +42,13 @@ void WebViewBridge::setView(QObject* view)
         // its page commits, whether or not the title changes.
         if (QAbstractItemModel* history = historyModel(view))
             connect(history, &QAbstractItemModel::modelReset, this, &WebViewBridge::historyChanged);
+        // Views without console messages (a test's stand-in) have no such
+        // signal.
+        if (view->metaObject()->indexOfSignal(
+                "javaScriptConsoleMessage(JavaScriptConsoleMessageLevel,QString,int,QString)")
+            >= 0)
+            connect(view, SIGNAL(javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, QString, int, QString)), this,
+                    SLOT(takeConsoleMessage(JavaScriptConsoleMessageLevel, QString)));
         // A list added before the view was there.
         if (ContentRuleTarget* target = ContentRuleTarget::of(view); target && m_ruleList)
             target->install(m_ruleList);
@@ -226,6 +233,11 @@ void WebViewBridge::consoleMessage(const QString& message)
 {
     if (m_coordinator)
         m_coordinator->handleConsoleMessage(message);
+}
+
+void WebViewBridge::takeConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message)
+{
+    consoleMessage(message);
 }
 
 bool WebViewBridge::navigationAllowed(const QUrl& url, bool mainFrame)

@@ -60,8 +60,12 @@ public:
     void setAllMediaSuspended(bool suspended) override;
     void exitFullScreen() override;
 
+    // The level of a console message, as the view's signal names its type
+    // (the engine's own enum is not public); only its size matters here.
+    enum JavaScriptConsoleMessageLevel {};
+
     // Events of the view.
-    Q_INVOKABLE void consoleMessage(const QString& message);
+    void consoleMessage(const QString& message);
     // `mainFrame`: the navigation replaces the page's document.
     Q_INVOKABLE bool navigationAllowed(const QUrl& url, bool mainFrame = false);
     Q_INVOKABLE void newWindowRequested(const QUrl& url);
@@ -81,6 +85,11 @@ signals:
 private slots:
     void historyChanged();
     void childrenChanged();
+    // The view's javaScriptConsoleMessage, connected in C++: a page may log
+    // thousands of lines a second, and a QML handler would leave each
+    // line's strings to the JavaScript collector, which keeps them long
+    // after (hundreds of MiB under a flood).
+    void takeConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message);
 
 protected:
     // Notes the user's own input in the page: a pointer press or a key that

@@ -252,79 +252,127 @@ bool sameCues(const QList<SubtitleCue>& a, const QList<SubtitleCue>& b)
     return true;
 }
 
-// Random files of blocks shaped like cues (a timing line between other
+// A random file of blocks shaped like cues (a timing line between other
 // lines), their parts picked among the forms the rules turn on: line ends of
 // every kind, timecodes good and bad, arrows, blanks, tags, the header word.
-// Checked against the rules written the plain way.
-TEST(ParseSRT, AgreesWithThePlainRulesOnRandomFiles)
+QString randomSubtitleText(std::mt19937& random)
 {
-    const QStringList lineEnds{"\n", "\n", "\r\n", "\r", "\n\n", "\r\n\r\n", "\r\r\n", "\n \n", "\n\n\n"};
-    const QStringList timecodes{"00:00:01,000",
-                                "00:02.500",
-                                "1:02:03.5",
-                                "  00:00:04,000\t",
-                                "\u00a000:05",
-                                "5",
-                                "00:",
-                                ":",
-                                "",
-                                "-1:00",
-                                "+1:30",
-                                "0x10:00",
-                                "1e1:00",
-                                "nan:00",
-                                "inf:00",
-                                "00:00:00:01",
-                                "00: 01",
-                                "00:01s",
-                                "00:01;000",
-                                "\u0661:00",
-                                "00:01,000,5",
-                                "000000000000000001:00.5",
-                                "00:01.0000000000000001",
-                                "99999999999999999999:00"};
-    const QStringList arrows{" --> ", "-->", " ---> ", " -> ", " --> --> ", "--->>", " -- > "};
-    const QStringList settings{"", "", " align:start", "\tline:0", "   position:10%", " ", "\u3000"};
-    const QStringList words{"Hello",
-                            "<i>tag</i>",
-                            "<>",
-                            "<b",
-                            "a>b",
-                            "<<x>",
-                            "<v Roger>",
-                            "WEBVTT",
-                            " WEBVTT ",
-                            "-->",
-                            "00:00:01,000 --> 00:00:02,000",
-                            "\u00e9",
-                            "  ",
-                            "\t",
-                            "&amp;",
-                            "1",
-                            "NOTE"};
-    std::mt19937 random(2024);
+    static const QStringList lineEnds{"\n", "\n", "\r\n", "\r", "\n\n", "\r\n\r\n", "\r\r\n", "\n \n", "\n\n\n"};
+    static const QStringList timecodes{"00:00:01,000",
+                                       "00:02.500",
+                                       "1:02:03.5",
+                                       "  00:00:04,000\t",
+                                       "\u00a000:05",
+                                       "5",
+                                       "00:",
+                                       ":",
+                                       "",
+                                       "-1:00",
+                                       "+1:30",
+                                       "0x10:00",
+                                       "1e1:00",
+                                       "nan:00",
+                                       "inf:00",
+                                       "00:00:00:01",
+                                       "00: 01",
+                                       "00:01s",
+                                       "00:01;000",
+                                       "\u0661:00",
+                                       "00:01,000,5",
+                                       "000000000000000001:00.5",
+                                       "00:01.0000000000000001",
+                                       "99999999999999999999:00"};
+    static const QStringList arrows{" --> ", "-->", " ---> ", " -> ", " --> --> ", "--->>", " -- > "};
+    static const QStringList settings{"", "", " align:start", "\tline:0", "   position:10%", " ", "\u3000"};
+    static const QStringList words{"Hello",
+                                   "<i>tag</i>",
+                                   "<>",
+                                   "<b",
+                                   "a>b",
+                                   "<<x>",
+                                   "<v Roger>",
+                                   "WEBVTT",
+                                   " WEBVTT ",
+                                   "-->",
+                                   "00:00:01,000 --> 00:00:02,000",
+                                   "\u00e9",
+                                   "  ",
+                                   "\t",
+                                   "&amp;",
+                                   "1",
+                                   "NOTE"};
     const auto any = [&](const QStringList& list) {
         return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
     };
     const auto count = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
-    for (int round = 0; round < 5000; ++round) {
-        QString text;
-        for (int block = count(4); block >= 0; --block) {
-            for (int line = count(2); line > 0; --line)
-                text += any(words) + any(lineEnds);
-            text += any(timecodes) + any(arrows) + any(timecodes) + any(settings);
-            for (int line = count(3); line > 0; --line) {
-                text += any(lineEnds);
-                for (int word = count(3); word >= 0; --word)
-                    text += any(words) + (count(1) ? QStringLiteral(" ") : QString());
-            }
+    QString text;
+    for (int block = count(4); block >= 0; --block) {
+        for (int line = count(2); line > 0; --line)
+            text += any(words) + any(lineEnds);
+        text += any(timecodes) + any(arrows) + any(timecodes) + any(settings);
+        for (int line = count(3); line > 0; --line) {
             text += any(lineEnds);
+            for (int word = count(3); word >= 0; --word)
+                text += any(words) + (count(1) ? QStringLiteral(" ") : QString());
         }
+        text += any(lineEnds);
+    }
+    return text;
+}
+
+// Checked against the rules written the plain way.
+TEST(ParseSRT, AgreesWithThePlainRulesOnRandomFiles)
+{
+    std::mt19937 random(2024);
+    for (int round = 0; round < 5000; ++round) {
+        const QString text = randomSubtitleText(random);
         const QList<SubtitleCue> cues = SubtitleParser::parseSRT(text);
         const QList<SubtitleCue> expected = subtitlereference::parse(text);
         ASSERT_TRUE(sameCues(cues, expected)) << "round " << round << ": " << text.toStdString() << " gave "
                                               << cues.size() << " cues, the rules " << expected.size();
     }
+}
+
+// The length check reads only the end of the cue a track shows last, in
+// pieces and without keeping the cues: it gives the same end as the whole
+// parse, whatever the bytes (UTF-8 with or without a byte-order mark, Latin-1,
+// a character or a line end cut between two pieces) and the pieces' size.
+TEST(LastCueEnd, AgreesWithTheWholeParse)
+{
+    const auto same = [](std::optional<double> a, std::optional<double> b) {
+        return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof(double)) == 0);
+    };
+    std::mt19937 random(77);
+    const QList<qsizetype> pieces{1, 2, 3, 5, 7, 64 * 1024};
+    for (int round = 0; round < 3000; ++round) {
+        const QString text = randomSubtitleText(random);
+        QByteArray body;
+        switch (round % 4) {
+        case 0:
+            body = text.toUtf8();
+            break;
+        case 1:
+            body = "\xEF\xBB\xBF" + text.toUtf8();
+            break;
+        case 2:
+            body = text.toLatin1();  // é is not UTF-8 here
+            break;
+        default:
+            // Broken UTF-8 at the end: a character cut short.
+            body = text.toUtf8() + "\xC3";
+            break;
+        }
+        const QList<SubtitleCue> cues = SubtitleParser::parseSRT(SubtitleParser::decodeText(body));
+        const std::optional<double> expected = cues.isEmpty() ? std::nullopt : std::optional(cues.last().end);
+        for (const qsizetype piece : pieces)
+            ASSERT_TRUE(same(SubtitleParser::lastCueEnd(body, piece), expected))
+                << "round " << round << ", pieces of " << piece << ": " << text.toStdString();
+    }
+    // A file without cues, and the sorted order, not the file's, decides.
+    EXPECT_EQ(SubtitleParser::lastCueEnd(QByteArray("WEBVTT\n\nno cues\n")), std::nullopt);
+    EXPECT_EQ(SubtitleParser::lastCueEnd(QByteArray("00:09.000 --> 00:10.000\nlate\n\n00:01.000 --> "
+                                                    "00:02.000\nearly\n\nnan:00 --> 00:30.000\nnever\n")),
+              10.0);
 }
 
 }  // namespace

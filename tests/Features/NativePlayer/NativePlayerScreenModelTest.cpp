@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QDebug>
@@ -471,6 +472,70 @@ TEST_F(NativePlayerTest, ProbesRunAtMostFourAtATime)
     }
     ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }));
     EXPECT_TRUE(model->validatedSubtitles().isEmpty());
+}
+
+// The process's memory as /proc/self/status gives it ("VmRSS", "VmHWM"), in
+// bytes.
+qint64 processMemory(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// A page with many tracks at the size cap: each body is released once its
+// length is checked, so however many there are the process holds at most a
+// few bodies at a time (four probes, each with its download and its copy
+// handed to the reader), and gives that memory back when the check ends.
+TEST_F(NativePlayerTest, ManyLargeTracksAreCheckedWithinAFixedMemory)
+{
+    // One body served for every track: the service holds it once.
+    QByteArray body;
+    body.reserve(SubtitleFetcher::kMaxBytes);
+    const QByteArray text = "A line of dialogue that goes on for a while, as subtitles do.\n";
+    for (int cue = 1; body.size() < SubtitleFetcher::kMaxBytes - 4096; ++cue)
+        body += QByteArray::number(cue) + "\n00:00:01,000 --> 00:01:30,000\n" + text + text + "\n";
+    LocalContentService service;
+    ASSERT_TRUE(service.start(0));
+    ContentService::Route route;
+    route.path = QStringLiteral("/big/");
+    route.prefix = true;
+    route.body = body;
+    ASSERT_TRUE(service.addRoute(route));
+    constexpr int tracks = 40;
+    QList<WebSubtitle> page;
+    for (int i = 0; i < tracks; ++i)
+        page.append({service.url(QStringLiteral("big/%1.srt").arg(i)).toString(), QString()});
+
+    QCoreApplication::processEvents();
+    const qint64 before = processMemory("VmRSS:");
+    // The peak is counted from here.
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(reset.open(QIODevice::WriteOnly) && reset.write("5") == 1);
+    reset.close();
+    ASSERT_GT(before, 0);
+
+    QSignalSpy done(model.get(), &NativePlayerScreenModel::subtitlesValidated);
+    open(NativePlayerParams(QStringLiteral("https://cdn.example.com/v.m3u8"), {}, 0, false, {}, page));
+    item()->markReady(100);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return done.count() == 1; }, 300s));
+    EXPECT_EQ(model->validatedSubtitles().size(), tracks);
+    const qint64 peak = processMemory("VmHWM:") - before;
+    const qint64 kept = processMemory("VmRSS:") - before;
+    constexpr qint64 MiB = 1024 * 1024;
+    // Four probes, each with a download, its copy and the reader's pieces
+    // (the whole text and every cue kept: 250 MiB).
+    EXPECT_LT(peak, NativePlayerScreenModel::kMaxConcurrentProbes * 3 * SubtitleFetcher::kMaxBytes + 32 * MiB)
+        << peak / MiB << " MiB";
+    // What stays (24 to 70 MiB between runs) is none of the allocator's
+    // free memory (a trim changes nothing): the network layer's and the
+    // local service's open connections, the worker threads, whatever the
+    // number of tracks; the bodies kept took 190 MiB.
+    EXPECT_LT(kept, 96 * MiB) << kept / MiB << " MiB";
 }
 
 TEST_F(NativePlayerTest, SkipStaysInsideTheVideo)

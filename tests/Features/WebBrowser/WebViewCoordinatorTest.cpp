@@ -13,6 +13,7 @@
 #include "Core/Playback/PlayerManager.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -359,6 +360,132 @@ TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
     coordinator.decideNavigation(QUrl("mailto:x@y.example"));
     coordinator.decideNavigation(QUrl("mailto:z@y.example"));
     EXPECT_EQ(mails, QList<QUrl>{QUrl("mailto:x@y.example")});
+}
+
+// A page posts each kind of message far faster than the browser handles it
+// (a log line, a change of state each): beyond its budget a kind is dropped
+// unread, and one line a second says how many; each kind has a budget of its
+// own, and a page posting at a normal pace loses nothing.
+TEST(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
+{
+    testsupport::TempSettings settings;
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    ManualClock clock;
+    WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
+    WebViewCoordinator coordinator{&model, nullptr, &clock};
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("https://news.example/watch");
+    model.attach(&view);
+    constexpr int burst = PageMessageBudget::kBurst;
+    constexpr int perSecond = PageMessageBudget::kPerSecond;
+
+    struct Kind {
+        const char* name;
+        // The n-th message of the flood, and the debug-log entries it makes
+        // when handled.
+        std::function<QByteArray(int)> body;
+        QString handledLine;
+    };
+    const QList<Kind> kinds = {
+        {"playError",
+         [](int n) { return QByteArray(R"({"event":"playError","errName":"E)") + QByteArray::number(n) + "\"}"; },
+         QStringLiteral("网页 play() 被拒: ")},
+        {"videoState",
+         [](int n) { return QByteArray(R"({"event":"videoState","readyState":)") + QByteArray::number(n % 5) + "}"; },
+         QStringLiteral("网页视频状态 ")},
+        {"detected",
+         [](int n) {
+             return QByteArray(R"({"event":"detected","src":"https://cdn.example/)") + QByteArray::number(n)
+                 + ".m3u8\"}";
+         },
+         QStringLiteral("探测到视频流: ")},
+        {"subtitles",
+         [](int n) {
+             return QByteArray(R"({"event":"subtitles","subtitles":[{"url":"https://s.example/)")
+                 + QByteArray::number(n) + ".vtt\"}]}";
+         },
+         QStringLiteral("探测到字幕 +1 ")},
+    };
+    const auto handled = [](const testsupport::LogCapture& log, const QString& line) {
+        int n = 0;
+        for (const LogEntry& e : log.entries())
+            n += e.message.startsWith(line) ? 1 : 0;
+        return n;
+    };
+    const auto report = [](const char* kind, int count) {
+        return QStringLiteral("[Pelimora][W][WEB] 网页消息过多，已丢弃 %1 条 %2").arg(count).arg(QLatin1String(kind));
+    };
+    const auto reports = [](const testsupport::LogCapture& log) {
+        return log.linesStartingWith(QStringLiteral("[Pelimora][W][WEB] 网页消息过多"));
+    };
+
+    // All kinds at once, 1,000 each in the same instant: each kind takes its
+    // burst, the rest are counted and reported a second later, one line each.
+    {
+        testsupport::LogCapture log;
+        for (int n = 0; n < 1000; ++n)
+            for (const Kind& kind : kinds)
+                coordinator.handleConsoleMessage(consoleText(kind.body(n)));
+        settle();
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.name);
+            EXPECT_EQ(handled(log, kind.handledLine), burst);
+        }
+        EXPECT_TRUE(reports(log).isEmpty());
+        clock.advance(PageMessageBudget::kReportAfter);
+        EXPECT_EQ(reports(log),
+                  (QStringList{report("detected", 1000 - burst), report("playError", 1000 - burst),
+                               report("subtitles", 1000 - burst), report("videoState", 1000 - burst)}));
+        EXPECT_EQ(model.detectedSubtitles().size(), burst);
+        ASSERT_TRUE(model.detectedStream());
+        EXPECT_EQ(model.detectedStream()->url, "https://cdn.example/59.m3u8");
+    }
+
+    // A flood that goes on, 2,000 a second for ten seconds: a kind gets
+    // its budget's rate, and one line a second counts the rest.
+    {
+        testsupport::LogCapture log;
+        int posted = 0;
+        for (int tick = 0; tick < 1000; ++tick) {
+            clock.advance(10ms);
+            for (int i = 0; i < 20; ++i)
+                coordinator.handleConsoleMessage(consoleText(kinds[0].body(posted++)));
+        }
+        clock.advance(PageMessageBudget::kReportAfter);
+        settle();
+        // What a second refilled after the first flood, then the rate.
+        const int taken = handled(log, kinds[0].handledLine);
+        EXPECT_NEAR(taken, perSecond + 10 * perSecond, 1);
+        const QStringList lines = reports(log);
+        EXPECT_GE(lines.size(), 9);
+        EXPECT_LE(lines.size(), 11);
+        int counted = 0;
+        for (const QString& line : lines)
+            counted += line.section(QLatin1Char(' '), 2, 2).toInt();
+        EXPECT_EQ(taken + counted, posted) << lines.join("\n").toStdString();
+    }
+
+    // At a normal pace (one of each kind every 50 ms) nothing is lost, and
+    // a hand-off after a click still goes through.
+    {
+        clock.advance(10s);
+        testsupport::LogCapture log;
+        for (int n = 0; n < 100; ++n) {
+            for (const Kind& kind : kinds)
+                coordinator.handleConsoleMessage(consoleText(kind.body(100'000 + n)));
+            clock.advance(50ms);
+        }
+        settle();
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.name);
+            EXPECT_EQ(handled(log, kind.handledLine), 100);
+        }
+        EXPECT_TRUE(reports(log).isEmpty());
+        coordinator.noteUserInput();
+        coordinator.handleConsoleMessage(consoleText(R"({"event":"openNative","src":"https://cdn.example/v.mp4"})"));
+        settle();
+        EXPECT_TRUE(model.nativePlayRequest());
+    }
 }
 
 TEST_F(CoordinatorTest, NavigationDecisions)

@@ -28,11 +28,8 @@ WebEngineView {
         triggerWebAction(WebEngineView.ExitFullScreen)
     }
 
-    // The bridge may be gone while the view is torn down.
-    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
-        if (bridge)
-            bridge.consoleMessage(message)
-    }
+    // Console messages (the page scripts' channel among them) go to the
+    // bridge straight from the view's signal, without a handler here.
     onNavigationRequested: request => {
         if (bridge && !bridge.navigationAllowed(request.url, request.isMainFrame))
             request.action = WebEngineNavigationRequest.IgnoreRequest

@@ -17,6 +17,7 @@
 #include "support/gui/AppWindowTest.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -397,6 +398,63 @@ TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
         EXPECT_EQ(state->pageTitle(), "Opened");
     }
     UserDefaultsStorage::setAdBlockEnabled(true);
+}
+
+// The process's resident set (VmRSS), in bytes.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// A page posts forged messages of one logged kind, 2,000 characters each,
+// as fast as it can: the browser takes in what it can handle and drops the
+// rest unread, so the program's memory stays put however long the flood
+// goes on, the log gets a line a second saying how many were dropped, and
+// the page stays usable.
+TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
+{
+    // Messages the page posts before and while it is measured.
+    constexpr long kWarmUp = 20'000;
+    constexpr long kMeasured = 100'000;
+    constexpr qint64 kMiB = 1024 * 1024;
+    const struct {
+        const char* kind;
+        QString handledLine;
+    } cases[] = {
+        {"playError", QStringLiteral("网页 play() 被拒: ")},
+        {"videoState", QStringLiteral("网页视频状态 ")},
+        {"detected", QStringLiteral("探测到视频流: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        testsupport::LogCapture capture;
+        router().navigate(
+            AppDestination::webBrowser(on(kPublicHost, QStringLiteral("hostile/flood.html?kind=") + c.kind), "Flood"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        const auto posted = [&] {
+            const QString title = state->pageTitle();
+            return title.startsWith("Flood ") ? title.mid(6).toLong() : -1L;
+        };
+        ASSERT_TRUE(waitUntil([&] { return posted() >= kWarmUp; }, 60s)) << posted();
+        const qint64 before = residentBytes();
+        const long from = posted();
+        ASSERT_TRUE(waitUntil([&] { return posted() >= from + kMeasured; }, 180s)) << posted();
+        const qint64 grown = residentBytes() - before;
+        // Every message held would be over 4 KiB: 400 MiB in all.
+        EXPECT_LT(grown, 120 * kMiB) << grown / kMiB << " MiB";
+        ASSERT_TRUE(waitUntil([&] { return countLogged(capture, QStringLiteral("网页消息过多，已丢弃 ")) >= 2; }))
+            << capture.lines().join("\n").left(2000).toStdString();
+        EXPECT_LT(countLogged(capture, c.handledLine), kMeasured / 10);
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
 }
 
 // The page's web process dies (here killed, as the system does when memory
