@@ -493,6 +493,11 @@ qint64 processMemory(const char* field)
 // handed to the reader), and gives that memory back when the check ends.
 TEST_F(NativePlayerTest, ManyLargeTracksAreCheckedWithinAFixedMemory)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed blocks in quarantine and its own shadow of
+    // every byte: the process's memory says nothing of the program's.
+    GTEST_SKIP() << "resident memory is the sanitizer's under AddressSanitizer";
+#endif
     // One body served for every track: the service holds it once.
     QByteArray body;
     body.reserve(SubtitleFetcher::kMaxBytes);
