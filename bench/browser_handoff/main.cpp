@@ -24,6 +24,7 @@
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
+#include "Core/Utilities/FreedMemory.h"
 
 #include <QColor>
 #include <QEventLoop>
@@ -69,6 +70,7 @@ bool mpvMapped()
 int runChild(int argc, char** argv, const QString& page)
 {
     // As the program does.
+    FreedMemory::holdThresholds();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);

@@ -27,6 +27,7 @@
 #include "App/AppContext.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Playback/PlayerManager.h"
+#include "Core/Utilities/FreedMemory.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
@@ -185,6 +186,33 @@ int runFlood(App& app, const QString& page, int seconds)
     return 0;
 }
 
+// What the C library's allocator holds from the system over all its arenas,
+// what of it is free, and the number of arenas (from malloc_info).
+void printAllocator(int cycle)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    if (!out)
+        return;
+    malloc_info(0, out);
+    std::fclose(out);
+    const QByteArray xml(text, qsizetype(size));
+    std::free(text);
+    // The closing totals follow the last arena's own.
+    const qsizetype totals = xml.lastIndexOf("</heap>");
+    const auto figure = [&](const char* tag) -> double {
+        const qsizetype at = xml.indexOf(tag, totals);
+        if (at < 0)
+            return 0;
+        const qsizetype value = xml.indexOf("size=\"", at) + 6;
+        return xml.mid(value, xml.indexOf('"', value) - value).toDouble() / 1048576.0;
+    };
+    std::printf("allocator cycle %d system=%.1f free_fast=%.1f free_rest=%.1f mmapped=%.1f arenas=%lld\n", cycle,
+                figure("<system type=\"current\""), figure("<total type=\"fast\""), figure("<total type=\"rest\""),
+                figure("<total type=\"mmap\""), qlonglong(xml.count("<heap nr=")));
+}
+
 // The resident set by kind of mapping: the file, or "anon" with the
 // mapping's permissions; printed as "map <tag> <MiB> <mappings> <kind>".
 void printMappings(const char* tag)
@@ -276,12 +304,16 @@ int runSoak(App& app, const QString& page, int cycles)
         if (qEnvironmentVariableIsSet("PELIMORA_BENCH_NO_ENGINE_AHEAD"))
             PlayerManager::releasePreparedEngine();
         const double rss = residentMiB();
+        QElapsedTimer trimTime;
+        trimTime.start();
         malloc_trim(0);
+        const double trimMs = trimTime.nsecsElapsed() / 1e6;
         // What the C library's allocator hands out, and what it holds.
         const struct mallinfo2 heap = mallinfo2();
 
-        std::printf("cycle %d rss=%.1f trimmed=%.1f malloc_in_use=%.1f\n", cycle, rss, residentMiB(),
-                    (heap.uordblks + heap.hblkhd) / 1048576.0);
+        std::printf("cycle %d rss=%.1f trimmed=%.1f malloc_in_use=%.1f trim_ms=%.2f\n", cycle, rss, residentMiB(),
+                    (heap.uordblks + heap.hblkhd) / 1048576.0, trimMs);
+        printAllocator(cycle);
         if (cycle == 2 || cycle == cycles)
             printMappings(cycle == 2 ? "early" : "late");
         std::fflush(stdout);
@@ -295,6 +327,10 @@ int runSoak(App& app, const QString& page, int cycles)
 
 int runChild(int argc, char** argv)
 {
+    // As main() does, unless the run is to show the allocator's own
+    // behaviour (PELIMORA_BENCH_DYNAMIC_THRESHOLDS).
+    if (!qEnvironmentVariableIsSet("PELIMORA_BENCH_DYNAMIC_THRESHOLDS"))
+        FreedMemory::holdThresholds();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication qapp(argc, argv);

@@ -21,6 +21,7 @@
 #include "../common/WindowBench.h"
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
+#include "Core/Utilities/FreedMemory.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -169,6 +170,7 @@ Memory sampleMemory(qint64 pid)
 int runChild(int argc, char** argv)
 {
     // As the program does: the web engine itself loads with the first browser.
+    FreedMemory::holdThresholds();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Networking/Config.h"
 #include "Core/Networking/TlsTrust.h"
+#include "Core/Utilities/FreedMemory.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -37,6 +38,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char* argv[])
 {
+    // Before any thread: each player opened and left would keep a few MiB.
+    FreedMemory::holdThresholds();
     g_defaultHandler = qInstallMessageHandler(messageHandler);
     QCoreApplication::setApplicationName(QStringLiteral("Pelimora"));
     QCoreApplication::setApplicationVersion(Config::shortVersion());

@@ -15,6 +15,7 @@
 #include "support/FakeMediaEngine.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "support/ProcessMemory.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -474,18 +475,7 @@ TEST_F(NativePlayerTest, ProbesRunAtMostFourAtATime)
     EXPECT_TRUE(model->validatedSubtitles().isEmpty());
 }
 
-// The process's memory as /proc/self/status gives it ("VmRSS", "VmHWM"), in
-// bytes.
-qint64 processMemory(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
+using testsupport::processMemory;
 
 // A page with many tracks at the size cap: each body is released once its
 // length is checked, so however many there are the process holds at most a

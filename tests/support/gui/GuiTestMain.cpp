@@ -2,6 +2,7 @@
 // graph (what the mpv video item draws into), the C numeric locale libmpv
 // insists on, and empty configuration, cache and data folders per process.
 #include "support/Fixtures.h"
+#include "Core/Utilities/FreedMemory.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -33,8 +34,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does: freed large blocks go back to the system, and
+    // the web view shares OpenGL contexts.
+    FreedMemory::holdThresholds();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    // As the program does: the web view shares OpenGL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Pelimora"));

@@ -13,6 +13,7 @@
 #include "support/Envelope.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
+#include "support/ProcessMemory.h"
 #include "support/ServicePaths.h"
 #include "support/gui/AppWindowTest.h"
 
@@ -400,18 +401,6 @@ TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
     UserDefaultsStorage::setAdBlockEnabled(true);
 }
 
-// The process's resident set (VmRSS), in bytes.
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
-
 // A page posts forged messages of one logged kind, 2,000 characters each,
 // as fast as it can: the browser takes in what it can handle and drops the
 // rest unread, so the program's memory stays put however long the flood
@@ -443,10 +432,10 @@ TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
             return title.startsWith("Flood ") ? title.mid(6).toLong() : -1L;
         };
         ASSERT_TRUE(waitUntil([&] { return posted() >= kWarmUp; }, 60s)) << posted();
-        const qint64 before = residentBytes();
+        const qint64 before = testsupport::processMemory("VmRSS:");
         const long from = posted();
         ASSERT_TRUE(waitUntil([&] { return posted() >= from + kMeasured; }, 180s)) << posted();
-        const qint64 grown = residentBytes() - before;
+        const qint64 grown = testsupport::processMemory("VmRSS:") - before;
         // Every message held would be over 4 KiB: 400 MiB in all.
         EXPECT_LT(grown, 120 * kMiB) << grown / kMiB << " MiB";
         ASSERT_TRUE(waitUntil([&] { return countLogged(capture, QStringLiteral("网页消息过多，已丢弃 ")) >= 2; }))

@@ -13,11 +13,12 @@
 // limit; a page's stream loads the player module and makes an engine before
 // any hand-off, and an engine not taken goes with the browser; a script
 // player's relative playlist is found; the channel is private to the page
-// scripts.
+// scripts; trips to the native player and back keep no memory.
 #include "App/AppContext.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Playback/PlayerManager.h"
+#include "Core/Utilities/FreedMemory.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
@@ -28,6 +29,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/Printers.h"
+#include "support/ProcessMemory.h"
 #include "support/ServicePaths.h"
 #include "support/gui/AppWindowTest.h"
 
@@ -260,6 +262,44 @@ TEST_F(WebBrowserViewTest, APagesStreamLoadsThePlayerModuleBeforeAnyHandOff)
     ASSERT_TRUE(player);
     EXPECT_EQ(player->playerManager()->player(), next.data());
     EXPECT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
+}
+
+// Trips from the page to the native player and back keep no memory: what
+// the player's threads freed goes back to the system, however many trips.
+TEST_F(WebBrowserViewTest, TripsToTheNativePlayerAndBackKeepNoMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
+#else
+    constexpr qint64 kMiB = 1024 * 1024;
+    router().navigate(AppDestination::webBrowser(base + "browser/index.html", "Demo"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasNativePlayableVideo(); }, 30s));
+    const auto trip = [&] {
+        ASSERT_TRUE(waitUntil([&] { return PlayerManager::preparedEngine() != nullptr; }, 30s));
+        ASSERT_TRUE(settled());
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.3; }, 30s));
+        ASSERT_TRUE(settled());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    };
+    // What a trip keeps, once what is merely free has gone back.
+    const auto kept = [] {
+        FreedMemory::giveBack();
+        return testsupport::processMemory("VmRSS:");
+    };
+    // The first trips fill caches made once (shaders, the player's module).
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(trip());
+    const qint64 before = kept();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_NO_FATAL_FAILURE(trip());
+    const qint64 grown = kept() - before;
+    EXPECT_LT(grown, 12 * kMiB) << grown / kMiB << " MiB after ten trips";
+#endif
 }
 
 TEST_F(WebBrowserViewTest, AnEngineMadeAheadGoesWhenTheBrowserClosesWithoutAHandOff)
