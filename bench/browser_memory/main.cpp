@@ -18,7 +18,10 @@
 //     page instead of the player), PELIMORA_BENCH_NO_FIRST_DRAW,
 //     PELIMORA_BENCH_NO_ENGINE_AHEAD, PELIMORA_BENCH_NO_FREEZE (one part of
 //     the hand-off left out), PELIMORA_BENCH_EACH_MAPPING (anonymous
-//     mappings one by one).
+//     mappings one by one), PELIMORA_BENCH_DYNAMIC_THRESHOLDS (the
+//     allocator's thresholds left to grow, as before main() fixed them).
+//     After each return the allocator's own figures are printed too
+//     ("allocator cycle N": held from the system, free, arenas).
 //
 // Run under a display: xvfb-run -a bench_browser_memory soak. With
 // PELIMORA_BENCH_WRAPPER=heaptrack the child runs under that program.
