@@ -52,6 +52,14 @@ void PlaybackControls::pointerMoved()
     resetAutoHideTimer();
 }
 
+void PlaybackControls::pointerMovedTo(QPointF at)
+{
+    if (m_pointerAt == at)
+        return;
+    m_pointerAt = at;
+    pointerMoved();
+}
+
 double PlaybackControls::skipTarget(double position, double duration, double delta)
 {
     const double target = std::min(duration, position + delta);

@@ -4,11 +4,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <optional>
 
 class PlayerManager;
 class WindowFullScreen;
@@ -66,6 +68,10 @@ public:
     // Movement over the screen brings hidden controls back; over shown ones
     // it does not keep them up.
     Q_INVOKABLE void pointerMoved();
+    // The pointer over the screen at `at` (the screen's coordinates). The
+    // window repeats a resting pointer's place with each frame drawn: only a
+    // new place is movement.
+    Q_INVOKABLE void pointerMovedTo(QPointF at);
     // The control row's buttons; each restarts the hiding. Play while the
     // engine shows an error asks for the retry (retryRequested).
     Q_INVOKABLE void togglePlayPause();
@@ -121,6 +127,7 @@ private:
     std::chrono::milliseconds m_hideDelay;
     ClockSingleShot m_hideControls{this};
     bool m_showControls = true;
+    std::optional<QPointF> m_pointerAt;
     bool m_isScrubbing = false;
     double m_scrubPosition = 0;
     float m_currentSpeed = 1.0f;

@@ -89,14 +89,14 @@ Page {
         hoverEnabled: true
         onClicked: screenModel.tapVideo()
         onDoubleClicked: page.controls.toggleFullScreen()
-        onEntered: page.controls.pointerMoved()
-        onPositionChanged: page.controls.pointerMoved()
+        onEntered: page.controls.pointerMovedTo(Qt.point(mouseX, mouseY))
+        onPositionChanged: mouse => page.controls.pointerMovedTo(Qt.point(mouse.x, mouse.y))
     }
     // A panel's rows, tabs, chips and cards have hover looks of their own,
     // and the movement over them goes on to the screen's ancestors only, not
     // to the video's area beside them: this handler, over all layers, sees it.
     HoverHandler {
-        onPointChanged: page.controls.pointerMoved()
+        onPointChanged: page.controls.pointerMovedTo(point.position)
     }
 
     // 2. Buffering.

@@ -91,6 +91,18 @@ TEST_P(PlaybackControlsTest, ControlsHideAfterTheDelaySinceTheirLastUse)
     clock.advance(delay - delay / 2);
     EXPECT_FALSE(controls.showControls());
 
+    // The place of a resting pointer, repeated with each frame, is no
+    // movement; a new place is.
+    controls.pointerMovedTo({10, 20});
+    EXPECT_TRUE(controls.showControls());
+    clock.advance(delay);
+    EXPECT_FALSE(controls.showControls());
+    controls.pointerMovedTo({10, 20});
+    EXPECT_FALSE(controls.showControls());
+    controls.pointerMovedTo({11, 20});
+    EXPECT_TRUE(controls.showControls());
+    clock.advance(delay);
+
     // A click shows them with the timer, the next hides them; the old timer
     // then changes nothing.
     controls.toggleControls();

@@ -1011,6 +1011,26 @@ TEST_F(TitlePlayerViewTest, PointerMovementOverAPanelsEntriesShowsTheControls)
     }
 }
 
+// A pointer resting over the playing video is no movement: once the
+// controls have hidden, the frames that follow do not bring them back.
+TEST_F(TitlePlayerViewTest, APointerRestingOverThePlayingVideoLetsTheControlsHide)
+{
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 0.5; }, 20s));
+    pointAtTheVideo();
+    ASSERT_TRUE(waitUntil([&] { return model->controls()->showControls(); }));
+    model->controls()->setShowControls(false);
+    // A second of frames drawn under the resting pointer.
+    const double from = player->currentPosition();
+    ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > from + 1; }, 20s));
+    EXPECT_FALSE(model->controls()->showControls());
+    // A real movement still brings them back.
+    pointAtTheVideo();
+    EXPECT_TRUE(waitUntil([&] { return model->controls()->showControls(); }));
+}
+
 // A subtitle chosen while playback is paused shows the cue of the paused
 // position at once.
 TEST_F(TitlePlayerViewTest, ASubtitleChosenWhilePausedShowsItsCueAtOnce)
