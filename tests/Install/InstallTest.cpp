@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,17 +63,44 @@ QProcessEnvironment bareEnvironment(const QString& home)
     return env;
 }
 
+// The targets the run command builds, as its script names them.
+QStringList runCommandTargets()
+{
+    QFile script(QStringLiteral(PELIMORA_SOURCE_DIR "/scripts/run"));
+    if (!script.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression build(QStringLiteral("cmake --build .* --target ([^\n]+)"));
+    const QRegularExpressionMatch match = build.match(QString::fromUtf8(script.readAll()));
+    return match.hasMatch() ? match.captured(1).split(' ', Qt::SkipEmptyParts) : QStringList();
+}
+
 class InstallTest : public ::testing::Test {
 protected:
+    // Installs what the run command's build leaves: its targets built, and
+    // nothing that only another build would have made (the icon is made for
+    // the installation alone, so it is put aside first and put back only if
+    // that build did not make it again).
     static void SetUpTestSuite()
     {
         prefix = new QTemporaryDir;
         ASSERT_TRUE(prefix->isValid());
-        const ProcessRun install
-            = run(QStringLiteral(PELIMORA_CMAKE_COMMAND), {"--install", PELIMORA_BUILD_DIR, "--prefix", prefix->path()},
-                  QProcessEnvironment::systemEnvironment(), 120'000);
-        installed = install.exitCode == 0;
-        installLog = install.out + install.err;
+        const QString cmake = QStringLiteral(PELIMORA_CMAKE_COMMAND);
+        const QStringList targets = runCommandTargets();
+        ASSERT_TRUE(targets.contains("pelimora")) << "the run command's build line";
+        const QString icons = QStringLiteral(PELIMORA_APP_ICON_DIR);
+        const QString aside = icons + ".aside";
+        QDir(aside).removeRecursively();
+        ASSERT_TRUE(!QFileInfo::exists(icons) || QDir().rename(icons, aside));
+        const ProcessRun build = run(cmake, QStringList{"--build", PELIMORA_BUILD_DIR, "--target"} + targets,
+                                     QProcessEnvironment::systemEnvironment(), 600'000);
+        const ProcessRun install = run(cmake, {"--install", PELIMORA_BUILD_DIR, "--prefix", prefix->path()},
+                                       QProcessEnvironment::systemEnvironment(), 120'000);
+        if (QFileInfo::exists(icons))
+            QDir(aside).removeRecursively();
+        else
+            QDir().rename(aside, icons);
+        installed = build.exitCode == 0 && install.exitCode == 0;
+        installLog = build.out + build.err + install.out + install.err;
     }
     static void TearDownTestSuite()
     {
