@@ -251,8 +251,8 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
     if (isOpenNative && !takeUserInput("openNative"))
         return;
     // The title is the page's to choose: the player shows the host the page
-    // is really on beside it.
-    const QString pageHost = isOpenNative ? QUrl(pageAddress()).host() : QString();
+    // is really on beside it, whichever way the stream reaches it.
+    const QString pageHost = QUrl(pageAddress()).host();
     const double currentTime = numberField(body, "currentTime");
 
     later(this, [self = QPointer(this), isDetected, src, title, pageHost, referer, currentTime] {
@@ -261,7 +261,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
         WebBrowserViewModel* model = self->m_viewModel;
         if (isDetected) {
             const bool known = model->detectedStream() && model->detectedStream()->url == src;
-            model->setDetectedStream(DetectedStream{src, referer, title});
+            model->setDetectedStream(DetectedStream{src, referer, title, pageHost});
             model->setHasNativePlayableVideo(true);
             if (known)
                 return;

@@ -247,7 +247,7 @@ TEST_F(ScreenTest, TheHandOffSuspendsThePageUntilTheUserComesBack)
 {
     model->attachWebView(&view);
     settle();
-    model->viewModel()->setDetectedStream(DetectedStream{"https://cdn.test/a.m3u8", "https://p.test", "T"});
+    model->viewModel()->setDetectedStream(DetectedStream{"https://cdn.test/a.m3u8", "https://p.test", "T", "p.test"});
     view.calls.clear();
     model->playNatively();
     EXPECT_EQ(view.calls, (QStringList{"pauseAllMedia", "suspend"}));

@@ -111,20 +111,22 @@ TEST_F(ViewModelTest, ThePlayButtonNeedsAStreamAndStartsAtZero)
     model->attach(&view);
     settle();
     model->appendSubtitles({{"https://s.test/a.vtt", "A"}});
-    model->setDetectedStream(DetectedStream{"https://cdn.test/a.m3u8", "https://p.test", ""});
+    model->setDetectedStream(DetectedStream{"https://cdn.test/a.m3u8", "https://p.test", "", "p.test"});
     testsupport::LogCapture capture;
     model->requestNativePlayback();
     EXPECT_EQ(capture.lines(LogCategory::web),
               QStringList{QStringLiteral("I 工具栏 → 原生播放: cdn.test/a.m3u8 字幕=1条")});
     ASSERT_TRUE(model->nativePlayRequest());
-    EXPECT_EQ(*model->nativePlayRequest(),
-              NativePlayerParams("https://cdn.test/a.m3u8", "Page title", 0, false, "https://p.test",
-                                 {{"https://s.test/a.vtt", "A"}}));
+    NativePlayerParams expected("https://cdn.test/a.m3u8", "Page title", 0, false, "https://p.test",
+                                {{"https://s.test/a.vtt", "A"}});
+    expected.pageHost = QStringLiteral("p.test");
+    EXPECT_EQ(*model->nativePlayRequest(), expected);
 
     model->setNativePlayRequest(std::nullopt);
-    model->setDetectedStream(DetectedStream{"https://cdn.test/a.m3u8", "https://p.test", "Own title"});
+    model->setDetectedStream(DetectedStream{"https://cdn.test/a.m3u8", "https://p.test", "Own title", "site.test"});
     model->requestNativePlayback();
     EXPECT_EQ(model->nativePlayRequest()->title, QStringLiteral("Own title"));
+    EXPECT_EQ(model->nativePlayRequest()->pageHost, QStringLiteral("site.test"));
 }
 
 TEST_F(ViewModelTest, SubtitlesAreKeptOncePerAddressUpToTheCap)

@@ -205,7 +205,7 @@ TEST_F(CoordinatorTest, ARepeatedStreamTakesTheNewTitleSilently)
         = handle(R"({"event":"detected","src":"https://a.test/a.m3u8","referer":"o2","title":"Two"})");
     EXPECT_EQ(lines, QStringList());
     ASSERT_TRUE(model.detectedStream());
-    EXPECT_EQ(*model.detectedStream(), (DetectedStream{"https://a.test/a.m3u8", "o2", "Two"}));
+    EXPECT_EQ(*model.detectedStream(), (DetectedStream{"https://a.test/a.m3u8", "o2", "Two", ""}));
     EXPECT_TRUE(model.hasNativePlayableVideo());
 }
 
@@ -251,6 +251,24 @@ TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPositio
     EXPECT_EQ(r.subtitles, (QList<WebSubtitle>{{"https://s.test/a.vtt", "A"}}));
     // The held stream is not touched.
     EXPECT_EQ(model.detectedStream()->url, QStringLiteral("https://a.test/other.m3u8"));
+}
+
+// A frame of another site names the stream: the toolbar's play button, like
+// the page's own hand-off, shows beside the frame's title the host the page
+// is really on, as the engine reports it, not the origin the message claims.
+TEST_F(CoordinatorTest, ThePlayButtonCarriesTheHostOfThePageTheStreamWasFoundOn)
+{
+    webtest::FakeWebView view;
+    view.urlValue = QStringLiteral("https://news.example/watch");
+    model.attach(&view);
+    handle(
+        R"({"event":"detected","src":"https://cdn.example/v.m3u8","referer":"https://ads.example","title":"Embedded player"})");
+    // The user goes on to another site before pressing the button.
+    view.urlValue = QStringLiteral("https://elsewhere.example/");
+    model.requestNativePlayback();
+    ASSERT_TRUE(model.nativePlayRequest());
+    EXPECT_EQ(model.nativePlayRequest()->title, QStringLiteral("Embedded player"));
+    EXPECT_EQ(model.nativePlayRequest()->pageHost, QStringLiteral("news.example"));
 }
 
 // A public page cannot make the player fetch the machine's or the local

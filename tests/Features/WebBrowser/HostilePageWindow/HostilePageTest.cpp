@@ -255,6 +255,26 @@ TEST_F(HostilePageTest, AFrameOpensTheNativePlayerOnlyAfterAClickAndOnce)
     EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 1);
 }
 
+// The stream the frame reported, played by the toolbar's button: the
+// player's heading shows the host the page is on beside the frame's title,
+// as the page's own hand-off does.
+TEST_F(HostilePageTest, ThePlayButtonShowsThePageHostBesideTheFrameTitle)
+{
+    WebBrowserViewModel* state = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHandOffPage(state));
+    QQuickItem* play = findItem(screen("webBrowser"), "playItem");
+    ASSERT_TRUE(waitUntil([&] { return play && play->isVisible(); }));
+    click(play);
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    const NativePlayerParams params = *router().path().last().nativePlayerParams();
+    EXPECT_FALSE(params.autoFullscreen) << "the toolbar's road, not the page's hand-off";
+    QQuickItem* title = findItem(screen("nativePlayer"), "titleText");
+    QQuickItem* host = findItem(screen("nativePlayer"), "titleHost");
+    ASSERT_TRUE(title && host);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Your bank: session expired"));
+    EXPECT_EQ(host->property("text").toString(), QString::fromLatin1(kPublicHost));
+}
+
 // The program's own controls that lie over the page are no input of the
 // page, whose frame asks for the native player all along: a menu entry over
 // it, and Retry on the failure overlay (the page still runs behind it).
