@@ -101,10 +101,15 @@ void MainPageScreenModel::appear()
 
 void MainPageScreenModel::allChannelsStateChanged()
 {
-    updateContentState();
     const QList<ChannelBean>* channels = m_viewModel->allChannelsState().valueIf();
-    if (!channels)
+    if (!channels) {
+        updateContentState();
         return;
+    }
+    // The grid comes back only once the chosen tab's first page is in place
+    // (switchTab shows it): built with the pages of before, its cells would
+    // come into view counted against those and the first page's last ones
+    // would never ask for more.
     m_allChannels = *channels;
 
     QStringList codes;

@@ -470,6 +470,28 @@ TEST_F(MainPageScreenModelTest, FailedReloadKeepsTheItemsItHad)
     EXPECT_EQ(screen->selectedTab(), "movie");
 }
 
+// Back on the page the grid is built again only with the first page in
+// place, so its cells come into view counted against that page and the last
+// six of it ask for the next one; a failed reload builds it with what it had.
+TEST_F(MainPageScreenModelTest, AReturnBuildsTheGridWithTheFirstPageOnly)
+{
+    loadChannels({channel("movie", 8)});
+    scrollToEndWithPage(channel("movie", 2, 9));
+    ASSERT_EQ(screen->cards()->count(), 10);
+    QList<int> builtWith;
+    QObject::connect(screen.get(), &MainPageScreenModel::contentStateChanged, [&] {
+        if (screen->contentState() == Content::Grid)
+            builtWith << screen->cards()->count();
+    });
+
+    screen->appear();
+    EXPECT_EQ(screen->contentState(), Content::Loading);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->viewModel()->allChannelsState().isSuccess(); }));
+    EXPECT_EQ(builtWith, QList<int>{8});
+    EXPECT_EQ(screen->contentState(), Content::Grid);
+    EXPECT_EQ(screen->cards()->count(), 8);
+}
+
 // A failed load with no cards to show says why, in the interface language,
 // and Retry asks again; an answer that holds nothing stays "empty".
 TEST_F(MainPageScreenModelTest, FailedLoadWithoutCardsSaysWhyAndRetries)

@@ -20,6 +20,7 @@
 #include "support/gui/TextChecks.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -487,6 +490,77 @@ TEST_F(MainPageShortGridTest, OnlyCellsInViewAskForTheNextPage)
     // Scrolled to the end, the last cells ask again.
     QMetaObject::invokeMethod(view, "positionViewAtEnd");
     EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() >= 2; }));
+}
+
+// Scrolled to its end, left by another screen and back: the grid shows the
+// first page again and pages on as before leaving, whichever way the user
+// went and came back.
+TEST_F(MainPageShortGridTest, TheGridPagesOnAfterEveryReturn)
+{
+    QFile page(root.filePath("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<!doctype html><title>Page</title><p>A page.</p>");
+    page.close();
+    const auto settled = [&](int depth) {
+        return waitUntil(
+            [&] { return stack()->property("depth").toInt() == depth && !stack()->property("busy").toBool(); });
+    };
+    const auto top = [&] { return qvariant_cast<QQuickItem*>(stack()->property("currentItem")); };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        std::function<void()> comeBack;
+    } roads[] = {
+        {"the search screen, left with the mouse's back button", [&] { click(find("searchButton")); },
+         [&] { QTest::mouseClick(window, Qt::BackButton, {}, QPoint(window->width() / 2, window->height() / 2)); }},
+        {"the browser, left with its Home button",
+         [&] { router().navigate(AppDestination::webBrowser(base + "page.html", "Page")); },
+         [&] { click(findItem(top(), "homeItem")); }},
+        {"the title player, left with its back button",
+         [&] {
+             PlayerParams film;
+             film.source = "zelturo";
+             film.webUrl = base + "film.html";
+             film.videoTitle = "Film";
+             film.videoType = "movie";
+             router().navigate(AppDestination::player(film));
+         },
+         [&] {
+             // The pointer over the player brings its controls up.
+             QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 2));
+             QQuickItem* back = findItem(top(), "backButton");
+             ASSERT_TRUE(waitUntil([&] { return back && back->isVisible() && back->opacity() > 0.99; }));
+             click(back);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        // The first page and the next one, asked by the cells in view; then
+        // the end, where the last cells ask once more.
+        ASSERT_TRUE(waitUntil([&] { return gridCount() >= 13; }));
+        int asked = service.requestsTo(kChannelNext).size();
+        QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
+        ASSERT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() > asked; }));
+        ASSERT_TRUE(settled(1));
+
+        road.leave();
+        ASSERT_TRUE(settled(2));
+        asked = service.requestsTo(kChannelNext).size();
+        road.comeBack();
+        ASSERT_TRUE(settled(1));
+
+        // The first page again, and its next page asked for again.
+        EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() > asked && gridCount() >= 13; }))
+            << gridCount() << " cards, " << service.requestsTo(kChannelNext).size() - asked << " page requests";
+        EXPECT_EQ(service.requestsTo(kChannelNext).value(asked).json().object()["lastSpotId"].toInteger(), 8);
+        // Scrolled to the end, it asks once more.
+        asked = service.requestsTo(kChannelNext).size();
+        ASSERT_TRUE(grid());
+        QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
+        EXPECT_TRUE(waitUntil([&] { return service.requestsTo(kChannelNext).size() > asked; }));
+        // Each page once: the same page answered again adds nothing.
+        EXPECT_TRUE(waitUntil([&] { return gridCount() == 18; })) << gridCount();
+    }
 }
 
 // In a right-to-left window the cards' texts stand at the right, Latin
