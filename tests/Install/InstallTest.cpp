@@ -1,5 +1,5 @@
-// `cmake --install` into a temporary prefix: everything the program loads
-// lands under it, the installed program finds its libraries and modules
+// `cmake --install` into a temporary prefix after building only what the run
+// command builds: everything the program loads lands under it, the installed program finds its libraries and modules
 // there with no help from the environment, and the desktop entry and the
 // AppStream description pass the desktop's own validators.
 #include "ContentService/LocalContentService.h"
