@@ -96,7 +96,7 @@ bool parseRouteObject(const QJsonObject& object, const QString& root, Route& rou
         QStringLiteral("method"),     QStringLiteral("path"),         QStringLiteral("prefix"),
         QStringLiteral("status"),     QStringLiteral("headers"),      QStringLiteral("body"),
         QStringLiteral("bodyFile"),   QStringLiteral("delayMs"),      QStringLiteral("times"),
-        QStringLiteral("brokenBody"), QStringLiteral("unlessHeader"),
+        QStringLiteral("brokenBody"), QStringLiteral("unlessHeader"), QStringLiteral("bodyHas"),
     };
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key())) {
@@ -163,6 +163,12 @@ bool parseRouteObject(const QJsonObject& object, const QString& root, Route& rou
         if (!name.isString() || name.toString().isEmpty())
             return wrongType("unlessHeader", "a header name");
         route.unlessHeader = name.toString().toLatin1();
+    }
+    if (object.contains(QStringLiteral("bodyHas"))) {
+        const QJsonValue members = object.value(QStringLiteral("bodyHas"));
+        if (!members.isObject() || members.toObject().isEmpty())
+            return wrongType("bodyHas", "an object of members");
+        route.bodyHas = members.toObject();
     }
     if (object.contains(QStringLiteral("brokenBody"))) {
         const QString mode = object.value(QStringLiteral("brokenBody")).toString();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QMutex>
 #include <QHostAddress>
@@ -54,6 +55,10 @@ struct Route {
     // A guarded resource: the route refuses what lacks the field, and the
     // requests that carry it fall through to older routes and files.
     QByteArray unlessHeader;
+    // Answer only requests whose body is a JSON object holding each of these
+    // members with an equal value (numbers by value); empty: all. One path
+    // then answers by what was asked, such as a page number.
+    QJsonObject bodyHas;
 };
 
 struct RecordedRequest {

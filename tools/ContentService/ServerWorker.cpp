@@ -46,6 +46,22 @@ bool pathMatches(const Route& route, const QString& path, const QByteArray& rawP
     return path == route.path || raw == route.path;
 }
 
+// Every member the route names is in the request's JSON body, equal.
+bool bodyMatches(const Route& route, const RecordedRequest& request)
+{
+    if (route.bodyHas.isEmpty())
+        return true;
+    const QJsonDocument body = request.json();
+    if (!body.isObject())
+        return false;
+    const QJsonObject members = body.object();
+    for (auto it = route.bodyHas.begin(); it != route.bodyHas.end(); ++it) {
+        if (!members.contains(it.key()) || members.value(it.key()) != it.value())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- ServiceState
@@ -89,7 +105,8 @@ std::optional<Route> ServiceState::takeRoute(const QByteArray& method, const QSt
         Entry& entry = m_routes[i];
         if (entry.remaining == 0 || !methodMatches(entry.route.method, method)
             || !pathMatches(entry.route, path, rawPath)
-            || (!entry.route.unlessHeader.isEmpty() && request.hasHeader(entry.route.unlessHeader)))
+            || (!entry.route.unlessHeader.isEmpty() && request.hasHeader(entry.route.unlessHeader))
+            || !bodyMatches(entry.route, request))
             continue;
         if (entry.remaining > 0)
             --entry.remaining;

@@ -5,8 +5,8 @@
 #   TLSHOST  host:port of its TLS listener, named by the title pages as their
 #            site (season and dubbing pages are https), e.g. 127.0.0.1:8791
 # Copies site/, writes BASE and TLSHOST into the *.in files, draws one poster per card and
-# makes a ten-second video (WebM, MP4) with ffmpeg, and an HLS stream that
-# plays it seven times. Posters and video already present are kept.
+# makes a ten-second video (WebM, MP4) with ffmpeg, and the film that plays
+# it seven times (HLS, MP4, WebM). Posters and video already present are kept.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -80,17 +80,26 @@ if [ ! -s "$media/demo.webm" ]; then
          -f lavfi -i "testsrc2=s=640x360:r=25:d=10" -f lavfi -i "sine=f=440:d=10" \
          -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -b:v 600k -c:a libopus -shortest "$media/demo.webm"
 fi
-# The stream runs a little over a minute, the clip played again without
+# The film runs a little over a minute, the clip played again without
 # encoding it anew: the native player offers a page's subtitle tracks only
 # for a stream longer than 60 s whose tracks fit its length (the stream
-# page's run to 59 s). A stream made for another count is made again.
-stream_plays=7
-if [ "$(cat "$media/hls-plays" 2>/dev/null)" != "$stream_plays" ]; then
-  rm -f "$media"/hls/*
+# page's run to 59 s). Every definition of a title is this same film (HLS,
+# MP4, WebM), so a change of resolution keeps the place. Files made for
+# another count are made again.
+film_plays=7
+if [ "$(cat "$media/film-plays" 2>/dev/null)" != "$film_plays" ]; then
+  rm -f "$media"/hls/* "$media/film.mp4" "$media/film.webm" "$media/hls-plays"
 fi
 if [ ! -s "$media/hls/index.m3u8" ]; then
-  ffmpeg -nostdin -loglevel error -y -stream_loop $((stream_plays - 1)) -i "$media/demo.mp4" -c copy -f hls \
+  ffmpeg -nostdin -loglevel error -y -stream_loop $((film_plays - 1)) -i "$media/demo.mp4" -c copy -f hls \
          -hls_time 2 -hls_playlist_type vod -hls_segment_filename "$media/hls/seg%03d.ts" "$media/hls/index.m3u8"
-  echo "$stream_plays" > "$media/hls-plays"
 fi
+if [ ! -s "$media/film.mp4" ]; then
+  ffmpeg -nostdin -loglevel error -y -stream_loop $((film_plays - 1)) -i "$media/demo.mp4" -c copy \
+         -movflags +faststart "$media/film.mp4"
+fi
+if [ ! -s "$media/film.webm" ]; then
+  ffmpeg -nostdin -loglevel error -y -stream_loop $((film_plays - 1)) -i "$media/demo.webm" -c copy "$media/film.webm"
+fi
+echo "$film_plays" > "$media/film-plays"
 echo "make-demo: $out ready ($made posters drawn)"

@@ -80,22 +80,26 @@ std::optional<double> readNumber(QStringView piece)
 {
     if (piece.isEmpty())
         return std::nullopt;
+    // The length as the unsigned count it is, so the choice of buffer below
+    // bounds every index written (a signed size would let the small buffer
+    // take any negative value).
+    const std::size_t length = static_cast<std::size_t>(piece.size());
     char small[64];
     std::string large;
     char* bytes = small;
-    if (piece.size() >= qsizetype(sizeof small)) {
-        large.resize(piece.size() + 1);
+    if (length >= sizeof small) {
+        large.resize(length + 1);
         bytes = large.data();
     }
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        const char16_t c = piece[i].unicode();
+    for (std::size_t i = 0; i < length; ++i) {
+        const char16_t c = piece[qsizetype(i)].unicode();
         // The C locale reads no character outside ASCII, and a zero would
         // end the number early.
         if (c == 0 || c > 0x7f)
             return std::nullopt;
         bytes[i] = c == u',' ? '.' : static_cast<char>(c);
     }
-    bytes[piece.size()] = '\0';
+    bytes[length] = '\0';
     double value = 0;
     if (readPlainDecimal(bytes, piece.size(), value))
         return value;

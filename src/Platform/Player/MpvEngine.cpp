@@ -14,6 +14,11 @@
 #include <cmath>
 #include <cstring>
 #include <mpv/client.h>
+#include <mutex>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 namespace {
 
@@ -54,6 +59,17 @@ void setMapOption(mpv_handle* handle, const char* name, const char* key, const c
     mpv_set_option(handle, name, MPV_FORMAT_NODE, &node);
 }
 
+// ffmpeg's log is one per process: mpv hands it to the first of its live
+// instances and, when that one ends while another plays, gives it back to
+// ffmpeg's own printer, which writes every request of the other to the
+// terminal. That printer is kept quiet; mpv's handler does not read the
+// level, so an engine still receives the media lines it asks for.
+void silenceFfmpegPrinter()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
 const QRegularExpression& httpErrorPattern()
 {
     static const QRegularExpression re(QStringLiteral("HTTP error (\\d{3})"));
@@ -71,6 +87,7 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     // race with them, so it is only set when it is not "C" already.
     if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr); !numeric || std::strcmp(numeric, "C") != 0)
         std::setlocale(LC_NUMERIC, "C");
+    silenceFfmpegPrinter();
     mpv_handle* handle = mpv_create();
     if (!handle) {
         dlog(LogCategory::player, QStringLiteral("mpv_create failed"), LogLevel::error);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,7 +72,8 @@ protected:
         SCOPED_TRACE(address.toStdString());
         ASSERT_TRUE(address.startsWith(base));
         QString path = QUrl(address).path().mid(1);
-        static const QStringList madeAtSetup{"media/demo.mp4", "media/demo.webm", "media/hls/index.m3u8"};
+        static const QStringList madeAtSetup{"media/demo.mp4", "media/demo.webm", "media/film.mp4", "media/film.webm",
+                                             "media/hls/index.m3u8"};
         if (madeAtSetup.contains(path)) {
             QFile script(demoDir() + "/make-demo.sh");
             ASSERT_TRUE(script.open(QIODevice::ReadOnly));
@@ -161,6 +163,36 @@ TEST_F(DemoDataTest, SearchSuggestionsResultsAndRecommendations)
     EXPECT_GE(similar.size(), 4);
     for (const auto& item : similar)
         expectServed(item.poster.value_or(""));
+}
+
+// The pager has two pages: the second one's rows are its own.
+TEST_F(DemoDataTest, TheSecondPageOfResultsHasRowsOfItsOwn)
+{
+    auto page = [](int number) {
+        return runTask(SearchRepository::shared().getSearchResults("Northern Lights", number, 0, "", "", "", "", "", 0,
+                                                                   "", "", 0));
+    };
+    const SearchResults first = page(1);
+    const SearchResults second = page(2);
+    ASSERT_TRUE(first.list && second.list);
+    EXPECT_EQ(first.totalPage, std::optional<std::int64_t>(2));
+    EXPECT_EQ(second.totalPage, std::optional<std::int64_t>(2));
+    QSet<QString> shown;
+    for (const auto& item : *first.list)
+        shown << item.itemId << item.webUrl;
+    const QList<SearchResultItem> rows = SearchRepository::dropZelturoItems(second.list);
+    EXPECT_GE(rows.size(), 3);
+    bool media = false, web = false;
+    for (const auto& item : rows) {
+        SCOPED_TRACE(item.itemId.toStdString());
+        EXPECT_FALSE(shown.contains(item.itemId));
+        EXPECT_FALSE(shown.contains(item.webUrl));
+        expectServed(item.webUrl);
+        media |= item.isMediaStyleWebpage();
+        web |= !item.isMediaStyleWebpage();
+    }
+    EXPECT_TRUE(media);
+    EXPECT_TRUE(web);
 }
 
 TEST_F(DemoDataTest, PolicyDocumentsAndUpdateFeed)
@@ -272,9 +304,9 @@ TEST_F(DemoDataTest, TheStreamPageIsLinkedAndItsTracksFitItsStream)
     const QString text = QString::fromUtf8(script.readAll());
     // The ten-second clip, played again as the stream.
     EXPECT_TRUE(text.contains("testsrc2=s=640x360:r=25:d=10\" -f lavfi -i \"sine=f=440:d=10\""));
-    const QRegularExpressionMatch plays = QRegularExpression("\\nstream_plays=(\\d+)\\n").match(text);
+    const QRegularExpressionMatch plays = QRegularExpression("\\nfilm_plays=(\\d+)\\n").match(text);
     ASSERT_TRUE(plays.hasMatch());
-    EXPECT_TRUE(text.contains("-stream_loop $((stream_plays - 1)) -i \"$media/demo.mp4\" -c copy -f hls"));
+    EXPECT_TRUE(text.contains("-stream_loop $((film_plays - 1)) -i \"$media/demo.mp4\" -c copy -f hls"));
     const double seconds = 10.0 * plays.captured(1).toDouble();
     EXPECT_GT(seconds, NativePlayerScreenModel::kSubtitleCheckMinDuration);
 
@@ -295,6 +327,60 @@ TEST_F(DemoDataTest, TheStreamPageIsLinkedAndItsTracksFitItsStream)
         EXPECT_GE(ratio, NativePlayerScreenModel::kMinSubtitleRatio);
         EXPECT_LE(ratio, NativePlayerScreenModel::kMaxSubtitleRatio);
     }
+}
+
+// Every definition of a title is the same film, as made at setup: a change
+// of resolution late in it keeps the place.
+TEST(DemoMediaTest, EveryDefinitionOfATitleRunsTheWholeFilm)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString base = QStringLiteral("http://127.0.0.1:8790/");
+    {
+        QProcess make;
+        make.start("bash", {demoDir() + "/make-demo.sh", out.path(), base});
+        ASSERT_TRUE(make.waitForFinished(170'000));
+        ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    }
+    QHash<QString, double> probed;
+    auto seconds = [&](const QString& address) -> double {
+        if (const auto known = probed.constFind(address); known != probed.cend())
+            return *known;
+        EXPECT_TRUE(address.startsWith(base)) << address.toStdString();
+        QProcess probe;
+        probe.start("ffprobe",
+                    {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
+                     out.path() + "/" + address.mid(base.size())});
+        EXPECT_TRUE(probe.waitForFinished(30'000));
+        bool ok = false;
+        const double value = probe.readAllStandardOutput().trimmed().toDouble(&ok);
+        EXPECT_TRUE(ok) << address.toStdString() << probe.readAllStandardError().toStdString();
+        return probed[address] = ok ? value : 0;
+    };
+
+    QFile routesFile(demoDir() + "/routes.json");
+    ASSERT_TRUE(routesFile.open(QIODevice::ReadOnly));
+    int pages = 0;
+    for (const QJsonValue& value : QJsonDocument::fromJson(routesFile.readAll()).array()) {
+        const QString bodyFile = value[QStringLiteral("bodyFile")].toString();
+        if (!bodyFile.startsWith("titles/"))
+            continue;
+        SCOPED_TRACE(bodyFile.toStdString());
+        ++pages;
+        QFile file(out.path() + "/" + bodyFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const NextDataRoot page = ZelturoRepository::parseNextData(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(page.props && page.props->pageProps && page.props->pageProps->mediaInfoList);
+        const QList<RawMediaInfo>& definitions = *page.props->pageProps->mediaInfoList;
+        ASSERT_EQ(definitions.size(), 3);
+        const double first = seconds(definitions.first().mediaUrl.value_or(""));
+        EXPECT_GT(first, 60.0);
+        for (const RawMediaInfo& media : definitions) {
+            SCOPED_TRACE(media.currentDefinition.value_or("").toStdString());
+            EXPECT_NEAR(seconds(media.mediaUrl.value_or("")), first, 0.5);
+        }
+    }
+    EXPECT_EQ(pages, 15);
 }
 
 // The demo's own profile has the World Cup channel on: the run command sets

@@ -192,6 +192,14 @@ TEST(ParseTimecode, Table)
             EXPECT_EQ(*value, *c.expected);
         }
     }
+    // Numbers around the length where the reader leaves its fixed buffer:
+    // every digit is read, the last one included.
+    for (const qsizetype length : {62, 63, 64, 65, 200}) {
+        SCOPED_TRACE(length);
+        const QString seconds = QString(length - 1, u'0') + u'7';
+        EXPECT_EQ(SubtitleParser::parseTimecode(QStringLiteral("01:") + seconds), std::optional<double>(67.0));
+        EXPECT_EQ(SubtitleParser::parseTimecode(QStringLiteral("01:") + seconds + u'x'), std::nullopt);
+    }
     const auto nan = SubtitleParser::parseTimecode(QStringLiteral("nan:00"));
     ASSERT_TRUE(nan.has_value());
     EXPECT_TRUE(std::isnan(*nan));

@@ -622,6 +622,46 @@ TEST_F(LocalContentServiceTest, GuardedRoutesRefuseOnlyRequestsWithoutTheirHeade
     EXPECT_FALSE(service.loadRoutesFile(routes, &error));
 }
 
+// One path answers by what the body asks (a page of results): a route with
+// members answers only bodies holding them; every other body falls through.
+TEST_F(LocalContentServiceTest, BodyRoutesAnswerOnlyTheBodiesThatHoldTheirMembers)
+{
+    const QString routes = dir.path() + QStringLiteral("/pages.json");
+    writeFile(routes, R"([
+        {"method": "POST", "path": "/search", "body": "page one"},
+        {"method": "POST", "path": "/search", "body": "page two", "bodyHas": {"pageNum": 2, "safe": 1}}
+    ])");
+    QString error;
+    ASSERT_TRUE(service.loadRoutesFile(routes, &error)) << error.toStdString();
+
+    const struct {
+        const char* name;
+        QByteArray body;
+        QByteArray answer;
+    } cases[] = {
+        {"both members", R"({"keyword":"north","pageNum":2,"safe":1})", "page two"},
+        {"a number written as a fraction", R"({"pageNum":2.0,"safe":1})", "page two"},
+        {"another page", R"({"keyword":"north","pageNum":1,"safe":1})", "page one"},
+        {"one member missing", R"({"pageNum":2})", "page one"},
+        {"the number as text", R"({"pageNum":"2","safe":1})", "page one"},
+        {"not an object", R"([{"pageNum":2,"safe":1}])", "page one"},
+        {"not JSON", "pageNum=2&safe=1", "page one"},
+        {"no body", "", "page one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QNetworkRequest post = request(QStringLiteral("search"));
+        post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        EXPECT_EQ(fetch(nam, post, "POST", c.body).body, c.answer);
+    }
+
+    for (const char* refused : {R"([{"path": "/s", "bodyHas": {}}])", R"([{"path": "/s", "bodyHas": [2]}])"}) {
+        SCOPED_TRACE(refused);
+        writeFile(routes, refused);
+        EXPECT_FALSE(service.loadRoutesFile(routes, &error));
+    }
+}
+
 TEST_F(LocalContentServiceTest, PrefixRoutesAndNewestWins)
 {
     Route prefix;

@@ -85,7 +85,8 @@ protected:
         openWindow();
     }
 
-    // The demo's video, made at build time, where its pages look for it.
+    // The demo's film, made at build time, where its pages look for it: the
+    // same picture as HLS and as MP4.
     void copyVideo()
     {
         const QString from = QStringLiteral(PELIMORA_TITLE_PLAYER_MEDIA);
@@ -94,7 +95,7 @@ protected:
         ASSERT_FALSE(files.isEmpty());
         for (const QString& f : files)
             ASSERT_TRUE(QFile::copy(from + "/hls/" + f, root.path() + "/media/hls/" + f));
-        ASSERT_TRUE(QFile::copy(from + "/demo.mp4", root.path() + "/media/demo.mp4"));
+        ASSERT_TRUE(QFile::copy(from + "/demo.mp4", root.path() + "/media/film.mp4"));
     }
 
     void writePoster(const QString& path)
@@ -294,7 +295,7 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     saveShot("title-player-resolution.png", Qt::TopLeftCorner);
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/media/demo.mp4").isEmpty(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/media/film.mp4").isEmpty(); }, 10s));
     EXPECT_FALSE(model->showDefinitionPanel());
     EXPECT_EQ(model->viewModel()->currentMediaInfo()->definition, "540P");
     // The new resolution starts where the old one was: its position jumps
@@ -574,7 +575,7 @@ TEST_F(TitlePlayerViewTest, AStreamCutOffMidWayFailsAndRetryGoesOnFromThePlace)
 {
     // A film whose stream is cut off after half of its bytes the first time
     // it is asked for, and whole afterwards.
-    QFile video(root.path() + "/media/demo.mp4");
+    QFile video(root.path() + "/media/film.mp4");
     ASSERT_TRUE(video.open(QIODevice::ReadOnly));
     LocalContentService::Route whole;
     whole.method = "GET";

@@ -1,0 +1,111 @@
+// The media layer's lines go where the program's log puts them, never
+// straight to the terminal.
+#include "PlayerMedia.h"
+
+#include "support/CoroutineRunner.h"
+#include "support/LogCapture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using testsupport::waitUntil;
+
+namespace {
+
+// Whatever the process writes to its standard error while this lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        EXPECT_TRUE(m_file.open());
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QStringList lines()
+    {
+        restore();
+        QFile file(m_file.fileName());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// ffmpeg's own printer: "[hls @ 0x55d0…] Opening '…' for reading".
+bool isFfmpegLine(const QString& line)
+{
+    static const QRegularExpression re(QStringLiteral("^\\[[^\\]]+ @ 0x[0-9a-f]+\\]|Opening '"));
+    return re.match(line).hasMatch();
+}
+
+class MpvMediaLogTest : public PlayerMediaTest { };
+
+// mpv gives ffmpeg's lines to the first engine that lives. An engine made
+// while another lived (one made ahead of a player, say) plays on after that
+// one ended: its lines stay off the terminal as well.
+TEST_F(MpvMediaLogTest, MediaLinesReachTheProgramsLogAndNeverTheTerminal)
+{
+    LocalContentService::Route forbidden;
+    forbidden.path = QStringLiteral("/denied/index.m3u8");
+    forbidden.status = 403;
+    forbidden.body = "Forbidden";
+    server.addRoute(forbidden);
+
+    const struct {
+        const char* name;
+        bool afterAnother;
+    } cases[] = {{"the only engine", false}, {"made while another lived", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StderrCapture terminal;
+        testsupport::LogCapture log;
+        std::unique_ptr<MediaEngine> earlier = c.afterAnother ? headlessEngines()() : nullptr;
+        {
+            PlayerManager manager(headlessEngines(), Clock::system());
+            earlier.reset();
+            int ended = 0;
+            manager.onPlaybackEnded = [&] { ++ended; };
+            manager.setSpeed(3.0f);
+            manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+            ASSERT_TRUE(waitUntil([&] { return ended == 1; }, 20s));
+            manager.play(url(QStringLiteral("/denied/index.m3u8")), 0, std::nullopt);
+            ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value(); }, 15s));
+        }
+        QStringList printed;
+        for (const QString& line : terminal.lines())
+            if (isFfmpegLine(line))
+                printed << line;
+        EXPECT_TRUE(printed.isEmpty()) << printed.join(u'\n').toStdString();
+        if (!c.afterAnother) {
+            // The engine that holds ffmpeg's log still hears the refusal.
+            const QStringList lines = log.lines(LogCategory::player);
+            EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral("E   errorLog: HTTP 403 .*HTTP error 403.*")))
+                        >= 0)
+                << lines.join(u'\n').toStdString();
+        }
+    }
+}
+
+}  // namespace
