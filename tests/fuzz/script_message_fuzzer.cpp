@@ -26,10 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     application();
     static WebBrowserViewModel model(WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}});
     static WebViewCoordinator coordinator(&model);
+    static const QString prefix = [] {
+        coordinator.setMessageKey(QStringLiteral("k"));
+        return WebViewCoordinator::kMessagePrefix + QStringLiteral("k ");
+    }();
     const QString body = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    coordinator.handleConsoleMessage(WebViewCoordinator::kMessagePrefix + body);
-    coordinator.handleConsoleMessage(WebViewCoordinator::kMessagePrefix
-                                     + QStringLiteral("{\"name\":\"pelimoraNative\",\"body\":") + body
+    coordinator.handleConsoleMessage(prefix + body);
+    coordinator.handleConsoleMessage(prefix + QStringLiteral("{\"name\":\"pelimoraNative\",\"body\":") + body
                                      + QLatin1Char('}'));
     QCoreApplication::processEvents();
     if (model.detectedStream() && !WebAddress::isWebAddress(model.detectedStream()->url))

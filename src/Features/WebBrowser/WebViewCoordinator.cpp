@@ -94,12 +94,17 @@ QString WebViewCoordinator::forLog(const QString& text)
     return text.size() <= kMaxLoggedText ? text : TextUtils::leadingCharacters(text, kMaxLoggedText) + QChar(0x2026);
 }
 
-std::optional<WebViewCoordinator::ScriptMessage> WebViewCoordinator::parseConsoleMessage(const QString& text)
+void WebViewCoordinator::setMessageKey(const QString& key)
 {
-    if (!text.startsWith(kMessagePrefix) || text.size() > kMaxMessageLength)
+    m_linePrefix = key.isEmpty() ? QString() : kMessagePrefix + key + QLatin1Char(' ');
+}
+
+std::optional<WebViewCoordinator::ScriptMessage> WebViewCoordinator::parseConsoleMessage(const QString& text) const
+{
+    if (m_linePrefix.isEmpty() || !text.startsWith(m_linePrefix) || text.size() > kMaxMessageLength)
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.mid(kMessagePrefix.size()).toUtf8(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(QStringView(text).mid(m_linePrefix.size()).toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     const QJsonObject envelope = doc.object();
@@ -111,7 +116,9 @@ std::optional<WebViewCoordinator::ScriptMessage> WebViewCoordinator::parseConsol
 
 bool WebViewCoordinator::handleConsoleMessage(const QString& text)
 {
-    if (!text.startsWith(kMessagePrefix))
+    // A line without the key is dropped before anything is read or counted:
+    // the page wrote it itself.
+    if (m_linePrefix.isEmpty() || !text.startsWith(m_linePrefix))
         return false;
     if (auto message = parseConsoleMessage(text))
         handleMessage(message->name, message->body);

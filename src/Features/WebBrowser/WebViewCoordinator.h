@@ -22,11 +22,15 @@ class WebBrowserViewModel;
 // The platform's web view forwards its events here. Main thread only.
 //
 // Page messages reach the application as console messages of the page: the
-// script shim writes kMessagePrefix followed by one JSON object
-// {"name": <channel>, "body": <message>}. Console messages arrive from every
-// frame, cross-origin iframes included. Every message is outside input: its
-// size is capped, every field is type-checked, unknown kinds are dropped, and
-// each kind beyond its budget (PageMessageBudget) is dropped and counted.
+// page scripts write kMessagePrefix, the message key and a space, followed by
+// one JSON object {"name": <channel>, "body": <message>}. Console messages
+// arrive from every frame, cross-origin iframes included, and any script of
+// any frame can write one: only the page scripts know the key (they run
+// where the page cannot read them), so a line without it is the page's own
+// and is dropped unread, costing nothing. Every message is still outside
+// input: its size is capped, every field is type-checked, unknown kinds are
+// dropped, and each kind beyond its budget (PageMessageBudget) is dropped
+// and counted.
 class WebViewCoordinator : public QObject {
     Q_OBJECT
 public:
@@ -71,15 +75,20 @@ public:
     // Opens mail links; empty: they are only refused.
     void setMailOpener(MailOpener opener) { m_openMail = std::move(opener); }
 
+    // The secret the page scripts write after kMessagePrefix. Empty (the
+    // default): no console message is read.
+    void setMessageKey(const QString& key);
+
     // One console message of any frame; returns whether it was a message of
-    // the page scripts' channel (others are the page's own logging).
+    // the page scripts (others, with the key or without, are the page's own
+    // writing and are not read).
     bool handleConsoleMessage(const QString& text);
     // A console message's channel name and body, when it is one of ours.
     struct ScriptMessage {
         QString name;
         QJsonValue body;
     };
-    static std::optional<ScriptMessage> parseConsoleMessage(const QString& text);
+    std::optional<ScriptMessage> parseConsoleMessage(const QString& text) const;
     // One page message on channel `name`.
     void handleMessage(const QString& name, const QJsonValue& body);
 
@@ -139,6 +148,7 @@ private:
     void endLoadTimeout();
 
     QPointer<WebBrowserViewModel> m_viewModel;
+    QString m_linePrefix;  // kMessagePrefix, the key and a space; empty without a key
     MailOpener m_openMail;
     Clock* m_clock;
     ClockSingleShot m_loadTimeout{this};

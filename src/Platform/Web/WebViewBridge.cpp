@@ -30,6 +30,7 @@ void WebViewBridge::setView(QObject* view)
         unwatchInput(qobject_cast<QQuickItem*>(m_view.data()));
     }
     m_view = view;
+    passMessageKey();
     watchInput(qobject_cast<QQuickItem*>(view));
     if (view) {
         connectNotice("title", SIGNAL(titleChanged()));
@@ -127,7 +128,16 @@ void WebViewBridge::setCoordinator(WebViewCoordinator* coordinator)
     m_coordinator = coordinator;
     if (coordinator)
         coordinator->setMailOpener([](const QUrl& url) { QDesktopServices::openUrl(url); });
+    passMessageKey();
     emit coordinatorChanged();
+}
+
+void WebViewBridge::passMessageKey()
+{
+    // Views without page scripts (a test's stand-in) have no key, and no
+    // console line of theirs is read.
+    if (m_coordinator)
+        m_coordinator->setMessageKey(m_view ? m_view->property("pageMessageKey").toString() : QString());
 }
 
 QString WebViewBridge::title() const

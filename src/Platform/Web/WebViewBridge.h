@@ -103,6 +103,8 @@ private:
     // The view's history list, which the engine resets as it changes.
     static QAbstractItemModel* historyModel(QObject* view);
     void postMediaCommand(const char* command);
+    // Gives the coordinator the key of the view's page scripts.
+    void passMessageKey();
 
     QPointer<QObject> m_view;
     QPointer<WebViewCoordinator> m_coordinator;

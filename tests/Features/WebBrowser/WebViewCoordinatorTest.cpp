@@ -24,10 +24,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The key of the page scripts in these tests.
+const QString kKey = QStringLiteral("5f0c2a9e");
+const QString kLinePrefix = WebViewCoordinator::kMessagePrefix + kKey + QLatin1Char(' ');
+
 QString consoleText(const QByteArray& bodyJson, const QString& name = QStringLiteral("pelimoraNative"))
 {
-    return WebViewCoordinator::kMessagePrefix + QStringLiteral("{\"name\":\"%1\",\"body\":").arg(name)
-        + QString::fromUtf8(bodyJson) + QLatin1Char('}');
+    return kLinePrefix + QStringLiteral("{\"name\":\"%1\",\"body\":").arg(name) + QString::fromUtf8(bodyJson)
+        + QLatin1Char('}');
 }
 
 // "<category> <level> <message>" of every debug-log entry.
@@ -45,6 +49,8 @@ protected:
     WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
     WebViewCoordinator coordinator{&model};
 
+    CoordinatorTest() { coordinator.setMessageKey(kKey); }
+
     QStringList handle(const QByteArray& body)
     {
         testsupport::LogCapture capture;
@@ -53,6 +59,26 @@ protected:
         return logLines(capture);
     }
 };
+
+// A coordinator on the injected clock, its view showing a public page.
+class CoordinatorOnPage : public ::testing::Test {
+protected:
+    CoordinatorOnPage()
+    {
+        coordinator.setMessageKey(kKey);
+        view.urlValue = QStringLiteral("https://news.example/watch");
+        model.attach(&view);
+    }
+
+    testsupport::TempSettings settings;
+    ManualClock clock;
+    WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
+    WebViewCoordinator coordinator{&model, nullptr, &clock};
+    webtest::FakeWebView view;
+};
+class CoordinatorMessageKey : public CoordinatorOnPage { };
+class CoordinatorUserInput : public CoordinatorOnPage { };
+class CoordinatorFlood : public CoordinatorOnPage { };
 
 struct MessageCase {
     const char* name;
@@ -138,9 +164,9 @@ TEST_F(CoordinatorTest, MalformedAndHostileMessagesChangeNothingAndLogNothing)
         {"subtitles list of texts", consoleText(R"({"event":"subtitles","subtitles":["https://a.test/a.vtt"]})")},
         {"subtitle without url", consoleText(R"({"event":"subtitles","subtitles":[{"label":"x"},{"url":7}]})")},
         {"relative subtitle", consoleText(R"({"event":"subtitles","subtitles":[{"url":"/subs/en.vtt"}]})")},
-        {"broken json", WebViewCoordinator::kMessagePrefix + QStringLiteral("{\"name\":")},
-        {"envelope no object", WebViewCoordinator::kMessagePrefix + QStringLiteral("[1,2]")},
-        {"name no text", WebViewCoordinator::kMessagePrefix + QStringLiteral(R"({"name":1,"body":{}})")},
+        {"broken json", kLinePrefix + QStringLiteral("{\"name\":")},
+        {"envelope no object", kLinePrefix + QStringLiteral("[1,2]")},
+        {"name no text", kLinePrefix + QStringLiteral(R"({"name":1,"body":{}})")},
         {"too long",
          consoleText(R"({"event":"detected","src":"https://a.test/a.m3u8","title":")" + longText.toUtf8() + "\"}")},
     };
@@ -161,6 +187,60 @@ TEST_F(CoordinatorTest, ThePagesOwnConsoleLinesAreNotMessages)
 {
     EXPECT_FALSE(coordinator.handleConsoleMessage(QStringLiteral("hello")));
     EXPECT_FALSE(coordinator.handleConsoleMessage(QStringLiteral(R"({"name":"pelimoraNative","body":{}})")));
+}
+
+// Lines a page writes on the console itself, without the page scripts' key
+// or with another, are not read: they change nothing, log nothing, count
+// against no budget and take no user input, however many come. The page
+// scripts' own lines after them are handled.
+TEST_F(CoordinatorMessageKey, LinesWithoutThePageScriptsKeyTakeNothing)
+{
+    const QString envelope = QStringLiteral(R"({"name":"pelimoraNative","body":%1})");
+    const QString forgedBodies[] = {
+        QStringLiteral(R"({"event":"openNative","src":"https://ads.example/forged.m3u8","currentTime":0})"),
+        QStringLiteral(R"({"event":"detected","src":"https://ads.example/forged.m3u8"})"),
+        QStringLiteral(R"({"event":"playError","errName":"NotAllowedError","errMessage":"forged"})"),
+    };
+    const QString prefix = WebViewCoordinator::kMessagePrefix;
+    QStringList forged;
+    for (const QString& body : forgedBodies) {
+        const QString json = envelope.arg(body);
+        forged << prefix + json  // no key
+               << prefix + QStringLiteral("00000000 ") + json  // another key
+               << prefix + kKey + QStringLiteral("0 ") + json  // a longer one
+               << prefix + kKey + json  // no space after it
+               << prefix + kKey.toUpper() + QLatin1Char(' ') + json;
+    }
+
+    testsupport::LogCapture capture;
+    coordinator.noteUserInput();
+    int read = 0;
+    for (int round = 0; round < 200; ++round) {
+        for (const QString& line : forged)
+            read += coordinator.handleConsoleMessage(line) ? 1 : 0;
+    }
+    settle();
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(capture.lines(), QStringList());
+    EXPECT_FALSE(model.detectedStream());
+    EXPECT_FALSE(model.nativePlayRequest());
+
+    // The page scripts' own: the stream, and the hand-off of the same input.
+    EXPECT_TRUE(coordinator.handleConsoleMessage(consoleText(
+        R"({"event":"detected","src":"https://news.example/film.m3u8","referer":"https://news.example"})")));
+    EXPECT_TRUE(coordinator.handleConsoleMessage(consoleText(
+        R"({"event":"openNative","src":"https://news.example/film.m3u8","referer":"https://news.example","currentTime":4})")));
+    settle();
+    ASSERT_TRUE(model.detectedStream());
+    EXPECT_EQ(model.detectedStream()->url, QStringLiteral("https://news.example/film.m3u8"));
+    ASSERT_TRUE(model.nativePlayRequest());
+    EXPECT_EQ(model.nativePlayRequest()->url, QStringLiteral("https://news.example/film.m3u8"));
+
+    // Without a key (a view without page scripts) nothing is read.
+    WebViewCoordinator unkeyed{&model, nullptr, &clock};
+    EXPECT_FALSE(unkeyed.handleConsoleMessage(consoleText(R"({"event":"playError","errName":"E"})")));
+    unkeyed.setMessageKey(kKey);
+    EXPECT_TRUE(unkeyed.handleConsoleMessage(consoleText(R"({"event":"playError","errName":"E"})")));
 }
 
 TEST_F(CoordinatorTest, LongPageTextsAreCutInLogLines)
@@ -311,16 +391,9 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
 // and not used by another, given to the document that asks. The request
 // carries the title the page chose and, for the player to show beside it,
 // the page's host.
-TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
+TEST_F(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
 {
-    testsupport::TempSettings settings;
     UserDefaultsStorage::setAdBlockEnabled(false);
-    ManualClock clock;
-    WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
-    WebViewCoordinator coordinator{&model, nullptr, &clock};
-    webtest::FakeWebView view;
-    view.urlValue = QStringLiteral("https://news.example/watch");
-    model.attach(&view);
     QList<QUrl> mails;
     coordinator.setMailOpener([&](const QUrl& url) { mails << url; });
     const QString handOff = consoleText(
@@ -384,16 +457,9 @@ TEST(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
 // (a log line, a change of state each): beyond its budget a kind is dropped
 // unread, and one line a second says how many; each kind has a budget of its
 // own, and a page posting at a normal pace loses nothing.
-TEST(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
+TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
 {
-    testsupport::TempSettings settings;
     UserDefaultsStorage::setAdBlockEnabled(false);
-    ManualClock clock;
-    WebBrowserViewModel model{WebBrowserViewModel::Dependencies{{}, [](const QString&, const QVariantMap&) {}}};
-    WebViewCoordinator coordinator{&model, nullptr, &clock};
-    webtest::FakeWebView view;
-    view.urlValue = QStringLiteral("https://news.example/watch");
-    model.attach(&view);
     constexpr int burst = PageMessageBudget::kBurst;
     constexpr int perSecond = PageMessageBudget::kPerSecond;
 

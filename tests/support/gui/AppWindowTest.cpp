@@ -5,6 +5,7 @@
 #include "Core/Localization/SystemLocale.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
 #include "Navigation/AppRouter.h"
+#include "support/CoroutineRunner.h"
 
 #include <QDir>
 #include <QImage>
@@ -108,6 +109,18 @@ void AppWindowTest::click(QQuickItem* item)
     ASSERT_TRUE(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+bool AppWindowTest::clickUntil(QQuickItem* item, QPointF at, const std::function<bool()>& answered)
+{
+    const QPoint point = item->mapToScene(at).toPoint();
+    for (int attempt = 0; attempt < 5 && !answered(); ++attempt) {
+        QTest::mouseMove(window, point);
+        QTest::qWait(100);
+        QTest::mouseClick(window, Qt::LeftButton, {}, point);
+        testsupport::waitUntil(answered, std::chrono::seconds(3));
+    }
+    return answered();
 }
 
 void AppWindowTest::saveShot(const QString& name, Qt::Corner corner)

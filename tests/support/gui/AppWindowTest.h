@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class AppRouter;
@@ -44,6 +45,10 @@ protected:
     // Searches the visual tree: the views' cells have no object parent.
     static QQuickItem* findItem(QQuickItem* root, const QString& name);
     void click(QQuickItem* item);
+    // Clicks `item` at `at` (in the item) with a real pointer, which first
+    // moves there, until `answered` holds, at most five times: a web view
+    // may take a moment before its page takes input.
+    bool clickUntil(QQuickItem* item, QPointF at, const std::function<bool()>& answered);
     // A picture of the settled window, the pointer parked in `corner`.
     void saveShot(const QString& name, Qt::Corner corner = Qt::TopRightCorner);
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QVariant>
 #include <QWebEngineScript>
@@ -20,14 +21,54 @@ QString scriptText(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
-// The three page scripts as one, so that the message channel's hook reaches
-// the other two as an argument and never as a global of the page.
-QString pageScriptsSource()
+// Random text for a secret of the page scripts.
+QString randomToken()
 {
-    return QStringLiteral("(function () {\n'use strict';\nvar deliver = (\n")
-        + scriptText(QStringLiteral("MessageChannel.js")) + QStringLiteral("\n)();\n(\n")
-        + scriptText(QStringLiteral("StreamDetector.js")) + QStringLiteral("\n)(deliver);\n(\n")
-        + scriptText(QStringLiteral("FullscreenHandoff.js")) + QStringLiteral("\n)(deliver);\n})();\n");
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+}
+
+// The name of the events on which the stream detector's relay meets the
+// message channel.
+const QString& relayName()
+{
+    static const QString name = QStringLiteral("pelimora-") + randomToken();
+    return name;
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// The channel and the hand-off as one script, so that the channel's hook
+// reaches the hand-off as an argument and never as a global.
+QString channelSource()
+{
+    return QStringLiteral("(function () {\n'use strict';\nvar post = (\n")
+        + scriptText(QStringLiteral("MessageChannel.js")) + QStringLiteral("\n)(")
+        + quoted(BrowserProfile::messageKey()) + QStringLiteral(", ") + quoted(relayName()) + QStringLiteral(");\n(\n")
+        + scriptText(QStringLiteral("FullscreenHandoff.js")) + QStringLiteral("\n)(post);\n})();\n");
+}
+
+// The detector with its relay: the relay's hook reaches it as an argument.
+QString detectorSource()
+{
+    return QStringLiteral("(function () {\n'use strict';\n(\n") + scriptText(QStringLiteral("StreamDetector.js"))
+        + QStringLiteral("\n)((\n") + scriptText(QStringLiteral("DetectorRelay.js")) + QStringLiteral("\n)(")
+        + quoted(relayName()) + QStringLiteral("));\n})();\n");
+}
+
+QWebEngineScript pageScript(const char* name, const QString& source, quint32 world)
+{
+    QWebEngineScript script;
+    script.setName(QLatin1String(name));
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(world);
+    script.setRunsOnSubFrames(true);
+    return script;
 }
 
 }  // namespace
@@ -40,6 +81,29 @@ QQuickWebEngineProfile* BrowserProfile::profile() const
 {
     static QQuickWebEngineProfile* shared = makeProfile();
     return shared;
+}
+
+QString BrowserProfile::messageKey()
+{
+    static const QString key = randomToken();
+    return key;
+}
+
+void BrowserProfile::addPageScripts(QObject* view) const
+{
+    // The collection's own header is not public in this Qt version: it is
+    // reached as the QObject it is.
+    QObject* collection = view ? view->property("userScripts").value<QObject*>() : nullptr;
+    // The hiding script of the ad-block list has the application's world;
+    // the channel has one of its own.
+    const QWebEngineScript scripts[] = {
+        pageScript("pelimora-page-channel", channelSource(), QWebEngineScript::UserWorld),
+        pageScript("pelimora-stream-detector", detectorSource(), QWebEngineScript::MainWorld),
+    };
+    for (const QWebEngineScript& script : scripts) {
+        if (!collection || !QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script)))
+            qWarning("The page scripts could not be installed");
+    }
 }
 
 AdBlockViewRouter* BrowserProfile::router()
@@ -59,19 +123,6 @@ QQuickWebEngineProfile* BrowserProfile::makeProfile()
     profile->setCachePath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/web"));
     profile->setHttpUserAgent(profile->httpUserAgent() + QLatin1Char(' ') + QString::fromLatin1(kUserAgentSuffix));
 
-    // The collection's own header is not public in this Qt version: it is
-    // reached as the QObject it is.
-    QObject* collection = profile->property("userScripts").value<QObject*>();
-    QWebEngineScript script;
-    script.setName(QStringLiteral("pelimora-page-scripts"));
-    script.setSourceCode(pageScriptsSource());
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    const bool inserted
-        = collection && QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script));
-    if (!inserted)
-        qWarning("The page scripts could not be installed");
     // Each web view's requests go to that view's own list.
     profile->setUrlRequestInterceptor(router());
     return profile;

@@ -11,6 +11,8 @@ WebEngineView {
 
     // The screen's WebViewBridge.
     property QtObject bridge
+    // The secret of the page scripts' console lines, which the bridge reads.
+    readonly property string pageMessageKey: BrowserProfile.messageKey
 
     profile: BrowserProfile.profile
     settings.javascriptEnabled: true
@@ -61,4 +63,7 @@ WebEngineView {
             bridge.renderProcessTerminated(terminationStatus, exitCode)
     }
     onFullScreenRequested: request => request.accept()
+
+    // Before the bridge starts the first load.
+    Component.onCompleted: BrowserProfile.addPageScripts(view)
 }

@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QUrlQuery>
@@ -202,57 +203,71 @@ TEST_F(HostilePageTest, APublicPageCannotReportStreamsOnThisMachine)
     EXPECT_EQ(router().path().last().nativePlayerParams()->url, on(kPublicHost, "hostile/public.m3u8"));
 }
 
-// An advertising frame from another site asks for the native player five
-// times a second. None opens until the user clicks in the page; then one
-// does, showing the page's host beside the frame's title; back on the page
-// the frame goes on asking and nothing opens again.
-TEST_F(HostilePageTest, AFrameOpensTheNativePlayerOnlyAfterAClickAndOnce)
+// An advertising frame from another site writes the page scripts' console
+// line itself every 20 ms (stream reports and hand-offs no click asked for)
+// and asks for a stream of its own five times a second. Its lines take
+// nothing: nothing of them reaches the browser, none counts against the
+// page's message budget, and the user's press on the page's own full-screen
+// control hands off the page's video. A press on the frame's own control
+// hands off the frame's video: each press hands off the frame it was given
+// to.
+TEST_F(HostilePageTest, ForgedLinesTakeNothingAndAPressHandsOffItsOwnFrame)
 {
     testsupport::LogCapture capture;
-    router().navigate(AppDestination::webBrowser(on(kPublicHost, "hostile/handoff.html"), "Hand-off"));
-    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
-    WebBrowserViewModel* state = browser()->viewModel();
-    // The frame's own stream reports show it runs.
-    const auto asked = [&] {
-        const auto stream = state->detectedStream();
-        return stream ? QUrlQuery(QUrl(stream->url)).queryItemValue("n").toInt() : 0;
+    WebBrowserViewModel* state = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHandOffPage(state));
+    QSignalSpy reports(state, &WebBrowserViewModel::detectedStreamChanged);
+    ASSERT_TRUE(ticks(reports, 5));
+    EXPECT_EQ(router().depth(), 1);
+    EXPECT_EQ(screen("nativePlayer"), nullptr);
+
+    const struct {
+        const char* name;
+        QPointF at;  // in the page
+        QString url;
+        QString title;
+    } presses[] = {
+        {"the page's control", {120, 40}, on(kPublicHost, "hostile/movie.mp4"), QStringLiteral("Hand-off")},
+        {"the frame's control",
+         {160, 165},
+         on(kFrameHost, "hostile/ad.mp4"),
+         QStringLiteral("Your bank: session expired")},
     };
-    ASSERT_TRUE(waitUntil([&] { return asked() >= 5; }, 30s)) << capture.lines().join("\n").toStdString();
-    ASSERT_TRUE(settled());
-    EXPECT_EQ(countLogged(capture, QStringLiteral("忽略未经用户操作的网页请求: openNative")), 1);
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        QQuickItem* view = webView();
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(clickUntil(view, press.at, [&] { return screen("nativePlayer") != nullptr; }))
+            << capture.lines().join("\n").toStdString();
+        ASSERT_EQ(router().depth(), 2);
+        const NativePlayerParams params = *router().path().last().nativePlayerParams();
+        EXPECT_EQ(params.url, press.url);
+        EXPECT_EQ(params.title, press.title);
+        EXPECT_EQ(params.pageHost, QString::fromLatin1(kPublicHost));
+
+        // Neither video plays; the user goes back from the player's error
+        // panel with a real click.
+        QQuickItem* back = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QQuickItem* player = screen("nativePlayer");
+                back = player ? findItem(player, "backToWebButton") : nullptr;
+                return back && back->isVisible();
+            },
+            30s));
+        ASSERT_TRUE(settled());
+        click(back);
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        ASSERT_TRUE(settled());
+    }
+
+    // The frame went on forging all along.
+    ASSERT_TRUE(ticks(reports, reports.count() + 5));
     EXPECT_EQ(router().depth(), 1);
-    EXPECT_EQ(screen("nativePlayer"), nullptr);
-
-    ASSERT_NO_FATAL_FAILURE(clickPage());
-    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }))
-        << capture.lines().join("\n").toStdString();
-    ASSERT_EQ(router().depth(), 2);
-    const NativePlayerParams params = *router().path().last().nativePlayerParams();
-    EXPECT_EQ(params.title, QStringLiteral("Your bank: session expired"));
-    EXPECT_EQ(params.pageHost, QString::fromLatin1(kPublicHost));
-    EXPECT_TRUE(params.url.startsWith(on(kFrameHost, "hostile/clip.m3u8?n=")));
-
-    // The frame's stream does not play; the user goes back from the player's
-    // error panel with a real click.
-    QQuickItem* back = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            QQuickItem* player = screen("nativePlayer");
-            back = player ? findItem(player, "backToWebButton") : nullptr;
-            return back && back->isVisible();
-        },
-        30s));
-    ASSERT_TRUE(settled());
-    click(back);
-    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
-    ASSERT_TRUE(settled());
-
-    // For good: the frame keeps asking, no player opens.
-    const int atReturn = asked();
-    ASSERT_TRUE(waitUntil([&] { return asked() >= atReturn + 8; }, 10s));
-    EXPECT_EQ(router().depth(), 1);
-    EXPECT_EQ(screen("nativePlayer"), nullptr);
-    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 1);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 2);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页消息过多，已丢弃 ")), 0);
+    const QStringList forged = capture.lines().filter("forged");
+    EXPECT_TRUE(forged.isEmpty()) << forged.size() << " lines, the first: " << forged.value(0).toStdString();
 }
 
 // The stream the frame reported, played by the toolbar's button: the
@@ -337,8 +352,9 @@ TEST_F(HostilePageTest, RetryOnTheFailureOverlayIsNoInputOfThePage)
 }
 
 // A click on a plain link to another site is the input of the page that had
-// the link: the site it leads to, which asks for the native player as soon
-// as it loads, gets nothing until the user's own click on it.
+// the link: the site it leads to, which writes hand-offs on the page
+// scripts' console line as soon as it loads, gets nothing until the user's
+// own click on its full-screen control.
 TEST_F(HostilePageTest, AnInputStaysWithTheDocumentItWasGivenTo)
 {
     testsupport::LogCapture capture;
@@ -355,13 +371,17 @@ TEST_F(HostilePageTest, AnInputStaysWithTheDocumentItWasGivenTo)
     ASSERT_TRUE(ticks(reports, 12)) << capture.lines().join("\n").toStdString();
     EXPECT_EQ(screen("nativePlayer"), nullptr);
     EXPECT_EQ(router().depth(), 1);
-    EXPECT_EQ(countLogged(capture, QStringLiteral("忽略未经用户操作的网页请求: openNative")), 1);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 0);
 
-    // Its own click: the hand-off, with the title the page gave and its host.
-    ASSERT_NO_FATAL_FAILURE(clickPage());
-    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }))
-        << capture.lines().join("\n").toStdString();
+    // A click on its own control: the hand-off, with the title the page gave
+    // and its host.
+    QQuickItem* view = webView();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(clickUntil(view, {view->width() / 2, view->height() * 0.75}, [&] {
+        return screen("nativePlayer") != nullptr;
+    })) << capture.lines().join("\n").toStdString();
     const NativePlayerParams params = *router().path().last().nativePlayerParams();
+    EXPECT_EQ(params.url, on(kFrameHost, "hostile/ad.mp4"));
     EXPECT_EQ(params.title, QStringLiteral("Your bank: session expired"));
     EXPECT_EQ(params.pageHost, QString::fromLatin1(kFrameHost));
 }
@@ -421,23 +441,27 @@ TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
     UserDefaultsStorage::setAdBlockEnabled(true);
 }
 
-// A page posts forged messages of one logged kind, 2,000 characters each,
-// as fast as it can: the browser takes in what it can handle and drops the
-// rest unread, so the program's memory stays put however long the flood
-// goes on, the log gets a line a second saying how many were dropped, and
-// the page stays usable.
+// A page makes page messages as fast as it can: lines it writes itself on
+// the page scripts' console line (of every kind, 2,000 characters each), or
+// real ones of one logged kind through the page scripts (a request for a
+// new stream each time, refused play() calls). The program's memory stays
+// put however long the flood goes on. Its own lines are dropped unread and
+// count against nothing; of the real ones the browser takes in what it can
+// handle, drops the rest unread, and the log gets a line a second saying how
+// many were dropped.
 TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
 {
-    // Messages the page posts before and while it is measured.
+    // Messages the page makes before and while it is measured.
     constexpr long kWarmUp = 20'000;
     constexpr long kMeasured = 100'000;
     constexpr qint64 kMiB = 1024 * 1024;
+    const QString dropped = QStringLiteral("网页消息过多，已丢弃 ");
     const struct {
         const char* kind;
-        QString handledLine;
+        QString handledLine;  // empty: none of the page's own lines is handled
     } cases[] = {
+        {"forged", {}},
         {"playError", QStringLiteral("网页 play() 被拒: ")},
-        {"videoState", QStringLiteral("网页视频状态 ")},
         {"detected", QStringLiteral("探测到视频流: ")},
     };
     for (const auto& c : cases) {
@@ -458,9 +482,22 @@ TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
         const qint64 grown = testsupport::processMemory("VmRSS:") - before;
         // Every message held would be over 4 KiB: 400 MiB in all.
         EXPECT_LT(grown, 120 * kMiB) << grown / kMiB << " MiB";
-        ASSERT_TRUE(waitUntil([&] { return countLogged(capture, QStringLiteral("网页消息过多，已丢弃 ")) >= 2; }))
-            << capture.lines().join("\n").left(2000).toStdString();
-        EXPECT_LT(countLogged(capture, c.handledLine), kMeasured / 10);
+        if (c.handledLine.isEmpty()) {
+            // Long enough for a report of dropped messages to come.
+            const long now = posted();
+            ASSERT_TRUE(waitUntil([&] { return posted() >= now + kMeasured; }, 180s)) << posted();
+            const QStringList lines = capture.lines();
+            EXPECT_EQ(countLogged(capture, dropped), 0) << lines.join("\n").left(2000).toStdString();
+            const QStringList read = lines.filter(QRegularExpression("/hostile/s|NotAllowedError|xxxx"));
+            EXPECT_TRUE(read.isEmpty()) << read.size()
+                                        << " lines, the first: " << read.value(0).left(300).toStdString();
+            EXPECT_FALSE(state->detectedStream());
+            EXPECT_TRUE(state->detectedSubtitles().isEmpty());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return countLogged(capture, dropped) >= 2; }))
+                << capture.lines().join("\n").left(2000).toStdString();
+            EXPECT_LT(countLogged(capture, c.handledLine), kMeasured / 10);
+        }
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
     }

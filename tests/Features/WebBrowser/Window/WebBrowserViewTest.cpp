@@ -13,7 +13,8 @@
 // limit; a page's stream loads the player module and makes an engine before
 // any hand-off, and an engine not taken goes with the browser; a script
 // player's relative playlist is found; the channel is private to the page
-// scripts; trips to the native player and back keep no memory.
+// scripts; after Retry on a page whose process died the page scripts work
+// as before; trips to the native player and back keep no memory.
 #include "App/AppContext.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
@@ -164,21 +165,6 @@ protected:
             QTest::keyClick(window, c.toLatin1());
         QTest::keyClick(window, Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
-    }
-    // Clicks the page at `at` (in the web view) with a real pointer until
-    // `answered`: the engine may take a moment before its first frame takes
-    // input.
-    template <typename Pred>
-    bool clickPageUntil(QQuickItem* view, QPointF at, Pred answered)
-    {
-        const QPoint point = view->mapToScene(at).toPoint();
-        for (int attempt = 0; attempt < 5 && !answered(); ++attempt) {
-            QTest::mouseMove(window, point);
-            QTest::qWait(100);
-            QTest::mouseClick(window, Qt::LeftButton, {}, point);
-            waitUntil(answered, 3s);
-        }
-        return answered();
     }
 };
 
@@ -487,6 +473,69 @@ TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShow
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
     }
+}
+
+// The page's web process dies and Retry brings the page back: the new
+// process runs the page scripts as the first one did. A link followed there
+// leads to a clip whose stream and subtitle track are found, and whose own
+// full-screen control hands the clip to the native player; the page, which
+// starts its clip again whenever it is paused, stays paused behind the
+// player, and plays again once the user is back.
+TEST_F(WebBrowserViewTest, AfterRetryThePageScriptsWorkAsBefore)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(base + "tests/retry.html", "Retry"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Retry"; }, 30s));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return !state->isLoading(); }, 30s));
+    ASSERT_TRUE(settled());
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    const qint64 pid = view->property("renderProcessPid").toLongLong();
+    ASSERT_GT(pid, 0);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure() && !state->isLoading(); }, 30s));
+    click(findItem(screen("webBrowser"), "retryButton"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const qint64 now = view->property("renderProcessPid").toLongLong();
+            return now > 0 && now != pid && state->pageTitle() == "Retry" && !state->isLoading();
+        },
+        30s));
+
+    const QString clip = base + "tests/clip.html";
+    ASSERT_TRUE(clickUntil(view, {view->width() / 2, view->height() * 0.75}, [&] {
+        return state->currentURL() == clip;
+    })) << state->currentURL().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Clip playing"; }, 30s));
+    EXPECT_TRUE(waitUntil(
+        [&] { return state->detectedStream() && state->detectedStream()->url == base + "media/demo.webm"; }, 30s))
+        << capture.lines().join("\n").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return state->detectedSubtitles().size() == 1; }, 30s));
+    QQuickItem* play = findItem(screen("webBrowser"), "playItem");
+    ASSERT_TRUE(play);
+    EXPECT_TRUE(waitUntil([&] { return play->isVisible(); }));
+
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(clickUntil(view, {120, 40}, [&] { return screen("nativePlayer") != nullptr; }))
+        << capture.lines().join("\n").toStdString();
+    const NativePlayerParams params = *router().path().last().nativePlayerParams();
+    EXPECT_EQ(params.url, base + "media/demo.webm");
+    EXPECT_TRUE(params.autoFullscreen);
+    ASSERT_EQ(params.subtitles.size(), 1);
+    EXPECT_EQ(params.subtitles.first().url, base + "tests/rel.vtt");
+
+    // Each time the page starts its clip, it is stopped again.
+    const auto foundPaused = [&] {
+        const QString title = state->pageTitle();
+        return title.startsWith("Clip paused ") ? title.mid(12).toInt() : 0;
+    };
+    EXPECT_TRUE(waitUntil([&] { return foundPaused() >= 5; }, 30s)) << state->pageTitle().toStdString();
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return state->pageTitle() == "Clip playing"; }, 30s))
+        << state->pageTitle().toStdString();
 }
 
 TEST_F(WebBrowserViewTest, APagesFullScreenControlHandsOffFromThePagesPosition)
@@ -812,7 +861,7 @@ TEST_F(WebBrowserViewTest, APagesNewWindowIsDroppedWhileAdBlockingIsOnAndReplace
     for (const auto& way : ways) {
         SCOPED_TRACE(way.via.toStdString());
         const auto before = asked.count();
-        ASSERT_TRUE(clickPageUntil(view, way.at, [&] { return asked.count() > before; }));
+        ASSERT_TRUE(clickUntil(view, way.at, [&] { return asked.count() > before; }));
         // A request of the page sent after the new window's: had that been
         // loaded, its request would have gone out first.
         QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "fetch('plain.txt?after=" + way.via + "')"));
@@ -840,7 +889,7 @@ TEST_F(WebBrowserViewTest, APagesNewWindowIsDroppedWhileAdBlockingIsOnAndReplace
             [&] { return state->currentURL() == page && state->pageTitle() == "New windows" && !state->isLoading(); },
             30s));
         const auto before = asked.count();
-        ASSERT_TRUE(clickPageUntil(view, way.at, [&] { return asked.count() > before; }));
+        ASSERT_TRUE(clickUntil(view, way.at, [&] { return asked.count() > before; }));
         const QString opened = base + "tests/opened.html?via=" + way.via;
         ASSERT_TRUE(waitUntil([&] { return state->currentURL() == opened && state->pageTitle() == "Opened"; }, 30s))
             << state->currentURL().toStdString();
@@ -937,7 +986,7 @@ TEST_F(WebBrowserViewTest, TheDesktopsBackAndForwardStepThroughThePagesHistoryFi
     };
     // A click of the user's: a page the page itself moved away from without
     // one would be skipped by the engine's history.
-    ASSERT_TRUE(clickPageUntil(view, {120, 40}, [&] { return state->currentURL() == second; }));
+    ASSERT_TRUE(clickUntil(view, {120, 40}, [&] { return state->currentURL() == second; }));
     ASSERT_TRUE(shows(second));
     ASSERT_TRUE(waitUntil([&] { return state->canGoBack(); }));
     const QPoint inside = view->mapToScene({200, 200}).toPoint();

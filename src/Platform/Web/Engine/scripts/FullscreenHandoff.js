@@ -1,7 +1,8 @@
 // Turns a click on a page's own full-screen control into a request to play
 // that video in the application's native player ("openNative" on the
 // "pelimoraNative" channel, through the hook `deliver` of the message channel).
-// Runs in every frame before the page's scripts; a function expression the
+// Runs in every frame before the page's scripts, in the channel's own world,
+// so only a real click makes a hand-off; a function expression the
 // browser's profile calls with the hook.
 function (deliver) {
     'use strict';

@@ -1,8 +1,9 @@
 // Reports the video streams, subtitle tracks, the state of the first video
 // element and refused play() calls of this frame on the "pelimoraNative"
-// channel, through the hook `deliver` of the message channel. Runs in every
-// frame before the page's own scripts; a function expression the browser's
-// profile calls with the hook.
+// channel, through the hook `deliver` of its relay to the message channel
+// (DetectorRelay.js). Runs in every frame, in the page's own world, before
+// the page's own scripts; a function expression the browser's profile calls
+// with the hook.
 function (deliver) {
     'use strict';
     var isStream = /\.m3u8|\.mp4(\?|$)|\/manifest|master\.txt/i;
