@@ -2,7 +2,8 @@
 // local content service: an address typed in the search screen opens the
 // page; its stream is found, also in a player embedded from another origin;
 // its subtitle tracks are collected; the play button hands the stream to the
-// native player; a page's full-screen control hands off from its position;
+// native player, whose picture fills the window as the window's size changes
+// over the page; a page's full-screen control hands off from its position;
 // coming back lifts the page's suspension; an element in full screen gives
 // the window back when the page, Escape or going back ends it; the shield's
 // ad blocking takes effect on the browser's own profile, and a page's new
@@ -32,6 +33,7 @@
 #include "support/ProcessMemory.h"
 #include "support/ServicePaths.h"
 #include "support/gui/AppWindowTest.h"
+#include "support/gui/PlaybackChecks.h"
 
 #include <QFile>
 #include <csignal>
@@ -42,10 +44,13 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -418,6 +423,72 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     EXPECT_FALSE(browser()->suspendedForNative());
     EXPECT_FALSE(bridge()->suspended());
     EXPECT_TRUE(waitUntil([&] { return view->property("lifecycleState").toInt() == kActive; }));
+}
+
+// The page moves out of sight as the native player comes over it, and stays
+// shown to the engine: whatever the window's size does next (wider, full
+// screen, narrower again), the player's picture fills the window, in either
+// reading direction, with nothing of the page over either edge.
+TEST_F(WebBrowserViewTest, TheNativePlayerOverThePageFillsTheWindowAsItsSizeChanges)
+{
+    for (const auto& [apiCode, suffix] : {std::pair{"en", "en"}, {"ar", "ar"}, {"zh_CN", "zh"}}) {
+        SCOPED_TRACE(apiCode);
+        // A new language builds the stack anew.
+        const QPointer<QObject> stackBefore = stack();
+        LocalizationManager::shared().selectApiCode(apiCode);
+        waitUntil([&] { return stack() != stackBefore.data(); }, 2s);
+        router().navigate(AppDestination::webBrowser(base + "browser/index.html", "Demo"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasNativePlayableVideo(); }, 30s));
+        ASSERT_TRUE(settled());
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(settled());
+        QQuickItem* player = screen("nativePlayer");
+        auto* model = player->property("screenModel").value<NativePlayerScreenModel*>();
+        QQuickItem* video = findItem(player, "video");
+        ASSERT_TRUE(model && video);
+        ASSERT_TRUE(waitUntil([&] { return model->playerManager()->isPlaying(); }, 30s));
+
+        const auto fills = [&](const char* where) {
+            SCOPED_TRACE(where);
+            ASSERT_TRUE(waitUntil([&] {
+                return qRound(video->width()) == window->width() && video->property("directRendering").toBool();
+            }));
+            // Nothing of the controls over the picture's edges.
+            model->controls()->setShowControls(false);
+            const int frames = guitest::framesRendered(player);
+            ASSERT_TRUE(waitUntil([&] { return guitest::framesRendered(player) > frames + 2; }, 10s));
+            guitest::expectFillsTheItem(window->grabWindow(), video, "the window's picture");
+            guitest::expectFillsTheItem(guitest::onScreen(window), video, "on screen");
+        };
+        ASSERT_NO_FATAL_FAILURE(fills("as handed over"));
+
+        // Wider, in the window's proportions, as far as the screen the test
+        // has allows (xvfb-run's own is 1280x1024), with the chrome above.
+        const QSize before = window->size();
+        const QSize room = window->screen()->availableGeometry().size();
+        const int chrome = window->height() - qRound(window->width() * 0.675);
+        const int wider = std::min({1500, room.width(), int(std::floor((room.height() - chrome) / 0.675))});
+        ASSERT_GT(wider, before.width()) << "a screen of " << room.width() << "x" << room.height();
+        window->resize(wider, chrome + int(std::floor(wider * 0.675)));
+        ASSERT_NO_FATAL_FAILURE(fills("wider"));
+        saveShot(QStringLiteral("browser-native-player-wider-%1.png").arg(suffix));
+
+        window->resize(before);
+        ASSERT_NO_FATAL_FAILURE(fills("narrower again"));
+        QTest::keyClick(window, Qt::Key_F);
+        ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+        ASSERT_NO_FATAL_FAILURE(fills("in full screen"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+        ASSERT_NO_FATAL_FAILURE(fills("out of full screen"));
+
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+    LocalizationManager::shared().selectApiCode("en");
 }
 
 // The page's web process dies (killed, as the system does when memory runs
