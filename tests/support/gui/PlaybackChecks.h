@@ -123,6 +123,44 @@ inline void expectFillsTheItem(const QImage& shot, QQuickItem* video, const char
     }
 }
 
+// The picture the display server holds for the window: what is on screen.
+inline QImage onScreen(QQuickWindow* window)
+{
+    QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    shot.setDevicePixelRatio(window->effectiveDevicePixelRatio());
+    return shot;
+}
+
+// Makes `window` wider in its proportions, as far as the screen the test has
+// allows (xvfb-run's own is 1280x1024), its chrome above the content kept;
+// returns the new width.
+inline int widenWithinTheScreen(QQuickWindow* window)
+{
+    const QSize room = window->screen()->availableGeometry().size();
+    const int chrome = window->height() - qRound(window->width() * 0.675);
+    const int wider = std::min({1500, room.width(), int(std::floor((room.height() - chrome) / 0.675))});
+    window->resize(wider, chrome + int(std::floor(wider * 0.675)));
+    return wider;
+}
+
+// mpv draws straight into the window, and the picture fills the video item
+// across the window's width, in the window's picture and on screen, once
+// `hideControls` has taken the controls off its edges and a few new frames
+// have been drawn.
+inline void expectDrawnStraightAcrossTheWindow(QQuickWindow* window, QQuickItem* screen, QQuickItem* video,
+                                               const std::function<void()>& hideControls)
+{
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return video->property("directRendering").toBool() && qRound(video->width()) == window->width();
+    })) << "mpv draws into a framebuffer object of its own, or the video is "
+        << video->width() << " of " << window->width();
+    hideControls();
+    const int frames = framesRendered(screen);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return framesRendered(screen) > frames + 2; }, std::chrono::seconds(10)));
+    expectFillsTheItem(window->grabWindow(), video, "the window's picture");
+    expectFillsTheItem(onScreen(window), video, "on screen");
+}
+
 // The players' top bar over the test video, which is wider than the window
 // and so leaves a black border above it that the bar straddles: the title
 // lies beside the back button, on its reading side, inside the window and
@@ -189,14 +227,6 @@ inline void expectTopBarReadsOverThePicture(const QImage& shot, QQuickItem* vide
     ASSERT_GT(middle.valueF(), 0.6) << "the cyan bar: " << middle.name().toStdString();
     EXPECT_LT(underBar.valueF() / middle.valueF(), 0.4)
         << "under the bar " << underBar.name().toStdString() << ", unshaded " << middle.name().toStdString();
-}
-
-// The picture the display server holds for the window: what is on screen.
-inline QImage onScreen(QQuickWindow* window)
-{
-    QImage shot = window->screen()->grabWindow(window->winId()).toImage();
-    shot.setDevicePixelRatio(window->effectiveDevicePixelRatio());
-    return shot;
 }
 
 }  // namespace guitest

@@ -44,13 +44,10 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -451,26 +448,13 @@ TEST_F(WebBrowserViewTest, TheNativePlayerOverThePageFillsTheWindowAsItsSizeChan
 
         const auto fills = [&](const char* where) {
             SCOPED_TRACE(where);
-            ASSERT_TRUE(waitUntil([&] {
-                return qRound(video->width()) == window->width() && video->property("directRendering").toBool();
-            }));
-            // Nothing of the controls over the picture's edges.
-            model->controls()->setShowControls(false);
-            const int frames = guitest::framesRendered(player);
-            ASSERT_TRUE(waitUntil([&] { return guitest::framesRendered(player) > frames + 2; }, 10s));
-            guitest::expectFillsTheItem(window->grabWindow(), video, "the window's picture");
-            guitest::expectFillsTheItem(guitest::onScreen(window), video, "on screen");
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video,
+                                                        [&] { model->controls()->setShowControls(false); });
         };
         ASSERT_NO_FATAL_FAILURE(fills("as handed over"));
 
-        // Wider, in the window's proportions, as far as the screen the test
-        // has allows (xvfb-run's own is 1280x1024), with the chrome above.
         const QSize before = window->size();
-        const QSize room = window->screen()->availableGeometry().size();
-        const int chrome = window->height() - qRound(window->width() * 0.675);
-        const int wider = std::min({1500, room.width(), int(std::floor((room.height() - chrome) / 0.675))});
-        ASSERT_GT(wider, before.width()) << "a screen of " << room.width() << "x" << room.height();
-        window->resize(wider, chrome + int(std::floor(wider * 0.675)));
+        ASSERT_GT(guitest::widenWithinTheScreen(window), before.width()) << "no room on this screen";
         ASSERT_NO_FATAL_FAILURE(fills("wider"));
         saveShot(QStringLiteral("browser-native-player-wider-%1.png").arg(suffix));
 
