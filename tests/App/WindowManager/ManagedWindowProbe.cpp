@@ -191,29 +191,29 @@ TEST_F(ManagedWindowTest, TheNativePlayerOverItsPageFillsTheWindowInEveryState)
     QQuickItem* video = findItem(player, "video");
     ASSERT_TRUE(model && video);
     ASSERT_TRUE(waitUntil([&] { return model->playerManager()->isPlaying(); }, 20s));
-    const auto fills = [&](const char* where) {
-        SCOPED_TRACE(where);
-        guitest::expectDrawnStraightAcrossTheWindow(window, player, video,
-                                                    [&] { model->controls()->setShowControls(false); });
-    };
 
-    ASSERT_NO_FATAL_FAILURE(fills("in the window"));
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "in the window"));
     QTest::keyClick(window, Qt::Key_F);
     ASSERT_TRUE(waitUntil([&] {
         return window->visibility() == QWindow::FullScreen && window->geometry() == screen();
     })) << now();
-    ASSERT_NO_FATAL_FAILURE(fills("in full screen"));
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "in full screen"));
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
-    ASSERT_NO_FATAL_FAILURE(fills("out of full screen"));
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "out of full screen"));
     window->showMaximized();
     ASSERT_TRUE(waitUntil([&] {
         return window->visibility() == QWindow::Maximized && window->width() == screen().width();
     })) << now();
-    ASSERT_NO_FATAL_FAILURE(fills("maximised"));
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "maximised"));
     window->showNormal();
     ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
-    ASSERT_NO_FATAL_FAILURE(fills("back to its size"));
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "back to its size"));
 }
 
 TEST_F(ManagedWindowTest, MaximisedComesBackToTheSameSize)

@@ -2,6 +2,7 @@
 
 // What both players' window suites check of playback with the real mpv.
 
+#include "Core/Playback/PlaybackControls.h"
 #include "Core/Playback/PlayerManager.h"
 #include "support/CoroutineRunner.h"
 
@@ -143,18 +144,19 @@ inline int widenWithinTheScreen(QQuickWindow* window)
     return wider;
 }
 
-// mpv draws straight into the window, and the picture fills the video item
-// across the window's width, in the window's picture and on screen, once
-// `hideControls` has taken the controls off its edges and a few new frames
-// have been drawn.
+// mpv draws straight into the window, and the picture of the video item in
+// `screen` fills it across the window's width, in the window's picture and
+// on screen, once the controls are off its edges and a few new frames have
+// been drawn.
 inline void expectDrawnStraightAcrossTheWindow(QQuickWindow* window, QQuickItem* screen, QQuickItem* video,
-                                               const std::function<void()>& hideControls)
+                                               PlaybackControls* controls, const char* where)
 {
+    SCOPED_TRACE(where);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return video->property("directRendering").toBool() && qRound(video->width()) == window->width();
     })) << "mpv draws into a framebuffer object of its own, or the video is "
         << video->width() << " of " << window->width();
-    hideControls();
+    controls->setShowControls(false);
     const int frames = framesRendered(screen);
     ASSERT_TRUE(testsupport::waitUntil([&] { return framesRendered(screen) > frames + 2; }, std::chrono::seconds(10)));
     expectFillsTheItem(window->grabWindow(), video, "the window's picture");

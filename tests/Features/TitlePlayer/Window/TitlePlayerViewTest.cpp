@@ -714,27 +714,22 @@ TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
     PlayerManager* player = model->playerManager();
     ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 20s));
 
-    const auto shows = [&](const char* where) {
-        SCOPED_TRACE(where);
-        guitest::expectDrawnStraightAcrossTheWindow(window, screen, video,
-                                                    [&] { model->controls()->setShowControls(false); });
-    };
-    shows("under the menu bar");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "under the menu bar");
     saveShot("title-player-video.png", Qt::TopLeftCorner);
 
     const QSize before = window->size();
     ASSERT_GT(guitest::widenWithinTheScreen(window), before.width()) << "no room on this screen";
-    shows("resized");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "resized");
 
     window->showFullScreen();
     ASSERT_TRUE(waitUntil(
         [&] { return window->visibility() == QWindow::FullScreen && qRound(video->height()) == window->height(); }));
-    shows("full screen");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "full screen");
     saveShot("title-player-video-full-screen.png", Qt::TopLeftCorner);
     window->showNormal();
     window->resize(before);
     ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
-    shows("back in the window");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "back in the window");
 
     // The controls are drawn over the picture: the played part of the bar is
     // blue where the picture beneath is red or green.
@@ -775,18 +770,13 @@ TEST_F(TitlePlayerViewTest, TheVideoOverABrowserPageFillsTheWindowAsItsSizeChang
     ASSERT_TRUE(waitUntil([&] { return model->playerManager()->isPlaying(); }, 20s));
     ASSERT_TRUE(waitUntil([&] { return !stack()->property("busy").toBool(); }));
 
-    const auto shows = [&](const char* where) {
-        SCOPED_TRACE(where);
-        guitest::expectDrawnStraightAcrossTheWindow(window, screen, video,
-                                                    [&] { model->controls()->setShowControls(false); });
-    };
-    shows("over the page");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "over the page");
     const QSize before = window->size();
     ASSERT_GT(guitest::widenWithinTheScreen(window), before.width()) << "no room on this screen";
-    shows("wider");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "wider");
     saveShot("title-player-over-a-page-wider.png", Qt::TopLeftCorner);
     window->resize(before);
-    shows("narrower again");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "narrower again");
 }
 
 // Quitting while it plays keeps the user's place: Ctrl+Q ends the event

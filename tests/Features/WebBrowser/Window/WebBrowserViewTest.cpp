@@ -446,26 +446,26 @@ TEST_F(WebBrowserViewTest, TheNativePlayerOverThePageFillsTheWindowAsItsSizeChan
         ASSERT_TRUE(model && video);
         ASSERT_TRUE(waitUntil([&] { return model->playerManager()->isPlaying(); }, 30s));
 
-        const auto fills = [&](const char* where) {
-            SCOPED_TRACE(where);
-            guitest::expectDrawnStraightAcrossTheWindow(window, player, video,
-                                                        [&] { model->controls()->setShowControls(false); });
-        };
-        ASSERT_NO_FATAL_FAILURE(fills("as handed over"));
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "as handed over"));
 
         const QSize before = window->size();
         ASSERT_GT(guitest::widenWithinTheScreen(window), before.width()) << "no room on this screen";
-        ASSERT_NO_FATAL_FAILURE(fills("wider"));
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "wider"));
         saveShot(QStringLiteral("browser-native-player-wider-%1.png").arg(suffix));
 
         window->resize(before);
-        ASSERT_NO_FATAL_FAILURE(fills("narrower again"));
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "narrower again"));
         QTest::keyClick(window, Qt::Key_F);
         ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
-        ASSERT_NO_FATAL_FAILURE(fills("in full screen"));
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "in full screen"));
         QTest::keyClick(window, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
-        ASSERT_NO_FATAL_FAILURE(fills("out of full screen"));
+        ASSERT_NO_FATAL_FAILURE(guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(),
+                                                                            "out of full screen"));
 
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
