@@ -42,17 +42,33 @@ RowLayout {
         Layout.fillWidth: true
         spacing: Theme.spacingHair
 
-        RowLayout {
+        // Placed by hand, not by a layout: the host's share depends on the
+        // bar's width, and a layout whose hints follow its own width can miss
+        // every later change of the title (it then stays where the first,
+        // empty title put it, past the back button in a right-to-left
+        // language).
+        Item {
+            id: titleRow
             Layout.fillWidth: true
-            spacing: Theme.spacingSmall
+            implicitHeight: titleText.implicitHeight
+
+            readonly property bool hasHost: bar.host.length > 0
+            // Room the dash and its gaps take beside a host.
+            readonly property real hostGap: hasHost ? Math.ceil(dash.implicitWidth) + 2 * Theme.spacingSmall : 0
+            // Whole, unless a name longer than most of the bar: then as much
+            // of it as the title leaves, never less than that share.
+            readonly property real hostWidth: hasHost ? Math.min(Math.ceil(hostText.implicitWidth),
+                Math.max(bar.width * 0.6, width - hostGap - Math.ceil(titleText.implicitWidth))) : 0
 
             Text {
                 id: titleText
                 objectName: "titleText"
-                Layout.fillWidth: true
-                // Whole pixels: the layout snaps to them, and a title a
-                // fraction wider than its box would be cut.
-                Layout.maximumWidth: Math.ceil(implicitWidth)
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                // Whole pixels: a title a fraction wider than its box would
+                // be cut.
+                width: Math.max(0, Math.min(Math.ceil(implicitWidth),
+                                            titleRow.width - titleRow.hostGap - titleRow.hostWidth))
                 text: bar.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -63,30 +79,31 @@ RowLayout {
                 color: Theme.white
             }
             Text {
-                visible: bar.host.length > 0
-                Layout.minimumWidth: Math.ceil(implicitWidth)
+                id: dash
+                visible: titleRow.hasHost
+                anchors.left: titleText.right
+                anchors.leftMargin: Theme.spacingSmall
+                anchors.verticalCenter: parent.verticalCenter
                 text: "\u2014"
                 textFormat: Text.PlainText
                 font: titleText.font
                 color: Theme.secondaryText
             }
+            // Its end, which names the site, stays when it is cut.
             Text {
+                id: hostText
                 objectName: "titleHost"
-                visible: bar.host.length > 0
-                // Whole, unless a name longer than most of the bar: then its
-                // end, which names the site, stays.
-                Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), bar.width * 0.6)
-                Layout.maximumWidth: Math.ceil(implicitWidth)
+                visible: titleRow.hasHost
+                anchors.left: dash.right
+                anchors.leftMargin: Theme.spacingSmall
+                anchors.verticalCenter: parent.verticalCenter
+                width: titleRow.hostWidth
                 text: bar.host
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
                 maximumLineCount: 1
                 font: titleText.font
                 color: Theme.secondaryText
-            }
-            // The row keeps to the start side when the title is short.
-            Item {
-                Layout.fillWidth: true
             }
         }
         Text {

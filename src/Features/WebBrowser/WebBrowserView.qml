@@ -47,8 +47,12 @@ Page {
     // The window's title while this screen is on top (see ContentView).
     readonly property string windowTitle: screenModel.navigationTitle
     focus: true
+    // Nothing of a covered page is drawn, its background neither: the stack
+    // moved it off by the window's width as the other screen came in, and a
+    // window grown since brings its edge back into view.
     background: Rectangle {
         color: Theme.background
+        visible: !page.covered
     }
 
     WebBrowserScreenModel {

@@ -2,9 +2,12 @@
 // suite's window-manager test on a display of its own, where openbox manages
 // the windows. Full screen from the player, maximised state and the way back
 // from both leave the window at the size it had, framed and inside the
-// screen, and the placement kept at the end is that size. Both players.
+// screen, and the placement kept at the end is that size. Both players. The
+// native player over the page that handed it the stream fills the window in
+// each of these states.
 #include "App/AppComposition.h"
 #include "Core/App/WindowPlacement.h"
+#include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Navigation/AppRouter.h"
 
 #include "support/CoroutineRunner.h"
@@ -161,6 +164,56 @@ TEST_F(ManagedWindowTest, FullScreenFromEitherPlayerComesBackToTheSameSize)
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->geometry.size(), normalSize);
     EXPECT_FALSE(kept->maximized);
+}
+
+// The stack moves the page out of sight as the player comes over it and
+// keeps it shown to the web engine: nothing of it comes back over the
+// picture as the window grows.
+TEST_F(ManagedWindowTest, TheNativePlayerOverItsPageFillsTheWindowInEveryState)
+{
+    ContentService::Route page;
+    page.path = "/page.html";
+    page.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    page.body = "<!DOCTYPE html><html><head><title>A page</title></head><body>A page</body></html>";
+    ASSERT_TRUE(service.addRoute(page));
+    router().navigate(AppDestination::webBrowser(base + "page.html", "A page"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChild<QQuickItem*>("screen:webBrowser") && !stack()->property("busy").toBool(); },
+        20s));
+    router().navigate(
+        AppDestination::nativePlayer(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {})));
+    QQuickItem* player = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        player = window->findChild<QQuickItem*>("screen:nativePlayer");
+        return player && !stack()->property("busy").toBool();
+    }));
+    auto* model = player->property("screenModel").value<NativePlayerScreenModel*>();
+    QQuickItem* video = findItem(player, "video");
+    ASSERT_TRUE(model && video);
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->isPlaying(); }, 20s));
+
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "in the window"));
+    QTest::keyClick(window, Qt::Key_F);
+    ASSERT_TRUE(waitUntil([&] {
+        return window->visibility() == QWindow::FullScreen && window->geometry() == screen();
+    })) << now();
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "in full screen"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "out of full screen"));
+    window->showMaximized();
+    ASSERT_TRUE(waitUntil([&] {
+        return window->visibility() == QWindow::Maximized && window->width() == screen().width();
+    })) << now();
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "maximised"));
+    window->showNormal();
+    ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+    ASSERT_NO_FATAL_FAILURE(
+        guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "back to its size"));
 }
 
 TEST_F(ManagedWindowTest, MaximisedComesBackToTheSameSize)

@@ -2,6 +2,7 @@
 
 // What both players' window suites check of playback with the real mpv.
 
+#include "Core/Playback/PlaybackControls.h"
 #include "Core/Playback/PlayerManager.h"
 #include "support/CoroutineRunner.h"
 
@@ -123,15 +124,82 @@ inline void expectFillsTheItem(const QImage& shot, QQuickItem* video, const char
     }
 }
 
+// The picture the display server holds for the window: what is on screen.
+inline QImage onScreen(QQuickWindow* window)
+{
+    QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    shot.setDevicePixelRatio(window->effectiveDevicePixelRatio());
+    return shot;
+}
+
+// Makes `window` wider in its proportions, as far as the screen the test has
+// allows (xvfb-run's own is 1280x1024), its chrome above the content kept;
+// returns the new width.
+inline int widenWithinTheScreen(QQuickWindow* window)
+{
+    const QSize room = window->screen()->availableGeometry().size();
+    const int chrome = window->height() - qRound(window->width() * 0.675);
+    const int wider = std::min({1500, room.width(), int(std::floor((room.height() - chrome) / 0.675))});
+    window->resize(wider, chrome + int(std::floor(wider * 0.675)));
+    return wider;
+}
+
+// mpv draws straight into the window, and the picture of the video item in
+// `screen` fills it across the window's width, in the window's picture and
+// on screen, once the controls are off its edges and a few new frames have
+// been drawn.
+inline void expectDrawnStraightAcrossTheWindow(QQuickWindow* window, QQuickItem* screen, QQuickItem* video,
+                                               PlaybackControls* controls, const char* where)
+{
+    SCOPED_TRACE(where);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return video->property("directRendering").toBool() && qRound(video->width()) == window->width();
+    })) << "mpv draws into a framebuffer object of its own, or the video is "
+        << video->width() << " of " << window->width();
+    controls->setShowControls(false);
+    const int frames = framesRendered(screen);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return framesRendered(screen) > frames + 2; }, std::chrono::seconds(10)));
+    expectFillsTheItem(window->grabWindow(), video, "the window's picture");
+    expectFillsTheItem(onScreen(window), video, "on screen");
+}
+
 // The players' top bar over the test video, which is wider than the window
-// and so leaves a black border above it that the bar straddles: the back
-// button's circle reads as one circle (its fill where the picture begins is
-// that over the border), and the shade beneath the bar's lower edge keeps the
-// picture as dark as at the window's top, so the texts there stay legible.
-// `shot` is the window's picture in device pixels.
+// and so leaves a black border above it that the bar straddles: the title
+// lies beside the back button, on its reading side, inside the window and
+// drawn within its box; the back button's circle reads as one circle (its
+// fill where the picture begins is that over the border), and the shade
+// beneath the bar's lower edge keeps the picture as dark as at the window's
+// top, so the texts there stay legible. `shot` is the window's picture in
+// device pixels.
 inline void expectTopBarReadsOverThePicture(const QImage& shot, QQuickItem* video, QQuickItem* topBar)
 {
     const qreal ratio = shot.devicePixelRatio();
+    const auto inScene
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const std::function<QQuickItem*(QQuickItem*, const char*)> find = [&](QQuickItem* root, const char* name) {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* titleText = find(topBar, "titleText");
+    QQuickItem* backButton = find(topBar, "backButton");
+    ASSERT_TRUE(titleText && backButton);
+    const QRectF title = inScene(titleText);
+    const QRectF back = inScene(backButton);
+    const bool rightToLeft = back.center().x() > topBar->mapToScene(topBar->boundingRect().center()).x();
+    EXPECT_GT(title.width(), 0) << "no room for the title";
+    EXPECT_LE(titleText->property("contentWidth").toReal(), titleText->width() + 0.5) << "drawn past its box";
+    EXPECT_GE(title.left(), 0) << "the title leaves the window";
+    EXPECT_LE(title.right(), shot.width() / ratio) << "the title leaves the window";
+    if (rightToLeft)
+        EXPECT_LE(title.right(), back.left()) << "the title reaches the back button, at " << back.left();
+    else
+        EXPECT_GE(title.left(), back.right()) << "the title reaches the back button, at " << back.right();
+    EXPECT_TRUE(title.center().y() > back.top() && title.center().y() < back.bottom()) << "beside it, not under";
     const QRectF item = video->mapRectToScene(QRectF(0, 0, video->width(), video->height()));
     const qreal scale = std::min(item.width() / 16, item.height() / 9);
     QRectF picture(0, 0, 16 * scale, 9 * scale);
@@ -141,17 +209,11 @@ inline void expectTopBarReadsOverThePicture(const QImage& shot, QQuickItem* vide
     ASSERT_GT(bar.bottom(), picture.top()) << "and reaches into it";
     const auto at = [&](qreal x, qreal y) { return shot.pixelColor(int(x * ratio), int(y * ratio)); };
 
-    QQuickItem* circle = nullptr;
-    for (QQuickItem* child : topBar->childItems())
-        if (child->objectName() == QLatin1String("backButton"))
-            circle = child;
-    ASSERT_TRUE(circle);
-    const QRectF round = circle->mapRectToScene(QRectF(0, 0, circle->width(), circle->height()));
     // Left of the chevron, where the circle reaches into the picture.
-    if (round.bottom() > picture.top() + 4) {
-        const qreal x = round.left() + round.width() * 0.3;
-        const QColor overBorder = at(x, std::max(round.top() + 3, item.top() + 1));
-        const QColor overPicture = at(x, std::min(round.bottom() - 3, picture.top() + 6));
+    if (back.bottom() > picture.top() + 4) {
+        const qreal x = back.left() + back.width() * 0.3;
+        const QColor overBorder = at(x, std::max(back.top() + 3, item.top() + 1));
+        const QColor overPicture = at(x, std::min(back.bottom() - 3, picture.top() + 6));
         const int apart = std::max({std::abs(overBorder.red() - overPicture.red()),
                                     std::abs(overBorder.green() - overPicture.green()),
                                     std::abs(overBorder.blue() - overPicture.blue())});
@@ -167,14 +229,6 @@ inline void expectTopBarReadsOverThePicture(const QImage& shot, QQuickItem* vide
     ASSERT_GT(middle.valueF(), 0.6) << "the cyan bar: " << middle.name().toStdString();
     EXPECT_LT(underBar.valueF() / middle.valueF(), 0.4)
         << "under the bar " << underBar.name().toStdString() << ", unshaded " << middle.name().toStdString();
-}
-
-// The picture the display server holds for the window: what is on screen.
-inline QImage onScreen(QQuickWindow* window)
-{
-    QImage shot = window->screen()->grabWindow(window->winId()).toImage();
-    shot.setDevicePixelRatio(window->effectiveDevicePixelRatio());
-    return shot;
 }
 
 }  // namespace guitest

@@ -2,8 +2,9 @@
 // of the local content service (its season and dubbing pages over https) and
 // pages of its own: a series takes a subtitle, another resolution and another
 // season's episode from its panels and closes its layers with Escape in
-// order; a film ends on its recommendations; long lists scroll. Pictures are
-// saved in English, Arabic and Chinese.
+// order; a film ends on its recommendations; long lists scroll; the picture
+// fills the window as its size changes, also over a browser page. Pictures
+// are saved in English, Arabic and Chinese.
 #include "Core/App/PlayerLaunch.h"
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
@@ -714,42 +715,22 @@ TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
     PlayerManager* player = model->playerManager();
     ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 20s));
 
-    const auto shows = [&](const char* where) {
-        SCOPED_TRACE(where);
-        ASSERT_TRUE(waitUntil([&] { return video->property("directRendering").toBool(); }))
-            << "mpv draws into a framebuffer object of its own";
-        // Nothing over the picture's edges.
-        model->controls()->setShowControls(false);
-        const int frames = framesRendered(screen);
-        ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > frames + 2; }, 10s));
-        guitest::expectFillsTheItem(window->grabWindow(), video, "the window's picture");
-        guitest::expectFillsTheItem(guitest::onScreen(window), video, "on screen");
-    };
-    shows("under the menu bar");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "under the menu bar");
     saveShot("title-player-video.png", Qt::TopLeftCorner);
 
     const QSize before = window->size();
-    // The window keeps its proportions; the height follows. The new width
-    // is one the screen the test has can hold (xvfb-run's own is 1280x1024),
-    // with the window's chrome above the content.
-    const QSize room = window->screen()->availableGeometry().size();
-    const int chrome = window->height() - qRound(window->width() * 0.675);
-    const int wider = std::min({1500, room.width(), int(std::floor((room.height() - chrome) / 0.675))});
-    ASSERT_NE(wider, qRound(video->width())) << "a screen of " << room.width() << "x" << room.height();
-    window->resize(wider, chrome + int(std::floor(wider * 0.675)));
-    ASSERT_TRUE(waitUntil([&] { return qRound(video->width()) == wider; }))
-        << qRound(video->width()) << " for " << wider << " on " << room.width() << "x" << room.height();
-    shows("resized");
+    ASSERT_GT(guitest::widenWithinTheScreen(window), before.width()) << "no room on this screen";
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "resized");
 
     window->showFullScreen();
     ASSERT_TRUE(waitUntil(
         [&] { return window->visibility() == QWindow::FullScreen && qRound(video->height()) == window->height(); }));
-    shows("full screen");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "full screen");
     saveShot("title-player-video-full-screen.png", Qt::TopLeftCorner);
     window->showNormal();
     window->resize(before);
     ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
-    shows("back in the window");
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "back in the window");
 
     // The controls are drawn over the picture: the played part of the bar is
     // blue where the picture beneath is red or green.
@@ -773,6 +754,30 @@ TEST_F(TitlePlayerViewTest, TheVideoIsDrawnStraightIntoTheWindow)
         10s);
     EXPECT_TRUE(blue) << played.name().toStdString();
     EXPECT_TRUE(video->property("directRendering").toBool());
+}
+
+// Over a browser page (the user went on from a page to the search screen and
+// a title), which the stack moved out of sight but keeps shown to the web
+// engine, the picture fills the window as the window grows and shrinks.
+TEST_F(TitlePlayerViewTest, TheVideoOverABrowserPageFillsTheWindowAsItsSizeChanges)
+{
+    router().navigate(AppDestination::webBrowser(base + kFilmPage, "Paper Lanterns"));
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:webBrowser") != nullptr; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return !stack()->property("busy").toBool(); }));
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    QQuickItem* video = findItem(screen, "video");
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(waitUntil([&] { return model->playerManager()->isPlaying(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return !stack()->property("busy").toBool(); }));
+
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "over the page");
+    const QSize before = window->size();
+    ASSERT_GT(guitest::widenWithinTheScreen(window), before.width()) << "no room on this screen";
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "wider");
+    saveShot("title-player-over-a-page-wider.png", Qt::TopLeftCorner);
+    window->resize(before);
+    guitest::expectDrawnStraightAcrossTheWindow(window, screen, video, model->controls(), "narrower again");
 }
 
 // Quitting while it plays keeps the user's place: Ctrl+Q ends the event

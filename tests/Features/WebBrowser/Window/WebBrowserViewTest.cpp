@@ -2,7 +2,8 @@
 // local content service: an address typed in the search screen opens the
 // page; its stream is found, also in a player embedded from another origin;
 // its subtitle tracks are collected; the play button hands the stream to the
-// native player; a page's full-screen control hands off from its position;
+// native player, whose picture fills the window as the window's size changes
+// over the page; a page's full-screen control hands off from its position;
 // coming back lifts the page's suspension; an element in full screen gives
 // the window back when the page, Escape or going back ends it; the shield's
 // ad blocking takes effect on the browser's own profile, and a page's new
@@ -33,6 +34,7 @@
 #include "support/ProcessMemory.h"
 #include "support/ServicePaths.h"
 #include "support/gui/AppWindowTest.h"
+#include "support/gui/PlaybackChecks.h"
 
 #include <QFile>
 #include <csignal>
@@ -404,6 +406,59 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     EXPECT_FALSE(browser()->suspendedForNative());
     EXPECT_FALSE(bridge()->suspended());
     EXPECT_TRUE(waitUntil([&] { return view->property("lifecycleState").toInt() == kActive; }));
+}
+
+// The page moves out of sight as the native player comes over it, and stays
+// shown to the engine: whatever the window's size does next (wider, full
+// screen, narrower again), the player's picture fills the window, in either
+// reading direction, with nothing of the page over either edge.
+TEST_F(WebBrowserViewTest, TheNativePlayerOverThePageFillsTheWindowAsItsSizeChanges)
+{
+    for (const auto& [apiCode, suffix] : {std::pair{"en", "en"}, {"ar", "ar"}, {"zh_CN", "zh"}}) {
+        SCOPED_TRACE(apiCode);
+        // A new language builds the stack anew.
+        const QPointer<QObject> stackBefore = stack();
+        LocalizationManager::shared().selectApiCode(apiCode);
+        waitUntil([&] { return stack() != stackBefore.data(); }, 2s);
+        router().navigate(AppDestination::webBrowser(base + "browser/index.html", "Demo"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasNativePlayableVideo(); }, 30s));
+        ASSERT_TRUE(settled());
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(settled());
+        QQuickItem* player = screen("nativePlayer");
+        auto* model = player->property("screenModel").value<NativePlayerScreenModel*>();
+        QQuickItem* video = findItem(player, "video");
+        ASSERT_TRUE(model && video);
+        ASSERT_TRUE(waitUntil([&] { return model->playerManager()->isPlaying(); }, 30s));
+
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "as handed over"));
+
+        const QSize before = window->size();
+        ASSERT_GT(guitest::widenWithinTheScreen(window), before.width()) << "no room on this screen";
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "wider"));
+        saveShot(QStringLiteral("browser-native-player-wider-%1.png").arg(suffix));
+
+        window->resize(before);
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "narrower again"));
+        QTest::keyClick(window, Qt::Key_F);
+        ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+        ASSERT_NO_FATAL_FAILURE(
+            guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "in full screen"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+        ASSERT_NO_FATAL_FAILURE(guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(),
+                                                                            "out of full screen"));
+
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+    LocalizationManager::shared().selectApiCode("en");
 }
 
 // The page's web process dies (killed, as the system does when memory runs
