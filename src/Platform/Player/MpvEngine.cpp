@@ -125,10 +125,14 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
         qunsetenv("no_proxy");
     }
     m_proxy = std::make_unique<CheckingProxy>();
+    connect(m_proxy.get(), &CheckingProxy::requestChecked, this, [this](bool tunnel) {
+        if (!tunnel)
+            countLoadRequest();
+    });
 
     // Verbose: ffmpeg says so for each request it makes ("Opening '…'"),
-    // which the load's request bound counts. Below warnings nothing else is
-    // kept.
+    // which the load's request bound counts for those inside a tunnel.
+    // Below warnings nothing else is kept.
     mpv_request_log_messages(handle, "v");
     if (const int rc = mpv_initialize(handle); rc < 0) {
         dlog(LogCategory::player, QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
@@ -328,6 +332,16 @@ void MpvEngine::takeEntry(const mpv_node& result)
     }
 }
 
+void MpvEngine::countLoadRequest()
+{
+    if (m_loaded || !m_current || ++m_loadRequests != kMaxLoadRequests + 1)
+        return;
+    const char* stop[] = {"stop", nullptr};
+    mpv_command_async(m_core->handle(), 0, stop);
+    dlog(LogCategory::player, QStringLiteral("load stopped after %1 requests").arg(kMaxLoadRequests), LogLevel::warn);
+    failCurrentAfterDrain(MediaError{kTooManyRequests, MPV_ERROR_LOADING_FAILED, std::nullopt});
+}
+
 void MpvEngine::failCurrentSoon(const QString& description, qint64 code)
 {
     // Reported from the event loop, like every other status change.
@@ -500,14 +514,10 @@ void MpvEngine::handleEvent(const mpv_event& event)
             break;
         const auto* message = static_cast<mpv_event_log_message*>(event.data);
         if (message->log_level > MPV_LOG_LEVEL_WARN) {
-            if (!m_loaded && qstrncmp(message->prefix, "ffmpeg", 6) == 0 && std::strstr(message->text, "Opening '")
-                && ++m_loadRequests == kMaxLoadRequests + 1) {
-                const char* stop[] = {"stop", nullptr};
-                mpv_command_async(m_core->handle(), 0, stop);
-                dlog(LogCategory::player, QStringLiteral("load stopped after %1 requests").arg(kMaxLoadRequests),
-                     LogLevel::warn);
-                failCurrentAfterDrain(MediaError{kTooManyRequests, MPV_ERROR_LOADING_FAILED, std::nullopt});
-            }
+            // Plain http requests are counted by the proxy, which sees each;
+            // those inside a tunnel only ffmpeg tells of.
+            if (qstrncmp(message->prefix, "ffmpeg", 6) == 0 && std::strstr(message->text, "Opening 'https"))
+                countLoadRequest();
             break;
         }
         const QString text = QString::fromUtf8(message->text).trimmed();
