@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Core/Utilities/AddressScope.h"
+
 #include <QString>
 
 // The last stream a page reported: its address (always http or https), the
-// origin of the frame that reported it and that frame's title.
+// origin of the frame that reported it, that frame's title and how far the
+// page may reach.
 struct DetectedStream {
     QString url;
     QString referer;
     QString title;
+    AddressScope::Scope reach = AddressScope::Scope::publicNetwork;
 
     friend bool operator==(const DetectedStream&, const DetectedStream&) = default;
 };

@@ -157,8 +157,10 @@ void WebBrowserViewModel::requestNativePlayback()
     dlog(LogCategory::web,
          QStringLiteral("工具栏 → 原生播放: ") + PlayerManager::redact(stream.url) + QStringLiteral(" 字幕=")
              + QString::number(m_detectedSubtitles.size()) + QStringLiteral("条"));
-    setNativePlayRequest(NativePlayerParams(stream.url, stream.title.isEmpty() ? m_pageTitle : stream.title, 0, false,
-                                            stream.referer, m_detectedSubtitles));
+    NativePlayerParams params(stream.url, stream.title.isEmpty() ? m_pageTitle : stream.title, 0, false, stream.referer,
+                              m_detectedSubtitles);
+    params.reach = stream.reach;
+    setNativePlayRequest(std::move(params));
 }
 
 void WebBrowserViewModel::toggleAdBlock()

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -286,13 +287,15 @@ void MpvEngine::setHopChecks(CheckingProxy::Classifier classifier, AddressScope:
 
 void MpvEngine::setProxy()
 {
-    // An item reaches no further than its address as written: a name counts
-    // as public until the proxy sees where it leads.
+    // An item reaches no further than its address as written (a name counts
+    // as public until the proxy sees where it leads), or than the page it
+    // came from: a page on this machine may name its server as it likes.
     const QUrl& url = m_current->url();
     AddressScope::Scope reach = AddressScope::ofUrl(url);
     const QString host = url.host(QUrl::FullyDecoded);
     if (m_hopClassifier && QHostAddress(host).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol)
         reach = m_hopClassifier(QHostAddress(host));
+    reach = std::max(reach, pageReach());
     const QByteArray proxy = m_proxy->proxyUrl(reach).toUtf8();
     // Without its port the proxy cannot check anything: nothing is opened.
     mpv_set_property_string(m_core->handle(), "http-proxy", proxy.isEmpty() ? "http://127.0.0.1:1" : proxy.constData());
@@ -306,6 +309,8 @@ void MpvEngine::startLoading()
     mpv_handle* handle = m_core->handle();
     setHeaderFields();
     setProxy();
+    // Refusals of the items before are not this one's.
+    m_proxy->takeRefused();
 
     // As the page or the service wrote it: re-encoding would break a signed
     // address.
@@ -408,8 +413,14 @@ void MpvEngine::drainEvents()
     if (m_pendingFailure) {
         PendingFailure failure = std::move(*m_pendingFailure);
         m_pendingFailure.reset();
-        if (failure.item && failure.item == m_current)
+        if (failure.item && failure.item == m_current) {
+            // The proxy notes a refusal before it answers, so one that
+            // failed the item is there by now.
+            if (m_proxy)
+                for (const QString& target : m_proxy->takeRefused())
+                    failure.item->appendBlockedRequest(target);
             failure.item->markFailed(std::move(failure.error));
+        }
     }
 }
 
