@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Die bediener het die video geweier.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Die speler het die video geblokkeer: dit lei na hierdie rekenaar of die plaaslike netwerk.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Hierdie videoformaat kan nie gespeel word nie.</translation>

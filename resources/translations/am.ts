@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>አገልጋዩ ቪዲዮውን አልተቀበለም።</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>ማጫወቻው ቪዲዮውን አግዷል፦ ወደዚህ ኮምፒውተር ወይም ወደ አካባቢው አውታረ መረብ ይመራል።</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ይህ የቪዲዮ ቅርጸት ሊጫወት አይችልም።</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>السيرفر رفض الفيديو.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>المشغّل منع الفيديو: بيودّي على الكمبيوتر ده أو على الشبكة المحلية.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>صيغة الفيديو دي مش ممكن تتشغل.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>رفض الخادم الفيديو.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>حظر المشغّل الفيديو: فهو يؤدي إلى هذا الحاسوب أو إلى الشبكة المحلية.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>لا يمكن تشغيل صيغة الفيديو هذه.</translation>

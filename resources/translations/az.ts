@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Server videonu rədd etdi.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Pleyer videonu blokladı: o, bu kompüterə və ya yerli şəbəkəyə aparır.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Bu video formatı oxudula bilməz.</translation>

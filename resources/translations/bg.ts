@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Сървърът отказа видеото.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Плейърът блокира видеото: то води към този компютър или към локалната мрежа.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Този видеоформат не може да се възпроизведе.</translation>

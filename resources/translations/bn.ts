@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>সার্ভার ভিডিওটি প্রত্যাখ্যান করেছে।</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>প্লেয়ার ভিডিওটি আটকে দিয়েছে: এটি এই কম্পিউটার বা স্থানীয় নেটওয়ার্কের দিকে নিয়ে যায়।</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>এই ভিডিও ফরম্যাট চালানো যায় না।</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Server je odbio video.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Plejer je blokirao video: vodi do ovog računara ili lokalne mreže.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Ovaj format videa se ne može reproducirati.</translation>

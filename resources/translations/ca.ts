@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>El servidor ha rebutjat el vídeo.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>El reproductor ha blocat el vídeo: porta a aquest ordinador o a la xarxa local.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Aquest format de vídeo no es pot reproduir.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Server video odmítl.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Přehrávač video zablokoval: vede na tento počítač nebo do místní sítě.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Tento formát videa nelze přehrát.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Serveren afviste videoen.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Afspilleren blokerede videoen: den fører til denne computer eller det lokale netværk.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Dette videoformat kan ikke afspilles.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Der Server hat das Video abgelehnt.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Der Player hat das Video blockiert: Es führt zu diesem Computer oder ins lokale Netzwerk.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Dieses Videoformat kann nicht abgespielt werden.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Ο διακομιστής απέρριψε το βίντεο.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Η εφαρμογή αναπαραγωγής απέκλεισε το βίντεο: οδηγεί σε αυτόν τον υπολογιστή ή στο τοπικό δίκτυο.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Αυτή η μορφή βίντεο δεν μπορεί να αναπαραχθεί.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>The server refused the video.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>The player blocked the video: it leads to this computer or the local network.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>This video format cannot be played.</translation>

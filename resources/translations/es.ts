@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>El servidor rechazó el vídeo.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>El reproductor bloqueó el vídeo: lleva a este ordenador o a la red local.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Este formato de vídeo no se puede reproducir.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Server keeldus videot andmast.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Mängija blokeeris video: see viib sellesse arvutisse või kohtvõrku.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Seda videovormingut ei saa esitada.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Zerbitzariak bideoa baztertu du.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Erreproduzitzaileak bideoa blokeatu du: ordenagailu honetara edo sare lokalera darama.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Bideo-formatu hau ezin da erreproduzitu.</translation>

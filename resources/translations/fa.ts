@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>سرور ویدیو را رد کرد.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>پخش‌کننده ویدیو را مسدود کرد: به این رایانه یا شبکهٔ محلی می‌رسد.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>این قالب ویدیو قابل پخش نیست.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Palvelin hylkäsi videon.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Soitin esti videon: se johtaa tähän tietokoneeseen tai lähiverkkoon.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Tätä videomuotoa ei voi toistaa.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Tinanggihan ng server ang video.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Hinarang ng player ang video: papunta ito sa computer na ito o sa lokal na network.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Hindi mape-play ang format ng video na ito.</translation>

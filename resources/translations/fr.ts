@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Le serveur a refusé la vidéo.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Le lecteur a bloqué la vidéo : elle mène à cet ordinateur ou au réseau local.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Ce format vidéo ne peut pas être lu.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Dhiúltaigh an freastalaí don fhíseán.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Chuir an seinnteoir bac ar an bhfíseán: téann sé chuig an ríomhaire seo nó chuig an líonra áitiúil.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Ní féidir an fhormáid físe seo a sheinm.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>O servidor rexeitou o vídeo.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>O reprodutor bloqueou o vídeo: leva a este ordenador ou á rede local.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Este formato de vídeo non se pode reproducir.</translation>

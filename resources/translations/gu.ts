@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>સર્વરે વિડિઓ નકારી કાઢી.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>પ્લેયરે વિડિઓ અવરોધિત કરી: તે આ કમ્પ્યુટર અથવા સ્થાનિક નેટવર્ક તરફ લઈ જાય છે.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>આ વિડિઓ ફોર્મેટ ચલાવી શકાતું નથી.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>השרת דחה את הסרטון.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>הנגן חסם את הסרטון: הוא מוביל למחשב הזה או לרשת המקומית.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>לא ניתן להפעיל את תבנית הווידאו הזו.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>सर्वर ने वीडियो अस्वीकार कर दिया।</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>प्लेयर ने वीडियो रोक दिया: यह इस कंप्यूटर या स्थानीय नेटवर्क की ओर ले जाता है।</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>यह वीडियो फ़ॉर्मैट चलाया नहीं जा सकता।</translation>

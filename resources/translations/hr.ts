@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Poslužitelj je odbio videozapis.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Reproduktor je blokirao videozapis: vodi do ovog računala ili lokalne mreže.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Ovaj format videozapisa ne može se reproducirati.</translation>

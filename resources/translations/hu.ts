@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>A szerver elutasította a videót.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>A lejátszó letiltotta a videót: erre a számítógépre vagy a helyi hálózatra vezet.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Ez a videoformátum nem játszható le.</translation>

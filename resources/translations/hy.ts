@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Սերվերը մերժեց տեսանյութը։</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Նվագարկիչը արգելափակեց տեսանյութը․ այն տանում է այս համակարգիչ կամ տեղական ցանց։</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Այս տեսաձևաչափը հնարավոր չէ նվագարկել։</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Server menolak video.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Pemutar memblokir video: video ini mengarah ke komputer ini atau jaringan lokal.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Format video ini tidak dapat diputar.</translation>

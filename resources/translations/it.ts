@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Il server ha rifiutato il video.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Il lettore ha bloccato il video: porta a questo computer o alla rete locale.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Questo formato video non può essere riprodotto.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>サーバーが動画を拒否しました。</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>プレーヤーが動画をブロックしました：このコンピューターまたはローカルネットワークを指しています。</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>この動画形式は再生できません。</translation>

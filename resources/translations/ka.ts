@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>სერვერმა ვიდეო უარყო.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>პლეერმა ვიდეო დაბლოკა: ის ამ კომპიუტერზე ან ლოკალურ ქსელზე მიდის.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ამ ვიდეოფორმატის დაკვრა შეუძლებელია.</translation>

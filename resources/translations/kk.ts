@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Сервер бейнені қабылдамады.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Ойнатқыш бейнені бұғаттады: ол осы компьютерге немесе жергілікті желіге апарады.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Бұл бейне пішімін ойнату мүмкін емес.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>ಸರ್ವರ್ ವೀಡಿಯೊವನ್ನು ನಿರಾಕರಿಸಿದೆ.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>ಪ್ಲೇಯರ್ ವೀಡಿಯೊವನ್ನು ನಿರ್ಬಂಧಿಸಿದೆ: ಅದು ಈ ಕಂಪ್ಯೂಟರ್ ಅಥವಾ ಸ್ಥಳೀಯ ನೆಟ್‌ವರ್ಕ್‌ಗೆ ಕರೆದೊಯ್ಯುತ್ತದೆ.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ಈ ವೀಡಿಯೊ ಸ್ವರೂಪವನ್ನು ಪ್ಲೇ ಮಾಡಲು ಸಾಧ್ಯವಿಲ್ಲ.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>서버가 동영상을 거부했습니다.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>플레이어가 동영상을 차단했습니다: 이 컴퓨터나 로컬 네트워크로 연결됩니다.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>이 동영상 형식은 재생할 수 없습니다.</translation>

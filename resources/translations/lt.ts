@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Serveris atmetė vaizdo įrašą.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Grotuvas užblokavo vaizdo įrašą: jis veda į šį kompiuterį arba vietinį tinklą.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Šio vaizdo formato negalima paleisti.</translation>

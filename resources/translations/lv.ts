@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Serveris noraidīja video.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Atskaņotājs bloķēja video: tas ved uz šo datoru vai lokālo tīklu.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Šo video formātu nevar atskaņot.</translation>

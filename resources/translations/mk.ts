@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Серверот го одби видеото.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Плеерот го блокираше видеото: води до овој компјутер или до локалната мрежа.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Овој видеоформат не може да се репродуцира.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>സെർവർ വീഡിയോ നിരസിച്ചു.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>പ്ലെയർ വീഡിയോ തടഞ്ഞു: അത് ഈ കമ്പ്യൂട്ടറിലേക്കോ ലോക്കൽ നെറ്റ്‌വർക്കിലേക്കോ നയിക്കുന്നു.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ഈ വീഡിയോ ഫോർമാറ്റ് പ്ലേ ചെയ്യാൻ കഴിയില്ല.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Сервер видеог татгалзлаа.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Тоглуулагч видеог хаалаа: энэ нь энэ компьютер эсвэл дотоод сүлжээ рүү хөтөлдөг.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Энэ видео форматыг тоглуулах боломжгүй.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>सर्व्हरने व्हिडिओ नाकारला.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>प्लेअरने व्हिडिओ अवरोधित केला: तो या संगणकाकडे किंवा स्थानिक नेटवर्ककडे नेतो.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>हा व्हिडिओ फॉरमॅट प्ले करता येत नाही.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Pelayan menolak video ini.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Pemain menyekat video ini: ia menuju ke komputer ini atau rangkaian setempat.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Format video ini tidak boleh dimainkan.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>ဆာဗာက ဗီဒီယိုကို ငြင်းပယ်ခဲ့သည်။</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>ပလေယာက ဗီဒီယိုကို ပိတ်ဆို့ခဲ့သည်- ၎င်းသည် ဤကွန်ပျူတာ သို့မဟုတ် ဒေသတွင်းကွန်ရက်သို့ ဦးတည်သည်။</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ဤဗီဒီယိုဖော်မတ်ကို ဖွင့်၍ မရပါ။</translation>

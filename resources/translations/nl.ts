@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>De server heeft de video geweigerd.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>De speler heeft de video geblokkeerd: die leidt naar deze computer of het lokale netwerk.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Dit videoformaat kan niet worden afgespeeld.</translation>

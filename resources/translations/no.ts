@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Serveren avviste videoen.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Spilleren blokkerte videoen: den fører til denne datamaskinen eller det lokale nettverket.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Dette videoformatet kan ikke spilles av.</translation>

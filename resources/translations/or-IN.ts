@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>ସର୍ଭର ଭିଡିଓକୁ ପ୍ରତ୍ୟାଖ୍ୟାନ କଲା।</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>ପ୍ଲେୟର ଭିଡିଓକୁ ଅବରୋଧ କଲା: ଏହା ଏହି କମ୍ପ୍ୟୁଟର କିମ୍ବା ସ୍ଥାନୀୟ ନେଟୱର୍କକୁ ନେଇଯାଏ।</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ଏହି ଭିଡିଓ ଫର୍ମାଟ ଚଲାଯାଇପାରିବ ନାହିଁ।</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>ਸਰਵਰ ਨੇ ਵੀਡੀਓ ਨੂੰ ਅਸਵੀਕਾਰ ਕਰ ਦਿੱਤਾ।</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>ਪਲੇਅਰ ਨੇ ਵੀਡੀਓ ਨੂੰ ਰੋਕ ਦਿੱਤਾ: ਇਹ ਇਸ ਕੰਪਿਊਟਰ ਜਾਂ ਸਥਾਨਕ ਨੈੱਟਵਰਕ ਵੱਲ ਲੈ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ਇਹ ਵੀਡੀਓ ਫਾਰਮੈਟ ਚਲਾਇਆ ਨਹੀਂ ਜਾ ਸਕਦਾ।</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Serwer odrzucił wideo.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Odtwarzacz zablokował wideo: prowadzi ono do tego komputera lub sieci lokalnej.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Tego formatu wideo nie można odtworzyć.</translation>

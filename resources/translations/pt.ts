@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>O servidor recusou o vídeo.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>O reprodutor bloqueou o vídeo: ele leva a este computador ou à rede local.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Este formato de vídeo não pode ser reproduzido.</translation>

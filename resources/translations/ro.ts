@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Serverul a refuzat videoclipul.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Playerul a blocat videoclipul: duce la acest computer sau la rețeaua locală.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Acest format video nu poate fi redat.</translation>

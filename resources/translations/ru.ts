@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Сервер отклонил видео.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Проигрыватель заблокировал видео: оно ведёт на этот компьютер или в локальную сеть.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Этот формат видео не поддерживается.</translation>

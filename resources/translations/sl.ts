@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Strežnik je zavrnil videoposnetek.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Predvajalnik je blokiral videoposnetek: vodi do tega računalnika ali v lokalno omrežje.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Te oblike videoposnetka ni mogoče predvajati.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Serveri e refuzoi videon.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Luajtësi e bllokoi videon: ajo të çon te ky kompjuter ose te rrjeti lokal.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Ky format videoje nuk mund të luhet.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Сервер је одбио видео.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Плејер је блокирао видео: води до овог рачунара или локалне мреже.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Овај формат видеа не може да се репродукује.</translation>

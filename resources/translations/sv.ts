@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Servern avvisade videon.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Spelaren blockerade videon: den leder till den här datorn eller det lokala nätverket.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Det här videoformatet kan inte spelas upp.</translation>

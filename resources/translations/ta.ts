@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>சேவையகம் வீடியோவை நிராகரித்தது.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>பிளேயர் வீடியோவைத் தடுத்தது: அது இந்தக் கணினிக்கோ உள்ளூர் நெட்வொர்க்கிற்கோ செல்கிறது.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>இந்த வீடியோ வடிவத்தை இயக்க முடியாது.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>సర్వర్ వీడియోను తిరస్కరించింది.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>ప్లేయర్ వీడియోను నిరోధించింది: అది ఈ కంప్యూటర్‌కు లేదా స్థానిక నెట్‌వర్క్‌కు దారి తీస్తుంది.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ఈ వీడియో ఫార్మాట్‌ను ప్లే చేయలేము.</translation>

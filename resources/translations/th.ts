@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>เซิร์ฟเวอร์ปฏิเสธวิดีโอ</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>เครื่องเล่นบล็อกวิดีโอนี้: วิดีโอชี้ไปยังคอมพิวเตอร์เครื่องนี้หรือเครือข่ายภายใน</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>ไม่สามารถเล่นวิดีโอรูปแบบนี้ได้</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Sunucu videoyu reddetti.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Oynatıcı videoyu engelledi: bu bilgisayara veya yerel ağa yönlendiriyor.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Bu video biçimi oynatılamıyor.</translation>

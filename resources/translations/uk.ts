@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Сервер відхилив відео.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Програвач заблокував відео: воно веде на цей комп'ютер або в локальну мережу.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Цей формат відео не можна відтворити.</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>سرور نے ویڈیو مسترد کر دی۔</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>پلیئر نے ویڈیو روک دی: یہ اس کمپیوٹر یا مقامی نیٹ ورک کی طرف لے جاتی ہے۔</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>یہ ویڈیو فارمیٹ چلایا نہیں جا سکتا۔</translation>

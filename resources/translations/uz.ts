@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Server videoni rad etdi.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Pleyer videoni blokladi: u shu kompyuterga yoki mahalliy tarmoqqa olib boradi.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Bu video formatini ijro etib bo‘lmaydi.</translation>

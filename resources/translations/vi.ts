@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>Máy chủ đã từ chối video.</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>Trình phát đã chặn video: video dẫn tới máy tính này hoặc mạng cục bộ.</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>Không thể phát định dạng video này.</translation>

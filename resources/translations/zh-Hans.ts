@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>服务器拒绝了该视频。</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>播放器已拦截该视频：它指向这台电脑或本地网络。</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>无法播放此视频格式。</translation>

@@ -351,6 +351,10 @@
         <source>The server refused the video.</source>
         <translation>伺服器拒絕了這部影片。</translation>
     </message>
+    <message id="The player blocked the video: it leads to this computer or the local network.">
+        <source>The player blocked the video: it leads to this computer or the local network.</source>
+        <translation>播放器已封鎖這部影片：它指向這台電腦或區域網路。</translation>
+    </message>
     <message id="This video format cannot be played.">
         <source>This video format cannot be played.</source>
         <translation>無法播放此影片格式。</translation>

@@ -132,7 +132,7 @@ bool operator==(const NativePlayerParams& a, const NativePlayerParams& b)
 {
     return eq(a.url, b.url) && eq(a.title, b.title) && a.m_startAt == b.m_startAt
         && a.autoFullscreen == b.autoFullscreen && eq(a.referer, b.referer) && a.subtitles == b.subtitles
-        && eq(a.pageHost, b.pageHost);
+        && eq(a.pageHost, b.pageHost) && a.reach == b.reach;
 }
 
 size_t qHash(const NativePlayerParams& p, size_t seed)
@@ -141,6 +141,7 @@ size_t qHash(const NativePlayerParams& p, size_t seed)
     const double start = p.startAt() == 0.0 ? 0.0 : p.startAt();
     Hasher h{seed};
     h.text(p.url).text(p.title).value(start).value(p.autoFullscreen).text(p.referer).text(p.pageHost);
+    h.value(int(p.reach));
     h.value(p.subtitles.size());
     for (const auto& s : p.subtitles)
         h.value(qHash(s, 0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Utilities/AddressScope.h"
+
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -75,6 +77,9 @@ public:
     // The host of the page that chose the title, which the player shows
     // beside it so that no page passes for another site; empty: none.
     QString pageHost;
+    // How far the page that gave the stream may reach, and so the stream:
+    // a page on this machine may name its server by a name of this network.
+    AddressScope::Scope reach = AddressScope::Scope::publicNetwork;
 
     NativePlayerParams() = default;
     NativePlayerParams(QString url, QString title, double startAt, bool autoFullscreen, QString referer,

@@ -3,12 +3,17 @@
 #include "Core/Utilities/AddressScope.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <QThread>
 
+#include <array>
+#include <chrono>
 #include <functional>
 
+class Clock;
 class QTcpServer;
 
 // A forward HTTP proxy on 127.0.0.1 for a media layer that resolves names
@@ -19,16 +24,26 @@ class QTcpServer;
 // connection goes to an address that was checked. So redirects and the
 // entries of a playlist are checked hop by hop.
 //
-// The reach travels in the proxy credentials ("<reach>:<token>"); the token
-// is made afresh for each proxy, so only its owner can use it.
+// A connection carries one request: what a client sends after it is never
+// passed on, and the answer tells the client to close. The proxy's own
+// header fields (Proxy-*) never go further than the proxy.
+//
+// The reach travels in the proxy credentials ("<reach>:<token>"); each reach
+// has its own token, made afresh for each proxy, so only its owner can use
+// it and a token gives no more than its own reach.
 class CheckingProxy final : public QObject {
     Q_OBJECT
 public:
     using Classifier = std::function<AddressScope::Scope(const QHostAddress&)>;
 
+    // Connections held at once; more are closed as they come.
+    static constexpr int kMaxConnections = 64;
+    // A connection whose request head is not complete by then is closed.
+    static constexpr std::chrono::milliseconds kHeadTimeLimit{10000};
+
     // Listens at once on a thread of its own; proxyUrl() is empty when no
-    // port could be had.
-    explicit CheckingProxy(QObject* parent = nullptr);
+    // port could be had. Time limits run on `clock` (null: the wall clock).
+    explicit CheckingProxy(Clock* clock = nullptr, QObject* parent = nullptr);
     ~CheckingProxy() override;
 
     // "http://<reach>:<token>@127.0.0.1:<port>", for requests that may
@@ -42,7 +57,15 @@ public:
 
     static QByteArray reachName(AddressScope::Scope reach);
 
+    // The targets refused since the last call (the first few), as refused()
+    // names them. Recorded before the refusal is answered, so a client that
+    // has read the answer finds it here at once.
+    QStringList takeRefused();
+
 signals:
+    // A request sent with one of this proxy's credentials, before it is
+    // checked: a plain request, or a tunnel (whose requests it cannot see).
+    void requestChecked(bool tunnel);
     // A request that was refused: the target's host (and port) as asked.
     void refused(const QString& target);
 
@@ -51,5 +74,7 @@ private:
     QThread m_thread;
     Worker* m_worker = nullptr;
     quint16 m_port = 0;
-    QByteArray m_token;
+    std::array<QByteArray, 3> m_tokens;  // by reach
+    QMutex m_refusedMutex;
+    QStringList m_refused;
 };

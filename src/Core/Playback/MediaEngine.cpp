@@ -52,3 +52,10 @@ void MediaItem::appendLogMessage(MediaLogMessage message)
     if (m_logMessages.size() < kMaxLogMessages)
         m_logMessages.append(std::move(message));
 }
+
+void MediaItem::appendBlockedRequest(const QString& target)
+{
+    // Each hop of a looping playlist may be refused again: one is enough.
+    if (!m_blockedRequests.contains(target) && m_blockedRequests.size() < kMaxLogMessages)
+        m_blockedRequests.append(target);
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Core/Utilities/AddressScope.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <limits>
@@ -73,6 +76,9 @@ public:
     const QList<MediaLogMessage>& logMessages() const { return m_logMessages; }
     // The item became ready before whatever happened to it next.
     bool wasReady() const { return m_wasReady; }
+    // Requests of the item that the program itself refused to send (a hop
+    // beyond the item's reach): the hosts (and ports) they were for.
+    const QStringList& blockedRequests() const { return m_blockedRequests; }
 
     static constexpr int kMaxLogMessages = 32;
     bool isPlaybackBufferEmpty() const { return m_bufferEmpty; }
@@ -84,6 +90,7 @@ public:
     void appendErrorLogEvent(MediaErrorLogEvent event);
     void appendAccessLogEvent(MediaAccessLogEvent event);
     void appendLogMessage(MediaLogMessage message);
+    void appendBlockedRequest(const QString& target);
 
 signals:
     void statusChanged();
@@ -99,6 +106,7 @@ private:
     QList<MediaErrorLogEvent> m_errorLog;
     QList<MediaAccessLogEvent> m_accessLog;
     QList<MediaLogMessage> m_logMessages;
+    QStringList m_blockedRequests;
     bool m_wasReady = false;
     bool m_bufferEmpty = false;
 };
@@ -132,6 +140,13 @@ public:
     // unknown.
     virtual double currentTime() const = 0;
 
+    // How far the items loaded from now on may reach: as far as their own
+    // address as written, and as far as this when it is further (a stream
+    // may reach what the page that gave it may reach). Engines that do not
+    // check requests of their own ignore it.
+    void setPageReach(AddressScope::Scope reach) { m_pageReach = reach; }
+    AddressScope::Scope pageReach() const { return m_pageReach; }
+
 signals:
     // The item played to its end. Emitted once per ending.
     void itemPlayedToEnd(MediaItem* item);
@@ -139,4 +154,7 @@ signals:
     // after a request to pause or play, and when it pauses by itself (at the
     // end of an item).
     void pausedChanged(bool paused);
+
+private:
+    AddressScope::Scope m_pageReach = AddressScope::Scope::publicNetwork;
 };

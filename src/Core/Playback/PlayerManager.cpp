@@ -447,6 +447,9 @@ std::optional<MediaLogMessage> PlayerManager::explainingMessage(const MediaItem&
 
 PlayerManager::Failure PlayerManager::classify(const MediaItem& item)
 {
+    // The refused request's answer looks like the server's own refusal.
+    if (!item.blockedRequests().isEmpty())
+        return Failure::blocked;
     // Once it played, whatever stopped it ended the stream early.
     if (item.wasReady())
         return Failure::interrupted;
@@ -479,6 +482,8 @@ QString PlayerManager::failureKey(Failure failure)
         return QStringLiteral("Could not reach the server.");
     case Failure::refused:
         return QStringLiteral("The server refused the video.");
+    case Failure::blocked:
+        return QStringLiteral("The player blocked the video: it leads to this computer or the local network.");
     case Failure::unsupported:
         return QStringLiteral("This video format cannot be played.");
     case Failure::interrupted:

@@ -26,8 +26,9 @@ class PlayerManager : public QObject {
 public:
     using EngineFactory = std::function<std::unique_ptr<MediaEngine>()>;
 
-    // What failed, as far as the media layer tells.
-    enum class Failure { none, unreachable, refused, unsupported, interrupted, other };
+    // What failed, as far as the media layer tells; `blocked`: the program
+    // itself refused a request beyond the item's reach.
+    enum class Failure { none, unreachable, refused, blocked, unsupported, interrupted, other };
 
     static constexpr std::chrono::milliseconds kTimeUpdateInterval{500};
     // An item not ready by then has failed: a playlist that points at itself

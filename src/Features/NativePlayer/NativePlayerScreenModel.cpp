@@ -132,7 +132,7 @@ void NativePlayerScreenModel::appear()
         dlog(LogCategory::player, QStringLiteral("代理地址已拆包 → ") + PlayerManager::redact(resolved.url),
              LogLevel::info);
     // The first try is bare: many streams refuse a borrowed Referer.
-    m_player->play(resolved.url, m_params.startAt(), std::nullopt);
+    playStream(resolved.url, m_params.startAt(), std::nullopt);
 
     m_logEvent(QStringLiteral("play_start"),
                {{QStringLiteral("video_title"), TextUtils::leadingCharacters(m_params.title, kEventTitleLength)},
@@ -198,7 +198,15 @@ void NativePlayerScreenModel::onPlayerError()
          QStringLiteral("裸请求失败 → 用备用头重试 (") + PlayerManager::headerNameList(resolved.fallbackHeaders)
              + QStringLiteral(")"),
          LogLevel::warn);
-    m_player->play(resolved.url, m_params.startAt(), resolved.fallbackHeaders);
+    playStream(resolved.url, m_params.startAt(), resolved.fallbackHeaders);
+}
+
+void NativePlayerScreenModel::playStream(const QString& url, double startAt, const std::optional<HeaderFields>& headers)
+{
+    // The stream may reach as far as the page that gave it.
+    if (MediaEngine* engine = m_player->player())
+        engine->setPageReach(m_params.reach);
+    m_player->play(url, startAt, headers);
 }
 
 QString NativePlayerScreenModel::errorHintKey() const
@@ -211,7 +219,7 @@ void NativePlayerScreenModel::retry()
     m_player->setPlayerError(std::nullopt);
     m_didRetryWithHeaders = false;
     const StreamURLResolver::Result resolved = StreamURLResolver::resolve(m_params.url, m_params.referer);
-    m_player->play(resolved.url, m_player->currentPosition(), std::nullopt);
+    playStream(resolved.url, m_player->currentPosition(), std::nullopt);
 }
 
 QString NativePlayerScreenModel::wholeSeconds(double seconds)

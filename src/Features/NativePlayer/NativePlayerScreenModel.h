@@ -127,6 +127,7 @@ private:
     void cancelAutoFullscreen();
     void runAutoFullscreen();
     void onPlayerError();
+    void playStream(const QString& url, double startAt, const std::optional<HeaderFields>& headers);
     void onDuration();
     void startSubtitleCheck(double videoDuration);
     void takeProbeResult(ProbeRun& run, const QString& url, std::optional<double> lastCueEnd);

@@ -160,6 +160,7 @@ void WebBrowserViewModel::requestNativePlayback()
     NativePlayerParams params(stream.url, stream.title.isEmpty() ? m_pageTitle : stream.title, 0, false, stream.referer,
                               m_detectedSubtitles);
     params.pageHost = stream.pageHost;
+    params.reach = stream.reach;
     setNativePlayRequest(std::move(params));
 }
 

@@ -260,15 +260,16 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
     // The title is the page's to choose: the player shows the host the page
     // is really on beside it, whichever way the stream reaches it.
     const QString pageHost = QUrl(pageAddress()).host();
+    const AddressScope::Scope reach = AddressScope::ofAddress(pageAddress());
     const double currentTime = numberField(body, "currentTime");
 
-    later(this, [self = QPointer(this), isDetected, src, title, pageHost, referer, currentTime] {
+    later(this, [self = QPointer(this), isDetected, src, title, pageHost, reach, referer, currentTime] {
         if (!self || !self->m_viewModel)
             return;
         WebBrowserViewModel* model = self->m_viewModel;
         if (isDetected) {
             const bool known = model->detectedStream() && model->detectedStream()->url == src;
-            model->setDetectedStream(DetectedStream{src, referer, title, pageHost});
+            model->setDetectedStream(DetectedStream{src, referer, title, pageHost, reach});
             model->setHasNativePlayableVideo(true);
             if (known)
                 return;
@@ -285,6 +286,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
                  + QString::asprintf("%.0f", currentTime) + QStringLiteral("s"));
         NativePlayerParams params(src, title, currentTime, true, referer, model->detectedSubtitles());
         params.pageHost = pageHost;
+        params.reach = reach;
         model->setNativePlayRequest(std::move(params));
     });
 }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -142,10 +143,14 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
         qunsetenv("no_proxy");
     }
     m_proxy = std::make_unique<CheckingProxy>();
+    connect(m_proxy.get(), &CheckingProxy::requestChecked, this, [this](bool tunnel) {
+        if (!tunnel)
+            countLoadRequest();
+    });
 
     // Verbose: ffmpeg says so for each request it makes ("Opening '…'"),
-    // which the load's request bound counts. Below warnings nothing else is
-    // kept.
+    // which the load's request bound counts for those inside a tunnel.
+    // Below warnings nothing else is kept.
     mpv_request_log_messages(handle, "v");
     if (const int rc = mpv_initialize(handle); rc < 0) {
         dlog(LogCategory::player, QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
@@ -299,13 +304,15 @@ void MpvEngine::setHopChecks(CheckingProxy::Classifier classifier, AddressScope:
 
 void MpvEngine::setProxy()
 {
-    // An item reaches no further than its address as written: a name counts
-    // as public until the proxy sees where it leads.
+    // An item reaches no further than its address as written (a name counts
+    // as public until the proxy sees where it leads), or than the page it
+    // came from: a page on this machine may name its server as it likes.
     const QUrl& url = m_current->url();
     AddressScope::Scope reach = AddressScope::ofUrl(url);
     const QString host = url.host(QUrl::FullyDecoded);
     if (m_hopClassifier && QHostAddress(host).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol)
         reach = m_hopClassifier(QHostAddress(host));
+    reach = std::max(reach, pageReach());
     const QByteArray proxy = m_proxy->proxyUrl(reach).toUtf8();
     // Without its port the proxy cannot check anything: nothing is opened.
     mpv_set_property_string(m_core->handle(), "http-proxy", proxy.isEmpty() ? "http://127.0.0.1:1" : proxy.constData());
@@ -319,6 +326,8 @@ void MpvEngine::startLoading()
     mpv_handle* handle = m_core->handle();
     setHeaderFields();
     setProxy();
+    // Refusals of the items before are not this one's.
+    m_proxy->takeRefused();
 
     // As the page or the service wrote it: re-encoding would break a signed
     // address.
@@ -343,6 +352,16 @@ void MpvEngine::takeEntry(const mpv_node& result)
             && result.u.list->values[i].format == MPV_FORMAT_INT64)
             m_currentEntry = result.u.list->values[i].u.int64;
     }
+}
+
+void MpvEngine::countLoadRequest()
+{
+    if (m_loaded || !m_current || ++m_loadRequests != kMaxLoadRequests + 1)
+        return;
+    const char* stop[] = {"stop", nullptr};
+    mpv_command_async(m_core->handle(), 0, stop);
+    dlog(LogCategory::player, QStringLiteral("load stopped after %1 requests").arg(kMaxLoadRequests), LogLevel::warn);
+    failCurrentAfterDrain(MediaError{kTooManyRequests, MPV_ERROR_LOADING_FAILED, std::nullopt});
 }
 
 void MpvEngine::failCurrentSoon(const QString& description, qint64 code)
@@ -411,8 +430,14 @@ void MpvEngine::drainEvents()
     if (m_pendingFailure) {
         PendingFailure failure = std::move(*m_pendingFailure);
         m_pendingFailure.reset();
-        if (failure.item && failure.item == m_current)
+        if (failure.item && failure.item == m_current) {
+            // The proxy notes a refusal before it answers, so one that
+            // failed the item is there by now.
+            if (m_proxy)
+                for (const QString& target : m_proxy->takeRefused())
+                    failure.item->appendBlockedRequest(target);
             failure.item->markFailed(std::move(failure.error));
+        }
     }
 }
 
@@ -517,14 +542,10 @@ void MpvEngine::handleEvent(const mpv_event& event)
             break;
         const auto* message = static_cast<mpv_event_log_message*>(event.data);
         if (message->log_level > MPV_LOG_LEVEL_WARN) {
-            if (!m_loaded && qstrncmp(message->prefix, "ffmpeg", 6) == 0 && std::strstr(message->text, "Opening '")
-                && ++m_loadRequests == kMaxLoadRequests + 1) {
-                const char* stop[] = {"stop", nullptr};
-                mpv_command_async(m_core->handle(), 0, stop);
-                dlog(LogCategory::player, QStringLiteral("load stopped after %1 requests").arg(kMaxLoadRequests),
-                     LogLevel::warn);
-                failCurrentAfterDrain(MediaError{kTooManyRequests, MPV_ERROR_LOADING_FAILED, std::nullopt});
-            }
+            // Plain http requests are counted by the proxy, which sees each;
+            // those inside a tunnel only ffmpeg tells of.
+            if (qstrncmp(message->prefix, "ffmpeg", 6) == 0 && std::strstr(message->text, "Opening 'https"))
+                countLoadRequest();
             break;
         }
         const QString text = QString::fromUtf8(message->text).trimmed();

@@ -70,6 +70,9 @@ private:
     // The playlist entry a load's result names becomes the current one.
     void takeEntry(const mpv_node& result);
     void failCurrentSoon(const QString& description, qint64 code);
+    // One more request of the current item's load; past the bound, the load
+    // stops and the item fails.
+    void countLoadRequest();
     void failCurrentAfterDrain(MediaError error);
     void setFlag(const char* name, bool value);
     bool waitsForRenderer() const;

@@ -697,6 +697,7 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
         PlayerManager::Failure failure;
         QString key;
         QString underlyingLine;  // empty: none
+        QStringList blocked = {};  // requests the program itself refused
     } cases[] = {
         {"refused",
          {noise, forbidden, openFailed},
@@ -730,6 +731,24 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
          PlayerManager::Failure::interrupted,
          "The stream ended unexpectedly.",
          "E   底层错误: stream 0 Failed to open https://a.example/two.m3u8."},
+        {"refused by the program itself",
+         {noise, forbidden, openFailed},
+         {403},
+         -13,
+         false,
+         PlayerManager::Failure::blocked,
+         "The player blocked the video: it leads to this computer or the local network.",
+         "E   底层错误: ffmpeg 403 https: HTTP error 403 Forbidden",
+         {QStringLiteral("10.0.0.1:80")}},
+        {"a later request refused by the program itself",
+         {forbidden},
+         {403},
+         -13,
+         true,
+         PlayerManager::Failure::blocked,
+         "The player blocked the video: it leads to this computer or the local network.",
+         "E   底层错误: ffmpeg 403 https: HTTP error 403 Forbidden",
+         {QStringLiteral("media-box.test:80")}},
         {"nothing known", {}, {}, -13, false, PlayerManager::Failure::other, "The video could not be loaded.", {}},
         {"only noise",
          {noise},
@@ -749,6 +768,8 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
             item()->appendLogMessage(m);
         for (int status : c.statuses)
             item()->appendErrorLogEvent({status, QStringLiteral("ffmpeg"), QStringLiteral("HTTP error")});
+        for (const QString& target : c.blocked)
+            item()->appendBlockedRequest(target);
         testsupport::LogCapture log;
         item()->markFailed(MediaError{QStringLiteral("loading failed"), c.code, std::nullopt});
         EXPECT_EQ(manager.failure(), c.failure);

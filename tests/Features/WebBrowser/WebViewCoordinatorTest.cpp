@@ -386,6 +386,39 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
     EXPECT_EQ(model.detectedStream()->url, QStringLiteral("http://0x7f.1/a.m3u8"));
 }
 
+// A hand-off, from the toolbar or from the page's own control, carries how
+// far its page may reach: the player's stream may reach as far, so a page on
+// this machine may name its server by a name of its own network.
+TEST_F(CoordinatorTest, AHandOffCarriesHowFarItsPageMayReach)
+{
+    webtest::FakeWebView view;
+    model.attach(&view);
+    const struct {
+        const char* page;
+        AddressScope::Scope reach;
+    } cases[] = {
+        {"https://news.example/watch", AddressScope::Scope::publicNetwork},
+        {"http://192.168.1.20:8096/web/index.html", AddressScope::Scope::privateNetwork},
+        {"http://127.0.0.1:8790/page.html", AddressScope::Scope::localMachine},
+        {"http://localhost:8790/page.html", AddressScope::Scope::localMachine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        view.urlValue = QString::fromLatin1(c.page);
+        handle(R"({"event":"detected","referer":"","title":"t","src":"http://media-box.lan/v.m3u8"})");
+        model.requestNativePlayback();
+        ASSERT_TRUE(model.nativePlayRequest());
+        EXPECT_EQ(model.nativePlayRequest()->reach, c.reach) << "from the toolbar";
+        model.setNativePlayRequest(std::nullopt);
+
+        coordinator.noteUserInput();
+        handle(R"({"event":"openNative","referer":"","title":"t","src":"http://media-box.lan/v.m3u8"})");
+        ASSERT_TRUE(model.nativePlayRequest());
+        EXPECT_EQ(model.nativePlayRequest()->reach, c.reach) << "from the page";
+        model.setNativePlayRequest(std::nullopt);
+    }
+}
+
 // Any frame can post a hand-off, open a window or follow a mail link, as
 // often as it likes; each needs a real input of the user in the view, fresh
 // and not used by another, given to the document that asks. The request

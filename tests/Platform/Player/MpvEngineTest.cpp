@@ -66,6 +66,23 @@ TEST_F(MpvPlaybackTest, HlsStreamPlaysToItsEnd)
     EXPECT_EQ(ended, 1);
 }
 
+// The playlist and every segment reach the server without the checking
+// proxy's own fields: its credential stays in the program.
+TEST_F(MpvPlaybackTest, NoRequestOfAStreamCarriesTheProxysFields)
+{
+    manager.setSpeed(3.0f);
+    manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return ended == 1; }, 15s));
+    const auto requests = server.requests();
+    ASSERT_GE(requests.size(), 4);
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.path.toStdString());
+        EXPECT_EQ(request.header("Host"), "127.0.0.1:" + QByteArray::number(server.port()));
+        for (const auto& [name, value] : request.headers)
+            EXPECT_FALSE(name.toLower().startsWith("proxy-")) << name.toStdString();
+    }
+}
+
 TEST_F(MpvPlaybackTest, HeaderFieldsArriveAsSetOnEveryRequest)
 {
     const HeaderFields headers{

@@ -1,7 +1,8 @@
 // The native player on screen with the real engine: a stream of the local
 // content service behind a proxy address, a chosen subtitle track, a stream
 // that refuses requests without a Referer, and one that always fails; a
-// heading that keeps the page's host beside any title.
+// heading that keeps the page's host beside any title; a stream on a name of
+// this machine, from a page on this machine and from a public one.
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Localization/LocalizationManager.h"
@@ -11,6 +12,7 @@
 #include "ContentService/LocalContentService.h"
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Navigation/AppRouter.h"
+#include "Platform/Player/MpvEngine.h"
 
 #include "support/CoroutineRunner.h"
 #include "support/FakeUpdater.h"
@@ -499,6 +501,56 @@ TEST_F(NativePlayerViewTest, TheHeadingKeepsThePagesHostWholeBesideAnyTitle)
         ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
     }
     LocalizationManager::shared().select(std::nullopt);
+}
+
+// A home media server's page names its server by a name that leads to this
+// machine: the stream plays as far as its page may reach, and a public
+// page's stream on that name is blocked by the player itself, which says so.
+TEST_F(NativePlayerViewTest, AStreamReachesAsFarAsItsPage)
+{
+    // As a line of the hosts file would have it.
+    const AddressScope::Resolver names = [](QString host) -> QCoro::Task<QList<QHostAddress>> {
+        if (host == QLatin1String("media-box.test"))
+            co_return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
+        co_return QList<QHostAddress>{};
+    };
+    const QString stream = QStringLiteral("http://media-box.test:%1/%2").arg(service.port()).arg(kStream);
+    const struct {
+        const char* name;
+        AddressScope::Scope reach;
+        bool plays;
+    } cases[] = {
+        {"from a page on this machine", AddressScope::Scope::localMachine, true},
+        {"from a public page", AddressScope::Scope::publicNetwork, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRequests();
+        PlayerManager::prepareEngine();
+        auto* engine = qobject_cast<MpvEngine*>(PlayerManager::preparedEngine());
+        ASSERT_TRUE(engine);
+        engine->setHopChecks(&AddressScope::ofHostAddress, names);
+        NativePlayerParams params(stream, "Home server", 0, false, {}, {});
+        params.reach = c.reach;
+        QQuickItem* screen = open(params);
+        ASSERT_TRUE(screen && model);
+        QQuickItem* panel = findItem(screen, "errorPanel");
+        ASSERT_TRUE(panel);
+        if (c.plays) {
+            EXPECT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 20s));
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_FALSE(streamRequests().isEmpty());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }, 20s));
+            EXPECT_EQ(findItem(screen, "errorMessage")->property("text").toString(),
+                      "The player blocked the video: it leads to this computer or the local network.");
+            // The advice about a refusing server does not apply.
+            EXPECT_FALSE(findItem(screen, "errorHint")->isVisible());
+            EXPECT_TRUE(streamRequests().isEmpty());
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
+    }
 }
 
 }  // namespace
