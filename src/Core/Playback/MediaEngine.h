@@ -73,6 +73,10 @@ public:
     const QList<MediaLogMessage>& logMessages() const { return m_logMessages; }
     // The item became ready before whatever happened to it next.
     bool wasReady() const { return m_wasReady; }
+    // The media layer could not read all of the item: a connection dropped,
+    // a body came shorter than its announced length, a segment could not be
+    // fetched. An end after that may be a cut rather than the item's end.
+    bool hadReadFailure() const { return m_readFailure; }
 
     static constexpr int kMaxLogMessages = 32;
     bool isPlaybackBufferEmpty() const { return m_bufferEmpty; }
@@ -84,6 +88,7 @@ public:
     void appendErrorLogEvent(MediaErrorLogEvent event);
     void appendAccessLogEvent(MediaAccessLogEvent event);
     void appendLogMessage(MediaLogMessage message);
+    void markReadFailure() { m_readFailure = true; }
 
 signals:
     void statusChanged();
@@ -100,6 +105,7 @@ private:
     QList<MediaAccessLogEvent> m_accessLog;
     QList<MediaLogMessage> m_logMessages;
     bool m_wasReady = false;
+    bool m_readFailure = false;
     bool m_bufferEmpty = false;
 };
 
@@ -133,7 +139,8 @@ public:
     virtual double currentTime() const = 0;
 
 signals:
-    // The item played to its end. Emitted once per ending.
+    // The item played to its end, or to where reading it failed
+    // (MediaItem::hadReadFailure). Emitted once per ending.
     void itemPlayedToEnd(MediaItem* item);
     // Whether the current (loaded) item is paused, as the media layer has it:
     // after a request to pause or play, and when it pauses by itself (at the

@@ -71,6 +71,8 @@ private:
     void takeEntry(const mpv_node& result);
     void failCurrentSoon(const QString& description, qint64 code);
     void failCurrentAfterDrain(MediaError error);
+    // The current item stands at its end: reported after the drain.
+    void noteEnd();
     void setFlag(const char* name, bool value);
     bool waitsForRenderer() const;
 
@@ -99,4 +101,6 @@ private:
         MediaError error;
     };
     std::optional<PendingFailure> m_pendingFailure;
+    // An item that reached its end in this drain.
+    QPointer<MediaItem> m_pendingEnd;
 };
