@@ -79,6 +79,10 @@ public:
     // Requests of the item that the program itself refused to send (a hop
     // beyond the item's reach): the hosts (and ports) they were for.
     const QStringList& blockedRequests() const { return m_blockedRequests; }
+    // The media layer could not read all of the item: a connection dropped,
+    // a body came shorter than its announced length, a segment could not be
+    // fetched. An end after that may be a cut rather than the item's end.
+    bool hadReadFailure() const { return m_readFailure; }
 
     static constexpr int kMaxLogMessages = 32;
     bool isPlaybackBufferEmpty() const { return m_bufferEmpty; }
@@ -91,6 +95,7 @@ public:
     void appendAccessLogEvent(MediaAccessLogEvent event);
     void appendLogMessage(MediaLogMessage message);
     void appendBlockedRequest(const QString& target);
+    void markReadFailure() { m_readFailure = true; }
 
 signals:
     void statusChanged();
@@ -108,6 +113,7 @@ private:
     QList<MediaLogMessage> m_logMessages;
     QStringList m_blockedRequests;
     bool m_wasReady = false;
+    bool m_readFailure = false;
     bool m_bufferEmpty = false;
 };
 
@@ -148,7 +154,8 @@ public:
     AddressScope::Scope pageReach() const { return m_pageReach; }
 
 signals:
-    // The item played to its end. Emitted once per ending.
+    // The item played to its end, or to where reading it failed
+    // (MediaItem::hadReadFailure). Emitted once per ending.
     void itemPlayedToEnd(MediaItem* item);
     // Whether the current (loaded) item is paused, as the media layer has it:
     // after a request to pause or play, and when it pauses by itself (at the

@@ -264,10 +264,11 @@ void PlayerManager::handleEnd(MediaItem* item)
 {
     if (!item || item != m_playerItem)
         return;
-    // A stream cut off mid-way ends like a whole one: where it stopped tells
-    // them apart. The place stays, so a retry goes on from there.
+    // A stream cut off mid-way ends like a whole one: a read failure and
+    // where it stopped tell them apart. The place stays, so a retry goes on
+    // from there.
     const double stoppedAt = m_player ? m_player->currentTime() : std::numeric_limits<double>::quiet_NaN();
-    if (endedEarly(stoppedAt, m_duration)) {
+    if (item->hadReadFailure() && endedEarly(stoppedAt, m_duration)) {
         setCurrentPosition(stoppedAt);
         item->markFailed(MediaError{kEndedEarly, 0, std::nullopt});
         return;

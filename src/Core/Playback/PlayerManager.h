@@ -39,8 +39,11 @@ public:
     // at its start instead: resuming there would end it at once. For a
     // short item, at most a tenth of its length.
     static constexpr double kResumeEndMargin = 5;
-    // An item whose end comes more than this before the length it reported
-    // (at most a tenth of that length) was cut off: it has failed.
+    // An item that the media layer could not read whole and whose end comes
+    // more than this before the length it reported (at most a tenth of that
+    // length) was cut off: it has failed. A stated length alone proves
+    // nothing: playlists round their segments' lengths, and the length of a
+    // file without an index is an estimate.
     static constexpr double kEarlyEndMargin = 5;
     static inline const QString kEndedEarly = QStringLiteral("stream ended early");
 
@@ -103,9 +106,9 @@ public:
     // the end margin before the end the engine reports; else at 0 (also for
     // an unknown length).
     static double resumePosition(double startPosition, double duration);
-    // Whether an item of `duration` seconds that stopped at `position` was
-    // cut off rather than played to its end; never for an unknown length or
-    // position.
+    // Whether an item of `duration` seconds that stopped at `position` after
+    // a read failure was cut off rather than played to its end; never for an
+    // unknown length or position.
     static bool endedEarly(double position, double duration);
 
     // A URL shortened for log lines: host and path, and the number of query

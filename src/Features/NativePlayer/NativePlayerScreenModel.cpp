@@ -75,6 +75,7 @@ NativePlayerScreenModel::NativePlayerScreenModel(Dependencies dependencies, QObj
     connect(m_controls, &PlaybackControls::retryRequested, this, &NativePlayerScreenModel::retry);
     connect(m_player, &PlayerManager::playerErrorChanged, this, &NativePlayerScreenModel::onPlayerError);
     connect(m_player, &PlayerManager::durationChanged, this, &NativePlayerScreenModel::onDuration);
+    connect(m_player, &PlayerManager::currentPositionChanged, this, &NativePlayerScreenModel::onPosition);
     connect(m_subtitles, &SubtitleRenderer::activeLangCodeChanged, this,
             &NativePlayerScreenModel::subtitleChoiceChanged);
     connect(this, &NativePlayerScreenModel::subtitleTracksChanged, this, &NativePlayerScreenModel::refreshSubtitleList);
@@ -132,7 +133,8 @@ void NativePlayerScreenModel::appear()
         dlog(LogCategory::player, QStringLiteral("代理地址已拆包 → ") + PlayerManager::redact(resolved.url),
              LogLevel::info);
     // The first try is bare: many streams refuse a borrowed Referer.
-    playStream(resolved.url, m_params.startAt(), std::nullopt);
+    m_placeReached = m_params.startAt();
+    playStream(resolved.url, m_placeReached, std::nullopt);
 
     m_logEvent(QStringLiteral("play_start"),
                {{QStringLiteral("video_title"), TextUtils::leadingCharacters(m_params.title, kEventTitleLength)},
@@ -183,9 +185,20 @@ bool NativePlayerScreenModel::handleKey(int key)
 
 // The retry and the error panel.
 
+void NativePlayerScreenModel::onPosition()
+{
+    // Before an item is ready the engine's position is not the stream's.
+    if (m_player->hasRenderedFirstFrame() && !m_player->playerError())
+        m_placeReached = m_player->currentPosition();
+}
+
 void NativePlayerScreenModel::onPlayerError()
 {
     if (!m_player->playerError() || m_didRetryWithHeaders)
+        return;
+    // A stream that played took the bare request: other headers would not
+    // bring back what broke off, so the failure shows at once.
+    if (m_player->failure() == PlayerManager::Failure::interrupted)
         return;
     const StreamURLResolver::Result resolved = StreamURLResolver::resolve(m_params.url, m_params.referer);
     if (resolved.fallbackHeaders.isEmpty()) {
@@ -198,7 +211,7 @@ void NativePlayerScreenModel::onPlayerError()
          QStringLiteral("裸请求失败 → 用备用头重试 (") + PlayerManager::headerNameList(resolved.fallbackHeaders)
              + QStringLiteral(")"),
          LogLevel::warn);
-    playStream(resolved.url, m_params.startAt(), resolved.fallbackHeaders);
+    playStream(resolved.url, m_placeReached, resolved.fallbackHeaders);
 }
 
 void NativePlayerScreenModel::playStream(const QString& url, double startAt, const std::optional<HeaderFields>& headers)
@@ -219,7 +232,7 @@ void NativePlayerScreenModel::retry()
     m_player->setPlayerError(std::nullopt);
     m_didRetryWithHeaders = false;
     const StreamURLResolver::Result resolved = StreamURLResolver::resolve(m_params.url, m_params.referer);
-    playStream(resolved.url, m_player->currentPosition(), std::nullopt);
+    playStream(resolved.url, m_placeReached, std::nullopt);
 }
 
 QString NativePlayerScreenModel::wholeSeconds(double seconds)

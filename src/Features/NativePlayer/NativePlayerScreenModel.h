@@ -21,7 +21,8 @@
 class SubtitleFetcher;
 
 // The native player's rules, for a stream found in a web page: the bare start
-// with one retry on fallback headers, the error panel's two ways out, the
+// with one retry on fallback headers for a stream that did not load, replays
+// from the place reached, the error panel's two ways out, the
 // subtitle tracks kept only when their length fits the video, the controls
 // that hide after a pause (PlaybackControls), keys, pointer, speeds, and when
 // the window enters or leaves full screen. The QML screen creates one and
@@ -128,6 +129,7 @@ private:
     void runAutoFullscreen();
     void onPlayerError();
     void playStream(const QString& url, double startAt, const std::optional<HeaderFields>& headers);
+    void onPosition();
     void onDuration();
     void startSubtitleCheck(double videoDuration);
     void takeProbeResult(ProbeRun& run, const QString& url, std::optional<double> lastCueEnd);
@@ -150,6 +152,9 @@ private:
     ClockSingleShot m_autoFullscreen{this};
     bool m_didAutoFullscreen = false;
     bool m_didRetryWithHeaders = false;
+    // Where a replay goes on: the page's start until the stream has played,
+    // then the place it reached (kept through replays that fail to load).
+    double m_placeReached = 0;
     QList<WebSubtitle> m_validatedSubtitles;
     bool m_didValidateSubtitles = false;
     bool m_isShown = false;

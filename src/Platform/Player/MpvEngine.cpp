@@ -77,6 +77,17 @@ const QRegularExpression& httpErrorPattern()
     return re;
 }
 
+// What ffmpeg's network layer and demuxers write when they could not read
+// all of an item; its decoders' complaints about damaged frames do not count.
+bool tellsOfReadFailure(const char* prefix, const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("HTTP error|prematurely|Failed to open segment|Failed to reload playlist|partial file|"
+                       "Connection reset|Connection refused|timed out|Will reconnect|I/O error|Broken pipe"),
+        QRegularExpression::CaseInsensitiveOption);
+    return (qstrcmp(prefix, "ffmpeg") == 0 || qstrcmp(prefix, "ffmpeg/demuxer") == 0) && re.match(text).hasMatch();
+}
+
 }  // namespace
 
 MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
@@ -425,8 +436,8 @@ void MpvEngine::drainEvents()
         handleEvent(*event);
     }
     // mpv hands out its queued events before the log messages written ahead
-    // of them, so the failure is reported only once the messages that
-    // explain it (the HTTP status) have been read.
+    // of them, so a failure or an end is reported only once the messages
+    // that explain it (the HTTP status, a read that failed) have been read.
     if (m_pendingFailure) {
         PendingFailure failure = std::move(*m_pendingFailure);
         m_pendingFailure.reset();
@@ -439,6 +450,20 @@ void MpvEngine::drainEvents()
             failure.item->markFailed(std::move(failure.error));
         }
     }
+    if (m_pendingEnd) {
+        QPointer<MediaItem> ended = std::move(m_pendingEnd);
+        m_pendingEnd = nullptr;
+        if (ended && ended == m_current)
+            emit itemPlayedToEnd(ended);
+    }
+}
+
+void MpvEngine::noteEnd()
+{
+    if (m_atEnd)
+        return;
+    m_atEnd = true;
+    m_pendingEnd = m_current;
 }
 
 void MpvEngine::failCurrentAfterDrain(MediaError error)
@@ -479,9 +504,8 @@ void MpvEngine::handleEvent(const mpv_event& event)
             mpv_command_async(m_core->handle(), 0, stop);
             failCurrentAfterDrain(
                 MediaError{QStringLiteral("Unsupported playlist"), MPV_ERROR_UNKNOWN_FORMAT, std::nullopt});
-        } else if (end->reason == MPV_END_FILE_REASON_EOF && m_loaded && !m_atEnd) {
-            m_atEnd = true;
-            emit itemPlayedToEnd(m_current);
+        } else if (end->reason == MPV_END_FILE_REASON_EOF && m_loaded) {
+            noteEnd();
         }
         break;
     }
@@ -523,11 +547,12 @@ void MpvEngine::handleEvent(const mpv_event& event)
             }
         } else if (event.reply_userdata == kEofReached && m_loaded) {
             const bool atEnd = property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data);
-            if (atEnd && !m_atEnd) {
-                m_atEnd = true;
-                emit itemPlayedToEnd(m_current);
-            } else if (!atEnd) {
+            if (atEnd) {
+                noteEnd();
+            } else {
+                // Sought back before the end was reported: no end.
                 m_atEnd = false;
+                m_pendingEnd = nullptr;
             }
         }
         break;
@@ -549,6 +574,8 @@ void MpvEngine::handleEvent(const mpv_event& event)
             break;
         }
         const QString text = QString::fromUtf8(message->text).trimmed();
+        if (tellsOfReadFailure(message->prefix, text))
+            m_current->markReadFailure();
         const auto match = httpErrorPattern().match(text);
         if (match.hasMatch())
             m_current->appendErrorLogEvent({match.captured(1).toInt(), QString::fromUtf8(message->prefix), text});

@@ -74,6 +74,8 @@ private:
     // stops and the item fails.
     void countLoadRequest();
     void failCurrentAfterDrain(MediaError error);
+    // The current item stands at its end: reported after the drain.
+    void noteEnd();
     void setFlag(const char* name, bool value);
     bool waitsForRenderer() const;
 
@@ -102,4 +104,6 @@ private:
         MediaError error;
     };
     std::optional<PendingFailure> m_pendingFailure;
+    // An item that reached its end in this drain.
+    QPointer<MediaItem> m_pendingEnd;
 };

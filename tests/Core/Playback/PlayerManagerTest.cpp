@@ -299,29 +299,37 @@ TEST_F(PlayerManagerTest, PlayAfterTheEndPlaysAgain)
     EXPECT_FALSE(manager.isPlaying());
 }
 
-// An item whose end comes well before the length it reported was cut off:
-// it fails (the stream ended early, with the media layer's explaining
-// message as the underlying error) and keeps the place it reached; an end
-// at or near the length, or of an unknown length or position, is an end.
-TEST_F(PlayerManagerTest, AnEndWellBeforeTheLengthIsAFailureThatKeepsThePlace)
+// An item the media layer could not read whole and whose end comes well
+// before the length it reported was cut off: it fails (the stream ended
+// early, with the media layer's explaining message as the underlying error)
+// and keeps the place it reached. An end at or near the length, of an
+// unknown length or position, or one the media layer read whole however
+// short of its stated length (rounded segment lengths, an estimated length)
+// is an end.
+TEST_F(PlayerManagerTest, AnEndWellBeforeTheLengthAfterAReadFailureIsAFailureThatKeepsThePlace)
 {
     const MediaLogMessage cut{"ffmpeg", "error", "http: Stream ends prematurely at 81920, should be 3276800"};
     const struct {
         double duration;
         double stoppedAt;
+        bool readFailure;
         bool early;
     } cases[] = {
-        {150, 19, true},      {150, 0, true},    {150, 144.9, true}, {150, 145.1, false},
-        {150, 149.96, false}, {150, 150, false}, {3, 1, true},       {3, 2.75, false},
-        {3, 2.96, false},     {0, 19, false},    {150, kNaN, false}, {kNaN, 19, false},
+        {150, 19, true, true},      {150, 0, true, true},     {150, 144.9, true, true}, {150, 145.1, true, false},
+        {150, 149.96, true, false}, {150, 150, true, false},  {3, 1, true, true},       {3, 2.75, true, false},
+        {3, 2.96, true, false},     {0, 19, true, false},     {150, kNaN, true, false}, {kNaN, 19, true, false},
+        {90, 78, false, false},     {360, 312, false, false}, {214, 120, false, false}, {150, 19, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stoppedAt << " of " << c.duration);
+        SCOPED_TRACE(testing::Message() << c.stoppedAt << " of " << c.duration << " read failure " << c.readFailure);
         ended = 0;
         manager.play(QStringLiteral("https://a.example/film.mp4"), 0, std::nullopt);
         item()->markReady(c.duration);
         item()->appendLogMessage({"vd", "error", "Error while decoding frame!"});
-        item()->appendLogMessage(cut);
+        if (c.readFailure) {
+            item()->appendLogMessage(cut);
+            item()->markReadFailure();
+        }
         engine().time = 1;
         clock.advance(500ms);
         engine().time = c.stoppedAt;

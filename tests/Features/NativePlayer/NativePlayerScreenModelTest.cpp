@@ -262,7 +262,6 @@ TEST_F(NativePlayerTest, OneRetryWithFallbackHeaders)
         SCOPED_TRACE(c.name);
         SetUp();
         open(stream(c.url, c.referer, 7));
-        ready(300, 95);
         testsupport::LogCapture log;
         fail(QStringLiteral("bare failed"));
 
@@ -277,7 +276,7 @@ TEST_F(NativePlayerTest, OneRetryWithFallbackHeaders)
         EXPECT_EQ(item()->url().toString(), inner);
         EXPECT_EQ(item()->headers(), c.retryHeaders);
         EXPECT_TRUE(log.lines(LogCategory::player).contains(c.warnLine));
-        // The retry starts from the page's start time, not the position reached.
+        // Nothing played yet: the retry starts from the page's start time.
         item()->markReady(300);
         EXPECT_DOUBLE_EQ(engine().seeks.last().seconds, 7);
 
@@ -325,31 +324,48 @@ TEST_F(NativePlayerTest, AStreamThatNeverAnswersFailsOnceInWords)
     EXPECT_TRUE(model->errorHintKey().isEmpty()) << "no error, no advice";
 }
 
-TEST_F(NativePlayerTest, RetryButtonReplaysBareFromThePositionReachedAndRearmsTheHeaderRetry)
+// A stream that played and then broke off took the bare request: its
+// failure shows at once, with the place reached. Every replay after it,
+// bare or on the fallback headers, goes on from that place, also after a
+// replay that failed to load; "Retry" arms the header retry again.
+TEST_F(NativePlayerTest, AStreamThatBrokeOffShowsAtOnceAndEveryReplayGoesOnFromThePlaceReached)
 {
     open(stream(QStringLiteral("https://cdn.example.com/v.m3u8"), QStringLiteral("https://page.example"), 3));
-    ready(300, 0);
-    fail();
-    fail();  // the header retry fails too
-    ASSERT_TRUE(model->hasError());
-    ASSERT_EQ(engine().created.size(), 2);
+    ready(300, 3);
     engine().time = 130;
     clock.advance(PlayerManager::kTimeUpdateInterval);
-    ASSERT_DOUBLE_EQ(player().currentPosition(), 130);
+    item()->appendLogMessage({"ffmpeg", "error", "http: Stream ends prematurely at 81920, should be 3276800"});
+    item()->markReadFailure();
+    engine().finishItem(item());
+    ASSERT_TRUE(model->hasError());
+    EXPECT_EQ(model->errorText(), PlayerManager::kEndedEarly);
+    EXPECT_EQ(engine().created.size(), 1) << "no retry on other headers";
+    EXPECT_FALSE(model->didRetryWithHeaders());
+    EXPECT_DOUBLE_EQ(player().currentPosition(), 130);
 
     QSignalSpy errorChanges(model.get(), &NativePlayerScreenModel::errorChanged);
     model->retry();
     EXPECT_FALSE(model->hasError());
     EXPECT_FALSE(model->didRetryWithHeaders());
-    ASSERT_EQ(engine().created.size(), 3);
+    ASSERT_EQ(engine().created.size(), 2);
     EXPECT_FALSE(item()->headers().has_value());
+    // The failed load's position is not the stream's.
+    engine().time = kNaN;
+    clock.advance(PlayerManager::kTimeUpdateInterval);
+    fail();
+    ASSERT_EQ(engine().created.size(), 3) << "one header retry follows again";
+    EXPECT_TRUE(item()->headers().has_value());
     item()->markReady(300);
     EXPECT_DOUBLE_EQ(engine().seeks.last().seconds, 130);
-
-    fail();
-    ASSERT_EQ(engine().created.size(), 4) << "one header retry follows again";
-    EXPECT_TRUE(item()->headers().has_value());
     EXPECT_GE(errorChanges.count(), 1);
+
+    // Failed again before it moved on: "Retry" still goes on from there.
+    fail();
+    ASSERT_TRUE(model->hasError());
+    model->retry();
+    ASSERT_EQ(engine().created.size(), 4);
+    item()->markReady(300);
+    EXPECT_DOUBLE_EQ(engine().seeks.last().seconds, 130);
 }
 
 // Each row: a video length and the last cue end of one track.

@@ -550,6 +550,23 @@ TEST_F(TitleScreenTest, AStreamCutOffMidPlayFailsAndKeepsThePlace)
     }
 }
 
+// An episode that states more than it holds, read whole, ends where it
+// ends: no failure, and the next episode follows.
+TEST_F(TitleScreenTest, AnEpisodeReadWholeShortOfItsStatedLengthEndsAndTheNextFollows)
+{
+    pages.add(kShow + "/1", showSeason(1, {1, 2}, 1, false));
+    pages.add(kShow + "/2", showSeason(1, {1, 2}, 2, false));
+    open(series());
+    readyAndAt(150, 118.5);
+    pages.fetched.clear();
+    engine()->time = 130;
+    engine()->finishItem(currentItem());
+    settle();
+    EXPECT_FALSE(screen->hasError());
+    EXPECT_EQ(pages.fetched.value(0), kShow + "/2");
+    EXPECT_EQ(screen->viewModel()->currentEpisodeIndex(), 2);
+}
+
 // A stored episode plays only when its season lists it; any other number
 // (damaged, foreign or far out of range) starts the screen as if nothing
 // were stored.

@@ -322,10 +322,12 @@ protected:
         engine()->finishItem(currentItem());
         settle();
     }
-    // The stream is cut off at `position` s: the engine ends the item there.
+    // The stream is cut off at `position` s: the media layer could not read
+    // the rest and ends the item there.
     void cutItem(double position)
     {
         ASSERT_NE(currentItem(), nullptr);
+        currentItem()->markReadFailure();
         engine()->time = position;
         engine()->finishItem(currentItem());
         settle();

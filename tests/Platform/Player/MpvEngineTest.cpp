@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 #include "support/CoroutineRunner.h"
 #include "support/ManualClock.h"
+#include "support/WholeSecondPlaylist.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -241,6 +242,61 @@ TEST_F(MpvPlaybackTest, AStreamCutOffMidWayFailsAndKeepsThePlace)
     EXPECT_GE(manager.currentPosition(), reached - 0.5);
     ASSERT_TRUE(waitUntil([&] { return ended == 1; }, 15s));
     EXPECT_FALSE(manager.playerError().has_value());
+}
+
+// mpv's stated length is not always the length it plays: a playlist that
+// writes its segments' lengths in whole seconds states more, and so does an
+// MP3 without an index. Read whole, such an item ends as finished wherever
+// its real end lies; the same playlist whose last segments cannot be fetched
+// is cut off and fails, keeping the place reached.
+TEST_F(MpvPlaybackTest, AnItemReadWholeEndsWhateverLengthItStated)
+{
+    QFile exact(mediaDir() + QStringLiteral("/rounded/exact.m3u8"));
+    ASSERT_TRUE(exact.open(QIODevice::ReadOnly));
+    const QByteArray rounded = testsupport::wholeSecondPlaylist(exact.readAll());
+    ASSERT_EQ(rounded.count("#EXTINF:3,"), 6) << rounded.toStdString();
+    QByteArray gone = rounded;
+    gone.replace("seg4.ts", "missing4.ts").replace("seg5.ts", "missing5.ts");
+    for (const auto& [path, body] : {std::pair{"/rounded/whole.m3u8", rounded}, {"/rounded/gone.m3u8", gone}}) {
+        LocalContentService::Route playlist;
+        playlist.path = QString::fromLatin1(path);
+        playlist.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+        playlist.body = body;
+        ASSERT_TRUE(server.addRoute(playlist));
+    }
+
+    const struct {
+        const char* path;
+        double stated;
+        double realEnd;
+        bool finished;
+    } cases[] = {
+        {"/rounded/whole.m3u8", 18, 15.6, true},
+        {"/vbr.mp3", 35.9, 12, true},
+        {"/rounded/gone.m3u8", 18, 10.4, false},
+    };
+    manager.setSpeed(4.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ended = 0;
+        testsupport::LogCapture log;
+        manager.play(url(QString::fromLatin1(c.path)), 0, std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return manager.hasRenderedFirstFrame(); }, 15s));
+        EXPECT_NEAR(manager.duration(), c.stated, 0.3);
+        ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value() || ended > 0; }, 20s));
+        const QString lines = log.lines(LogCategory::player).join(u'\n');
+        EXPECT_FALSE(manager.isPlaying());
+        if (c.finished) {
+            EXPECT_EQ(ended, 1);
+            EXPECT_FALSE(manager.playerError().has_value()) << lines.toStdString();
+            EXPECT_TRUE(manager.hasEnded());
+        } else {
+            EXPECT_EQ(ended, 0);
+            EXPECT_EQ(manager.playerError(), PlayerManager::kEndedEarly) << lines.toStdString();
+            EXPECT_FALSE(manager.hasEnded());
+            EXPECT_NEAR(manager.currentPosition(), c.realEnd, 1.0) << "the place reached stays";
+        }
+    }
 }
 
 // A master playlist that names itself makes ffmpeg ask for it again and

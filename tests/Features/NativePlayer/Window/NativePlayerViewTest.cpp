@@ -21,6 +21,7 @@
 #include "support/TempSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QImage>
@@ -254,6 +255,62 @@ TEST_F(NativePlayerViewTest, AStreamThatAlwaysFailsShowsTheErrorPanel)
     EXPECT_EQ(router().depth(), depthBefore);
     // The screen took the window to full screen, so leaving gives it back.
     EXPECT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+}
+
+// A page's film of which the server sends only half: at the first early end
+// the failure shows in words, at the place reached, with no retry on other
+// headers (the bare request played). Retry goes on from that place, also
+// when the bare replay is refused and the header retry loads the film.
+TEST_F(NativePlayerViewTest, AStreamCutOffShowsItsFailureAndRetryGoesOnFromThePlaceReached)
+{
+    QFile film(QStringLiteral(PELIMORA_NATIVE_PLAYER_FILM));
+    ASSERT_TRUE(film.open(QIODevice::ReadOnly));
+    // Newest routes answer first: half the film once, then one bare request
+    // refused, then the whole film.
+    ContentService::Route whole;
+    whole.path = "/film.mp4";
+    whole.headers = {{"Content-Type", "video/mp4"}};
+    whole.body = film.readAll();
+    ASSERT_TRUE(service.addRoute(whole));
+    ContentService::Route refused = whole;
+    refused.status = 403;
+    refused.body = "forbidden";
+    refused.unlessHeader = "Referer";
+    refused.times = 1;
+    ASSERT_TRUE(service.addRoute(refused));
+    ContentService::Route cut = whole;
+    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
+    cut.times = 1;
+    ASSERT_TRUE(service.addRoute(cut));
+
+    constexpr double kStart = 3;
+    QQuickItem* screen = open(NativePlayerParams(base + "film.mp4", "Film", kStart, false, base, {}));
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 20s));
+    player->setSpeed(3.0f);
+    QQuickItem* panel = findItem(screen, "errorPanel");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }, 30s)) << "the cut shows";
+    EXPECT_EQ(player->playerError(), PlayerManager::kEndedEarly);
+    EXPECT_EQ(findItem(screen, "errorMessage")->property("text").toString(), "The stream ended unexpectedly.");
+    EXPECT_FALSE(model->didRetryWithHeaders());
+    const auto tries = service.requestsTo("/film.mp4");
+    ASSERT_EQ(tries.size(), 1);
+    EXPECT_FALSE(tries.first().hasHeader("Referer"));
+    const double reached = player->currentPosition();
+    EXPECT_GT(reached, kStart + 3);
+    EXPECT_LT(reached, player->duration() - 5);
+
+    click(findItem(screen, "retryButton"));
+    ASSERT_TRUE(waitUntil([&] { return model->didRetryWithHeaders() && player->isPlaying(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > 0; }, 10s));
+    EXPECT_GE(player->currentPosition(), reached - 1.5) << "goes on from the place reached";
+    EXPECT_FALSE(panel->isVisible());
+    const auto retries = service.requestsTo("/film.mp4");
+    ASSERT_EQ(retries.size(), 3);
+    EXPECT_FALSE(retries[1].hasHeader("Referer")) << "bare first";
+    EXPECT_TRUE(retries[2].hasHeader("Referer"));
 }
 
 // mpv holds an ended stream paused at its end: play starts it again, and a

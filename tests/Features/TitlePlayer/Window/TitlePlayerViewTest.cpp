@@ -17,6 +17,7 @@
 
 #include "support/CoroutineRunner.h"
 #include "support/DemoSite.h"
+#include "support/WholeSecondPlaylist.h"
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/PlaybackChecks.h"
 #include "support/gui/TextChecks.h"
@@ -632,6 +633,47 @@ TEST_F(TitlePlayerViewTest, AStreamCutOffMidWayFailsAndRetryGoesOnFromThePlace)
     ASSERT_TRUE(waitUntil([&] { return player->currentPosition() > 0; }, 10s));
     EXPECT_GE(player->currentPosition(), reached - 1.5) << "goes on from the place reached";
     EXPECT_EQ(service.requestsTo("/media/cut.mp4").size(), 2);
+}
+
+// A film whose playlist writes its segments' lengths in whole seconds states
+// more than it holds. A record stored a moment before its real end (where a
+// cut would have kept it) opens without failing, and the film ends as
+// finished: its recommendations come and the record is marked finished.
+TEST_F(TitlePlayerViewTest, AFilmThatStatesMoreThanItHoldsEndsAsFinishedFromARecordNearItsEnd)
+{
+    const QString from = QStringLiteral(PELIMORA_TITLE_PLAYER_MEDIA) + "/rounded";
+    QDir().mkpath(root.path() + "/media/rounded");
+    for (const QString& f : QDir(from).entryList({"*.ts"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(from + "/" + f, root.path() + "/media/rounded/" + f));
+    QFile exact(from + "/exact.m3u8");
+    ASSERT_TRUE(exact.open(QIODevice::ReadOnly));
+    LocalContentService::Route playlist;
+    playlist.path = "/media/hls/index.m3u8";
+    playlist.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+    playlist.body = testsupport::wholeSecondPlaylist(exact.readAll()).replace("seg", "../rounded/seg");
+    ASSERT_TRUE(service.addRoute(playlist));
+
+    PlaybackRecord stored;
+    stored.webUrl = filmParams().webUrl;
+    stored.videoType = "movie";
+    stored.currentPosition = 19000;
+    stored.totalDuration = 23000;
+    UserDefaultsStorage::savePlaybackRecord(stored);
+
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->hasRenderedFirstFrame(); }, 20s));
+    EXPECT_NEAR(player->duration(), 23, 0.3) << "the stated length";
+    ASSERT_TRUE(waitUntil([&] { return model->showMoreLikeView() || player->playerError().has_value(); }, 30s));
+    EXPECT_FALSE(player->playerError().has_value()) << player->playerError().value_or(QString()).toStdString();
+    EXPECT_TRUE(model->showMoreLikeView());
+    EXPECT_TRUE(player->hasEnded());
+    EXPECT_GE(player->currentPosition(), 18.5) << "resumed at the record";
+    const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->webUrl, stored.webUrl);
+    EXPECT_EQ(record->currentPosition, record->totalDuration) << "stored as finished";
 }
 
 // A stored record whose episode no season lists (damaged, or from another
