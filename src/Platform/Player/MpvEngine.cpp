@@ -96,7 +96,9 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr); !numeric || std::strcmp(numeric, "C") != 0)
         std::setlocale(LC_NUMERIC, "C");
     silenceFfmpegPrinter();
-    MpvCore::ffmpegLogFreed = &MpvEngine::offerFfmpegLog;
+    // Set once, before the first core exists: cores read it on any thread.
+    static const bool offersLog = (MpvCore::ffmpegLogFreed = &MpvEngine::offerFfmpegLog, true);
+    Q_UNUSED(offersLog);
     liveEngines().append(this);
 
     // ffmpeg resolves names and follows redirects and playlist entries on its
