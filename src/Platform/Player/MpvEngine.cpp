@@ -71,6 +71,13 @@ void silenceFfmpegPrinter()
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
+// The engines of this process (main thread), oldest first.
+QList<MpvEngine*>& liveEngines()
+{
+    static QList<MpvEngine*> engines;
+    return engines;
+}
+
 const QRegularExpression& httpErrorPattern()
 {
     static const QRegularExpression re(QStringLiteral("HTTP error (\\d{3})"));
@@ -100,10 +107,36 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr); !numeric || std::strcmp(numeric, "C") != 0)
         std::setlocale(LC_NUMERIC, "C");
     silenceFfmpegPrinter();
+    // Set once, before the first core exists: cores read it on any thread.
+    static const bool offersLog = (MpvCore::ffmpegLogFreed = &MpvEngine::offerFfmpegLog, true);
+    Q_UNUSED(offersLog);
+    liveEngines().append(this);
+
+    // ffmpeg resolves names and follows redirects and playlist entries on its
+    // own; every one of those requests goes through the checking proxy
+    // instead (see setProxy()). ffmpeg would bypass a proxy for the hosts
+    // listed in no_proxy: the list moves to NO_PROXY, which ffmpeg does not
+    // read and other readers take in its place.
+    if (qEnvironmentVariableIsSet("no_proxy")) {
+        if (!qEnvironmentVariableIsSet("NO_PROXY"))
+            qputenv("NO_PROXY", qgetenv("no_proxy"));
+        qunsetenv("no_proxy");
+    }
+    m_proxy = std::make_unique<CheckingProxy>();
+    connect(m_proxy.get(), &CheckingProxy::requestChecked, this, [this](bool tunnel) {
+        if (!tunnel)
+            countLoadRequest();
+    });
+
+    m_core = startCore();
+}
+
+std::shared_ptr<MpvCore> MpvEngine::startCore()
+{
     mpv_handle* handle = mpv_create();
     if (!handle) {
         dlog(LogCategory::player, QStringLiteral("mpv_create failed"), LogLevel::error);
-        return;
+        return nullptr;
     }
 
     const QByteArray vo = m_options.videoOutput.toUtf8();
@@ -143,31 +176,16 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     setMapOption(handle, "demuxer-lavf-o", "protocol_whitelist", kProtocolWhitelist);
     setMapOption(handle, "stream-lavf-o", "protocol_whitelist", kProtocolWhitelist);
 
-    // ffmpeg resolves names and follows redirects and playlist entries on its
-    // own; every one of those requests goes through the checking proxy
-    // instead (see setProxy()). ffmpeg would bypass a proxy for the hosts
-    // listed in no_proxy: the list moves to NO_PROXY, which ffmpeg does not
-    // read and other readers take in its place.
-    if (qEnvironmentVariableIsSet("no_proxy")) {
-        if (!qEnvironmentVariableIsSet("NO_PROXY"))
-            qputenv("NO_PROXY", qgetenv("no_proxy"));
-        qunsetenv("no_proxy");
-    }
-    m_proxy = std::make_unique<CheckingProxy>();
-    connect(m_proxy.get(), &CheckingProxy::requestChecked, this, [this](bool tunnel) {
-        if (!tunnel)
-            countLoadRequest();
-    });
-
     // Verbose: ffmpeg says so for each request it makes ("Opening '…'"),
     // which the load's request bound counts for those inside a tunnel.
     // Below warnings nothing else is kept.
     mpv_request_log_messages(handle, "v");
-    if (const int rc = mpv_initialize(handle); rc < 0) {
+    bool tookLog = false;
+    if (const int rc = MpvCore::initialize(handle, tookLog); rc < 0) {
         dlog(LogCategory::player, QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
              LogLevel::error);
         mpv_terminate_destroy(handle);
-        return;
+        return nullptr;
     }
     mpv_observe_property(handle, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(handle, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
@@ -176,8 +194,8 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     // paused when it is asked to play there: its own state is reported.
     mpv_observe_property(handle, kPause, "pause", MPV_FORMAT_FLAG);
 
-    m_core = std::make_shared<MpvCore>(handle);
-    m_core->onRenderContextsChanged = [this] {
+    auto core = std::make_shared<MpvCore>(handle, tookLog);
+    core->onRenderContextsChanged = [this] {
         // Normally issued already by the render thread as it made the context.
         if (m_loadPending && m_core->hasRenderContext() && !m_core->issuePendingLoad()) {
             m_core->dropPendingLoad();
@@ -193,10 +211,35 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
                 QMetaObject::invokeMethod(self, "drainEvents", Qt::QueuedConnection);
         },
         this);
+    return core;
+}
+
+bool MpvEngine::takeFfmpegLog()
+{
+    // Only a core nothing was asked of yet, that no video item or renderer
+    // holds: the engine goes on as if it had been made now.
+    if (!m_core || m_core->holdsFfmpegLog() || m_used || m_core.use_count() != 1 || MpvCore::ffmpegLogHeld())
+        return false;
+    mpv_set_wakeup_callback(m_core->handle(), nullptr, nullptr);
+    m_core->onRenderContextsChanged = nullptr;
+    m_core.reset();
+    m_core = startCore();
+    if (!m_core || !m_core->holdsFfmpegLog())
+        return false;
+    dlog(LogCategory::player, QStringLiteral("mpv core started again to receive ffmpeg's log"));
+    return true;
+}
+
+void MpvEngine::offerFfmpegLog()
+{
+    for (MpvEngine* engine : std::as_const(liveEngines()))
+        if (engine->takeFfmpegLog())
+            return;
 }
 
 MpvEngine::~MpvEngine()
 {
+    liveEngines().removeOne(this);
     if (!m_core)
         return;
     mpv_set_wakeup_callback(m_core->handle(), nullptr, nullptr);
@@ -233,6 +276,10 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     m_reportedPause.reset();
     m_time = std::numeric_limits<double>::quiet_NaN();
     m_loadRequests = 0;
+    // When the engine that held ffmpeg's log has gone since this one was
+    // made, its first item would play without ffmpeg's messages.
+    takeFfmpegLog();
+    m_used = true;
     if (!m_core)
         return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
     // The reply of a load already issued for the item before is ignored.
@@ -389,6 +436,7 @@ void MpvEngine::setFlag(const char* name, bool value)
 {
     if (!m_core)
         return;
+    m_used = true;
     int flag = value ? 1 : 0;
     mpv_set_property(m_core->handle(), name, MPV_FORMAT_FLAG, &flag);
 }
@@ -407,6 +455,7 @@ void MpvEngine::setRate(float rate)
 {
     if (!m_core || !(rate > 0))
         return;
+    m_used = true;
     double speed = rate;
     mpv_set_property_async(m_core->handle(), 0, "speed", MPV_FORMAT_DOUBLE, &speed);
 }
@@ -418,6 +467,7 @@ void MpvEngine::seek(double seconds, SeekTolerance tolerance)
     const QByteArray target = QByteArray::number(seconds, 'f', 3);
     const char* flags = tolerance == SeekTolerance::exact ? "absolute+exact" : "absolute+keyframes";
     const char* command[] = {"seek", target.constData(), flags, nullptr};
+    m_used = true;
     if (mpv_command_async(m_core->handle(), kSeekReply, command) >= 0)
         ++m_seeksPending;
     if (m_current && m_loaded)

@@ -63,6 +63,15 @@ private slots:
     void drainEvents();
 
 private:
+    // An mpv core with this engine's options, started; null when mpv fails.
+    std::shared_ptr<MpvCore> startCore();
+    // ffmpeg's log goes to one core of the process (MpvCore). An engine
+    // that missed it starts its core again to take it, while nothing was
+    // asked of the core yet and no other core holds the log; true when the
+    // log is now this engine's.
+    bool takeFfmpegLog();
+    // The log is free again: the first engine that can take it does.
+    static void offerFfmpegLog();
     void handleEvent(const mpv_event& event);
     void startLoading();
     void setHeaderFields();
@@ -84,6 +93,7 @@ private:
     CheckingProxy::Classifier m_hopClassifier;
     std::shared_ptr<MpvCore> m_core;
     std::atomic<bool> m_drainQueued{false};
+    bool m_used = false;  // the core was asked to load, play, seek or change speed
 
     QPointer<MediaItem> m_current;
     qint64 m_currentEntry = -1;  // mpv's playlist entry of m_current

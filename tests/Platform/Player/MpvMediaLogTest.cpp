@@ -62,9 +62,11 @@ bool isFfmpegLine(const QString& line)
 
 class MpvMediaLogTest : public PlayerMediaTest { };
 
-// mpv gives ffmpeg's lines to the first engine that lives. An engine made
-// while another lived (one made ahead of a player, say) plays on after that
-// one ended: its lines stay off the terminal as well.
+// mpv gives ffmpeg's lines to the core that starts while no other holds
+// them, and to none once that one ends. An engine made while another lived
+// (one made ahead of a player, say) and played after that one ended hears
+// them as well; one already playing when it ended plays on undisturbed, its
+// lines off the terminal.
 TEST_F(MpvMediaLogTest, MediaLinesReachTheProgramsLogAndNeverTheTerminal)
 {
     LocalContentService::Route forbidden;
@@ -73,23 +75,29 @@ TEST_F(MpvMediaLogTest, MediaLinesReachTheProgramsLogAndNeverTheTerminal)
     forbidden.body = "Forbidden";
     server.addRoute(forbidden);
 
+    enum class Earlier { none, endsBeforePlay, endsWhilePlaying };
     const struct {
         const char* name;
-        bool afterAnother;
-    } cases[] = {{"the only engine", false}, {"made while another lived", true}};
+        Earlier earlier;
+    } cases[] = {{"the only engine", Earlier::none},
+                 {"made while another lived, played after it ended", Earlier::endsBeforePlay},
+                 {"playing when the one before ended", Earlier::endsWhilePlaying}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StderrCapture terminal;
         testsupport::LogCapture log;
-        std::unique_ptr<MediaEngine> earlier = c.afterAnother ? headlessEngines()() : nullptr;
+        std::unique_ptr<MediaEngine> earlier = c.earlier != Earlier::none ? headlessEngines()() : nullptr;
         {
             PlayerManager manager(headlessEngines(), Clock::system());
-            earlier.reset();
+            if (c.earlier == Earlier::endsBeforePlay)
+                earlier.reset();
             int ended = 0;
             manager.onPlaybackEnded = [&] { ++ended; };
             manager.setSpeed(3.0f);
             manager.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+            earlier.reset();
             ASSERT_TRUE(waitUntil([&] { return ended == 1; }, 20s));
+            EXPECT_FALSE(manager.playerError().has_value());
             manager.play(url(QStringLiteral("/denied/index.m3u8")), 0, std::nullopt);
             ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value(); }, 15s));
         }
@@ -98,13 +106,12 @@ TEST_F(MpvMediaLogTest, MediaLinesReachTheProgramsLogAndNeverTheTerminal)
             if (isFfmpegLine(line))
                 printed << line;
         EXPECT_TRUE(printed.isEmpty()) << printed.join(u'\n').toStdString();
-        if (!c.afterAnother) {
-            // The engine that holds ffmpeg's log still hears the refusal.
-            const QStringList lines = log.lines(LogCategory::player);
-            EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral("E   errorLog: HTTP 403 .*HTTP error 403.*")))
-                        >= 0)
-                << lines.join(u'\n').toStdString();
-        }
+        if (c.earlier == Earlier::endsWhilePlaying)
+            continue;
+        // The engine hears the refusal, whichever engine lived before it.
+        const QStringList lines = log.lines(LogCategory::player);
+        EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral("E   errorLog: HTTP 403 .*HTTP error 403.*"))) >= 0)
+            << lines.join(u'\n').toStdString();
     }
 }
 

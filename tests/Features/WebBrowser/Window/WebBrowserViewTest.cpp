@@ -12,7 +12,8 @@
 // title is the window's; the desktop's back and forward keys and buttons
 // step through the page's history; a load without an answer ends after its
 // limit; a page's stream loads the player module and makes an engine before
-// any hand-off, and an engine not taken goes with the browser; a script
+// any hand-off, and an engine not taken goes with the browser; a refused
+// stream is told as refused on every trip to the native player; a script
 // player's relative playlist is found; the channel is private to the page
 // scripts; after Retry on a page whose process died the page scripts work
 // as before; trips to the native player and back keep no memory.
@@ -303,6 +304,37 @@ TEST_F(WebBrowserViewTest, AnEngineMadeAheadGoesWhenTheBrowserClosesWithoutAHand
     ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return prepared.isNull(); }));
     EXPECT_EQ(PlayerManager::preparedEngine(), nullptr);
+}
+
+// The engine made ahead on coming back from a player is made while the
+// player's engine still lives; it still hears the media layer's messages:
+// a stream the server refuses says so on every trip, not only the first.
+TEST_F(WebBrowserViewTest, EveryTripToTheNativePlayerToldARefusedStreamSaysTheServerRefusedIt)
+{
+    router().navigate(AppDestination::webBrowser(base + "browser/index.html", "Demo"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->hasNativePlayableVideo(); }, 30s));
+    LocalContentService::Route refused;
+    refused.path = QUrl(browser()->viewModel()->detectedStream()->url).path();
+    refused.status = 403;
+    refused.body = "forbidden";
+    ASSERT_TRUE(service.addRoute(refused));
+
+    for (const char* trip : {"first trip", "second trip"}) {
+        SCOPED_TRACE(trip);
+        ASSERT_TRUE(waitUntil([&] { return PlayerManager::preparedEngine() != nullptr; }, 30s));
+        ASSERT_TRUE(settled());
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        QQuickItem* panel = findItem(screen("nativePlayer"), "errorPanel");
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }, 30s));
+        EXPECT_EQ(findItem(screen("nativePlayer"), "errorMessage")->property("text").toString(),
+                  "The server refused the video.");
+        EXPECT_TRUE(findItem(screen("nativePlayer"), "errorHint")->isVisible());
+        ASSERT_TRUE(settled());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    }
 }
 
 TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAreFound)
