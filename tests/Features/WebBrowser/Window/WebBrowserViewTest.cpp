@@ -444,7 +444,8 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
 // A page that animates (a canvas drawn on every frame, a CSS and a script
 // animation, a frame from another origin drawing on its own) runs while
 // shown; covered by another screen it stands still, also after a reload
-// under the cover; shown again it goes on.
+// under the cover and with an animation started meanwhile; shown again it
+// goes on.
 TEST_F(WebBrowserViewTest, ACoveredPageStandsStillUntilItIsShownAgain)
 {
     router().navigate(AppDestination::webBrowser(base + "tests/hold.html", "Hold"));
@@ -492,13 +493,23 @@ TEST_F(WebBrowserViewTest, ACoveredPageStandsStillUntilItIsShownAgain)
     state->webView()->reload();
     ASSERT_TRUE(waitUntil([&] { return number(report(), "tick") < tickBefore; }, 30s));
     EXPECT_TRUE(standsStill());
+    // A script animation the page starts meanwhile waits too.
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "startLate()"));
+    ASSERT_TRUE(waitUntil([&] { return report().value("late").toString() != "none"; }, 30s));
+    EXPECT_EQ(report().value("late").toString(), "paused");
 
     // Shown again, everything goes on.
     const QJsonObject held = report();
     router().pop();
     ASSERT_TRUE(waitUntil([&] { return screen("search") == nullptr; }));
     EXPECT_FALSE(model->pageHeld());
-    EXPECT_TRUE(waitUntil([&] { return running(number(held, "frames") + 10, number(held, "child") + 10); }, 30s))
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return running(number(held, "frames") + 10, number(held, "child") + 10)
+                && report().value("late").toString() == "running";
+        },
+        30s))
         << state->pageTitle().toStdString();
 }
 

@@ -91,6 +91,20 @@ function () {
             } catch (e) {}
         }
     }
+    // A script animation started while held waits with the others.
+    var pageAnimate = window.Element && Element.prototype.animate;
+    if (typeof pageAnimate === 'function') {
+        Element.prototype.animate = function animate() {
+            var animation = pageAnimate.apply(this, arguments);
+            if (held && animation && typeof animation.pause === 'function') {
+                try {
+                    animation.pause();
+                    pausedAnimations.push(animation);
+                } catch (e) {}
+            }
+            return animation;
+        };
+    }
     function releaseAnimations() {
         if (holdSheet) {
             try {
@@ -109,8 +123,8 @@ function () {
         }
     }
 
-    // Through the frame elements: indexing the window finds no frame of
-    // another origin in this engine.
+    // Through the frame elements: `window.frames` is the page's to replace
+    // (a global `var frames` of the page does).
     function relay(command) {
         var frames = document.querySelectorAll('iframe, frame');
         for (var i = 0; i < frames.length; i++) {
