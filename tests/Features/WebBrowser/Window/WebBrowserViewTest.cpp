@@ -365,36 +365,44 @@ TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAr
 // A page with eighty previews before its film, and one more video later:
 // every stream is found within seconds, the film included, which the play
 // button then offers, and the log names each once however often the page
-// scripts look at the videos again.
+// scripts look at the videos again. With more videos than the page scripts
+// let wait at once, the rest are found at their next looks.
 TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
 {
-    testsupport::LogCapture capture;
-    router().navigate(AppDestination::webBrowser(base + "tests/busy.html", "Busy"));
-    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
-    WebBrowserViewModel* state = browser()->viewModel();
-    const QString film = base + "tests/media/film.mp4?title=film";
-    const QString late = base + "tests/media/late.mp4";
-    const QString line = QStringLiteral("探测到视频流: ");
-    const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
+    for (const int previews : {80, 230}) {
+        SCOPED_TRACE(previews);
+        testsupport::LogCapture capture;
+        router().navigate(
+            AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        const QString film = base + "tests/media/film.mp4?title=film";
+        const QString late = base + "tests/media/late.mp4";
+        const QString line = QStringLiteral("探测到视频流: ");
+        const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
 
-    ASSERT_TRUE(waitUntil([&] { return named(film); }, 30s));
-    // Then the video the page added later: by now the page scripts have
-    // looked at every video several times.
-    ASSERT_TRUE(waitUntil([&] { return named(late); }, 30s));
-    ASSERT_TRUE(state->detectedStream());
-    EXPECT_EQ(state->detectedStream()->url, late);
+        ASSERT_TRUE(waitUntil([&] { return named(film); }, 60s));
+        // Then the video the page added later: by now the page scripts have
+        // looked at every video several times.
+        ASSERT_TRUE(waitUntil([&] { return named(late); }, 60s));
+        ASSERT_TRUE(state->detectedStream());
+        if (previews < 200)
+            EXPECT_EQ(state->detectedStream()->url, late);
 
-    QStringList lines;
-    for (const LogEntry& e : capture.entries())
-        if (e.message.startsWith(line))
-            lines << e.message;
-    QStringList distinct = lines;
-    distinct.removeDuplicates();
-    EXPECT_EQ(lines.size(), 82) << lines.join("\n").toStdString();
-    EXPECT_EQ(distinct.size(), lines.size());
-    for (int i = 1; i <= 80; ++i)
-        EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
-    EXPECT_FALSE(logged(capture, "网页消息过多"));
+        QStringList lines;
+        for (const LogEntry& e : capture.entries())
+            if (e.message.startsWith(line))
+                lines << e.message;
+        QStringList distinct = lines;
+        distinct.removeDuplicates();
+        EXPECT_EQ(lines.size(), previews + 2) << lines.join("\n").toStdString();
+        EXPECT_EQ(distinct.size(), lines.size());
+        for (int i = 1; i <= previews; ++i)
+            EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+        EXPECT_FALSE(logged(capture, "网页消息过多"));
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
+    }
 }
 
 TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativePlayer)

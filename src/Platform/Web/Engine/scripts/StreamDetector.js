@@ -25,6 +25,10 @@ function (deliver) {
     var streamsPerSecond = 20;
     var streamTurns = streamsPerSecond;
     var waitingStreams = [];
+    // At most this many wait: a page that requests new addresses without
+    // end loses the rest, and a video beyond them is looked at again at the
+    // next scan.
+    var maxWaitingStreams = 200;
     var refillPending = false;
     var seenSubs = {};
     var lastState = '';
@@ -77,7 +81,7 @@ function (deliver) {
     // A stream the page requests.
     function post(url, currentTime) {
         url = url || '';
-        if (!isWeb.test(url) || postedStreams[url])
+        if (!isWeb.test(url) || postedStreams[url] || waitingStreams.length >= maxWaitingStreams)
             return;
         postStream(url, currentTime);
     }
@@ -86,14 +90,14 @@ function (deliver) {
         var before = videoAddress.get(video);
         if (url === before)
             return;
-        videoAddress.set(video, url);
-        if (!isWeb.test(url))
-            return;
         // A video seen for the first time with an address already posted
         // adds nothing; one that changed back to it is playing it again.
-        if (before === undefined && postedStreams[url])
+        var isNew = isWeb.test(url) && !(before === undefined && postedStreams[url]);
+        if (isNew && waitingStreams.length >= maxWaitingStreams)
             return;
-        postStream(url, video.currentTime);
+        videoAddress.set(video, url);
+        if (isNew)
+            postStream(url, video.currentTime);
     }
     function postSubs(entries) {
         var kept = [];
