@@ -7,6 +7,8 @@
 #include "ContentService/LocalContentService.h"
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,11 +18,13 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace windowbench {
@@ -30,6 +34,29 @@ inline qint64 monotonicNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// Runs the event loop until `done` holds (polled every 20 ms) or `timeoutMs`.
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// Runs the event loop for `ms`.
+inline void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The demo data set (posters and video drawn by ffmpeg) served on 127.0.0.1.
@@ -54,6 +81,15 @@ public:
         return true;
     }
     QString base() const { return m_service.baseUrl().toString(); }
+    // A page of the bench's own at `path`, beside the demo's.
+    bool addPage(const QString& path, const QByteArray& html)
+    {
+        LocalContentService::Route route;
+        route.path = path;
+        route.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        route.body = html;
+        return m_service.addRoute(route);
+    }
 
 private:
     LocalContentService m_service;

@@ -280,6 +280,20 @@ void WebBrowserScreenModel::onDepthChanged()
         emit suspendedForNativeChanged();
         m_viewModel->resumeWebMedia();
     }
+    holdWhileCovered();
+}
+
+void WebBrowserScreenModel::holdWhileCovered()
+{
+    // The engine still shows a covered page (see WebBrowserView.qml): held,
+    // it draws nothing nobody sees.
+    const bool covered = m_watchedRouter && pathIndex() >= 0 && m_watchedRouter->depth() > pathIndex() + 1;
+    if (covered == m_pageHeld)
+        return;
+    m_pageHeld = covered;
+    emit pageHeldChanged();
+    if (WebViewPort* view = m_viewModel->webView())
+        view->setPageHeld(covered);
 }
 
 bool WebBrowserScreenModel::shownOnTop() const

@@ -15,9 +15,10 @@
 
 // The browser screen's own rules: the title it shows, the address text of
 // the toolbar with its lock, the clamped loading value, the toast's timing,
-// the back button's fallback, the first load, and the hand-off to the native
-// player with the page's media suspended until the user comes back, and the
-// window in full screen while an element of the page is. The page's state is
+// the back button's fallback, the first load, the hand-off to the native
+// player with the page's media suspended until the user comes back, the
+// page's animations held while any screen covers it, and the window in full
+// screen while an element of the page is. The page's state is
 // its WebBrowserViewModel; the page's events go through its
 // WebViewCoordinator. Main thread only.
 class WebBrowserScreenModel : public ScreenModel {
@@ -34,6 +35,8 @@ class WebBrowserScreenModel : public ScreenModel {
     Q_PROPERTY(QString adBlockKey READ adBlockKey NOTIFY adBlockChanged)
     Q_PROPERTY(QString toastKey READ toastKey NOTIFY toastChanged)
     Q_PROPERTY(bool suspendedForNative READ suspendedForNative NOTIFY suspendedForNativeChanged)
+    // Another screen covers this one: the page's animations are held.
+    Q_PROPERTY(bool pageHeld READ pageHeld NOTIFY pageHeldChanged)
     // The window the screen stands in (see WindowFullScreen).
     Q_PROPERTY(QObject* window READ window WRITE setWindow NOTIFY windowChanged)
     // What the web view says: an element of the page is in full screen.
@@ -66,6 +69,7 @@ public:
     // The string-table key of the toast on display; empty without one.
     QString toastKey() const { return m_toastKey; }
     bool suspendedForNative() const { return m_suspendedForNative; }
+    bool pageHeld() const { return m_pageHeld; }
 
     // QWindow::Visibility's values; the model links no GUI library.
     using WindowVisibility = WindowFullScreen::Visibility;
@@ -113,6 +117,7 @@ signals:
     void adBlockChanged();
     void toastChanged();
     void suspendedForNativeChanged();
+    void pageHeldChanged();
     void windowChanged();
     void pageFullScreenChanged();
 
@@ -120,6 +125,7 @@ private:
     void takeParamsFromPath();
     void onNativePlayRequest();
     void onDepthChanged();
+    void holdWhileCovered();
     void hideToast();
     bool shownOnTop() const;
     void takeWindow();
@@ -136,6 +142,7 @@ private:
     QString m_toastKey;
     ClockSingleShot m_toast{this};
     bool m_suspendedForNative = false;
+    bool m_pageHeld = false;
     int m_lastDepth = 0;
     QPointer<AppRouter> m_watchedRouter;
     QPointer<QObject> m_window;

@@ -268,10 +268,11 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
             return;
         WebBrowserViewModel* model = self->m_viewModel;
         if (isDetected) {
-            const bool known = model->detectedStream() && model->detectedStream()->url == src;
             model->setDetectedStream(DetectedStream{src, referer, title, pageHost, reach});
             model->setHasNativePlayableVideo(true);
-            if (known)
+            // Each stream is named in the log once, however often and from
+            // however many frames it comes.
+            if (!self->noteLoggedStream(src))
                 return;
             dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + forLog(PlayerManager::redact(src)));
             dlog(LogCategory::web,
@@ -289,6 +290,17 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
         params.reach = reach;
         model->setNativePlayRequest(std::move(params));
     });
+}
+
+bool WebViewCoordinator::noteLoggedStream(const QString& url)
+{
+    if (m_loggedStreams.contains(url))
+        return false;
+    // Past the cap a page's further streams are still logged, just not
+    // remembered.
+    if (m_loggedStreams.size() < kMaxLoggedStreams)
+        m_loggedStreams.insert(url);
+    return true;
 }
 
 QString WebViewCoordinator::pageAddress() const

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -49,6 +50,8 @@ public:
     static constexpr std::chrono::seconds kLoadTimeout{60};
     // How long after a user input in the web view the page may act on it.
     static constexpr std::chrono::milliseconds kUserInputWindow{2000};
+    // Streams whose detection the log has named, at most this many.
+    static constexpr qsizetype kMaxLoggedStreams = 2000;
 
     enum class NavigationDecision { allow, cancel };
     // How the page's web process ended, in the engine's order.
@@ -134,6 +137,8 @@ private:
     static void handlePlayError(const QJsonObject& body);
     static void handleVideoState(const QJsonObject& body);
     void handleStreamEvent(const QString& event, const QJsonObject& body);
+    // Whether `url` is a stream the log has not named yet; notes it.
+    bool noteLoggedStream(const QString& url);
     // The address the web view shows; empty without one.
     QString pageAddress() const;
     // Whether the player may fetch `address` for the page shown now: not
@@ -157,4 +162,5 @@ private:
     bool m_refusalLogged = false;
     bool m_pageDied = false;  // since the last load start
     bool m_awaitingStart = false;  // the time-limited load has not reported its start
+    QSet<QString> m_loggedStreams;
 };

@@ -40,6 +40,10 @@ public:
     virtual void pauseAllMedia() = 0;
     // While suspended, the page's media cannot start playing.
     virtual void setAllMediaSuspended(bool suspended) = 0;
+    // While held (another screen covers the page), the page's animation
+    // frames wait and its animations stand still, in every frame; its media
+    // are not touched. A document loaded while held is held too.
+    virtual void setPageHeld(bool held) = 0;
     // Takes the page's element out of full screen; the page then reports
     // that it left it.
     virtual void exitFullScreen() = 0;

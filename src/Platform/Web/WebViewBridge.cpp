@@ -239,6 +239,25 @@ void WebViewBridge::setAllMediaSuspended(bool suspended)
     postMediaCommand(suspended ? "suspend" : "resume");
 }
 
+void WebViewBridge::setPageHeld(bool held)
+{
+    if (m_held == held)
+        return;
+    m_held = held;
+    postHoldCommand();
+}
+
+void WebViewBridge::postHoldCommand()
+{
+    // The hold script of every frame obeys this and hands it on to its child
+    // frames, cross-origin ones included.
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "runJavaScript",
+                                  Q_ARG(QString,
+                                        QStringLiteral("window.postMessage({__pelimoraHold: '%1'}, '*')")
+                                            .arg(QLatin1String(m_held ? "hold" : "release"))));
+}
+
 void WebViewBridge::consoleMessage(const QString& message)
 {
     if (m_coordinator)
@@ -281,6 +300,9 @@ void WebViewBridge::historyChanged()
 
 void WebViewBridge::loadFinished()
 {
+    // A document that came while the page was covered starts unheld.
+    if (m_held)
+        postHoldCommand();
     if (m_coordinator)
         m_coordinator->loadFinished(url());
 }

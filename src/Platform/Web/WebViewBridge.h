@@ -58,6 +58,8 @@ public:
     void removeAllRuleLists() override;
     void pauseAllMedia() override;
     void setAllMediaSuspended(bool suspended) override;
+    void setPageHeld(bool held) override;
+    bool pageHeld() const { return m_held; }
     void exitFullScreen() override;
 
     // The level of a console message, as the view's signal names its type
@@ -105,9 +107,11 @@ private:
     void postMediaCommand(const char* command);
     // Gives the coordinator the key of the view's page scripts.
     void passMessageKey();
+    void postHoldCommand();
 
     QPointer<QObject> m_view;
     QPointer<WebViewCoordinator> m_coordinator;
     bool m_suspended = false;
+    bool m_held = false;
     std::shared_ptr<const ContentRuleList> m_ruleList;
 };

@@ -48,6 +48,7 @@ public:
     {
         calls << (suspended ? QStringLiteral("suspend") : QStringLiteral("unsuspend"));
     }
+    void setPageHeld(bool held) override { calls << (held ? QStringLiteral("hold") : QStringLiteral("release")); }
     void exitFullScreen() override { calls << QStringLiteral("exitFullScreen"); }
 };
 

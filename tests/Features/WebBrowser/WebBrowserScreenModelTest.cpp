@@ -250,7 +250,7 @@ TEST_F(ScreenTest, TheHandOffSuspendsThePageUntilTheUserComesBack)
     model->viewModel()->setDetectedStream(DetectedStream{"https://cdn.test/a.m3u8", "https://p.test", "T", "p.test"});
     view.calls.clear();
     model->playNatively();
-    EXPECT_EQ(view.calls, (QStringList{"pauseAllMedia", "suspend"}));
+    EXPECT_EQ(view.calls, (QStringList{"pauseAllMedia", "suspend", "hold"}));
     EXPECT_TRUE(model->suspendedForNative());
     EXPECT_FALSE(model->viewModel()->nativePlayRequest());
     ASSERT_EQ(router.depth(), 2);
@@ -259,7 +259,7 @@ TEST_F(ScreenTest, TheHandOffSuspendsThePageUntilTheUserComesBack)
 
     // A same request again is again a change.
     router.pop();
-    EXPECT_EQ(view.calls, (QStringList{"pauseAllMedia", "suspend", "unsuspend"}));
+    EXPECT_EQ(view.calls, (QStringList{"pauseAllMedia", "suspend", "hold", "unsuspend", "release"}));
     EXPECT_FALSE(model->suspendedForNative());
     model->playNatively();
     EXPECT_EQ(router.depth(), 2);
@@ -308,13 +308,47 @@ TEST_F(ScreenTest, SwitchedOffBeforeTheFirstListCameThePageLoadsUnfiltered)
     EXPECT_TRUE(view.calls.contains(QStringLiteral("load https://start.test/page")));
 }
 
-TEST_F(ScreenTest, OpeningSearchFromTheToolbarLeavesThePageAlone)
+TEST_F(ScreenTest, OpeningSearchFromTheToolbarLeavesThePagesMediaAlone)
 {
     model->attachWebView(&view);
     settle();
     view.calls.clear();
     model->openSearch();
     router.pop();
+    EXPECT_EQ(view.calls, (QStringList{"hold", "release"}));
+}
+
+// Whatever covers the page holds it, once, until the page is on top again;
+// the page on top, also one whose own screen is leaving, is never held.
+TEST_F(ScreenTest, ACoveredPageIsHeldUntilItIsShownAgain)
+{
+    model->attachWebView(&view);
+    settle();
+    const QList<QPair<const char*, AppDestination>> covers = {
+        {"search", AppDestination::search()},
+        {"native player",
+         AppDestination::nativePlayer(NativePlayerParams("https://cdn.test/a.m3u8", "", 0, false, "", {}))},
+        {"another browser", AppDestination::webBrowser("https://other.test/", "Other")},
+    };
+    for (const auto& [name, cover] : covers) {
+        SCOPED_TRACE(name);
+        view.calls.clear();
+        router.navigate(cover);
+        EXPECT_TRUE(model->pageHeld());
+        // A second screen over the first changes nothing; back to the first
+        // neither.
+        router.navigate(AppDestination::search());
+        router.pop();
+        EXPECT_TRUE(model->pageHeld());
+        EXPECT_EQ(view.calls, QStringList{"hold"});
+        router.pop();
+        EXPECT_FALSE(model->pageHeld());
+        EXPECT_EQ(view.calls, (QStringList{"hold", "release"}));
+    }
+    view.calls.clear();
+    router.pop();
+    EXPECT_EQ(router.depth(), 0);
+    EXPECT_FALSE(model->pageHeld());
     EXPECT_EQ(view.calls, QStringList());
 }
 
@@ -352,11 +386,11 @@ TEST_F(ScreenTest, TheWindowFollowsThePagesFullScreenAndComesBackWhenTheScreenGo
          {{Enter, V::FullScreen}, {UserMaximizes, V::Maximized}, {Leave, V::Maximized}},
          {}},
         {"pop while full", V::Maximized, {{Enter, V::FullScreen}, {Pop, V::Maximized}}, {"exitFullScreen"}},
-        {"covered while full", V::Windowed, {{Enter, V::FullScreen}, {Cover, V::Windowed}}, {"exitFullScreen"}},
+        {"covered while full", V::Windowed, {{Enter, V::FullScreen}, {Cover, V::Windowed}}, {"exitFullScreen", "hold"}},
         {"hand-off while full",
          V::Windowed,
          {{Enter, V::FullScreen}, {HandOff, V::Windowed}},
-         {"pauseAllMedia", "suspend", "exitFullScreen"}},
+         {"pauseAllMedia", "suspend", "exitFullScreen", "hold"}},
         {"destroyed while full", V::Maximized, {{Enter, V::FullScreen}, {Destroy, V::Maximized}}, {}},
         {"escape while full",
          V::Windowed,
@@ -376,7 +410,10 @@ TEST_F(ScreenTest, TheWindowFollowsThePagesFullScreenAndComesBackWhenTheScreenGo
          {"exitFullScreen", "exitFullScreen"}},
         {"escape with shift is not it", V::Windowed, {{Enter, V::FullScreen}, {ShiftEscape, V::FullScreen}}, {}},
         {"escape without full screen", V::Windowed, {{Escape, V::Windowed}}, {}},
-        {"entering while covered", V::Windowed, {{Cover, V::Windowed}, {Enter, V::Windowed}, {Leave, V::Windowed}}, {}},
+        {"entering while covered",
+         V::Windowed,
+         {{Cover, V::Windowed}, {Enter, V::Windowed}, {Leave, V::Windowed}},
+         {"hold"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

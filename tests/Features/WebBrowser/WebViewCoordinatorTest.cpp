@@ -289,6 +289,33 @@ TEST_F(CoordinatorTest, ARepeatedStreamTakesTheNewTitleSilently)
     EXPECT_TRUE(model.hasNativePlayableVideo());
 }
 
+// Streams reported again after others, also from another frame: the log
+// names each once, while the last one reported is still the one offered.
+TEST_F(CoordinatorTest, EachStreamIsNamedInTheLogOnceAndTheLastReportedIsOffered)
+{
+    struct Report {
+        const char* src;
+        const char* referer;
+        int lines;  // log lines it writes
+    };
+    const QList<Report> reports = {
+        {"https://a.test/film.m3u8", "https://a.test", 2},
+        {"https://a.test/preview-1.mp4", "https://a.test", 2},
+        {"https://a.test/film.m3u8", "https://a.test", 0},
+        {"https://a.test/preview-2.mp4", "https://a.test", 2},
+        {"https://a.test/preview-1.mp4", "https://embed.test", 0},
+        {"https://a.test/film.m3u8", "https://embed.test", 0},
+    };
+    for (const Report& r : reports) {
+        SCOPED_TRACE(r.src);
+        const QStringList lines = handle(QByteArray(R"({"event":"detected","src":")") + r.src + R"(","referer":")"
+                                         + r.referer + R"(","title":"T"})");
+        EXPECT_EQ(lines.size(), r.lines) << lines.join(" | ").toStdString();
+        ASSERT_TRUE(model.detectedStream());
+        EXPECT_EQ(*model.detectedStream(), (DetectedStream{r.src, r.referer, "T", ""}));
+    }
+}
+
 TEST_F(CoordinatorTest, KnownSubtitlesAreCountedOnceButEveryLabelIsLogged)
 {
     handle(

@@ -52,6 +52,12 @@ QString channelSource()
         + scriptText(QStringLiteral("FullscreenHandoff.js")) + QStringLiteral("\n)(post);\n})();\n");
 }
 
+// The hold of a covered page.
+QString holdSource()
+{
+    return QStringLiteral("(\n") + scriptText(QStringLiteral("PageHold.js")) + QStringLiteral("\n)();\n");
+}
+
 // The detector with its relay: the relay's hook reaches it as an argument.
 QString detectorSource()
 {
@@ -99,6 +105,7 @@ void BrowserProfile::addPageScripts(QObject* view) const
     const QWebEngineScript scripts[] = {
         pageScript("pelimora-page-channel", channelSource(), QWebEngineScript::UserWorld),
         pageScript("pelimora-stream-detector", detectorSource(), QWebEngineScript::MainWorld),
+        pageScript("pelimora-page-hold", holdSource(), QWebEngineScript::MainWorld),
     };
     for (const QWebEngineScript& script : scripts) {
         if (!collection || !QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script)))

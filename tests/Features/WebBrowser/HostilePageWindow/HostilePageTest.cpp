@@ -446,9 +446,10 @@ TEST_F(HostilePageTest, NewWindowsAndMailLinksNeedAClickOneEach)
 // real ones of one logged kind through the page scripts (a request for a
 // new stream each time, refused play() calls). The program's memory stays
 // put however long the flood goes on. Its own lines are dropped unread and
-// count against nothing; of the real ones the browser takes in what it can
-// handle, drops the rest unread, and the log gets a line a second saying how
-// many were dropped.
+// count against nothing; of the refused play() calls the browser takes in
+// what it can handle, drops the rest unread, and the log gets a line a
+// second saying how many were dropped; new streams the page scripts post at
+// a pace within the budget themselves, so none is dropped there.
 TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
 {
     // Messages the page makes before and while it is measured.
@@ -459,10 +460,11 @@ TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
     const struct {
         const char* kind;
         QString handledLine;  // empty: none of the page's own lines is handled
+        bool paced = false;  // posted within the budget by the page scripts
     } cases[] = {
         {"forged", {}},
         {"playError", QStringLiteral("网页 play() 被拒: ")},
-        {"detected", QStringLiteral("探测到视频流: ")},
+        {"detected", QStringLiteral("探测到视频流: "), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -493,6 +495,10 @@ TEST_F(HostilePageTest, AFloodOfPageMessagesLeavesMemoryAndTheLogBounded)
                                         << " lines, the first: " << read.value(0).left(300).toStdString();
             EXPECT_FALSE(state->detectedStream());
             EXPECT_TRUE(state->detectedSubtitles().isEmpty());
+        } else if (c.paced) {
+            EXPECT_GT(countLogged(capture, c.handledLine), 0);
+            EXPECT_LT(countLogged(capture, c.handledLine), kMeasured / 10);
+            EXPECT_EQ(countLogged(capture, dropped), 0);
         } else {
             ASSERT_TRUE(waitUntil([&] { return countLogged(capture, dropped) >= 2; }))
                 << capture.lines().join("\n").left(2000).toStdString();

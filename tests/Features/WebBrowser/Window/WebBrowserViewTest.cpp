@@ -396,6 +396,49 @@ TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAr
     LocalizationManager::shared().selectApiCode("en");
 }
 
+// A page with eighty previews before its film, and one more video later:
+// every stream is found within seconds, the film included, which the play
+// button then offers, and the log names each once however often the page
+// scripts look at the videos again. With more videos than the page scripts
+// let wait at once, the rest are found at their next looks.
+TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
+{
+    for (const int previews : {80, 230}) {
+        SCOPED_TRACE(previews);
+        testsupport::LogCapture capture;
+        router().navigate(
+            AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        const QString film = base + "tests/media/film.mp4?title=film";
+        const QString late = base + "tests/media/late.mp4";
+        const QString line = QStringLiteral("探测到视频流: ");
+        const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
+
+        ASSERT_TRUE(waitUntil([&] { return named(film); }, 60s));
+        // Then the video the page added later: by now the page scripts have
+        // looked at every video several times.
+        ASSERT_TRUE(waitUntil([&] { return named(late); }, 60s));
+        ASSERT_TRUE(state->detectedStream());
+        if (previews < 200)
+            EXPECT_EQ(state->detectedStream()->url, late);
+
+        QStringList lines;
+        for (const LogEntry& e : capture.entries())
+            if (e.message.startsWith(line))
+                lines << e.message;
+        QStringList distinct = lines;
+        distinct.removeDuplicates();
+        EXPECT_EQ(lines.size(), previews + 2) << lines.join("\n").toStdString();
+        EXPECT_EQ(distinct.size(), lines.size());
+        for (int i = 1; i <= previews; ++i)
+            EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+        EXPECT_FALSE(logged(capture, "网页消息过多"));
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
+    }
+}
+
 TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativePlayer)
 {
     ASSERT_NO_FATAL_FAILURE(openDemoBySearch(base + "browser/index.html"));
@@ -491,6 +534,78 @@ TEST_F(WebBrowserViewTest, TheNativePlayerOverThePageFillsTheWindowAsItsSizeChan
         ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
     }
     LocalizationManager::shared().selectApiCode("en");
+}
+
+// A page that animates (a canvas drawn on every frame, a CSS and a script
+// animation, a frame from another origin drawing on its own) runs while
+// shown; covered by another screen it stands still, also after a reload
+// under the cover and with an animation started meanwhile; shown again it
+// goes on.
+TEST_F(WebBrowserViewTest, ACoveredPageStandsStillUntilItIsShownAgain)
+{
+    router().navigate(AppDestination::webBrowser(base + "tests/hold.html", "Hold"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserScreenModel* model = browser();
+    WebBrowserViewModel* state = model->viewModel();
+    const auto report = [&] { return QJsonDocument::fromJson(state->pageTitle().toUtf8()).object(); };
+    const auto number = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toInt(); };
+    const auto running = [&](int framesAbove, int childAbove) {
+        const QJsonObject r = report();
+        return number(r, "frames") > framesAbove && number(r, "child") > childAbove
+            && r.value("css").toString() == "running" && r.value("script").toString() == "running";
+    };
+    // Held: both animations paused, and no frame drawn over five reports.
+    const auto standsStill = [&] {
+        QJsonObject held;
+        if (!waitUntil(
+                [&] {
+                    held = report();
+                    return held.value("css").toString() == "paused" && held.value("script").toString() == "paused";
+                },
+                30s))
+            return ::testing::AssertionFailure() << "animations not paused: " << state->pageTitle().toStdString();
+        if (!waitUntil([&] { return number(report(), "tick") >= number(held, "tick") + 5; }, 30s))
+            return ::testing::AssertionFailure() << "no reports: " << state->pageTitle().toStdString();
+        const QJsonObject later = report();
+        if (number(later, "frames") != number(held, "frames") || number(later, "child") != number(held, "child"))
+            return ::testing::AssertionFailure()
+                << "frames drawn while held: " << number(held, "frames") << " then " << number(later, "frames")
+                << ", the child's " << number(held, "child") << " then " << number(later, "child");
+        return ::testing::AssertionSuccess();
+    };
+
+    ASSERT_TRUE(waitUntil([&] { return running(10, 10); }, 30s)) << state->pageTitle().toStdString();
+    ASSERT_TRUE(settled());
+
+    click(findItem(screen("webBrowser"), "searchItem"));
+    ASSERT_TRUE(waitUntil([&] { return screen("search") != nullptr; }));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(model->pageHeld());
+    EXPECT_TRUE(standsStill());
+
+    // A new document under the cover is held too.
+    const int tickBefore = number(report(), "tick");
+    state->webView()->reload();
+    ASSERT_TRUE(waitUntil([&] { return number(report(), "tick") < tickBefore; }, 30s));
+    EXPECT_TRUE(standsStill());
+    // A script animation the page starts meanwhile waits too.
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "startLate()"));
+    ASSERT_TRUE(waitUntil([&] { return report().value("late").toString() != "none"; }, 30s));
+    EXPECT_EQ(report().value("late").toString(), "paused");
+
+    // Shown again, everything goes on.
+    const QJsonObject held = report();
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return screen("search") == nullptr; }));
+    EXPECT_FALSE(model->pageHeld());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return running(number(held, "frames") + 10, number(held, "child") + 10)
+                && report().value("late").toString() == "running";
+        },
+        30s))
+        << state->pageTitle().toStdString();
 }
 
 // The page's web process dies (killed, as the system does when memory runs

@@ -14,7 +14,22 @@ function (deliver) {
     // Taken before any script of the page can replace it.
     var PageURL = window.URL;
 
-    var lastReported = '';
+    // Each stream address is posted once per frame; a video is posted again
+    // when its address changes. A busy page (dozens of previews) would
+    // otherwise post the same addresses on every scan, and the application's
+    // budget for the kind would drop its film among them.
+    var postedStreams = Object.create(null);
+    var videoAddress = new WeakMap();
+    // Posts of streams wait their turn at this many a second, under the
+    // application's budget for the kind, so none of a page's many is lost.
+    var streamsPerSecond = 20;
+    var streamTurns = streamsPerSecond;
+    var waitingStreams = [];
+    // At most this many wait: a page that requests new addresses without
+    // end loses the rest, and a video beyond them is looked at again at the
+    // next scan.
+    var maxWaitingStreams = 200;
+    var refillPending = false;
     var seenSubs = {};
     var lastState = '';
 
@@ -38,23 +53,51 @@ function (deliver) {
     function position(value) {
         return typeof value === 'number' && !isNaN(value) ? value : 0;
     }
-    function post(url, currentTime) {
-        url = url || '';
-        if (!isWeb.test(url))
-            return;
-        if (url === lastReported)
-            return;
-        lastReported = url;
-        send({
+    function sendStreams() {
+        while (waitingStreams.length && streamTurns > 0) {
+            streamTurns--;
+            send(waitingStreams.shift());
+        }
+        if (streamTurns < streamsPerSecond && !refillPending) {
+            refillPending = true;
+            setTimeout(function () {
+                refillPending = false;
+                streamTurns = streamsPerSecond;
+                sendStreams();
+            }, 1000);
+        }
+    }
+    function postStream(url, currentTime) {
+        postedStreams[url] = true;
+        waitingStreams.push({
             event: 'detected',
             src: url,
             referer: location.origin,
             title: document.title || '',
             currentTime: position(currentTime)
         });
+        sendStreams();
+    }
+    // A stream the page requests.
+    function post(url, currentTime) {
+        url = url || '';
+        if (!isWeb.test(url) || postedStreams[url] || waitingStreams.length >= maxWaitingStreams)
+            return;
+        postStream(url, currentTime);
     }
     function reportVideo(video) {
-        post(absolute(video.currentSrc || video.src || ''), video.currentTime);
+        var url = absolute(video.currentSrc || video.src || '');
+        var before = videoAddress.get(video);
+        if (url === before)
+            return;
+        // A video seen for the first time with an address already posted
+        // adds nothing; one that changed back to it is playing it again.
+        var isNew = isWeb.test(url) && !(before === undefined && postedStreams[url]);
+        if (isNew && waitingStreams.length >= maxWaitingStreams)
+            return;
+        videoAddress.set(video, url);
+        if (isNew)
+            postStream(url, video.currentTime);
     }
     function postSubs(entries) {
         var kept = [];
