@@ -417,6 +417,9 @@ public:
             while (QTcpSocket* client = m_server->nextPendingConnection())
                 accept(client);
         });
+        // Room for a burst of connections while the thread is busy: a full
+        // queue turns a new one away for a second or more.
+        m_server->setListenBacklogSize(1024);
         return m_server->listen(QHostAddress::LocalHost, 0) ? m_server->serverPort() : 0;
     }
 
@@ -464,6 +467,9 @@ private:
         });
         connect(client, &QTcpSocket::readyRead, this, [this, client] { readHead(client); });
         armHeadLimit();
+        // A client's head mostly comes with its connection: read now, it is
+        // not left to wait behind the connections accepted after it.
+        client->waitForReadyRead(0);
     }
 
     void drop(std::list<Waiting>::iterator it)

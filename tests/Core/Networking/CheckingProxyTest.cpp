@@ -518,7 +518,9 @@ TEST_F(CheckingProxyTest, RequestHeadsAreReadAsClientsWriteThem)
             EXPECT_TRUE(sent.isEmpty());
             continue;
         }
-        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.size(), 1);
+        if (sent.isEmpty())
+            continue;
         EXPECT_EQ(sent.first().target, c.sentTarget);
         EXPECT_EQ(sent.first().header("Host"), c.sentHost);
     }
