@@ -4,12 +4,19 @@
 #include "Core/Utilities/Clock.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <sys/socket.h>
+
+#include <cctype>
+#include <cstring>
+#include <list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -21,10 +28,29 @@ constexpr qint64 kWindow = 1024 * 1024;
 using AddressScope::Scope;
 constexpr Scope kReaches[] = {Scope::publicNetwork, Scope::privateNetwork, Scope::localMachine};
 
+// Once everything written has gone to the system, sends the end of the
+// connection before closing it: a client that sends more meanwhile then
+// reads that end, not a reset.
+void finish(QTcpSocket* socket)
+{
+    if (socket->property("finishing").toBool())
+        return;
+    socket->setProperty("finishing", true);
+    const auto close = [socket = QPointer<QTcpSocket>(socket)] {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 0)
+            return;
+        ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+        socket->disconnectFromHost();
+    };
+    if (socket->bytesToWrite() > 0)
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, close);
+    close();
+}
+
 void answerAndClose(QTcpSocket* client, const char* statusLine)
 {
     client->write(QByteArray(statusLine) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    client->disconnectFromHost();
+    finish(client);
 }
 
 QList<QByteArray> headLines(const QByteArray& head)
@@ -33,8 +59,186 @@ QList<QByteArray> headLines(const QByteArray& head)
     for (QByteArray& line : lines)
         if (line.endsWith('\r'))
             line.chop(1);
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
     return lines;
 }
+
+// Looks for the empty line that ends a head, from where the last look
+// stopped; lines end in CRLF or a bare LF. Gives the length of the head with
+// that line, or -1.
+struct HeadScan {
+    qsizetype scanned = 0;
+    qsizetype lineStart = 0;
+
+    qsizetype end(const QByteArray& bytes)
+    {
+        for (qsizetype i = scanned; i < bytes.size(); ++i) {
+            if (bytes[i] != '\n')
+                continue;
+            const qsizetype length = i - lineStart - (i > lineStart && bytes[i - 1] == '\r' ? 1 : 0);
+            // One empty line before the first is tolerated.
+            if (length == 0 && lineStart > 0) {
+                scanned = i + 1;
+                return i + 1;
+            }
+            lineStart = i + 1;
+        }
+        scanned = bytes.size();
+        return -1;
+    }
+};
+
+// Tells, byte by byte, whether what came so far can still begin a request
+// line ("METHOD target HTTP/1.1"); a TLS greeting or noise fails at its
+// first byte or soon after.
+class RequestLineCheck {
+public:
+    bool feed(char c)
+    {
+        const auto byte = uchar(c);
+        switch (m_part) {
+        case Part::method:
+            if ((byte == '\r' || byte == '\n') && m_length == 0 && m_leading < 2) {
+                ++m_leading;
+                return true;
+            }
+            if (byte == ' ' && m_length > 0)
+                return next(Part::target);
+            return isTokenChar(byte) && ++m_length <= 20;
+        case Part::target:
+            if (byte == ' ' && m_length > 0)
+                return next(Part::version);
+            return (byte > 0x20 && byte != 0x7f) && ++m_length > 0;
+        case Part::version: {
+            static constexpr char kPattern[] = "HTTP/#.#";
+            if (m_length == 8)
+                return byte == '\r' ? next(Part::lineFeed) : byte == '\n' && next(Part::done);
+            const char want = kPattern[m_length++];
+            return want == '#' ? std::isdigit(byte) != 0 : byte == uchar(want);
+        }
+        case Part::lineFeed:
+            return byte == '\n' && next(Part::done);
+        case Part::done:
+            return true;
+        }
+        return false;
+    }
+
+private:
+    enum class Part { method, target, version, lineFeed, done };
+
+    static bool isTokenChar(uchar byte)
+    {
+        return std::isalnum(byte) || (byte < 0x80 && std::strchr("!#$%&'*+-.^_`|~", byte) && byte != 0);
+    }
+
+    bool next(Part part)
+    {
+        m_part = part;
+        m_length = 0;
+        return true;
+    }
+
+    Part m_part = Part::method;
+    int m_length = 0;
+    int m_leading = 0;
+};
+
+// Where an answer's body ends, read from its bytes as they pass: nothing, a
+// told length, chunks, or the end of the connection.
+class BodyEnd {
+public:
+    enum class Kind { none, length, chunked, close };
+
+    BodyEnd(Kind kind, qint64 length)
+        : m_kind(kind)
+        , m_left(length)
+    {
+        if (kind == Kind::none || (kind == Kind::length && length == 0))
+            m_state = State::done;
+    }
+
+    bool reached() const { return m_state == State::done; }
+
+    // How many of these bytes belong to the body; what follows is none of it.
+    qsizetype take(const char* data, qsizetype size)
+    {
+        if (m_kind == Kind::close || m_state == State::unknown)
+            return size;
+        qsizetype i = 0;
+        while (i < size && m_state != State::done && m_state != State::unknown) {
+            if (m_kind == Kind::length || m_state == State::data) {
+                const qsizetype n = qsizetype(qMin<qint64>(m_left, size - i));
+                i += n;
+                m_left -= n;
+                if (m_left == 0)
+                    m_state = m_kind == Kind::length ? State::done : State::dataEnd;
+                continue;
+            }
+            const char c = data[i++];
+            step(c);
+        }
+        return m_state == State::unknown ? size : i;
+    }
+
+private:
+    // The chunked reading: size line, data, its line end, trailer lines.
+    enum class State { sizeLine, extension, data, dataEnd, trailer, done, unknown };
+
+    void step(char c)
+    {
+        switch (m_state) {
+        case State::sizeLine:
+            if (std::isxdigit(uchar(c)) && m_digits < 15) {
+                m_left = m_left * 16 + (std::isdigit(uchar(c)) ? c - '0' : (c | 0x20) - 'a' + 10);
+                ++m_digits;
+            } else if (m_digits > 0 && (c == ';' || c == ' ' || c == '\t' || c == '\r')) {
+                m_state = State::extension;
+            } else if (m_digits > 0 && c == '\n') {
+                endSizeLine();
+            } else {
+                // Not chunks as this reads them: the end is the connection's.
+                m_state = State::unknown;
+            }
+            break;
+        case State::extension:
+            if (c == '\n')
+                endSizeLine();
+            break;
+        case State::dataEnd:
+            if (c == '\n')
+                m_state = State::sizeLine;
+            else if (c != '\r')
+                m_state = State::unknown;
+            break;
+        case State::trailer:
+            if (c == '\n') {
+                if (m_lineLength == 0)
+                    m_state = State::done;
+                m_lineLength = 0;
+            } else if (c != '\r') {
+                ++m_lineLength;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void endSizeLine()
+    {
+        m_state = m_left == 0 ? State::trailer : State::data;
+        m_digits = 0;
+        m_lineLength = 0;
+    }
+
+    Kind m_kind;
+    State m_state = State::sizeLine;
+    qint64 m_left = 0;
+    int m_digits = 0;
+    int m_lineLength = 0;
+};
 
 // Moves bytes from one socket to the other, reading no further ahead than
 // the window, and passes the end on once everything has gone through. No
@@ -57,7 +261,7 @@ void pipe(QTcpSocket* from, QTcpSocket* to, qint64 limit = -1)
         }
         if (from->state() == QAbstractSocket::UnconnectedState && from->bytesAvailable() == 0
             && to->state() == QAbstractSocket::ConnectedState)
-            to->disconnectFromHost();
+            finish(to);
     };
     QObject::connect(from, &QTcpSocket::readyRead, to, pump);
     QObject::connect(from, &QTcpSocket::disconnected, to, pump);
@@ -65,63 +269,136 @@ void pipe(QTcpSocket* from, QTcpSocket* to, qint64 limit = -1)
     pump();
 }
 
-// Passes the server's answer on to the client, its head saying that the
-// connection closes after it (the proxy reads no further request on it),
-// then the rest as it comes.
-void answerOnce(QTcpSocket* upstream, QTcpSocket* client)
+// The head of the server's answer as it goes to the client, and where its
+// body ends; nothing when the head is not one a client can read.
+struct Answer {
+    QByteArray head;
+    int status = 0;
+    BodyEnd::Kind kind = BodyEnd::Kind::close;
+    qint64 length = 0;
+};
+
+std::optional<Answer> readAnswerHead(const QByteArray& bytes, bool headRequest)
+{
+    const QList<QByteArray> lines = headLines(bytes);
+    const QList<QByteArray> statusLine = lines.value(0).split(' ');
+    bool ok = false;
+    Answer answer;
+    answer.status = statusLine.value(1).toInt(&ok);
+    if (!lines.value(0).startsWith("HTTP/1.") || !ok || answer.status < 100 || answer.status > 999)
+        return std::nullopt;
+    std::optional<qint64> length;
+    bool chunked = false;
+    bool encoded = false;
+    QByteArray fields;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon <= 0 || lines[i].front() == ' ' || lines[i].front() == '\t')
+            return std::nullopt;
+        const QByteArray name = lines[i].left(colon).trimmed().toLower();
+        const QByteArray value = lines[i].mid(colon + 1).trimmed();
+        // The connection is the proxy's to manage.
+        if (name == "connection" || name == "keep-alive" || name == "proxy-connection")
+            continue;
+        if (name == "content-length") {
+            const qint64 told = value.toLongLong(&ok);
+            if (!ok || told < 0 || (length && *length != told))
+                return std::nullopt;
+            length = told;
+            continue;
+        }
+        if (name == "transfer-encoding") {
+            encoded = true;
+            chunked = value.toLower().split(',').constLast().trimmed() == "chunked";
+        }
+        fields += lines[i] + "\r\n";
+    }
+    const int status = answer.status;
+    if (headRequest || (status >= 100 && status < 200) || status == 204 || status == 304) {
+        answer.kind = BodyEnd::Kind::none;
+    } else if (encoded) {
+        // Chunks tell the end, whatever length is also told.
+        answer.kind = chunked ? BodyEnd::Kind::chunked : BodyEnd::Kind::close;
+        length.reset();
+    } else if (length) {
+        answer.kind = BodyEnd::Kind::length;
+        answer.length = *length;
+    }
+    if (length)
+        fields += "Content-Length: " + QByteArray::number(*length) + "\r\n";
+    // Only a body that ends with the connection is told so: with its own
+    // framing, a client reads a connection that ends early as a cut.
+    if (answer.kind == BodyEnd::Kind::close)
+        fields += "Connection: close\r\n";
+    answer.head = lines.value(0) + "\r\n" + fields + "\r\n";
+    return answer;
+}
+
+// Ends everything between the two sockets: the server's connection, and
+// what the client sends on.
+void stop(QTcpSocket* upstream, QTcpSocket* client)
+{
+    QObject::disconnect(upstream, nullptr, client, nullptr);
+    QObject::disconnect(client, nullptr, upstream, nullptr);
+    upstream->abort();
+}
+
+// Passes the server's answer on to the client: its head with the framing
+// it came with, then the body up to the end that framing tells. What the
+// server sends beyond it is dropped; a server that closes before that end
+// leaves the client a connection that ends early, which it reads as a cut.
+void answerOnce(QTcpSocket* upstream, QTcpSocket* client, bool headRequest)
 {
     upstream->setReadBufferSize(kWindow);
     auto buffer = std::make_shared<QByteArray>();
-    auto reading = std::make_shared<QMetaObject::Connection>();
-    auto closing = std::make_shared<QMetaObject::Connection>();
-    auto read = [upstream, client = QPointer<QTcpSocket>(client), buffer, reading, closing] {
-        if (!client)
+    auto scan = std::make_shared<HeadScan>();
+    auto body = std::make_shared<std::optional<BodyEnd>>();
+    auto pump = [upstream, client = QPointer<QTcpSocket>(client), headRequest, buffer, scan, body] {
+        if (!client || client->state() != QAbstractSocket::ConnectedState)
             return;
-        buffer->append(upstream->readAll());
-        for (;;) {
-            const qsizetype end = buffer->indexOf("\r\n\r\n");
+        while (!*body) {
+            buffer->append(upstream->readAll());
+            const qsizetype end = scan->end(*buffer);
             if (end < 0) {
-                if (buffer->size() > kMaxHead) {
-                    QObject::disconnect(*reading);
-                    QObject::disconnect(*closing);
-                    upstream->abort();
-                    answerAndClose(client, "HTTP/1.1 502 Bad Gateway");
+                if (buffer->size() > kMaxHead || upstream->state() == QAbstractSocket::UnconnectedState) {
+                    // No answer, or none a client could read.
+                    stop(upstream, client);
+                    return answerAndClose(client, "HTTP/1.1 502 Bad Gateway");
                 }
                 return;
             }
-            const QList<QByteArray> lines = headLines(buffer->left(end));
-            const int status = lines.value(0).split(' ').value(1).toInt();
-            // 100 Continue and the like come before the answer itself.
-            const bool interim = status >= 100 && status < 200 && status != 101;
-            QByteArray head = lines.value(0) + "\r\n";
-            for (qsizetype i = 1; i < lines.size(); ++i) {
-                const QByteArray name = lines[i].left(lines[i].indexOf(':')).trimmed().toLower();
-                if (!interim && (name == "connection" || name == "keep-alive" || name == "proxy-connection"))
-                    continue;
-                head += lines[i] + "\r\n";
+            const std::optional<Answer> answer = readAnswerHead(buffer->left(end), headRequest);
+            if (!answer) {
+                stop(upstream, client);
+                return answerAndClose(client, "HTTP/1.1 502 Bad Gateway");
             }
-            if (!interim)
-                head += "Connection: close\r\n";
-            client->write(head + "\r\n");
-            buffer->remove(0, end + 4);
-            if (!interim)
-                break;
+            client->write(answer->head);
+            buffer->remove(0, end);
+            *scan = {};
+            // 100 Continue and the like come before the answer itself.
+            if (answer->status < 200 && answer->status != 101)
+                continue;
+            body->emplace(answer->kind, answer->length);
         }
-        QObject::disconnect(*reading);
-        QObject::disconnect(*closing);
-        client->write(*buffer);
-        buffer->clear();
-        pipe(upstream, client);
+        BodyEnd& end = **body;
+        while (!end.reached() && client->bytesToWrite() < kWindow
+               && (!buffer->isEmpty() || upstream->bytesAvailable() > 0)) {
+            QByteArray bytes = buffer->isEmpty() ? upstream->read(qMin<qint64>(upstream->bytesAvailable(), 64 * 1024))
+                                                 : std::exchange(*buffer, {});
+            bytes.truncate(end.take(bytes.constData(), bytes.size()));
+            client->write(bytes);
+        }
+        if (end.reached()) {
+            stop(upstream, client);
+            return finish(client);
+        }
+        if (upstream->state() == QAbstractSocket::UnconnectedState && upstream->bytesAvailable() == 0
+            && buffer->isEmpty())
+            finish(client);
     };
-    *reading = QObject::connect(upstream, &QTcpSocket::readyRead, client, read);
-    // Closed before its head was whole: what came goes on, then the end.
-    *closing = QObject::connect(upstream, &QTcpSocket::disconnected, client,
-                                [client = QPointer<QTcpSocket>(client), buffer] {
-                                    if (!client)
-                                        return;
-                                    client->write(*buffer);
-                                    client->disconnectFromHost();
-                                });
+    QObject::connect(upstream, &QTcpSocket::readyRead, client, pump);
+    QObject::connect(upstream, &QTcpSocket::disconnected, client, pump);
+    QObject::connect(client, &QTcpSocket::bytesWritten, upstream, pump);
 }
 
 }  // namespace
@@ -140,6 +417,9 @@ public:
             while (QTcpSocket* client = m_server->nextPendingConnection())
                 accept(client);
         });
+        // Room for a burst of connections while the thread is busy: a full
+        // queue turns a new one away for a second or more.
+        m_server->setListenBacklogSize(1024);
         return m_server->listen(QHostAddress::LocalHost, 0) ? m_server->serverPort() : 0;
     }
 
@@ -157,65 +437,129 @@ private:
         bool tunnel = false;
         bool authorized = false;  // sent with one of this proxy's credentials
         bool chunked = false;  // a body of a length not told in advance
+        bool headOnly = false;  // HEAD: the answer has no body
         qint64 bodyLength = 0;
+    };
+
+    // A connection waiting for its request head.
+    struct Waiting {
+        QTcpSocket* socket;
+        qint64 since;
+        QByteArray head;
+        HeadScan scan;
+        RequestLineCheck line;
     };
 
     void accept(QTcpSocket* client)
     {
-        // Each connection holds a socket and its buffers until it ends.
-        if (m_open >= kMaxConnections) {
-            client->abort();
-            client->deleteLater();
-            return;
-        }
-        ++m_open;
-        connect(client, &QObject::destroyed, this, [this] { --m_open; });
+        // Until it shows a whole request head, a connection is anyone's: the
+        // newest are kept, and one that waits too long is closed.
+        while (m_waiting.size() >= size_t(kMaxWaiting))
+            drop(m_waiting.begin());
+        m_waiting.push_back({client, m_clock->nowMs(), {}, {}, {}});
+        m_waitingBySocket.insert(client, std::prev(m_waiting.end()));
         connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
-
-        auto buffer = std::make_shared<QByteArray>();
-        QPointer<ClockTimer> limit = m_clock->startTimer(kHeadTimeLimit, client);
-        const auto refuse = [this, client](const char* statusLine) {
-            disconnect(client, &QTcpSocket::readyRead, this, nullptr);
-            answerAndClose(client, statusLine);
-        };
-        connect(limit, &ClockTimer::fired, client, [refuse] { refuse("HTTP/1.1 408 Request Timeout"); });
-        connect(client, &QTcpSocket::readyRead, this, [this, client, buffer, limit, refuse] {
-            buffer->append(client->readAll());
-            const qsizetype end = buffer->indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (buffer->size() > kMaxHead)
-                    refuse("HTTP/1.1 431 Request Header Fields Too Large");
-                return;
+        connect(client, &QObject::destroyed, this, [this, client] {
+            if (const auto it = m_waitingBySocket.constFind(client); it != m_waitingBySocket.constEnd()) {
+                m_waiting.erase(*it);
+                m_waitingBySocket.erase(it);
             }
-            delete limit.data();
-            disconnect(client, &QTcpSocket::readyRead, this, nullptr);
-            const QByteArray rest = buffer->mid(end + 4);
-            const std::optional<Request> request = parse(buffer->left(end));
-            buffer->clear();
-            if (!request)
-                return answerAndClose(client, "HTTP/1.1 400 Bad Request");
-            // The media layer sends its credentials only once it is asked.
-            if (!request->authorized)
-                return answerAndClose(client,
-                                      "HTTP/1.1 407 Proxy Authentication Required\r\n"
-                                      "Proxy-Authenticate: Basic realm=\"pelimora\"");
-            if (onChecked)
-                onChecked(request->tunnel);
-            if (request->chunked && !request->tunnel)
-                return answerAndClose(client, "HTTP/1.1 411 Length Required");
-            check(client, *request, rest);
         });
+        connect(client, &QTcpSocket::readyRead, this, [this, client] { readHead(client); });
+        armHeadLimit();
+        // A client's head mostly comes with its connection: read now, it is
+        // not left to wait behind the connections accepted after it.
+        client->waitForReadyRead(0);
+    }
+
+    void drop(std::list<Waiting>::iterator it)
+    {
+        QTcpSocket* socket = it->socket;
+        m_waitingBySocket.remove(socket);
+        m_waiting.erase(it);
+        disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+        socket->abort();
+        socket->deleteLater();
+    }
+
+    // One timer for all waiting connections, due when the oldest's time is up.
+    void armHeadLimit()
+    {
+        if (m_headLimit || m_waiting.empty())
+            return;
+        const qint64 due = m_waiting.front().since + kHeadTimeLimit.count();
+        m_headLimit = m_clock->startTimer(std::chrono::milliseconds(qMax<qint64>(0, due - m_clock->nowMs())), this);
+        connect(m_headLimit, &ClockTimer::fired, this, [this] {
+            m_headLimit->deleteLater();
+            m_headLimit = nullptr;
+            const qint64 now = m_clock->nowMs();
+            while (!m_waiting.empty() && m_waiting.front().since + kHeadTimeLimit.count() <= now) {
+                QTcpSocket* socket = m_waiting.front().socket;
+                m_waitingBySocket.remove(socket);
+                m_waiting.pop_front();
+                disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+                answerAndClose(socket, "HTTP/1.1 408 Request Timeout");
+            }
+            armHeadLimit();
+        });
+    }
+
+    void readHead(QTcpSocket* client)
+    {
+        const auto found = m_waitingBySocket.constFind(client);
+        if (found == m_waitingBySocket.constEnd())
+            return;
+        Waiting& waiting = **found;
+        const qsizetype from = waiting.head.size();
+        waiting.head.append(client->readAll());
+        // Bytes that cannot begin a request (a TLS greeting, noise) are
+        // closed at once.
+        for (qsizetype i = from; i < waiting.head.size(); ++i)
+            if (!waiting.line.feed(waiting.head[i]))
+                return drop(*found);
+        const qsizetype end = waiting.scan.end(waiting.head);
+        if (end < 0 && waiting.head.size() <= kMaxHead)
+            return;
+        const QByteArray bytes = std::move(waiting.head);
+        m_waiting.erase(*found);
+        m_waitingBySocket.erase(found);
+        disconnect(client, &QTcpSocket::readyRead, this, nullptr);
+        if (end < 0)
+            return answerAndClose(client, "HTTP/1.1 431 Request Header Fields Too Large");
+
+        const std::optional<Request> request = parse(bytes.left(end));
+        if (!request)
+            return answerAndClose(client, "HTTP/1.1 400 Bad Request");
+        // The media layer sends its credentials only once it is asked.
+        if (!request->authorized)
+            return answerAndClose(client,
+                                  "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                  "Proxy-Authenticate: Basic realm=\"pelimora\"");
+        if (onChecked)
+            onChecked(request->tunnel);
+        if (request->chunked && !request->tunnel)
+            return answerAndClose(client, "HTTP/1.1 411 Length Required");
+        if (m_carried >= kMaxConnections)
+            return answerAndClose(client, "HTTP/1.1 503 Service Unavailable");
+        ++m_carried;
+        connect(client, &QObject::destroyed, this, [this] { --m_carried; });
+        check(client, *request, bytes.mid(end));
     }
 
     // The request head, read as a proxy reads it.
     std::optional<Request> parse(const QByteArray& head) const
     {
-        const QList<QByteArray> lines = headLines(head);
+        QList<QByteArray> lines = headLines(head);
+        if (!lines.isEmpty() && lines.front().isEmpty())
+            lines.removeFirst();
         const QList<QByteArray> requestLine = lines.value(0).split(' ');
         if (requestLine.size() != 3)
             return std::nullopt;
         const QByteArray& method = requestLine[0];
-        const QByteArray& target = requestLine[1];
+        // A fragment is the client's own; it is neither checked nor sent.
+        QByteArray target = requestLine[1];
+        if (const qsizetype hash = target.indexOf('#'); hash >= 0)
+            target.truncate(hash);
 
         Request request;
         std::optional<Scope> reach;
@@ -223,8 +567,9 @@ private:
         QByteArray fields;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const qsizetype colon = lines[i].indexOf(':');
-            // A folded line or one without a name could hide a field.
-            if (colon <= 0 || lines[i].front() == ' ' || lines[i].front() == '\t')
+            // A folded line, one without a name or with a bare CR (a line
+            // end to some servers) could hide a field.
+            if (colon <= 0 || lines[i].front() == ' ' || lines[i].front() == '\t' || lines[i].contains('\r'))
                 return std::nullopt;
             const QByteArray name = lines[i].left(colon).trimmed().toLower();
             const QByteArray value = lines[i].mid(colon + 1).trimmed();
@@ -281,6 +626,7 @@ private:
         request.port = quint16(url.port(80));
         if (request.host.isEmpty())
             return std::nullopt;
+        request.headOnly = method == "HEAD";
         request.authorized = reach.has_value();
         request.reach = reach.value_or(Scope::publicNetwork);
         request.bodyLength = bodyLength.value_or(0);
@@ -336,7 +682,7 @@ private:
             const QByteArray body = rest.left(request.bodyLength);
             upstream->write(request.head + body);
             pipe(guard, upstream, request.bodyLength - body.size());
-            answerOnce(upstream, guard);
+            answerOnce(upstream, guard, request.headOnly);
         });
         const QHostAddress address = addresses.takeFirst();
         connect(upstream, &QTcpSocket::errorOccurred, client,
@@ -356,7 +702,10 @@ private:
     std::array<QByteArray, 3> m_tokens;
     Clock* m_clock;
     QTcpServer* m_server = nullptr;
-    int m_open = 0;
+    std::list<Waiting> m_waiting;  // oldest first
+    QHash<QTcpSocket*, std::list<Waiting>::iterator> m_waitingBySocket;
+    QPointer<ClockTimer> m_headLimit;
+    int m_carried = 0;  // requests with credentials
 };
 
 CheckingProxy::CheckingProxy(Clock* clock, QObject* parent)

@@ -25,8 +25,15 @@ class QTcpServer;
 // entries of a playlist are checked hop by hop.
 //
 // A connection carries one request: what a client sends after it is never
-// passed on, and the answer tells the client to close. The proxy's own
+// passed on, and the proxy closes the connection once the answer's end has
+// gone through. The answer keeps its own framing (a told length or chunks),
+// so a client can tell an answer cut short from a whole one. The proxy's own
 // header fields (Proxy-*) never go further than the proxy.
+//
+// Only requests sent with one of its credentials hold the proxy: bytes that
+// cannot begin a request head are closed at once, and connections still
+// without a whole request head have a cap of their own, the oldest closed
+// first.
 //
 // The reach travels in the proxy credentials ("<reach>:<token>"); each reach
 // has its own token, made afresh for each proxy, so only its owner can use
@@ -36,8 +43,11 @@ class CheckingProxy final : public QObject {
 public:
     using Classifier = std::function<AddressScope::Scope(const QHostAddress&)>;
 
-    // Connections held at once; more are closed as they come.
+    // Requests with credentials carried at once; more are answered 503.
     static constexpr int kMaxConnections = 64;
+    // Connections without a whole request head yet; a newer one closes the
+    // oldest.
+    static constexpr int kMaxWaiting = 128;
     // A connection whose request head is not complete by then is closed.
     static constexpr std::chrono::milliseconds kHeadTimeLimit{10000};
 

@@ -3,7 +3,9 @@
 #include "ContentService/LocalContentService.h"
 #include "support/CoroutineRunner.h"
 #include "support/ManualClock.h"
+#include "support/RawAnswerServer.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -109,6 +111,10 @@ protected:
         }
         return out + fields + "\r\n";
     }
+
+    // What a socket the proxy may have closed received (a socket closed
+    // with nothing to read is no longer open).
+    static QByteArray received(QTcpSocket& socket) { return socket.isOpen() ? socket.readAll() : QByteArray(); }
 
     static quint16 portOf(const CheckingProxy& via) { return QUrl(via.proxyUrl(Scope::publicNetwork)).port(); }
 
@@ -241,7 +247,7 @@ TEST_F(CheckingProxyTest, TunnelsAndForwardedRequestsReachTheService)
 // A client that keeps its connection and sends more on it: the first
 // request goes on alone, checked, to the host it names and without the
 // proxy's fields; nothing after it on the connection goes anywhere, and the
-// answer tells the client that the connection closes.
+// connection ends after the answer.
 TEST_F(CheckingProxyTest, AConnectionCarriesOneCheckedRequest)
 {
     proxy.setResolver(&testNames);
@@ -276,7 +282,9 @@ TEST_F(CheckingProxyTest, AConnectionCarriesOneCheckedRequest)
         service.clearRequests();
         const QByteArray answer = exchange(c.bytes);
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
-        EXPECT_TRUE(answer.contains("\r\nConnection: close\r\n")) << answer.toStdString();
+        // Its own framing tells where the answer ends; the connection ends
+        // after it all the same.
+        EXPECT_FALSE(answer.contains("\r\nConnection: ")) << answer.toStdString();
         EXPECT_TRUE(answer.endsWith("One\n")) << answer.toStdString();
         const auto sent = service.requests();
         ASSERT_EQ(sent.size(), 1);
@@ -289,8 +297,10 @@ TEST_F(CheckingProxyTest, AConnectionCarriesOneCheckedRequest)
 }
 
 // Connections that never finish their request head end at the time limit,
-// and no more than the cap are held at once; a head finished in time, and a
-// tunnel that waits long after its head, still go through.
+// on one timer for all of them, and no more than their cap wait at once (a
+// newer one closes the oldest); a head finished in time, a request sent
+// while they wait, and a tunnel that waits long after its head, still go
+// through.
 TEST_F(CheckingProxyTest, UnfinishedRequestsAreCappedAndTimedOut)
 {
     ThreadedManualClock clock;
@@ -301,36 +311,44 @@ TEST_F(CheckingProxyTest, UnfinishedRequestsAreCappedAndTimedOut)
     const QByteArray firstLine = request.left(request.indexOf("\r\n") + 2);
 
     std::vector<std::unique_ptr<QTcpSocket>> held;
-    for (int i = 0; i < CheckingProxy::kMaxConnections; ++i) {
+    for (int i = 0; i < CheckingProxy::kMaxWaiting + 1; ++i) {
         held.push_back(std::make_unique<QTcpSocket>());
         held.back()->connectToHost(QHostAddress::LocalHost, port);
         ASSERT_TRUE(held.back()->waitForConnected(5000));
         held.back()->write(firstLine);
+        held.back()->flush();
     }
-    ASSERT_TRUE(testsupport::waitUntil([&] { return clock.started() == CheckingProxy::kMaxConnections; }));
-
-    // One more is closed at once; those held stay.
-    QTcpSocket extra;
-    extra.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return extra.state() == QAbstractSocket::UnconnectedState; }));
+    // One more than the cap closed the oldest, with no answer; the rest stay.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return held.front()->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(received(*held.front()).isEmpty());
+    held.erase(held.begin());
     for (const auto& socket : held)
         EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+    EXPECT_LE(clock.started(), 1) << "one timer for all waiting connections";
+
+    // A whole request does not wait behind them; as it came, the oldest
+    // waiting one made room for it.
+    EXPECT_TRUE(exchange(request, {}, &timed).startsWith("HTTP/1.1 200"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return held.front()->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(received(*held.front()).isEmpty());
+    held.erase(held.begin());
 
     clock.advance(CheckingProxy::kHeadTimeLimit - std::chrono::seconds(1));
-    held.front()->write(request.mid(firstLine.size()));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return held.front()->state() == QAbstractSocket::UnconnectedState; }));
-    const QByteArray inTime = held.front()->readAll();
+    held.back()->write(request.mid(firstLine.size()));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return held.back()->state() == QAbstractSocket::UnconnectedState; }));
+    const QByteArray inTime = held.back()->readAll();
     EXPECT_TRUE(inTime.startsWith("HTTP/1.1 200")) << inTime.toStdString();
     EXPECT_TRUE(inTime.endsWith("One\n"));
+    held.pop_back();
 
     clock.advance(std::chrono::seconds(1));
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return std::all_of(held.begin(), held.end(),
                            [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; });
     }));
-    for (size_t i = 1; i < held.size(); ++i)
+    for (size_t i = 0; i < held.size(); ++i)
         EXPECT_TRUE(held[i]->readAll().startsWith("HTTP/1.1 408")) << i;
-    EXPECT_EQ(service.requestsTo(QStringLiteral("/sub.srt")).size(), 1);
+    EXPECT_EQ(service.requestsTo(QStringLiteral("/sub.srt")).size(), 2);
 
     // Once they have gone, connections are taken again.
     ASSERT_TRUE(testsupport::waitUntil([&] { return exchange(request, {}, &timed).startsWith("HTTP/1.1 200"); }));
@@ -352,6 +370,265 @@ TEST_F(CheckingProxyTest, UnfinishedRequestsAreCappedAndTimedOut)
         answer += tunnel.readAll();
         return answer.endsWith("One\n");
     })) << answer.toStdString();
+}
+
+// Floods of connections that are not the player's own: bytes that cannot
+// begin a request are closed at once with nothing answered, and however many
+// connections wait with unfinished heads, a whole request with credentials
+// goes through while they wait, and after them.
+TEST_F(CheckingProxyTest, FloodsNeverHoldARequestWithCredentials)
+{
+    const quint16 port = portOf(proxy);
+    const QByteArray request = head("GET " + target("127.0.0.1") + " HTTP/1.1", Scope::localMachine);
+    const QByteArray tlsGreeting = QByteArray::fromHex("16030100f8010000f40303") + QByteArray(32, '\x5a');
+    enum class Expect { closedAtOnce, keptOrDropped, answered407 };
+    const struct {
+        const char* name;
+        QByteArray first;  // sent at once
+        QByteArray trickle;  // then a byte of it at a time, while the request goes
+        Expect expect;
+    } cases[] = {
+        {"TLS greetings", tlsGreeting, {}, Expect::closedAtOnce},
+        {"noise", QByteArray("\x00\xff\x13garbage", 10), {}, Expect::closedAtOnce},
+        {"a method too long", QByteArray(40, 'A'), {}, Expect::closedAtOnce},
+        {"a version that is not HTTP's", "GET http://127.0.0.1/ SSH-2.0\r\n", {}, Expect::closedAtOnce},
+        {"idle half-heads", "GET http://127.0.0.1/ HTTP/1.1\r\nHost: 127.0.0.1\r\n", {}, Expect::keptOrDropped},
+        {"slow heads", "G", "ET http://127.0.0.1/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: 1\r\n", Expect::keptOrDropped},
+        {"whole heads without credentials",
+         "GET http://127.0.0.1/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+         {},
+         Expect::answered407},
+    };
+    constexpr int kFlood = CheckingProxy::kMaxWaiting * 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRequests();
+        std::vector<std::unique_ptr<QTcpSocket>> flood;
+        for (int i = 0; i < kFlood; ++i) {
+            flood.push_back(std::make_unique<QTcpSocket>());
+            flood.back()->connectToHost(QHostAddress::LocalHost, port);
+            ASSERT_TRUE(flood.back()->waitForConnected(5000));
+            flood.back()->write(c.first);
+            flood.back()->flush();
+        }
+        // The request with credentials, while the flood waits and trickles.
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(client.waitForConnected(5000));
+        client.write(request);
+        QByteArray answer;
+        int trickled = 0;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            answer += client.readAll();
+            if (trickled < c.trickle.size()) {
+                for (auto& socket : flood)
+                    if (socket->state() == QAbstractSocket::ConnectedState)
+                        socket->write(c.trickle.mid(trickled, 1));
+                ++trickled;
+            }
+            return client.state() == QAbstractSocket::UnconnectedState;
+        }));
+        answer += client.readAll();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.endsWith("One\n"));
+
+        const auto closed = [&] {
+            return int(std::count_if(flood.begin(), flood.end(),
+                                     [](const auto& s) { return s->state() == QAbstractSocket::UnconnectedState; }));
+        };
+        switch (c.expect) {
+        case Expect::closedAtOnce:
+        case Expect::answered407:
+            EXPECT_TRUE(testsupport::waitUntil([&] { return closed() == kFlood; })) << closed();
+            for (const auto& socket : flood) {
+                const QByteArray got = received(*socket);
+                if (c.expect == Expect::closedAtOnce)
+                    EXPECT_TRUE(got.isEmpty()) << got.toStdString();
+                else
+                    EXPECT_TRUE(got.startsWith("HTTP/1.1 407")) << got.toStdString();
+            }
+            break;
+        case Expect::keptOrDropped:
+            // The newest wait, the oldest were closed for them.
+            EXPECT_TRUE(testsupport::waitUntil([&] { return closed() >= kFlood - CheckingProxy::kMaxWaiting; }))
+                << closed();
+            EXPECT_EQ(flood.back()->state(), QAbstractSocket::ConnectedState);
+            break;
+        }
+        EXPECT_EQ(service.requestsTo(QStringLiteral("/sub.srt")).size(), 1);
+        flood.clear();
+        EXPECT_TRUE(exchange(request).startsWith("HTTP/1.1 200"));
+    }
+}
+
+// Request heads as clients write them: lines that end in a bare LF are read
+// at once; a fragment is the client's own and goes nowhere, also when it
+// holds what looks like another host.
+TEST_F(CheckingProxyTest, RequestHeadsAreReadAsClientsWriteThem)
+{
+    proxy.setResolver(&testNames);
+    proxy.setClassifier(&loopbackIsPublic);
+    const QByteArray port = QByteArray::number(service.baseUrl().port());
+    const auto withLf = [](QByteArray bytes) { return bytes.replace("\r\n", "\n"); };
+    const struct {
+        const char* name;
+        QByteArray request;
+        const char* status;
+        QByteArray sentTarget;  // empty: nothing reaches the service
+        QByteArray sentHost;
+    } cases[] = {
+        {"lines that end in CRLF", head("GET " + target("pub.test") + " HTTP/1.1", Scope::publicNetwork),
+         "HTTP/1.1 200", "/sub.srt", "pub.test:" + port},
+        {"lines that end in a bare LF", withLf(head("GET " + target("pub.test") + " HTTP/1.1", Scope::publicNetwork)),
+         "HTTP/1.1 200", "/sub.srt", "pub.test:" + port},
+        {"an empty line before the request",
+         "\r\n" + head("GET " + target("pub.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 200", "/sub.srt",
+         "pub.test:" + port},
+        {"a fragment after the path",
+         head("GET " + target("pub.test", QStringLiteral("/sub.srt?a=1#part")) + " HTTP/1.1", Scope::publicNetwork),
+         "HTTP/1.1 200", "/sub.srt?a=1", "pub.test:" + port},
+        {"a fragment that names another host",
+         head("GET http://pub.test:" + port + "#@10.0.0.1/sub.srt HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 404", "/",
+         "pub.test:" + port},
+        {"a fragment that names another port",
+         head("GET http://pub.test:" + port + "#:1/sub.srt HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 404", "/",
+         "pub.test:" + port},
+        {"a private host before a fragment",
+         head("GET http://mixed.test:" + port + "/sub.srt#@pub.test HTTP/1.1", Scope::publicNetwork),
+         "HTTP/1.1 403",
+         {},
+         {}},
+        {"a bare CR inside a field",
+         head("GET " + target("pub.test") + " HTTP/1.1", Scope::publicNetwork, std::nullopt, std::nullopt,
+              "X-Note: a\rHost: elsewhere\r\n"),
+         "HTTP/1.1 400",
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.clearRequests();
+        QElapsedTimer took;
+        took.start();
+        const QByteArray answer = exchange(c.request);
+        EXPECT_TRUE(answer.startsWith(c.status)) << answer.left(200).toStdString();
+        EXPECT_LT(took.elapsed(), 5000) << "answered at once, not at the time limit";
+        const auto sent = service.requests();
+        if (c.sentTarget.isEmpty()) {
+            EXPECT_TRUE(sent.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(sent.size(), 1);
+        if (sent.isEmpty())
+            continue;
+        EXPECT_EQ(sent.first().target, c.sentTarget);
+        EXPECT_EQ(sent.first().header("Host"), c.sentHost);
+    }
+}
+
+// What the server answers reaches the client with its own framing, so the
+// client tells an answer cut short from a whole one however the server ends
+// it: a head that claims no more than the body it frames, the body up to
+// its end and nothing after it, and the end of the connection then. A
+// server that closes before its head is whole is answered 502.
+TEST_F(CheckingProxyTest, AnswersKeepTheirFramingAndACutStaysACut)
+{
+    using testsupport::RawAnswerServer;
+    const QByteArray body = QByteArray(3000, 'b');
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    const QByteArray length = "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\nConnection: close\r\n\r\n";
+    const QByteArray wholeChunks = "bb8\r\n" + body + "\r\n0\r\n\r\n";
+    const struct {
+        const char* name;
+        QByteArray method;
+        RawAnswerServer::Answer upstream;
+        QByteArray head;  // the head the client gets ("" for a 502 of the proxy's own)
+        QByteArray bodyBytes;  // what follows it
+    } cases[] = {
+        {"chunks, whole",
+         "GET",
+         {chunked + wholeChunks},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         wholeChunks},
+        {"chunks, then more than they frame",
+         "GET",
+         {chunked + wholeChunks + "HTTP/1.1 200 OK\r\n\r\nextra"},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         wholeChunks},
+        {"chunks with extensions and trailers",
+         "GET",
+         {chunked + "5;name=v\r\nhello\r\n0\r\nX-Sum: 1\r\n\r\n"},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "5;name=v\r\nhello\r\n0\r\nX-Sum: 1\r\n\r\n"},
+        {"chunks cut mid-chunk",
+         "GET",
+         {chunked + "bb8\r\n" + body.left(1000)},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "bb8\r\n" + body.left(1000)},
+        {"chunks cut after a chunk's header",
+         "GET",
+         {chunked + "bb8\r\n"},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "bb8\r\n"},
+        {"chunks reset mid-chunk",
+         "GET",
+         {chunked + "bb8\r\n" + body.left(1000), RawAnswerServer::End::reset},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "bb8\r\n" + body.left(1000)},
+        {"a told length, whole", "GET", {length + body}, "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n", body},
+        {"a told length, then more",
+         "GET",
+         {length + body + "extra"},
+         "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n",
+         body},
+        {"a told length, cut",
+         "GET",
+         {length + body.left(1000)},
+         "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n",
+         body.left(1000)},
+        {"a told length, reset",
+         "GET",
+         {length + body.left(1000), RawAnswerServer::End::reset},
+         "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n",
+         body.left(1000)},
+        {"a head of bare LF lines",
+         "GET",
+         {"HTTP/1.1 200 OK\nContent-Length: 3000\nX-A: b\n\n" + body},
+         "HTTP/1.1 200 OK\r\nX-A: b\r\nContent-Length: 3000\r\n\r\n",
+         body},
+        {"a body that ends with the connection",
+         "GET",
+         {"HTTP/1.1 200 OK\r\n\r\n" + body},
+         "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
+         body},
+        {"an answer to HEAD", "HEAD", {length}, "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n", ""},
+        {"a continue before the answer",
+         "GET",
+         {"HTTP/1.1 100 Continue\r\n\r\n" + length + body},
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n",
+         body},
+        {"no answer at all", "GET", {""}, "", ""},
+        {"a reset and no answer", "GET", {"", RawAnswerServer::End::reset}, "", ""},
+        {"half a head", "GET", {"HTTP/1.1 200 OK\r\nContent-Le"}, "", ""},
+        {"not an answer", "GET", {"SSH-2.0-OpenSSH\r\n\r\n"}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawAnswerServer upstream([&](const QByteArray&) { return c.upstream; });
+        const QByteArray request = head(
+            c.method + " http://127.0.0.1:" + QByteArray::number(upstream.port()) + "/x HTTP/1.1", Scope::localMachine);
+        QElapsedTimer took;
+        took.start();
+        const QByteArray answer = exchange(request);
+        EXPECT_LT(took.elapsed(), 5000) << "the connection ends with the answer";
+        EXPECT_EQ(upstream.requests(), 1);
+        if (c.head.isEmpty()) {
+            EXPECT_TRUE(answer.startsWith("HTTP/1.1 502")) << answer.toStdString();
+            continue;
+        }
+        EXPECT_EQ(answer.left(c.head.size()), c.head);
+        EXPECT_EQ(answer.mid(c.head.size()), c.bodyBytes);
+    }
 }
 
 }  // namespace
