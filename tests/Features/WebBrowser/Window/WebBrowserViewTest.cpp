@@ -439,6 +439,96 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
     }
 }
 
+// A single-page site goes from one episode to another and back: by fetch,
+// by XMLHttpRequest, by a new video element in place of the last, by the
+// source of the same element. Each time the play button offers the episode
+// the page went back to, and hands it to the native player.
+TEST_F(WebBrowserViewTest, ThePlayButtonOffersTheStreamThePageAskedForLast)
+{
+    router().navigate(AppDestination::webBrowser(base + "tests/return.html", "Return"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Return"; }, 30s));
+    WebBrowserViewModel* state = browser()->viewModel();
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    const auto offered = [&] { return state->detectedStream() ? state->detectedStream()->url : QString(); };
+    for (const char* way : {"fetch", "xhr", "element", "source"}) {
+        SCOPED_TRACE(way);
+        for (const char* episode : {"1", "2", "1"}) {
+            SCOPED_TRACE(episode);
+            const QString url = base + "media/hls/index.m3u8?way=" + way + "&ep=" + episode;
+            QMetaObject::invokeMethod(view, "runJavaScript",
+                                      Q_ARG(QString, QStringLiteral("step('%1', '%2')").arg(way, episode)));
+            ASSERT_TRUE(waitUntil([&] { return offered() == url; }, 30s)) << offered().toStdString();
+        }
+        ASSERT_TRUE(settled());
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(router().path().last().nativePlayerParams());
+        EXPECT_EQ(router().path().last().nativePlayerParams()->url, base + "media/hls/index.m3u8?way=" + way + "&ep=1");
+        ASSERT_TRUE(settled());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    }
+}
+
+// A page with three hundred previews before its film: the film is named
+// within seconds of the page's videos being there, and every preview is
+// named too, none dropped.
+TEST_F(WebBrowserViewTest, AFilmAfterThreeHundredPreviewsIsFoundWithinSeconds)
+{
+    constexpr int previews = 300;
+    testsupport::LogCapture capture;
+    router().navigate(
+        AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle().startsWith("Busy ("); }, 30s));
+    const QString line = QStringLiteral("探测到视频流: ");
+    const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
+    // The page scripts look at the videos every 1.5 s and post within the
+    // budget; the limit leaves room for a slow machine.
+    EXPECT_TRUE(waitUntil([&] { return named(base + "tests/media/film.mp4?title=film"); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return named(base + "tests/media/late.mp4"); }, 30s));
+    for (int i = 1; i <= previews; ++i)
+        EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+    EXPECT_FALSE(logged(capture, "网页消息过多"));
+}
+
+// Four frames from another origin ask for new stream addresses without end;
+// each of the page's own films, asked for one after another meanwhile, is
+// found. What the frames ask for beyond their budget is theirs to lose.
+TEST_F(WebBrowserViewTest, APagesFilmsAreFoundBesideFramesThatAskForStreamsWithoutEnd)
+{
+    constexpr int films = 10;
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(base + "tests/framed.html?films=" + QString::number(films), "Framed"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    const QString line = QStringLiteral("探测到视频流: ");
+    const auto film = [&](int n) { return base + "media/hls/index.m3u8?film=" + QString::number(n); };
+    const auto named = [&](int n) { return logged(capture, line + PlayerManager::redact(film(n))); };
+    const auto asked = [&] {
+        const QString title = state->pageTitle();
+        return title.startsWith("Films ") ? title.mid(6).toInt() : 0;
+    };
+    // The frames run and report.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return logged(capture,
+                          line
+                              + PlayerManager::redact("http://localhost:" + QString::number(QUrl(base).port())
+                                                      + "/tests/media/ad-"));
+        },
+        30s));
+    for (int n = 1; n <= films; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(waitUntil([&] { return asked() >= n; }, 30s));
+        // The page asks for the next one half a second later; the limit
+        // leaves room for a slow machine.
+        EXPECT_TRUE(waitUntil([&] { return named(n); }, 10s));
+    }
+}
+
 TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativePlayer)
 {
     ASSERT_NO_FATAL_FAILURE(openDemoBySearch(base + "browser/index.html"));
