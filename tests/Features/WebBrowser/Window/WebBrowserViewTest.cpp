@@ -471,6 +471,43 @@ TEST_F(WebBrowserViewTest, ThePlayButtonOffersTheStreamThePageAskedForLast)
     }
 }
 
+// An address of 400,000 characters between two ordinary ones, by each way a
+// page asks for a stream: it is never offered nor named, while the ordinary
+// ones are offered.
+TEST_F(WebBrowserViewTest, AnOverlongStreamAddressIsDroppedBesideOrdinaryOnes)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(base + "tests/return.html", "Return"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Return"; }, 30s));
+    WebBrowserViewModel* state = browser()->viewModel();
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    QStringList offeredAll;
+    QObject::connect(state, &WebBrowserViewModel::detectedStreamChanged, state, [&] {
+        if (state->detectedStream())
+            offeredAll << state->detectedStream()->url;
+    });
+    const auto offered = [&] { return state->detectedStream() ? state->detectedStream()->url : QString(); };
+    for (const char* way : {"fetch", "xhr", "element", "source"}) {
+        SCOPED_TRACE(way);
+        for (const char* episode : {"1", "long", "2"}) {
+            QMetaObject::invokeMethod(view, "runJavaScript",
+                                      Q_ARG(QString, QStringLiteral("step('%1', '%2')").arg(way, episode)));
+            // The page has taken the step.
+            ASSERT_TRUE(
+                waitUntil([&] { return state->pageTitle() == QStringLiteral("Return %1 %2").arg(way, episode); }, 30s));
+            if (QLatin1String(episode) != QLatin1String("long")) {
+                const QString url = base + "media/hls/index.m3u8?way=" + way + "&ep=" + episode;
+                ASSERT_TRUE(waitUntil([&] { return offered() == url; }, 30s)) << offered().left(200).toStdString();
+            }
+        }
+    }
+    for (const QString& url : std::as_const(offeredAll))
+        EXPECT_LT(url.size(), 1000) << url.left(200).toStdString();
+    for (const QString& line : capture.lines())
+        EXPECT_FALSE(line.contains("xxxxxxxxxx")) << line.left(200).toStdString();
+}
+
 // A page with three hundred previews before its film: the film is named
 // within seconds of the page's videos being there, and every preview is
 // named too, none dropped.
@@ -505,7 +542,7 @@ TEST_F(WebBrowserViewTest, APagesFilmsAreFoundBesideFramesThatAskForStreamsWitho
     ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
     WebBrowserViewModel* state = browser()->viewModel();
     const QString line = QStringLiteral("探测到视频流: ");
-    const auto film = [&](int n) { return base + "media/hls/index.m3u8?film=" + QString::number(n); };
+    const auto film = [&](int n) { return base + "tests/media/film-" + QString::number(n) + ".m3u8"; };
     const auto named = [&](int n) { return logged(capture, line + PlayerManager::redact(film(n))); };
     const auto asked = [&] {
         const QString title = state->pageTitle();
