@@ -138,8 +138,10 @@ void WebViewCoordinator::handleMessage(const QString& name, const QJsonValue& bo
         = {QStringLiteral("subtitles"), QStringLiteral("playError"), QStringLiteral("videoState"),
            QStringLiteral("detected"), QStringLiteral("openNative")};
     // Unknown kinds cost nothing; a known one beyond its budget is dropped
-    // before any work. Stream reports count against their frame's origin.
-    if (!kinds.contains(kind) || !m_budget.take(kind, stringField(body, "referer")))
+    // before any work. Stream reports count against their frame's origin
+    // (one no origin has, overlong, against the shared rest).
+    const QString origin = stringField(body, "referer");
+    if (!kinds.contains(kind) || !m_budget.take(kind, origin.size() <= kMaxAddressLength ? origin : QString()))
         return;
     if (kind == QLatin1String("subtitles")) {
         const QJsonValue list = body.value(QLatin1String("subtitles"));
