@@ -397,10 +397,9 @@ TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAr
 }
 
 // A page with eighty previews before its film, and one more video later:
-// every stream is found within seconds, the film included, which the play
-// button then offers, and the log names each once however often the page
-// scripts look at the videos again. With more videos than the page scripts
-// let wait at once, the rest are found at their next looks.
+// every stream is found within seconds, the film included, and the log
+// names each once however often the page scripts look at the videos again;
+// the play button then offers the late one, the last the page showed.
 TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
 {
     for (const int previews : {80, 230}) {
@@ -420,8 +419,8 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
         // looked at every video several times.
         ASSERT_TRUE(waitUntil([&] { return named(late); }, 60s));
         ASSERT_TRUE(state->detectedStream());
-        if (previews < 200)
-            EXPECT_EQ(state->detectedStream()->url, late);
+        // All of them wait their turn at once: the late one is the last.
+        EXPECT_EQ(state->detectedStream()->url, late);
 
         QStringList lines;
         for (const LogEntry& e : capture.entries())
@@ -764,8 +763,9 @@ TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShow
         EXPECT_FALSE(view->isEnabled());
         EXPECT_EQ(findItem(page, "browserContent")->opacity(), 0);
         NativePlayerScreenModel* player = screen(cover)->property("screenModel").value<NativePlayerScreenModel*>();
-        if (player)
+        if (player) {
             ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
+        }
 
         ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
         ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
