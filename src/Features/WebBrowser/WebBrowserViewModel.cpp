@@ -208,6 +208,10 @@ void WebBrowserViewModel::appendSubtitles(const QList<WebSubtitle>& subtitles)
                                        [&](const WebSubtitle& s) { return s.url == subtitle.url; });
         if (known)
             continue;
+        const qsizetype bytes = (subtitle.url.size() + subtitle.label.size()) * qsizetype(sizeof(QChar));
+        if (m_subtitleBytes + bytes > kMaxSubtitleBytes)
+            continue;
+        m_subtitleBytes += bytes;
         m_detectedSubtitles.append(subtitle);
         emit detectedSubtitlesChanged();
     }

@@ -40,8 +40,10 @@ public:
     using RuleListProvider = std::function<QCoro::Task<std::shared_ptr<const ContentRuleList>>()>;
     using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
 
-    // A page may report any number of tracks; a screen keeps this many.
+    // A page may report any number of tracks; a screen keeps this many, and
+    // this many bytes of their addresses and labels.
     static constexpr int kMaxSubtitles = 200;
+    static constexpr qsizetype kMaxSubtitleBytes = 512 * 1024;
 
     struct Dependencies {
         RuleListProvider ruleList;  // empty: no list
@@ -85,7 +87,8 @@ public:
     // The toolbar's play button.
     Q_INVOKABLE void requestNativePlayback();
     Q_INVOKABLE void toggleAdBlock();
-    // Adds the tracks whose address is new, in order, up to kMaxSubtitles.
+    // Adds the tracks whose address is new, in order, up to kMaxSubtitles
+    // and kMaxSubtitleBytes.
     void appendSubtitles(const QList<WebSubtitle>& subtitles);
     // Around the hand-off to the native player.
     void pauseAllWebMedia();
@@ -123,6 +126,7 @@ private:
     bool m_hasNativePlayableVideo = false;
     std::optional<DetectedStream> m_detectedStream;
     QList<WebSubtitle> m_detectedSubtitles;
+    qsizetype m_subtitleBytes = 0;
     std::optional<NativePlayerParams> m_nativePlayRequest;
     QPointer<WebViewPort> m_webView;
     QList<QMetaObject::Connection> m_observations;

@@ -138,8 +138,10 @@ void WebViewCoordinator::handleMessage(const QString& name, const QJsonValue& bo
         = {QStringLiteral("subtitles"), QStringLiteral("playError"), QStringLiteral("videoState"),
            QStringLiteral("detected"), QStringLiteral("openNative")};
     // Unknown kinds cost nothing; a known one beyond its budget is dropped
-    // before any work.
-    if (!kinds.contains(kind) || !m_budget.take(kind))
+    // before any work. Stream reports count against their frame's origin
+    // (one no origin has, overlong, against the shared rest).
+    const QString origin = stringField(body, "referer");
+    if (!kinds.contains(kind) || !m_budget.take(kind, origin.size() <= kMaxAddressLength ? origin : QString()))
         return;
     if (kind == QLatin1String("subtitles")) {
         const QJsonValue list = body.value(QLatin1String("subtitles"));
@@ -167,15 +169,15 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
     for (const QJsonValue& entry : body.value(QLatin1String("subtitles")).toArray()) {
         const QJsonObject track = entry.toObject();
         QString url = stringField(track, "url");
-        if (url.isEmpty())
+        if (url.isEmpty() || url.size() > kMaxAddressLength)
             continue;
         if (origin && !WebAddress::isWebAddress(url) && url.startsWith(QLatin1Char('/'))
             && !url.startsWith(QLatin1String("//")))
             url = origin->resolved(QUrl(url)).toString(QUrl::FullyEncoded);
         // Only web addresses may reach the native player.
-        if (!WebAddress::isWebAddress(url) || !mayReach(url))
+        if (url.size() > kMaxAddressLength || !WebAddress::isWebAddress(url) || !mayReach(url))
             continue;
-        list.append(WebSubtitle{url, stringField(track, "label")});
+        list.append(WebSubtitle{url, TextUtils::leadingCharacters(stringField(track, "label"), kMaxPageText)});
     }
     if (list.isEmpty())
         return;
@@ -243,13 +245,14 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
     if (!isDetected && !isOpenNative)
         return;
     const QString src = stringField(body, "src");
-    if (src.isEmpty())
+    const QString referer = stringField(body, "referer");
+    // No stream has an address that long; the origin goes out as a header.
+    if (src.isEmpty() || src.size() > kMaxAddressLength || referer.size() > kMaxAddressLength)
         return;
     // Only web addresses may reach the native player.
     if (!WebAddress::isWebAddress(src))
         return;
-    const QString title = stringField(body, "title");
-    const QString referer = stringField(body, "referer");
+    const QString title = TextUtils::leadingCharacters(stringField(body, "title"), kMaxPageText);
     // The player fetches what a proxy address wraps, so both must be allowed.
     if (!mayReach(src) || !mayReach(StreamURLResolver::resolve(src, referer).url))
         return;
@@ -296,10 +299,13 @@ bool WebViewCoordinator::noteLoggedStream(const QString& url)
 {
     if (m_loggedStreams.contains(url))
         return false;
-    // Past the cap a page's further streams are still logged, just not
+    // Past the caps a page's further streams are still logged, just not
     // remembered.
-    if (m_loggedStreams.size() < kMaxLoggedStreams)
+    const qsizetype bytes = url.size() * qsizetype(sizeof(QChar));
+    if (m_loggedStreams.size() < kMaxLoggedStreams && m_loggedStreamBytes + bytes <= kMaxLoggedStreamBytes) {
         m_loggedStreams.insert(url);
+        m_loggedStreamBytes += bytes;
+    }
     return true;
 }
 
@@ -376,6 +382,11 @@ void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
         return;
     m_pageDied = false;
     m_awaitingStart = false;
+    // The next document's streams are named afresh, as its page scripts
+    // report them afresh.
+    m_loggedStreams.clear();
+    m_loggedStreamBytes = 0;
+    m_budget.forgetOrigins();
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
     dlog(LogCategory::web,

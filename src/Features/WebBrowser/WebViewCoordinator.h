@@ -50,8 +50,18 @@ public:
     static constexpr std::chrono::seconds kLoadTimeout{60};
     // How long after a user input in the web view the page may act on it.
     static constexpr std::chrono::milliseconds kUserInputWindow{2000};
-    // Streams whose detection the log has named, at most this many.
+    // Longer stream and subtitle addresses (and frame origins) are dropped
+    // where they come in: a web server takes a request line of about 8 KiB,
+    // and signed stream addresses stay far below it.
+    static constexpr qsizetype kMaxAddressLength = 8192;
+    // Longer titles and subtitle labels are cut to this many characters
+    // before the browser keeps them.
+    static constexpr int kMaxPageText = 1024;
+    // Streams whose detection the log has named on the page shown, at most
+    // this many and this many bytes of addresses; forgotten when the next
+    // document loads.
     static constexpr qsizetype kMaxLoggedStreams = 2000;
+    static constexpr qsizetype kMaxLoggedStreamBytes = 1024 * 1024;
 
     enum class NavigationDecision { allow, cancel };
     // How the page's web process ended, in the engine's order.
@@ -128,6 +138,10 @@ public:
     // starts; failures of the load that was running change nothing.
     void renderProcessTerminated(RenderProcessEnd end, int exitCode);
 
+    // What the page shown has made the browser remember of its streams.
+    qsizetype loggedStreamCount() const { return m_loggedStreams.size(); }
+    qsizetype loggedStreamBytes() const { return m_loggedStreamBytes; }
+
     // `text` cut to kMaxLoggedText characters and an ellipsis, for a log
     // line (which escapes its control characters).
     static QString forLog(const QString& text);
@@ -163,4 +177,5 @@ private:
     bool m_pageDied = false;  // since the last load start
     bool m_awaitingStart = false;  // the time-limited load has not reported its start
     QSet<QString> m_loggedStreams;
+    qsizetype m_loggedStreamBytes = 0;
 };

@@ -147,6 +147,35 @@ TEST_F(ViewModelTest, SubtitlesAreKeptOncePerAddressUpToTheCap)
     EXPECT_EQ(model->detectedSubtitles().size(), WebBrowserViewModel::kMaxSubtitles);
 }
 
+// The tracks a screen keeps are bounded in bytes as well: past the bound a
+// long track is left out, while a short one that still fits is kept.
+TEST_F(ViewModelTest, SubtitlesAreBoundedInBytes)
+{
+    auto model = makeModel();
+    const auto bytes = [&] {
+        qsizetype total = 0;
+        for (const WebSubtitle& s : model->detectedSubtitles())
+            total += (s.url.size() + s.label.size()) * qsizetype(sizeof(QChar));
+        return total;
+    };
+    const QString filler(8000, QLatin1Char('a'));
+    QList<WebSubtitle> longOnes;
+    for (int i = 0; i < 100; ++i)
+        longOnes.append({QStringLiteral("https://s.test/%1/").arg(i) + filler + QStringLiteral(".vtt"), "L"});
+    model->appendSubtitles(longOnes);
+    const auto kept = model->detectedSubtitles().size();
+    EXPECT_GT(kept, 10);
+    EXPECT_LT(kept, 100);
+    EXPECT_LE(bytes(), WebBrowserViewModel::kMaxSubtitleBytes);
+    EXPECT_GT(bytes(), WebBrowserViewModel::kMaxSubtitleBytes - 20'000);
+
+    model->appendSubtitles({{QStringLiteral("https://s.test/late/") + filler + QStringLiteral(".vtt"), "Long"},
+                            {QStringLiteral("https://s.test/en.vtt"), "English"}});
+    ASSERT_EQ(model->detectedSubtitles().size(), kept + 1);
+    EXPECT_EQ(model->detectedSubtitles().last(), (WebSubtitle{"https://s.test/en.vtt", "English"}));
+    EXPECT_LE(bytes(), WebBrowserViewModel::kMaxSubtitleBytes);
+}
+
 TEST_F(ViewModelTest, TogglingAdBlockingStoresLogsReportsAndReloads)
 {
     UserDefaultsStorage::setAdBlockEnabled(false);

@@ -79,6 +79,7 @@ protected:
 class CoordinatorMessageKey : public CoordinatorOnPage { };
 class CoordinatorUserInput : public CoordinatorOnPage { };
 class CoordinatorFlood : public CoordinatorOnPage { };
+class CoordinatorMemory : public CoordinatorOnPage { };
 
 struct MessageCase {
     const char* name;
@@ -251,13 +252,14 @@ TEST_F(CoordinatorTest, LongPageTextsAreCutInLogLines)
     EXPECT_LT(lines[0].size(), 400);
 }
 
-// A stream with a 500 KB path, a referer and a title that carry line breaks:
+// A stream with a path as long as an address may be, a referer and a title
+// that carry line breaks:
 // each log line stays short and on one line, and the path's query never
 // shows.
 TEST_F(CoordinatorTest, APagesTextsCannotFloodOrForgeLogLines)
 {
     testsupport::LogCapture capture;
-    const QByteArray path(500 * 1024, 'p');
+    const QByteArray path(WebViewCoordinator::kMaxAddressLength - 100, 'p');
     coordinator.handleConsoleMessage(consoleText(
         R"({"event":"detected","src":"https://cdn.example/)" + path
         + R"(.m3u8?token=s3cret","referer":"https://a.example\r\n[Pelimora][E][WEB] forged","title":"T\nitle"})"));
@@ -314,6 +316,139 @@ TEST_F(CoordinatorTest, EachStreamIsNamedInTheLogOnceAndTheLastReportedIsOffered
         ASSERT_TRUE(model.detectedStream());
         EXPECT_EQ(*model.detectedStream(), (DetectedStream{r.src, r.referer, "T", ""}));
     }
+}
+
+// Addresses no stream has (longer than kMaxAddressLength) are dropped where
+// they come in, beside ordinary ones that still are reported and offered;
+// so are origins that long. Titles and labels are kept cut.
+TEST_F(CoordinatorTest, OverlongAddressesAreDroppedBesideOrdinaryOnes)
+{
+    const auto address = [](qsizetype length, const char* ending) {
+        const QByteArray head = "https://cdn.test/";
+        const QByteArray tail(ending);
+        return head + QByteArray(length - head.size() - tail.size(), 'a') + tail;
+    };
+    const QByteArray longest = address(WebViewCoordinator::kMaxAddressLength, ".m3u8");
+    const QByteArray tooLong = address(WebViewCoordinator::kMaxAddressLength + 1, ".m3u8");
+    const QByteArray huge = address(400'000, ".m3u8");
+    const QByteArray origin = "https://cdn.test";
+    const QByteArray longOrigin = origin + '/' + QByteArray(WebViewCoordinator::kMaxAddressLength, 'o');
+    const struct {
+        const char* name;
+        QByteArray src;
+        QByteArray referer;
+        bool kept;
+    } cases[] = {
+        {"ordinary", "https://cdn.test/film.m3u8", origin, true},
+        {"longest", longest, origin, true},
+        {"one too long", tooLong, origin, false},
+        {"400,000 characters", huge, origin, false},
+        {"overlong origin", "https://cdn.test/other.m3u8", longOrigin, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* event : {"detected", "openNative"}) {
+            SCOPED_TRACE(event);
+            model.setNativePlayRequest(std::nullopt);
+            handle(R"({"event":"detected","src":"https://cdn.test/before.m3u8","referer":"https://cdn.test"})");
+            coordinator.noteUserInput();
+            handle(QByteArray(R"({"event":")") + event + R"(","src":")" + c.src + R"(","referer":")" + c.referer
+                   + R"(","title":"T"})");
+            const QString src = QString::fromLatin1(c.src);
+            if (QByteArray(event) == "detected") {
+                ASSERT_TRUE(model.detectedStream());
+                EXPECT_EQ(model.detectedStream()->url, c.kept ? src : QStringLiteral("https://cdn.test/before.m3u8"));
+            } else {
+                EXPECT_EQ(model.nativePlayRequest().has_value(), c.kept);
+            }
+        }
+    }
+    // The play button offers the ordinary one reported beside a long one.
+    handle(R"({"event":"detected","src":"https://cdn.test/film.m3u8","referer":"https://cdn.test"})");
+    handle(QByteArray(R"({"event":"detected","src":")") + huge + R"(","referer":"https://cdn.test"})");
+    model.requestNativePlayback();
+    ASSERT_TRUE(model.nativePlayRequest());
+    EXPECT_EQ(model.nativePlayRequest()->url, "https://cdn.test/film.m3u8");
+    EXPECT_EQ(coordinator.loggedStreamBytes(),
+              (QStringLiteral("https://cdn.test/film.m3u8").size()
+               + QStringLiteral("https://cdn.test/before.m3u8").size() + longest.size())
+                  * qsizetype(sizeof(QChar)));
+
+    // Subtitle tracks: the long one of a message drops out, the others stay.
+    handle(R"({"event":"subtitles","subtitles":[{"url":")" + address(100'000, ".vtt") + R"(","label":"Long"},)"
+           + R"({"url":")" + address(WebViewCoordinator::kMaxAddressLength, ".vtt") + R"(","label":"Longest"},)"
+           + R"({"url":"https://cdn.test/en.vtt","label":")" + QByteArray(5000, 'L') + R"("}]})");
+    ASSERT_EQ(model.detectedSubtitles().size(), 2);
+    EXPECT_EQ(model.detectedSubtitles()[0].label, "Longest");
+    EXPECT_EQ(model.detectedSubtitles()[1].url, "https://cdn.test/en.vtt");
+    EXPECT_EQ(model.detectedSubtitles()[1].label, QString(WebViewCoordinator::kMaxPageText, 'L'));
+
+    // A title kept with the stream is cut.
+    handle(R"({"event":"detected","src":"https://cdn.test/titled.m3u8","title":")" + QByteArray(300'000, 't')
+           + R"("})");
+    ASSERT_TRUE(model.detectedStream());
+    EXPECT_EQ(model.detectedStream()->title.size(), WebViewCoordinator::kMaxPageText);
+}
+
+// The streams the log has named are remembered up to a number and a size in
+// bytes, whichever comes first; past them further streams are still named,
+// just not remembered. The next document starts afresh; a navigation that is
+// refused changes nothing.
+TEST_F(CoordinatorMemory, TheNamedStreamsAreBoundedInBytesAndForgottenWithTheDocument)
+{
+    const auto report = [&](const QString& src) {
+        // At a pace within the budget.
+        clock.advance(10ms);
+        testsupport::LogCapture capture;
+        coordinator.handleConsoleMessage(consoleText(QByteArray(R"({"event":"detected","src":")") + src.toUtf8()
+                                                     + R"(","referer":"https://cdn.test"})"));
+        settle();
+        return capture.linesStartingWith(QStringLiteral("[Pelimora][I][WEB] 探测到视频流: ")).size();
+    };
+    const auto longAddress = [](int n) {
+        const QString head = QStringLiteral("https://cdn.test/%1/").arg(n, 4, 10, QLatin1Char('0'));
+        return head + QString(WebViewCoordinator::kMaxAddressLength - head.size() - 5, QLatin1Char('a'))
+            + QStringLiteral(".m3u8");
+    };
+    const qsizetype perAddress = WebViewCoordinator::kMaxAddressLength * qsizetype(sizeof(QChar));
+    const int fit = int(WebViewCoordinator::kMaxLoggedStreamBytes / perAddress);
+    ASSERT_GT(fit, 10);
+    const struct {
+        const char* name;
+        std::function<QString(int)> address;
+        int remembered;
+    } cases[] = {
+        {"long addresses", longAddress, fit},
+        {"short addresses", [](int n) { return QStringLiteral("https://cdn.test/%1.m3u8").arg(n); },
+         int(WebViewCoordinator::kMaxLoggedStreams)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        coordinator.loadStarted(QStringLiteral("https://cdn.test/page"), QUrl("https://cdn.test/page"));
+        EXPECT_EQ(coordinator.loggedStreamCount(), 0);
+        EXPECT_EQ(coordinator.loggedStreamBytes(), 0);
+        for (int n = 0; n < c.remembered + 20; ++n)
+            ASSERT_EQ(report(c.address(n)), 1) << n;
+        EXPECT_EQ(coordinator.loggedStreamCount(), c.remembered);
+        EXPECT_LE(coordinator.loggedStreamBytes(), WebViewCoordinator::kMaxLoggedStreamBytes);
+        // One remembered is not named again; one past the bounds is.
+        EXPECT_EQ(report(c.address(0)), 0);
+        EXPECT_EQ(report(c.address(c.remembered - 1)), 0);
+        EXPECT_EQ(report(c.address(c.remembered + 5)), 1);
+        ASSERT_TRUE(model.detectedStream());
+        EXPECT_EQ(model.detectedStream()->url, c.address(c.remembered + 5));
+    }
+
+    // A refused navigation keeps what the page shown made the log name.
+    coordinator.loadStarted(QStringLiteral("https://cdn.test/page"), QUrl("tel:+123"));
+    EXPECT_GT(coordinator.loggedStreamCount(), 0);
+    EXPECT_EQ(report(QStringLiteral("https://cdn.test/0.m3u8")), 0);
+    // The next document's streams are named again.
+    coordinator.loadStarted(QStringLiteral("https://cdn.test/next"), QUrl("https://cdn.test/next"));
+    EXPECT_EQ(coordinator.loggedStreamCount(), 0);
+    EXPECT_EQ(coordinator.loggedStreamBytes(), 0);
+    EXPECT_EQ(report(QStringLiteral("https://cdn.test/0.m3u8")), 1);
+    EXPECT_EQ(report(QStringLiteral("https://cdn.test/0.m3u8")), 0);
 }
 
 TEST_F(CoordinatorTest, KnownSubtitlesAreCountedOnceButEveryLabelIsLogged)
@@ -529,6 +664,7 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
         // when handled.
         std::function<QByteArray(int)> body;
         QString handledLine;
+        int burst = PageMessageBudget::kBurst;
     };
     const QList<Kind> kinds = {
         {"playError",
@@ -542,7 +678,7 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
              return QByteArray(R"({"event":"detected","src":"https://cdn.example/)") + QByteArray::number(n)
                  + ".m3u8\"}";
          },
-         QStringLiteral("探测到视频流: ")},
+         QStringLiteral("探测到视频流: "), PageMessageBudget::kStreamBurst},
         {"subtitles",
          [](int n) {
              return QByteArray(R"({"event":"subtitles","subtitles":[{"url":"https://s.example/)")
@@ -573,16 +709,18 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
         settle();
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.name);
-            EXPECT_EQ(handled(log, kind.handledLine), burst);
+            EXPECT_EQ(handled(log, kind.handledLine), kind.burst);
         }
         EXPECT_TRUE(reports(log).isEmpty());
         clock.advance(PageMessageBudget::kReportAfter);
-        EXPECT_EQ(reports(log),
-                  (QStringList{report("detected", 1000 - burst), report("playError", 1000 - burst),
-                               report("subtitles", 1000 - burst), report("videoState", 1000 - burst)}));
+        EXPECT_EQ(
+            reports(log),
+            (QStringList{report("detected", 1000 - PageMessageBudget::kStreamBurst), report("playError", 1000 - burst),
+                         report("subtitles", 1000 - burst), report("videoState", 1000 - burst)}));
         EXPECT_EQ(model.detectedSubtitles().size(), burst);
         ASSERT_TRUE(model.detectedStream());
-        EXPECT_EQ(model.detectedStream()->url, "https://cdn.example/59.m3u8");
+        EXPECT_EQ(model.detectedStream()->url,
+                  QStringLiteral("https://cdn.example/%1.m3u8").arg(PageMessageBudget::kStreamBurst - 1));
     }
 
     // A flood that goes on, 2,000 a second for ten seconds: a kind gets
@@ -629,6 +767,101 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
         coordinator.handleConsoleMessage(consoleText(R"({"event":"openNative","src":"https://cdn.example/v.mp4"})"));
         settle();
         EXPECT_TRUE(model.nativePlayRequest());
+    }
+}
+
+// Stream reports count against the origin of the frame that posts them: a
+// frame that reports new addresses without end loses what is beyond its
+// budget, while the page's film from another origin is named at once, and
+// frames posting at the page scripts' own pace (a burst, then a steady
+// rate) lose nothing, two frames of one origin included. A page cannot
+// multiply its budget by its frames: past the last origin of its own, the
+// rest share one.
+TEST_F(CoordinatorFlood, StreamReportsHaveABudgetPerFrameOrigin)
+{
+    constexpr int scriptBurst = 150;
+    constexpr int scriptsPerSecond = 75;
+    static_assert(2 * scriptsPerSecond <= PageMessageBudget::kStreamsPerSecond);
+    static_assert(2 * scriptBurst <= PageMessageBudget::kStreamBurst);
+    int posted = 0;
+    const auto post = [&](const QString& origin) {
+        const QString src = origin + QStringLiteral("/s%1.m3u8").arg(posted++);
+        coordinator.handleConsoleMessage(consoleText(QByteArray(R"({"event":"detected","src":")") + src.toUtf8()
+                                                     + R"(","referer":")" + origin.toUtf8() + R"("})"));
+        return src;
+    };
+    const auto named = [](const testsupport::LogCapture& log, const QString& src) {
+        return log.linesStartingWith(QStringLiteral("[Pelimora][I][WEB] 探测到视频流: ") + PlayerManager::redact(src))
+            .size();
+    };
+    const auto namedCount = [](const testsupport::LogCapture& log) {
+        return int(log.linesStartingWith(QStringLiteral("[Pelimora][I][WEB] 探测到视频流: ")).size());
+    };
+
+    // An advertising frame reports 1,000 a second for five seconds; the
+    // page's film comes in the middle, and is named.
+    {
+        testsupport::LogCapture log;
+        QString film;
+        for (int tick = 0; tick < 500; ++tick) {
+            clock.advance(10ms);
+            for (int i = 0; i < 10; ++i)
+                post(QStringLiteral("https://ads.test"));
+            if (tick == 250)
+                film = post(QStringLiteral("https://films.test"));
+        }
+        clock.advance(PageMessageBudget::kReportAfter);
+        settle();
+        EXPECT_EQ(named(log, film), 1);
+        EXPECT_NEAR(namedCount(log), PageMessageBudget::kStreamBurst + 5 * PageMessageBudget::kStreamsPerSecond + 1, 2);
+        EXPECT_FALSE(log.linesStartingWith(QStringLiteral("[Pelimora][W][WEB] 网页消息过多")).isEmpty());
+    }
+
+    // Two frames of one origin and one of another, each at the page
+    // scripts' pace for ten seconds after its burst: nothing is dropped.
+    {
+        clock.advance(10s);
+        testsupport::LogCapture log;
+        const QStringList origins = {"https://player.test", "https://player.test", "https://other.test"};
+        int sent = 0;
+        for (int i = 0; i < scriptBurst; ++i)
+            for (const QString& origin : origins)
+                post(origin), ++sent;
+        // Three each every 40 ms.
+        static_assert(scriptsPerSecond % 25 == 0);
+        for (int tick = 0; tick < 10 * 25; ++tick) {
+            clock.advance(40ms);
+            for (int i = 0; i < scriptsPerSecond / 25; ++i)
+                for (const QString& origin : origins)
+                    post(origin), ++sent;
+        }
+        clock.advance(PageMessageBudget::kReportAfter);
+        settle();
+        EXPECT_EQ(namedCount(log), sent);
+        EXPECT_TRUE(log.linesStartingWith(QStringLiteral("[Pelimora][W][WEB] 网页消息过多")).isEmpty());
+    }
+
+    // Thirty origins at once: the ones past the last of their own share one
+    // budget.
+    {
+        clock.advance(10s);
+        testsupport::LogCapture log;
+        for (int i = 0; i < 1000; ++i)
+            for (int o = 0; o < 30; ++o)
+                post(QStringLiteral("https://f%1.test").arg(o));
+        settle();
+        EXPECT_LE(namedCount(log), (PageMessageBudget::kMaxOrigins + 1) * PageMessageBudget::kStreamBurst);
+        EXPECT_GE(namedCount(log), PageMessageBudget::kStreamBurst);
+    }
+
+    // The next document's frames have budgets of their own again.
+    {
+        coordinator.loadStarted(QStringLiteral("https://films.test/next"), QUrl("https://films.test/next"));
+        testsupport::LogCapture log;
+        for (int i = 0; i < 1000; ++i)
+            post(QStringLiteral("https://f99.test"));
+        settle();
+        EXPECT_EQ(namedCount(log), PageMessageBudget::kStreamBurst);
     }
 }
 

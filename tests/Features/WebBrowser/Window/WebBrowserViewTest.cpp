@@ -397,10 +397,9 @@ TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAr
 }
 
 // A page with eighty previews before its film, and one more video later:
-// every stream is found within seconds, the film included, which the play
-// button then offers, and the log names each once however often the page
-// scripts look at the videos again. With more videos than the page scripts
-// let wait at once, the rest are found at their next looks.
+// every stream is found within seconds, the film included, and the log
+// names each once however often the page scripts look at the videos again;
+// the play button then offers the late one, the last the page showed.
 TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
 {
     for (const int previews : {80, 230}) {
@@ -420,8 +419,8 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
         // looked at every video several times.
         ASSERT_TRUE(waitUntil([&] { return named(late); }, 60s));
         ASSERT_TRUE(state->detectedStream());
-        if (previews < 200)
-            EXPECT_EQ(state->detectedStream()->url, late);
+        // All of them wait their turn at once: the late one is the last.
+        EXPECT_EQ(state->detectedStream()->url, late);
 
         QStringList lines;
         for (const LogEntry& e : capture.entries())
@@ -436,6 +435,133 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
         EXPECT_FALSE(logged(capture, "网页消息过多"));
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
+    }
+}
+
+// A single-page site goes from one episode to another and back: by fetch,
+// by XMLHttpRequest, by a new video element in place of the last, by the
+// source of the same element. Each time the play button offers the episode
+// the page went back to, and hands it to the native player.
+TEST_F(WebBrowserViewTest, ThePlayButtonOffersTheStreamThePageAskedForLast)
+{
+    router().navigate(AppDestination::webBrowser(base + "tests/return.html", "Return"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Return"; }, 30s));
+    WebBrowserViewModel* state = browser()->viewModel();
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    const auto offered = [&] { return state->detectedStream() ? state->detectedStream()->url : QString(); };
+    for (const char* way : {"fetch", "xhr", "element", "source"}) {
+        SCOPED_TRACE(way);
+        for (const char* episode : {"1", "2", "1"}) {
+            SCOPED_TRACE(episode);
+            const QString url = base + "media/hls/index.m3u8?way=" + way + "&ep=" + episode;
+            QMetaObject::invokeMethod(view, "runJavaScript",
+                                      Q_ARG(QString, QStringLiteral("step('%1', '%2')").arg(way, episode)));
+            ASSERT_TRUE(waitUntil([&] { return offered() == url; }, 30s)) << offered().toStdString();
+        }
+        ASSERT_TRUE(settled());
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(router().path().last().nativePlayerParams());
+        EXPECT_EQ(router().path().last().nativePlayerParams()->url, base + "media/hls/index.m3u8?way=" + way + "&ep=1");
+        ASSERT_TRUE(settled());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+    }
+}
+
+// An address of 400,000 characters between two ordinary ones, by each way a
+// page asks for a stream: it is never offered nor named, while the ordinary
+// ones are offered.
+TEST_F(WebBrowserViewTest, AnOverlongStreamAddressIsDroppedBesideOrdinaryOnes)
+{
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(base + "tests/return.html", "Return"));
+    ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == "Return"; }, 30s));
+    WebBrowserViewModel* state = browser()->viewModel();
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    QStringList offeredAll;
+    QObject::connect(state, &WebBrowserViewModel::detectedStreamChanged, state, [&] {
+        if (state->detectedStream())
+            offeredAll << state->detectedStream()->url;
+    });
+    const auto offered = [&] { return state->detectedStream() ? state->detectedStream()->url : QString(); };
+    for (const char* way : {"fetch", "xhr", "element", "source"}) {
+        SCOPED_TRACE(way);
+        for (const char* episode : {"1", "long", "2"}) {
+            QMetaObject::invokeMethod(view, "runJavaScript",
+                                      Q_ARG(QString, QStringLiteral("step('%1', '%2')").arg(way, episode)));
+            // The page has taken the step.
+            ASSERT_TRUE(
+                waitUntil([&] { return state->pageTitle() == QStringLiteral("Return %1 %2").arg(way, episode); }, 30s));
+            if (QLatin1String(episode) != QLatin1String("long")) {
+                const QString url = base + "media/hls/index.m3u8?way=" + way + "&ep=" + episode;
+                ASSERT_TRUE(waitUntil([&] { return offered() == url; }, 30s)) << offered().left(200).toStdString();
+            }
+        }
+    }
+    for (const QString& url : std::as_const(offeredAll))
+        EXPECT_LT(url.size(), 1000) << url.left(200).toStdString();
+    for (const QString& line : capture.lines())
+        EXPECT_FALSE(line.contains("xxxxxxxxxx")) << line.left(200).toStdString();
+}
+
+// A page with three hundred previews before its film: the film is named
+// within seconds of the page's videos being there, and every preview is
+// named too, none dropped.
+TEST_F(WebBrowserViewTest, AFilmAfterThreeHundredPreviewsIsFoundWithinSeconds)
+{
+    constexpr int previews = 300;
+    testsupport::LogCapture capture;
+    router().navigate(
+        AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle().startsWith("Busy ("); }, 30s));
+    const QString line = QStringLiteral("探测到视频流: ");
+    const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
+    // The page scripts look at the videos every 1.5 s and post within the
+    // budget; the limit leaves room for a slow machine.
+    EXPECT_TRUE(waitUntil([&] { return named(base + "tests/media/film.mp4?title=film"); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return named(base + "tests/media/late.mp4"); }, 30s));
+    for (int i = 1; i <= previews; ++i)
+        EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+    EXPECT_FALSE(logged(capture, "网页消息过多"));
+}
+
+// Four frames from another origin ask for new stream addresses without end;
+// each of the page's own films, asked for one after another meanwhile, is
+// found. What the frames ask for beyond their budget is theirs to lose.
+TEST_F(WebBrowserViewTest, APagesFilmsAreFoundBesideFramesThatAskForStreamsWithoutEnd)
+{
+    constexpr int films = 10;
+    testsupport::LogCapture capture;
+    router().navigate(AppDestination::webBrowser(base + "tests/framed.html?films=" + QString::number(films), "Framed"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    const QString line = QStringLiteral("探测到视频流: ");
+    const auto film = [&](int n) { return base + "tests/media/film-" + QString::number(n) + ".m3u8"; };
+    const auto named = [&](int n) { return logged(capture, line + PlayerManager::redact(film(n))); };
+    const auto asked = [&] {
+        const QString title = state->pageTitle();
+        return title.startsWith("Films ") ? title.mid(6).toInt() : 0;
+    };
+    // The frames run and report.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return logged(capture,
+                          line
+                              + PlayerManager::redact("http://localhost:" + QString::number(QUrl(base).port())
+                                                      + "/tests/media/ad-"));
+        },
+        30s));
+    for (int n = 1; n <= films; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(waitUntil([&] { return asked() >= n; }, 30s));
+        // The page asks for the next one half a second later; the limit
+        // leaves room for a slow machine.
+        EXPECT_TRUE(waitUntil([&] { return named(n); }, 10s));
     }
 }
 
@@ -637,8 +763,9 @@ TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShow
         EXPECT_FALSE(view->isEnabled());
         EXPECT_EQ(findItem(page, "browserContent")->opacity(), 0);
         NativePlayerScreenModel* player = screen(cover)->property("screenModel").value<NativePlayerScreenModel*>();
-        if (player)
+        if (player) {
             ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
+        }
 
         ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
         ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));

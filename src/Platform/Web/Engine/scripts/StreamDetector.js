@@ -14,22 +14,29 @@ function (deliver) {
     // Taken before any script of the page can replace it.
     var PageURL = window.URL;
 
-    // Each stream address is posted once per frame; a video is posted again
-    // when its address changes. A busy page (dozens of previews) would
-    // otherwise post the same addresses on every scan, and the application's
-    // budget for the kind would drop its film among them.
-    var postedStreams = Object.create(null);
+    // An address is posted again whenever it differs from the last one this
+    // frame posted: a page that goes back from B to A offers A again. Videos
+    // are remembered by element, so the scan of a busy page (dozens of
+    // previews) posts only a video that is new or whose address changed.
+    var lastPosted = '';
     var videoAddress = new WeakMap();
-    // Posts of streams wait their turn at this many a second, under the
-    // application's budget for the kind, so none of a page's many is lost.
-    var streamsPerSecond = 20;
-    var streamTurns = streamsPerSecond;
+    // Longer addresses are nobody's stream; they are dropped here.
+    var maxAddressLength = 8192;
+    // Posts of streams go out at this pace, a burst at once and then so many
+    // a second: within what the application takes from one frame, so none is
+    // dropped there, and fast enough that a film after hundreds of previews
+    // is posted within seconds.
+    var streamBurst = 150;
+    var streamsPerSecond = 75;
+    var streamTurns = streamBurst;
+    var turnsAt = 0;
     var waitingStreams = [];
-    // At most this many wait: a page that requests new addresses without
-    // end loses the rest, and a video beyond them is looked at again at the
-    // next scan.
-    var maxWaitingStreams = 200;
+    // At most this many wait; past them the oldest goes, so the address the
+    // page asked for last is always posted.
+    var maxWaitingStreams = 500;
     var refillPending = false;
+    // Taken before any script of the page can replace it.
+    var clock = Date.now;
     var seenSubs = {};
     var lastState = '';
 
@@ -40,12 +47,16 @@ function (deliver) {
     }
     // The address as the engine will request it: resolved against the
     // document, so a player that passes "/media/index.m3u8?token=…" is
-    // found; empty when it does not resolve.
+    // found; empty when it does not resolve or is too long to be a stream.
     function absolute(url) {
         if (url === undefined || url === null || url === '')
             return '';
         try {
-            return new PageURL(String(url), document.baseURI).href;
+            var text = String(url);
+            if (text.length > maxAddressLength)
+                return '';
+            var href = new PageURL(text, document.baseURI).href;
+            return href.length > maxAddressLength ? '' : href;
         } catch (e) {
             return '';
         }
@@ -53,22 +64,38 @@ function (deliver) {
     function position(value) {
         return typeof value === 'number' && !isNaN(value) ? value : 0;
     }
+    function refillTurns() {
+        var now = clock();
+        // A timer the engine held back (a covered page) still refills by
+        // the time that passed.
+        var elapsed = Math.max(0, now - turnsAt);
+        turnsAt = now;
+        streamTurns = Math.min(streamBurst, streamTurns + elapsed * streamsPerSecond / 1000);
+    }
     function sendStreams() {
-        while (waitingStreams.length && streamTurns > 0) {
+        refillTurns();
+        while (waitingStreams.length && streamTurns >= 1) {
             streamTurns--;
             send(waitingStreams.shift());
         }
-        if (streamTurns < streamsPerSecond && !refillPending) {
+        if (waitingStreams.length && !refillPending) {
             refillPending = true;
             setTimeout(function () {
                 refillPending = false;
-                streamTurns = streamsPerSecond;
                 sendStreams();
-            }, 1000);
+            }, Math.ceil(1000 / streamsPerSecond));
         }
     }
-    function postStream(url, currentTime) {
-        postedStreams[url] = true;
+    function usable(url) {
+        return isWeb.test(url) && url.length <= maxAddressLength;
+    }
+    // Posts `url` unless it is the one this frame posted last.
+    function post(url, currentTime) {
+        if (!usable(url) || url === lastPosted)
+            return;
+        lastPosted = url;
+        if (waitingStreams.length >= maxWaitingStreams)
+            waitingStreams.shift();
         waitingStreams.push({
             event: 'detected',
             src: url,
@@ -78,32 +105,20 @@ function (deliver) {
         });
         sendStreams();
     }
-    // A stream the page requests.
-    function post(url, currentTime) {
-        url = url || '';
-        if (!isWeb.test(url) || postedStreams[url] || waitingStreams.length >= maxWaitingStreams)
-            return;
-        postStream(url, currentTime);
-    }
+    // A video is looked at again by every scan and media event; only a new
+    // element or a changed address can post.
     function reportVideo(video) {
         var url = absolute(video.currentSrc || video.src || '');
-        var before = videoAddress.get(video);
-        if (url === before)
-            return;
-        // A video seen for the first time with an address already posted
-        // adds nothing; one that changed back to it is playing it again.
-        var isNew = isWeb.test(url) && !(before === undefined && postedStreams[url]);
-        if (isNew && waitingStreams.length >= maxWaitingStreams)
+        if (videoAddress.get(video) === url)
             return;
         videoAddress.set(video, url);
-        if (isNew)
-            postStream(url, video.currentTime);
+        post(url, video.currentTime);
     }
     function postSubs(entries) {
         var kept = [];
         for (var i = 0; i < entries.length; i++) {
             var url = entries[i].url;
-            if (!url || seenSubs[url])
+            if (!url || url.length > maxAddressLength || seenSubs[url])
                 continue;
             seenSubs[url] = true;
             kept.push({ url: url, label: entries[i].label });
