@@ -19,9 +19,9 @@
 // a request by the addresses its host name resolves to.
 //
 // A page may hand the player only addresses that are no more private than
-// the page itself: a public page must not make the player reach the machine
-// or the local network for it. A page opened by a name that no site on the
-// internet can own (a home server's "media-box.lan") may reach both.
+// the page may reach: a public page must not make the player reach the
+// machine or the local network for it. A page opened by a name that no site
+// on the internet can own (a home server's "media-box.lan") may reach both.
 namespace AddressScope {
 
 enum class Scope {
