@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Utilities/AddressScope.h"
+#include "Navigation/PageReach.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -78,8 +78,8 @@ public:
     // beside it so that no page passes for another site; empty: none.
     QString pageHost;
     // How far the page that gave the stream may reach, and so the stream:
-    // a page on this machine may name its server by a name of this network.
-    AddressScope::Scope reach = AddressScope::Scope::publicNetwork;
+    // a home server's page may name its server by a name of this network.
+    PageReach reach = PageReach::publicNetwork;
 
     NativePlayerParams() = default;
     NativePlayerParams(QString url, QString title, double startAt, bool autoFullscreen, QString referer,

@@ -306,11 +306,15 @@ void PlayerManager::logFailure(const MediaItem& item)
                  + QLatin1Char(' ') + underlying->description,
              LogLevel::error);
     }
+    // A refusal of the player's own proxy is no server's: no header helps.
+    const bool blocked = !item.blockedRequests().isEmpty();
     for (const MediaErrorLogEvent& event : item.errorLog()) {
         dlog(LogCategory::player,
              QStringLiteral("  errorLog: HTTP ") + QString::number(event.statusCode) + QStringLiteral(" domain=")
                  + event.domain + QLatin1Char(' ') + event.comment.value_or(QString()),
              LogLevel::error);
+        if (blocked)
+            continue;
         if (event.statusCode == 403)
             dlog(LogCategory::player, QStringLiteral("  → 403 拒绝：源可能已失效或校验来源，尝试用备用头重试"),
                  LogLevel::warn);
@@ -318,6 +322,11 @@ void PlayerManager::logFailure(const MediaItem& item)
             dlog(LogCategory::player, QStringLiteral("  → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）"),
                  LogLevel::warn);
     }
+    if (blocked)
+        dlog(LogCategory::player,
+             QStringLiteral("  → 播放器拦截：地址指向本机或局域网 ")
+                 + item.blockedRequests().join(QStringLiteral(", ")),
+             LogLevel::warn);
     // mpv keeps no access log of its requests (no byte or request counts per
     // item), so its items have none and this line is not written for them.
     if (!item.accessLog().isEmpty()) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QCoro/QCoroFuture>
 
+#include <libpsl.h>
+
 #include <algorithm>
 
 namespace AddressScope {
@@ -98,6 +100,28 @@ Scope ofIpv6(const QHostAddress& address)
     return Scope::publicNetwork;
 }
 
+// The newest public suffix list the system offers (the package's file when
+// present, else the library's own); loaded once, read-only after.
+const psl_ctx_t* suffixList()
+{
+    static const psl_ctx_t* const list = [] {
+        const psl_ctx_t* latest = psl_latest(nullptr);
+        return latest ? latest : psl_builtin();
+    }();
+    return list;
+}
+
+// A host as written, without brackets, a trailing dot or capitals.
+QString plainHost(const QString& rawHost)
+{
+    QString host = rawHost.toLower();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    return host;
+}
+
 }  // namespace
 
 std::optional<quint32> looseIpv4(const QString& host)
@@ -164,9 +188,67 @@ Scope ofAddress(const QString& address)
     return ofUrl(WebAddress::parse(address));
 }
 
+bool isLocalName(const QString& rawHost)
+{
+    const QString host = plainHost(rawHost);
+    if (host.isEmpty() || host.contains(QLatin1Char(':')) || looseIpv4(host) || ofHost(host) != Scope::publicNetwork)
+        return false;
+    // The last label as the suffix list writes it (punycode for other
+    // scripts); a name that is not a valid one is nobody's.
+    const QByteArray ace = QUrl::toAce(host, QUrl::AceTransitionalProcessing);
+    if (ace.isEmpty() || ace.startsWith('.') || ace.endsWith('.') || ace.contains(".."))
+        return false;
+    const QByteArray last = ace.mid(ace.lastIndexOf('.') + 1);
+    // Names reserved for the home network under a public top-level label.
+    if (ace == "home.arpa" || ace.endsWith(".home.arpa"))
+        return true;
+    // Other name systems (".alt", as for GNS) answer for names far away.
+    if (last == "alt")
+        return false;
+    const psl_ctx_t* list = suffixList();
+    if (!list)
+        return false;
+    // Only the list's own rules: its implicit "*" makes every label a suffix.
+    return !psl_is_public_suffix2(list, last.constData(), PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE);
+}
+
+Scope reachOfPage(const QString& pageAddress)
+{
+    const QUrl page = WebAddress::parse(pageAddress);
+    if (isLocalName(page.host(QUrl::FullyDecoded)))
+        return Scope::localMachine;
+    return ofUrl(page);
+}
+
 bool mayReport(const QString& pageAddress, const QString& address)
 {
-    return ofAddress(address) <= ofAddress(pageAddress);
+    return ofAddress(address) <= reachOfPage(pageAddress);
+}
+
+PageReach toPageReach(Scope scope)
+{
+    switch (scope) {
+    case Scope::publicNetwork:
+        break;
+    case Scope::privateNetwork:
+        return PageReach::privateNetwork;
+    case Scope::localMachine:
+        return PageReach::localMachine;
+    }
+    return PageReach::publicNetwork;
+}
+
+Scope ofPageReach(PageReach reach)
+{
+    switch (reach) {
+    case PageReach::publicNetwork:
+        break;
+    case PageReach::privateNetwork:
+        return Scope::privateNetwork;
+    case PageReach::localMachine:
+        return Scope::localMachine;
+    }
+    return Scope::publicNetwork;
 }
 
 Scope ofHostAddress(const QHostAddress& address)

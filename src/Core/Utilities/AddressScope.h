@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Navigation/PageReach.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QString>
@@ -17,8 +19,9 @@
 // a request by the addresses its host name resolves to.
 //
 // A page may hand the player only addresses that are no more private than
-// the page itself: a public page must not make the player reach the machine
-// or the local network for it.
+// the page may reach: a public page must not make the player reach the
+// machine or the local network for it. A page opened by a name that no site
+// on the internet can own (a home server's "media-box.lan") may reach both.
 namespace AddressScope {
 
 enum class Scope {
@@ -40,8 +43,26 @@ Scope ofHost(const QString& host);
 Scope ofUrl(const QUrl& url);
 Scope ofAddress(const QString& address);
 
-// Whether a page at `pageAddress` may report `address`.
+// Whether `host` is a name that only this machine or its network answers
+// for: one label ("nas"), a last label the public suffix list does not know
+// ("media-box.lan", "tv.local", "nas.internal", "pi.test"), or a name under
+// home.arpa. No site on the internet can own one, so no public page can be
+// on one. Addresses, "localhost" and names under a public suffix are not.
+bool isLocalName(const QString& host);
+
+// How far a page at `pageAddress` may reach, read from its host as written
+// (nothing is resolved): its host's scope, and for a page opened by a local
+// name this machine and its network, where such a name may lead (a line of
+// the hosts file, the router's names, mDNS).
+Scope reachOfPage(const QString& pageAddress);
+
+// Whether a page at `pageAddress` may report `address`: it is no more
+// private than the page may reach.
 bool mayReport(const QString& pageAddress, const QString& address);
+
+// The reach a hand-off carries, and back.
+PageReach toPageReach(Scope scope);
+Scope ofPageReach(PageReach reach);
 
 Scope ofHostAddress(const QHostAddress& address);
 

@@ -5,6 +5,7 @@
 #include "Core/Localization/L.h"
 #include "Core/Playback/StreamURLResolver.h"
 #include "Core/Playback/SubtitleFetcher.h"
+#include "Core/Utilities/AddressScope.h"
 #include "Core/Utilities/Clock.h"
 #include "Core/Utilities/FreedMemory.h"
 #include "Core/Utilities/TextUtils.h"
@@ -197,8 +198,10 @@ void NativePlayerScreenModel::onPlayerError()
     if (!m_player->playerError() || m_didRetryWithHeaders)
         return;
     // A stream that played took the bare request: other headers would not
-    // bring back what broke off, so the failure shows at once.
-    if (m_player->failure() == PlayerManager::Failure::interrupted)
+    // bring back what broke off, nor lead a request the player blocked
+    // anywhere else, so the failure shows at once.
+    const PlayerManager::Failure failure = m_player->failure();
+    if (failure == PlayerManager::Failure::interrupted || failure == PlayerManager::Failure::blocked)
         return;
     const StreamURLResolver::Result resolved = StreamURLResolver::resolve(m_params.url, m_params.referer);
     if (resolved.fallbackHeaders.isEmpty()) {
@@ -218,7 +221,7 @@ void NativePlayerScreenModel::playStream(const QString& url, double startAt, con
 {
     // The stream may reach as far as the page that gave it.
     if (MediaEngine* engine = m_player->player())
-        engine->setPageReach(m_params.reach);
+        engine->setPageReach(AddressScope::ofPageReach(m_params.reach));
     m_player->play(url, startAt, headers);
 }
 

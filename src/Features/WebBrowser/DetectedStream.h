@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Utilities/AddressScope.h"
+#include "Navigation/PageReach.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ struct DetectedStream {
     QString referer;
     QString title;
     QString pageHost;
-    AddressScope::Scope reach = AddressScope::Scope::publicNetwork;
+    PageReach reach = PageReach::publicNetwork;
 
     friend bool operator==(const DetectedStream&, const DetectedStream&) = default;
 };

@@ -263,7 +263,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
     // The title is the page's to choose: the player shows the host the page
     // is really on beside it, whichever way the stream reaches it.
     const QString pageHost = QUrl(pageAddress()).host();
-    const AddressScope::Scope reach = AddressScope::ofAddress(pageAddress());
+    const PageReach reach = AddressScope::toPageReach(AddressScope::reachOfPage(pageAddress()));
     const double currentTime = numberField(body, "currentTime");
 
     later(this, [self = QPointer(this), isDetected, src, title, pageHost, reach, referer, currentTime] {

@@ -503,8 +503,14 @@ void MpvEngine::drainEvents()
     if (m_pendingEnd) {
         QPointer<MediaItem> ended = std::move(m_pendingEnd);
         m_pendingEnd = nullptr;
-        if (ended && ended == m_current)
+        if (ended && ended == m_current) {
+            // A later part the proxy refused (a segment that leads to this
+            // machine) ends the item early: that refusal is its cause.
+            if (m_proxy)
+                for (const QString& target : m_proxy->takeRefused())
+                    ended->appendBlockedRequest(target);
             emit itemPlayedToEnd(ended);
+        }
     }
 }
 

@@ -789,6 +789,17 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
             EXPECT_TRUE(underlying.isEmpty()) << underlying.join(u'\n').toStdString();
         else
             EXPECT_EQ(underlying, QStringList{c.underlyingLine}) << lines.join(u'\n').toStdString();
+        // The advice for a server's 403 is not given for the player's own
+        // refusal, whose line names what it blocked.
+        const bool serverRefused = c.blocked.isEmpty() && c.statuses.contains(403);
+        EXPECT_EQ(lines.filter(QStringLiteral("403 拒绝")).size(), serverRefused ? 1 : 0)
+            << lines.join(u'\n').toStdString();
+        const QStringList blockedLines = lines.filter(QStringLiteral("播放器拦截"));
+        if (c.blocked.isEmpty())
+            EXPECT_TRUE(blockedLines.isEmpty());
+        else
+            EXPECT_EQ(blockedLines,
+                      QStringList{QStringLiteral("W   → 播放器拦截：地址指向本机或局域网 ") + c.blocked.join(", ")});
         // A replay clears what failed with the error.
         manager.setPlayerError(std::nullopt);
         EXPECT_TRUE(manager.failureKey().isEmpty());

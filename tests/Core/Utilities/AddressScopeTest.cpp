@@ -93,18 +93,84 @@ TEST(AddressScope, LooseIpv4FormsFillTheRemainingBytes)
     EXPECT_FALSE(AddressScope::looseIpv4("example"));
 }
 
-// A page may hand on what is as public as itself or more.
+// How far a page may reach is read from its host as written: a page opened
+// by a name that only this machine or its network answers for (no public
+// suffix) may reach both; one under a public suffix reaches neither, wherever
+// its name leads.
+TEST(AddressScope, APageOpenedByALocalNameReachesThisMachineAndItsNetwork)
+{
+    const struct {
+        const char* page;
+        Scope reach;
+    } cases[] = {
+        {"http://media-box.lan:8096/web/index.html", Scope::localMachine},
+        {"http://MEDIA-BOX.LAN./", Scope::localMachine},
+        {"http://nas/", Scope::localMachine},
+        {"http://nas:32400/web", Scope::localMachine},
+        {"http://tv.local/", Scope::localMachine},
+        {"http://nas.internal/", Scope::localMachine},
+        {"http://nas.test/", Scope::localMachine},
+        {"http://router.home.arpa/", Scope::localMachine},
+        {"http://home.arpa/", Scope::localMachine},
+        {"http://b\u00fccher.lan/", Scope::localMachine},
+        {"http://localhost:8790/", Scope::localMachine},
+        {"http://127.0.0.1:8790/page.html", Scope::localMachine},
+        {"http://192.168.1.20:8096/", Scope::privateNetwork},
+        {"http://[fd00::2]/", Scope::privateNetwork},
+        // Under a public suffix, whatever the labels before it say.
+        {"http://media.example.com/", Scope::publicNetwork},
+        {"https://news.example.co.uk/", Scope::publicNetwork},
+        {"http://media-box.lan.example.com/", Scope::publicNetwork},
+        {"http://router.home.arpa.example.com/", Scope::publicNetwork},
+        {"http://myhome.arpa/", Scope::publicNetwork},
+        {"http://nas.box/", Scope::publicNetwork},
+        {"http://\u4f8b\u5b50.\u4e2d\u56fd/", Scope::publicNetwork},
+        {"http://xn--fiqs8s/", Scope::publicNetwork},
+        // A top-level label alone, as some countries serve one.
+        {"http://ai/", Scope::publicNetwork},
+        {"http://com./", Scope::publicNetwork},
+        // Names other systems answer for, far away.
+        {"http://site.onion/", Scope::publicNetwork},
+        {"http://site.alt/", Scope::publicNetwork},
+        {"http://8.8.8.8/", Scope::publicNetwork},
+        {"not an address", Scope::publicNetwork},
+        {"", Scope::publicNetwork},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddressScope::reachOfPage(QString::fromUtf8(c.page)), c.reach) << c.page;
+    // As written, a name is no address of this network: the player judges
+    // where it leads when it connects.
+    EXPECT_EQ(AddressScope::ofAddress("http://media-box.lan/"), Scope::publicNetwork);
+}
+
+// A page may hand on what is no more private than it may reach.
 TEST(AddressScope, APageMayReportNothingMorePrivateThanItself)
 {
-    EXPECT_FALSE(AddressScope::mayReport("https://news.example/", "http://127.0.0.1/admin"));
-    EXPECT_FALSE(AddressScope::mayReport("https://news.example/", "http://192.168.1.1/"));
+    EXPECT_FALSE(AddressScope::mayReport("https://news.example.com/", "http://127.0.0.1/admin"));
+    EXPECT_FALSE(AddressScope::mayReport("https://news.example.com/", "http://192.168.1.1/"));
     EXPECT_FALSE(AddressScope::mayReport(QString(), "http://[::1]/"));
     EXPECT_FALSE(AddressScope::mayReport("http://192.168.1.20/", "http://localhost/x.m3u8"));
-    EXPECT_TRUE(AddressScope::mayReport("https://news.example/", "https://cdn.example/a.m3u8"));
+    EXPECT_FALSE(AddressScope::mayReport("http://media.example.com:8096/", "http://127.0.0.1:8096/a.m3u8"));
+    EXPECT_FALSE(AddressScope::mayReport("http://media.example.com:8096/", "http://[fd00::2]/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("https://news.example.com/", "https://cdn.example.com/a.m3u8"));
     EXPECT_TRUE(AddressScope::mayReport("http://192.168.1.20/", "http://192.168.1.30/a.m3u8"));
-    EXPECT_TRUE(AddressScope::mayReport("http://192.168.1.20/", "https://cdn.example/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://192.168.1.20/", "https://cdn.example.com/a.m3u8"));
     EXPECT_TRUE(AddressScope::mayReport("http://localhost:8790/", "http://127.0.0.1:8790/a.m3u8"));
     EXPECT_TRUE(AddressScope::mayReport("http://127.0.0.1:8790/", "http://10.1.1.1/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://media-box.lan:8096/", "http://127.0.0.1:8096/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://media-box.lan:8096/", "http://[fd00::2]/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://media-box.lan:8096/", "http://media-box.lan:8096/a.m3u8"));
+    EXPECT_TRUE(AddressScope::mayReport("http://nas/", "http://localhost/a.m3u8"));
+}
+
+// The reach a hand-off carries keeps its meaning both ways.
+TEST(AddressScope, AHandOffsReachMapsBothWays)
+{
+    for (Scope scope : {Scope::publicNetwork, Scope::privateNetwork, Scope::localMachine})
+        EXPECT_EQ(AddressScope::ofPageReach(AddressScope::toPageReach(scope)), scope);
+    EXPECT_EQ(AddressScope::toPageReach(Scope::localMachine), PageReach::localMachine);
+    EXPECT_EQ(AddressScope::toPageReach(Scope::privateNetwork), PageReach::privateNetwork);
+    EXPECT_EQ(AddressScope::toPageReach(Scope::publicNetwork), PageReach::publicNetwork);
 }
 
 QCoro::Task<QList<QHostAddress>> answerWith(QList<QHostAddress> addresses)

@@ -8,6 +8,7 @@
 #include "Core/App/WindowFullScreen.h"
 #include "Core/Playback/StreamURLResolver.h"
 #include "Core/Playback/SubtitleFetcher.h"
+#include "Core/Utilities/AddressScope.h"
 #include "Core/Utilities/TextUtils.h"
 #include "Navigation/AppDestination.h"
 #include "Navigation/AppRouter.h"
@@ -285,6 +286,65 @@ TEST_F(NativePlayerTest, OneRetryWithFallbackHeaders)
         EXPECT_EQ(engine().created.size(), 2);
         EXPECT_TRUE(model->hasError());
         EXPECT_EQ(model->errorText(), QStringLiteral("retry failed"));
+    }
+}
+
+// A request the player itself blocked (it led to this computer or the local
+// network) fails the stream as blocked, before it played or when a later
+// part of it leads there, and no retry on other headers follows: they lead
+// nowhere else. The server's own refusal is retried on them as before. The
+// engine is told how far the page that gave the stream may reach.
+TEST_F(NativePlayerTest, AStreamThePlayerBlockedSaysSoAndIsNotRetriedOnOtherHeaders)
+{
+    const QString blocked
+        = QStringLiteral("The player blocked the video: it leads to this computer or the local network.");
+    const struct {
+        const char* name;
+        PageReach reach;
+        bool played;
+        bool blockedRequest;
+        bool retried;
+        QString key;
+    } cases[] = {
+        {"blocked before it played", PageReach::publicNetwork, false, true, false, blocked},
+        {"blocked in a later part", PageReach::publicNetwork, true, true, false, blocked},
+        {"blocked, from a page of the local network", PageReach::privateNetwork, false, true, false, blocked},
+        {"refused by its server", PageReach::localMachine, false, false, true, QString()},
+        {"cut by its server", PageReach::publicNetwork, true, false, false,
+         QStringLiteral("The stream ended unexpectedly.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        NativePlayerParams params
+            = stream(QStringLiteral("https://cdn.example.com/v.m3u8"), QStringLiteral("https://page.example.com"));
+        params.reach = c.reach;
+        open(params);
+        EXPECT_EQ(engine().pageReach(), AddressScope::ofPageReach(c.reach));
+        testsupport::LogCapture log;
+        if (c.played) {
+            ready(300, 40);
+            item()->markReadFailure();
+        }
+        if (c.blockedRequest)
+            item()->appendBlockedRequest(QStringLiteral("127.0.0.1:8080"));
+        item()->appendErrorLogEvent({403, QStringLiteral("ffmpeg"), QStringLiteral("HTTP error 403 Forbidden")});
+        if (c.played)
+            engine().finishItem(item());
+        else
+            fail(QStringLiteral("loading failed"));
+        EXPECT_EQ(engine().created.size(), c.retried ? 2 : 1);
+        EXPECT_EQ(model->didRetryWithHeaders(), c.retried);
+        EXPECT_EQ(log.lines(LogCategory::player).filter(QStringLiteral("裸请求失败 → 用备用头重试")).size(),
+                  c.retried ? 1 : 0);
+        if (c.retried)
+            continue;
+        ASSERT_TRUE(model->hasError());
+        EXPECT_EQ(player().failureKey(), c.key);
+        EXPECT_TRUE(model->errorHintKey().isEmpty()) << "no advice about a refusing server";
+        if (c.played) {
+            EXPECT_DOUBLE_EQ(player().currentPosition(), 40) << "the place stays";
+        }
     }
 }
 

@@ -514,11 +514,12 @@ TEST_F(CoordinatorTest, ThePlayButtonCarriesTheHostOfThePageTheStreamWasFoundOn)
 }
 
 // A public page cannot make the player fetch the machine's or the local
-// network's addresses, however it writes them; a page on such a host can.
+// network's addresses, however it writes them; a page on such a host can,
+// and so can a page opened by a name that only this network answers for.
 TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
 {
     webtest::FakeWebView view;
-    view.urlValue = QStringLiteral("https://news.example/article");
+    view.urlValue = QStringLiteral("https://news.example.com/article");
     model.attach(&view);
     const char* const refused[] = {
         "http://127.0.0.1:8080/admin.m3u8",
@@ -529,11 +530,12 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
         "https://cdn.example/proxy/v.m3u8?url=http%3A%2F%2F127.0.0.1%2Fadmin.m3u8",
     };
     for (const char* src : refused) {
-        const QStringList detected = handle(
-            QByteArray(R"({"event":"detected","referer":"https://news.example","title":"t","src":")") + src + "\"}");
+        const QStringList detected
+            = handle(QByteArray(R"({"event":"detected","referer":"https://news.example.com","title":"t","src":")") + src
+                     + "\"}");
         EXPECT_EQ(detected.size(), 1) << src;
         EXPECT_TRUE(detected.value(0).startsWith(QStringLiteral("WEB W 忽略比页面更私密的地址: "))) << src;
-        handle(QByteArray(R"({"event":"openNative","referer":"https://news.example","title":"t","src":")") + src
+        handle(QByteArray(R"({"event":"openNative","referer":"https://news.example.com","title":"t","src":")") + src
                + "\"}");
     }
     EXPECT_FALSE(model.detectedStream());
@@ -542,27 +544,39 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
         R"({"event":"subtitles","subtitles":[{"url":"http://127.1/a.vtt","label":"L"},{"url":"https://s.example/b.vtt","label":"P"}]})");
     EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"https://s.example/b.vtt", "P"}}));
 
-    view.urlValue = QStringLiteral("http://127.0.0.1:8790/page.html");
-    handle(R"({"event":"detected","referer":"http://127.0.0.1:8790","title":"t","src":"http://0x7f.1/a.m3u8"})");
-    ASSERT_TRUE(model.detectedStream());
-    EXPECT_EQ(model.detectedStream()->url, QStringLiteral("http://0x7f.1/a.m3u8"));
+    for (const char* page : {"http://127.0.0.1:8790/page.html", "http://media-box.lan:8096/web/index.html"}) {
+        SCOPED_TRACE(page);
+        view.urlValue = QString::fromLatin1(page);
+        for (const char* src : refused) {
+            const QStringList detected
+                = handle(QByteArray(R"({"event":"detected","referer":"http://media-box.lan:8096","title":"t","src":")")
+                         + src + "\"}");
+            EXPECT_TRUE(detected.filter(QStringLiteral("更私密")).isEmpty()) << src;
+            ASSERT_TRUE(model.detectedStream());
+            EXPECT_EQ(model.detectedStream()->url, QString::fromLatin1(src));
+        }
+    }
 }
 
 // A hand-off, from the toolbar or from the page's own control, carries how
 // far its page may reach: the player's stream may reach as far, so a page on
-// this machine may name its server by a name of its own network.
+// this machine, or one opened by a name of this network, may name its server
+// by a name of its own network.
 TEST_F(CoordinatorTest, AHandOffCarriesHowFarItsPageMayReach)
 {
     webtest::FakeWebView view;
     model.attach(&view);
     const struct {
         const char* page;
-        AddressScope::Scope reach;
+        PageReach reach;
     } cases[] = {
-        {"https://news.example/watch", AddressScope::Scope::publicNetwork},
-        {"http://192.168.1.20:8096/web/index.html", AddressScope::Scope::privateNetwork},
-        {"http://127.0.0.1:8790/page.html", AddressScope::Scope::localMachine},
-        {"http://localhost:8790/page.html", AddressScope::Scope::localMachine},
+        {"https://news.example.com/watch", PageReach::publicNetwork},
+        {"http://media-box.lan.example.com/watch", PageReach::publicNetwork},
+        {"http://192.168.1.20:8096/web/index.html", PageReach::privateNetwork},
+        {"http://127.0.0.1:8790/page.html", PageReach::localMachine},
+        {"http://localhost:8790/page.html", PageReach::localMachine},
+        {"http://media-box.lan:8096/web/index.html", PageReach::localMachine},
+        {"http://nas/web/index.html", PageReach::localMachine},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);

@@ -2,7 +2,8 @@
 // content service behind a proxy address, a chosen subtitle track, a stream
 // that refuses requests without a Referer, and one that always fails; a
 // heading that keeps the page's host beside any title; a stream on a name of
-// this machine, from a page on this machine and from a public one.
+// this machine, from a page on this machine and from a public one; a public
+// stream whose later parts lead to this machine.
 #include "App/AppComposition.h"
 #include "Core/App/LiveStartupServices.h"
 #include "Core/Localization/LocalizationManager.h"
@@ -16,6 +17,7 @@
 
 #include "support/CoroutineRunner.h"
 #include "support/FakeUpdater.h"
+#include "support/LogCapture.h"
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/PlaybackChecks.h"
 #include "support/TempSettings.h"
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -574,11 +577,11 @@ TEST_F(NativePlayerViewTest, AStreamReachesAsFarAsItsPage)
     const QString stream = QStringLiteral("http://media-box.test:%1/%2").arg(service.port()).arg(kStream);
     const struct {
         const char* name;
-        AddressScope::Scope reach;
+        PageReach reach;
         bool plays;
     } cases[] = {
-        {"from a page on this machine", AddressScope::Scope::localMachine, true},
-        {"from a public page", AddressScope::Scope::publicNetwork, false},
+        {"from a page on this machine", PageReach::localMachine, true},
+        {"from a public page", PageReach::publicNetwork, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -604,6 +607,80 @@ TEST_F(NativePlayerViewTest, AStreamReachesAsFarAsItsPage)
             // The advice about a refusing server does not apply.
             EXPECT_FALSE(findItem(screen, "errorHint")->isVisible());
             EXPECT_TRUE(streamRequests().isEmpty());
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
+    }
+}
+
+// A public stream whose later parts lead to this machine: the player blocks
+// them and says so when the stream stops there, keeps the place, and does
+// not try the page's headers, which lead nowhere else. The same stream all
+// on its own server plays on past that place. Here 127.0.0.1 stands for the
+// public network and 127.0.0.2 for this machine.
+TEST_F(NativePlayerViewTest, APublicStreamWhoseLaterPartsLeadHereIsBlockedAndSaysSo)
+{
+    QFile index(QStringLiteral(PELIMORA_NATIVE_PLAYER_MEDIA "/") + kStream);
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QString playlist = QString::fromUtf8(index.readAll());
+    ASSERT_TRUE(playlist.contains("\nseg2.ts\n"));
+    const QString machine = QStringLiteral("http://127.0.0.2:%1/long/").arg(service.port());
+    const struct {
+        const char* name;
+        const char* path;
+        bool blocked;
+    } cases[] = {
+        {"later parts on this machine", "later-here.m3u8", true},
+        {"all on its own server", "all-public.m3u8", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first two parts (10 s) on the stream's own server.
+        QString body;
+        for (const QString& line : playlist.split('\n')) {
+            static const QRegularExpression part(QStringLiteral("^seg(\\d+)\\.ts$"));
+            const auto match = part.match(line);
+            if (!match.hasMatch())
+                body += line + '\n';
+            else
+                body += (c.blocked && match.captured(1).toInt() >= 2 ? machine : QStringLiteral("long/")) + line + '\n';
+        }
+        ContentService::Route route;
+        route.path = QStringLiteral("/") + c.path;
+        route.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+        route.body = body.toUtf8();
+        ASSERT_TRUE(service.addRoute(route));
+
+        PlayerManager::prepareEngine();
+        auto* engine = qobject_cast<MpvEngine*>(PlayerManager::preparedEngine());
+        ASSERT_TRUE(engine);
+        engine->setHopChecks([](const QHostAddress& address) {
+            return address == QHostAddress(QStringLiteral("127.0.0.1")) ? AddressScope::Scope::publicNetwork
+                                                                        : AddressScope::ofHostAddress(address);
+        });
+        testsupport::LogCapture log;
+        // From a public page whose headers the player could try.
+        QQuickItem* screen = open(NativePlayerParams(base + c.path, "Later parts", 0, false, base, {}));
+        ASSERT_TRUE(screen && model);
+        PlayerManager* player = model->playerManager();
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying(); }, 20s)) << log.lines().join('\n').toStdString();
+        player->setSpeed(3.0f);
+        QQuickItem* panel = findItem(screen, "errorPanel");
+        ASSERT_TRUE(panel);
+        if (c.blocked) {
+            ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }, 30s));
+            EXPECT_EQ(findItem(screen, "errorMessage")->property("text").toString(),
+                      "The player blocked the video: it leads to this computer or the local network.");
+            EXPECT_FALSE(findItem(screen, "errorHint")->isVisible());
+            EXPECT_GT(player->currentPosition(), 5) << "the place stays";
+            EXPECT_LT(player->currentPosition(), 20);
+            EXPECT_FALSE(model->didRetryWithHeaders());
+            for (const auto& request : service.requestsTo(route.path))
+                EXPECT_FALSE(request.hasHeader("Referer")) << "no retry on the page's headers";
+            EXPECT_TRUE(log.lines(LogCategory::player).filter(QStringLiteral("裸请求失败 → 用备用头重试")).isEmpty());
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return player->currentPosition() > 15; }, 30s));
+            EXPECT_FALSE(panel->isVisible());
         }
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));

@@ -1,12 +1,18 @@
 // The browser against hostile pages, with the real web engine: the engine
 // maps a few public-looking names to the local content service, so a page
-// served under them is judged as a page on the internet would be.
+// served under them is judged as a page on the internet would be; beside
+// them a home server's name, as a line of the hosts file would map it. The
+// player resolves every name as the engine does, and no other: none of its
+// requests leaves this machine.
 #include "Features/NativePlayer/NativePlayerScreenModel.h"
 #include "Features/WebBrowser/WebBrowserScreenModel.h"
 #include "Navigation/AppRouter.h"
 #include "Core/Localization/L.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
+#include "Core/Playback/PlayerManager.h"
+#include "Core/Utilities/AddressScope.h"
+#include "Platform/Player/MpvEngine.h"
 #include "Platform/Web/WebViewBridge.h"
 
 #include "support/CoroutineRunner.h"
@@ -37,8 +43,10 @@ using namespace std::chrono_literals;
 using testsupport::waitUntil;
 
 // Names of sites on the internet, as far as the browser can tell.
-constexpr auto kPublicHost = "public.example";
+constexpr auto kPublicHost = "public.example.com";
 constexpr auto kFrameHost = "frames.example";
+// A home media server's name, which no site on the internet can own.
+constexpr auto kHomeHost = "media-box.lan";
 
 // The engine reads its flags once, when the first browser screen starts it.
 void mapPublicNames()
@@ -46,10 +54,19 @@ void mapPublicNames()
     static const bool mapped = [] {
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         flags += QByteArray(" \"--host-resolver-rules=MAP ") + kPublicHost + " 127.0.0.1, MAP " + kFrameHost
-            + " 127.0.0.1\"";
+            + " 127.0.0.1, MAP " + kHomeHost + " 127.0.0.1\"";
         return qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     }();
     Q_UNUSED(mapped);
+}
+
+// The names the engine maps, as the player's checking proxy resolves them.
+QCoro::Task<QList<QHostAddress>> mappedNames(QString host)
+{
+    for (const char* name : {kPublicHost, kFrameHost, kHomeHost})
+        if (host == QLatin1String(name))
+            co_return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
+    co_return QList<QHostAddress>{};
 }
 
 // Takes the mail links the program hands to the desktop.
@@ -74,6 +91,12 @@ protected:
         ASSERT_TRUE(service.addJson(testsupport::kPolicy, testsupport::envelope(QJsonObject{{"ttVersion", 1}})));
         storeAnswered(1);
         ASSERT_NO_FATAL_FAILURE(openWindow());
+        // The application's engine, whose proxy looks names up in the map.
+        PlayerManager::setDefaultEngineFactory([]() -> std::unique_ptr<MediaEngine> {
+            auto engine = std::make_unique<MpvEngine>();
+            engine->setHopChecks(&AddressScope::ofHostAddress, &mappedNames);
+            return engine;
+        });
     }
 
     QQuickItem* screen(const QString& name) const { return window->findChild<QQuickItem*>("screen:" + name); }
@@ -201,6 +224,108 @@ TEST_F(HostilePageTest, APublicPageCannotReportStreamsOnThisMachine)
     state->requestNativePlayback();
     ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
     EXPECT_EQ(router().path().last().nativePlayerParams()->url, on(kPublicHost, "hostile/public.m3u8"));
+}
+
+// A home media server's page opened by its name (one that only this network
+// answers for, here as a line of the hosts file maps it to this machine)
+// plays its film, on that name or on the server's own address, from the play
+// button and from the page's full-screen control. The same page under a
+// public name that leads here all the same gets nothing of this machine: its
+// film on its name is blocked by the player, which says so without retrying,
+// and its film on the address is never reported.
+TEST_F(HostilePageTest, AHomeServersPageOpenedByItsNamePlaysItsFilm)
+{
+    const QString blocked
+        = QStringLiteral("The player blocked the video: it leads to this computer or the local network.");
+    const QString refused = QStringLiteral("忽略比页面更私密的地址: ");
+    const struct {
+        const char* name;
+        const char* host;
+        const char* filmAt;  // null: on the page's own name
+        PageReach reach;
+        bool reported;
+        bool plays;
+    } cases[] = {
+        {"a home server, its film on its name", kHomeHost, nullptr, PageReach::localMachine, true, true},
+        {"a home server, its film on its address", kHomeHost, "127.0.0.1", PageReach::localMachine, true, true},
+        {"a public site, its film on its name", kPublicHost, nullptr, PageReach::publicNetwork, true, false},
+        {"a public site, its film on this machine", kPublicHost, "127.0.0.1", PageReach::publicNetwork, false, false},
+    };
+    const QPointF control(120, 40);  // the page's full-screen control
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture capture;
+        const QString page
+            = on(c.host,
+                 c.filmAt ? QStringLiteral("hostile/home.html?at=") + c.filmAt : QStringLiteral("hostile/home.html"));
+        const QString film = QStringLiteral("http://%1:%2/media/hls/index.m3u8")
+                                 .arg(QLatin1String(c.filmAt ? c.filmAt : c.host))
+                                 .arg(service.port());
+        router().navigate(AppDestination::webBrowser(page, "Home"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Home server (ready)"; }, 30s))
+            << capture.lines().join("\n").toStdString();
+        ASSERT_EQ(state->currentURL(), page);
+        ASSERT_TRUE(settled());
+        QQuickItem* play = findItem(screen("webBrowser"), "playItem");
+        ASSERT_TRUE(play);
+
+        if (!c.reported) {
+            ASSERT_TRUE(waitUntil([&] { return countLogged(capture, refused) >= 1; }, 30s))
+                << capture.lines().join("\n").toStdString();
+            EXPECT_FALSE(state->hasNativePlayableVideo());
+            EXPECT_FALSE(play->isVisible());
+            // The page's control asks for the film: refused as well.
+            const int before = countLogged(capture, refused);
+            ASSERT_TRUE(clickUntil(webView(), control, [&] { return countLogged(capture, refused) > before; }))
+                << capture.lines().join("\n").toStdString();
+            EXPECT_EQ(screen("nativePlayer"), nullptr);
+            EXPECT_EQ(router().depth(), 1);
+            EXPECT_EQ(countLogged(capture, QStringLiteral("网页全屏 → 交给原生播放器: ")), 0);
+            router().pop();
+            ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+            continue;
+        }
+
+        ASSERT_TRUE(waitUntil([&] { return state->hasNativePlayableVideo() && play->isVisible(); }, 30s))
+            << capture.lines().join("\n").toStdString();
+        EXPECT_EQ(countLogged(capture, refused), 0);
+        for (const bool fromControl : {false, true}) {
+            SCOPED_TRACE(fromControl ? "from the page's control" : "from the play button");
+            ASSERT_TRUE(settled());
+            if (fromControl) {
+                ASSERT_TRUE(clickUntil(webView(), control, [&] { return screen("nativePlayer") != nullptr; }))
+                    << capture.lines().join("\n").toStdString();
+            } else {
+                click(play);
+            }
+            ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+            const NativePlayerParams params = *router().path().last().nativePlayerParams();
+            EXPECT_EQ(params.url, film);
+            EXPECT_EQ(params.reach, c.reach);
+            EXPECT_EQ(params.autoFullscreen, fromControl);
+            auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+            ASSERT_TRUE(player);
+            QQuickItem* message = findItem(screen("nativePlayer"), "errorMessage");
+            ASSERT_TRUE(message);
+            if (c.plays) {
+                EXPECT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s))
+                    << message->property("text").toString().toStdString();
+                EXPECT_FALSE(player->hasError());
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return player->hasError(); }, 30s));
+                EXPECT_EQ(message->property("text").toString(), blocked);
+                EXPECT_FALSE(player->didRetryWithHeaders()) << "other headers lead nowhere else";
+                EXPECT_EQ(countLogged(capture, QStringLiteral("裸请求失败 → 用备用头重试")), 0);
+            }
+            ASSERT_TRUE(settled());
+            router().pop();
+            ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
 }
 
 // An advertising frame from another site writes the page scripts' console
