@@ -8,7 +8,10 @@
 //              and a CSS animation;
 //   stacked    seven browser screens of the animating page, one over the
 //              other (as six addresses typed one after another leave them),
-//              the top one handing off.
+//              the top one handing off;
+//   insisting  the still page with an audio element and one in no document
+//              that it starts again every 500 ms, as advert players retry
+//              their autoplay.
 //
 //   bench_browser_covered [runs] [seconds]
 //
@@ -52,8 +55,9 @@ using namespace windowbench;
 namespace {
 
 // The demo stream, and for the animating page a canvas redrawn on every
-// animation frame and a CSS animation.
-QByteArray pageHtml(bool animated)
+// animation frame and a CSS animation; the insisting page plays the demo
+// clip's sound and starts it again every 500 ms.
+QByteArray pageHtml(bool animated, bool insisting = false)
 {
     QByteArray html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Covered</title><style>"
                       "video { width: 480px; height: 270px; }"
@@ -69,6 +73,12 @@ QByteArray pageHtml(bool animated)
                 " c.fillRect((i * 37 + n * 5) % 1280, (i * 23 + n * 3) % 720, 60, 40); }"
                 " requestAnimationFrame(draw); }"
                 "requestAnimationFrame(draw);</script>";
+    if (insisting)
+        html += "<audio id=\"sound\" loop autoplay src=\"/media/demo.webm\"></audio><script>"
+                "var sound = document.getElementById('sound'); var loose = new Audio('/media/demo.webm');"
+                "loose.loop = true;"
+                "function start() { sound.play().catch(function () {}); loose.play().catch(function () {}); }"
+                "start(); setInterval(start, 500);</script>";
     return html + "</body></html>";
 }
 
@@ -209,7 +219,8 @@ int main(int argc, char** argv)
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     DemoService demo;
     if (!demo.start() || !demo.addPage(QStringLiteral("/bench/still.html"), pageHtml(false))
-        || !demo.addPage(QStringLiteral("/bench/animated.html"), pageHtml(true)))
+        || !demo.addPage(QStringLiteral("/bench/animated.html"), pageHtml(true))
+        || !demo.addPage(QStringLiteral("/bench/insisting.html"), pageHtml(false, true)))
         return 1;
     QTemporaryDir home;
     struct Case {
@@ -220,7 +231,8 @@ int main(int argc, char** argv)
     };
     std::vector<Case> cases = {{"still page", "bench/still.html", 1, {}},
                                {"animating page", "bench/animated.html", 1, {}},
-                               {"seven animating pages stacked", "bench/animated.html", 7, {}}};
+                               {"seven animating pages stacked", "bench/animated.html", 7, {}},
+                               {"page starting its media every 500 ms", "bench/insisting.html", 1, {}}};
     for (int run = 0; run < runs; ++run) {
         for (Case& c : cases) {
             QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/%1-%2").arg(run).arg(c.screens)
@@ -243,5 +255,6 @@ int main(int argc, char** argv)
         report(c.name, c.cpu, "s");
     ratio("animating page / still page", median(cases[1].cpu), median(cases[0].cpu), 1.25);
     ratio("seven stacked / still page", median(cases[2].cpu), median(cases[0].cpu), 1.25);
+    ratio("starting media every 500 ms / still page", median(cases[3].cpu), median(cases[0].cpu), 1.25);
     return 0;
 }
