@@ -666,13 +666,27 @@ TEST_F(WebBrowserViewTest, ACoveredPageCannotUndoItsHoldOrItsSuspension)
         EXPECT_TRUE(model->pageHeld());
         EXPECT_TRUE(bridge()->suspended());
         EXPECT_TRUE(view->property("audioMuted").toBool());
-        // Everything stops, then nothing moves over ten reports (2 s).
+        // Everything stops (the frames report on their own timers, so the
+        // page's report stands unchanged over three ticks), then nothing
+        // moves over ten reports (2 s).
+        const auto counts = [&](const QJsonObject& r) {
+            QList<double> out{number(r, "frames"), number(r, "clip"), number(r, "sound")};
+            for (const char* name : frameNames)
+                out << number(frame(r, name), "frames") << number(frame(r, name), "time");
+            return out;
+        };
         QJsonObject still;
         ASSERT_TRUE(waitUntil(
             [&] {
-                still = report();
-                return flag(still, "clipPaused") && flag(still, "soundPaused") && flag(frame(still, "child"), "paused")
-                    && flag(frame(still, "same"), "paused") && still.value("css").toString() == "paused";
+                const QJsonObject r = report();
+                const bool stopped = flag(r, "clipPaused") && flag(r, "soundPaused")
+                    && flag(frame(r, "child"), "paused") && flag(frame(r, "same"), "paused")
+                    && r.value("css").toString() == "paused";
+                if (!stopped || still.isEmpty() || counts(r) != counts(still)) {
+                    still = stopped ? r : QJsonObject{};
+                    return false;
+                }
+                return number(r, "tick") >= number(still, "tick") + 3;
             },
             30s))
             << title();
