@@ -16,7 +16,9 @@
 // stream is told as refused on every trip to the native player; a script
 // player's relative playlist is found; the channel is private to the page
 // scripts; after Retry on a page whose process died the page scripts work
-// as before; trips to the native player and back keep no memory.
+// as before; trips to the native player and back keep no memory; a page
+// covered by the native player stays paused, still and muted whatever it
+// does to undo that.
 #include "App/AppContext.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
