@@ -8,7 +8,10 @@
 //              and a CSS animation;
 //   stacked    seven browser screens of the animating page, one over the
 //              other (as six addresses typed one after another leave them),
-//              the top one handing off.
+//              the top one handing off;
+//   insisting  the still page with a clip, an audio element and one in no
+//              document that it starts again every 500 ms, as advert
+//              players retry their autoplay.
 //
 //   bench_browser_covered [runs] [seconds]
 //
@@ -16,7 +19,8 @@
 // builds the application as main() does; printed: the seconds of processor
 // time per run, their medians and the ratios to the still page's.
 // PELIMORA_BENCH_NO_HOLD: covered pages are not held (to tell the hold's
-// part apart).
+// part apart). PELIMORA_BENCH_ONLY=<text>: only the cases whose name holds
+// the text, beside the still page.
 //
 // Run under a display: xvfb-run -a bench_browser_covered.
 #include "../common/WindowBench.h"
@@ -52,8 +56,9 @@ using namespace windowbench;
 namespace {
 
 // The demo stream, and for the animating page a canvas redrawn on every
-// animation frame and a CSS animation.
-QByteArray pageHtml(bool animated)
+// animation frame and a CSS animation; the insisting page plays the demo
+// clip and its sound and starts them again every 500 ms.
+QByteArray pageHtml(bool animated, bool insisting = false)
 {
     QByteArray html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Covered</title><style>"
                       "video { width: 480px; height: 270px; }"
@@ -69,6 +74,16 @@ QByteArray pageHtml(bool animated)
                 " c.fillRect((i * 37 + n * 5) % 1280, (i * 23 + n * 3) % 720, 60, 40); }"
                 " requestAnimationFrame(draw); }"
                 "requestAnimationFrame(draw);</script>";
+    if (insisting)
+        // Its clip from a blob, so that the film stays the stream handed off.
+        html += "<video id=\"clip\" muted loop autoplay></video>"
+                "<audio id=\"sound\" loop autoplay src=\"/media/demo.webm\"></audio><script>"
+                "var clip = document.getElementById('clip'); var sound = document.getElementById('sound');"
+                "var loose = new Audio('/media/demo.webm'); loose.loop = true;"
+                "fetch('/media/demo.webm').then(function (r) { return r.blob(); }).then(function (b) {"
+                " clip.src = URL.createObjectURL(b); });"
+                "function start() { [clip, sound, loose].forEach(function (m) { m.play().catch(function () {}); }); }"
+                "start(); setInterval(start, 500);</script>";
     return html + "</body></html>";
 }
 
@@ -209,7 +224,8 @@ int main(int argc, char** argv)
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     DemoService demo;
     if (!demo.start() || !demo.addPage(QStringLiteral("/bench/still.html"), pageHtml(false))
-        || !demo.addPage(QStringLiteral("/bench/animated.html"), pageHtml(true)))
+        || !demo.addPage(QStringLiteral("/bench/animated.html"), pageHtml(true))
+        || !demo.addPage(QStringLiteral("/bench/insisting.html"), pageHtml(false, true)))
         return 1;
     QTemporaryDir home;
     struct Case {
@@ -220,9 +236,15 @@ int main(int argc, char** argv)
     };
     std::vector<Case> cases = {{"still page", "bench/still.html", 1, {}},
                                {"animating page", "bench/animated.html", 1, {}},
-                               {"seven animating pages stacked", "bench/animated.html", 7, {}}};
+                               {"seven animating pages stacked", "bench/animated.html", 7, {}},
+                               {"page restarting media every 0.5 s", "bench/insisting.html", 1, {}}};
+    // PELIMORA_BENCH_ONLY: the cases whose name holds that text, the still
+    // page's among them (the peer).
+    const QString only = qEnvironmentVariable("PELIMORA_BENCH_ONLY");
     for (int run = 0; run < runs; ++run) {
         for (Case& c : cases) {
+            if (!only.isEmpty() && &c != &cases[0] && !QString::fromLatin1(c.name).contains(only))
+                continue;
             QProcessEnvironment env = childEnvironment(home.path() + QStringLiteral("/%1-%2").arg(run).arg(c.screens)
                                                            + QString::fromLatin1(c.page).section('/', -1),
                                                        demo.base());
@@ -240,8 +262,12 @@ int main(int argc, char** argv)
         }
     }
     for (const Case& c : cases)
-        report(c.name, c.cpu, "s");
-    ratio("animating page / still page", median(cases[1].cpu), median(cases[0].cpu), 1.25);
-    ratio("seven stacked / still page", median(cases[2].cpu), median(cases[0].cpu), 1.25);
+        if (!c.cpu.empty())
+            report(c.name, c.cpu, "s");
+    for (const auto& [at, name] : {std::pair{1, "animating page / still page"},
+                                   {2, "seven stacked / still page"},
+                                   {3, "restarting media / still page"}})
+        if (!cases[at].cpu.empty())
+            ratio(name, median(cases[at].cpu), median(cases[0].cpu), 1.25);
     return 0;
 }

@@ -38,7 +38,8 @@ public:
 
     // Pauses every audio and video element of every frame.
     virtual void pauseAllMedia() = 0;
-    // While suspended, the page's media cannot start playing.
+    // While suspended, the page's media cannot start playing and nothing of
+    // the page is heard.
     virtual void setAllMediaSuspended(bool suspended) = 0;
     // While held (another screen covers the page), the page's animation
     // frames wait and its animations stand still, in every frame; its media

@@ -214,20 +214,29 @@ void WebViewBridge::removeAllRuleLists()
         target->removeAll();
 }
 
-void WebViewBridge::postMediaCommand(const char* command)
+void WebViewBridge::runPageCommand(const char* command)
 {
-    // The message channel script of every frame obeys this and hands it on
-    // to its child frames, cross-origin ones included.
-    if (m_view)
-        QMetaObject::invokeMethod(
-            m_view, "runJavaScript",
-            Q_ARG(QString,
-                  QStringLiteral("window.postMessage({__pelimoraMedia: '%1'}, '*')").arg(QLatin1String(command))));
+    // In the world of the page scripts' channel, which the page cannot
+    // reach: it can neither drop nor forge a command. The channel obeys it
+    // and hands it on to every child frame, cross-origin ones included.
+    // Views without page scripts (a test's stand-in) have no such world.
+    if (!m_view)
+        return;
+    bool known = false;
+    const uint world = m_view->property("pageScriptWorld").toUInt(&known);
+    if (!known)
+        return;
+    QMetaObject::invokeMethod(m_view, "runJavaScript",
+                              Q_ARG(QString,
+                                    QStringLiteral("(function () { var obey = window.__pelimoraObey;"
+                                                   " if (typeof obey === 'function') obey('%1'); })()")
+                                        .arg(QLatin1String(command))),
+                              Q_ARG(uint, world));
 }
 
 void WebViewBridge::pauseAllMedia()
 {
-    postMediaCommand("pause");
+    runPageCommand("pause");
 }
 
 void WebViewBridge::setAllMediaSuspended(bool suspended)
@@ -236,7 +245,11 @@ void WebViewBridge::setAllMediaSuspended(bool suspended)
         m_suspended = suspended;
         emit suspendedChanged();
     }
-    postMediaCommand(suspended ? "suspend" : "resume");
+    // Nothing of a suspended page is heard, whatever it plays (media in no
+    // document, Web Audio).
+    if (m_view)
+        m_view->setProperty("audioMuted", suspended);
+    runPageCommand(suspended ? "suspend" : "resume");
 }
 
 void WebViewBridge::setPageHeld(bool held)
@@ -244,18 +257,7 @@ void WebViewBridge::setPageHeld(bool held)
     if (m_held == held)
         return;
     m_held = held;
-    postHoldCommand();
-}
-
-void WebViewBridge::postHoldCommand()
-{
-    // The hold script of every frame obeys this and hands it on to its child
-    // frames, cross-origin ones included.
-    if (m_view)
-        QMetaObject::invokeMethod(m_view, "runJavaScript",
-                                  Q_ARG(QString,
-                                        QStringLiteral("window.postMessage({__pelimoraHold: '%1'}, '*')")
-                                            .arg(QLatin1String(m_held ? "hold" : "release"))));
+    runPageCommand(held ? "hold" : "release");
 }
 
 void WebViewBridge::consoleMessage(const QString& message)
@@ -300,9 +302,12 @@ void WebViewBridge::historyChanged()
 
 void WebViewBridge::loadFinished()
 {
-    // A document that came while the page was covered starts unheld.
+    // A document that came while the page was covered starts unheld and
+    // unsuspended.
     if (m_held)
-        postHoldCommand();
+        runPageCommand("hold");
+    if (m_suspended)
+        runPageCommand("suspend");
     if (m_coordinator)
         m_coordinator->loadFinished(url());
 }

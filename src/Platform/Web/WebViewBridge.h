@@ -104,10 +104,10 @@ private:
     void connectNotice(const char* property, const char* signal);
     // The view's history list, which the engine resets as it changes.
     static QAbstractItemModel* historyModel(QObject* view);
-    void postMediaCommand(const char* command);
+    // Runs a command of the page scripts ("pause", "suspend", "hold", ...).
+    void runPageCommand(const char* command);
     // Gives the coordinator the key of the view's page scripts.
     void passMessageKey();
-    void postHoldCommand();
 
     QPointer<QObject> m_view;
     QPointer<WebViewCoordinator> m_coordinator;

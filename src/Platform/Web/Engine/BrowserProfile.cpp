@@ -11,6 +11,8 @@
 #include <QWebEngineScript>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
+static_assert(BrowserProfile::kScriptWorld == QWebEngineScript::UserWorld);
+
 namespace {
 
 QString scriptText(const QString& name)
@@ -37,6 +39,14 @@ const QString& relayName()
     return name;
 }
 
+// The key of the page scripts' commands between frames, which only the
+// message channels know.
+const QString& commandKey()
+{
+    static const QString key = randomToken();
+    return key;
+}
+
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -48,14 +58,17 @@ QString channelSource()
 {
     return QStringLiteral("(function () {\n'use strict';\nvar post = (\n")
         + scriptText(QStringLiteral("MessageChannel.js")) + QStringLiteral("\n)(")
-        + quoted(BrowserProfile::messageKey()) + QStringLiteral(", ") + quoted(relayName()) + QStringLiteral(");\n(\n")
-        + scriptText(QStringLiteral("FullscreenHandoff.js")) + QStringLiteral("\n)(post);\n})();\n");
+        + quoted(BrowserProfile::messageKey()) + QStringLiteral(", ") + quoted(relayName()) + QStringLiteral(", ")
+        + quoted(commandKey()) + QStringLiteral(");\n(\n") + scriptText(QStringLiteral("FullscreenHandoff.js"))
+        + QStringLiteral("\n)(post);\n})();\n");
 }
 
-// The hold of a covered page.
+// The hold of a covered page: the channel's commands reach it on the
+// relay's event name.
 QString holdSource()
 {
-    return QStringLiteral("(\n") + scriptText(QStringLiteral("PageHold.js")) + QStringLiteral("\n)();\n");
+    return QStringLiteral("(\n") + scriptText(QStringLiteral("PageHold.js")) + QStringLiteral("\n)(")
+        + quoted(relayName()) + QStringLiteral(");\n");
 }
 
 // The detector with its relay: the relay's hook reaches it as an argument.
@@ -89,6 +102,11 @@ QQuickWebEngineProfile* BrowserProfile::profile() const
     return shared;
 }
 
+int BrowserProfile::scriptWorld() const
+{
+    return kScriptWorld;
+}
+
 QString BrowserProfile::messageKey()
 {
     static const QString key = randomToken();
@@ -103,7 +121,7 @@ void BrowserProfile::addPageScripts(QObject* view) const
     // The hiding script of the ad-block list has the application's world;
     // the channel has one of its own.
     const QWebEngineScript scripts[] = {
-        pageScript("pelimora-page-channel", channelSource(), QWebEngineScript::UserWorld),
+        pageScript("pelimora-page-channel", channelSource(), kScriptWorld),
         pageScript("pelimora-stream-detector", detectorSource(), QWebEngineScript::MainWorld),
         pageScript("pelimora-page-hold", holdSource(), QWebEngineScript::MainWorld),
     };

@@ -20,21 +20,28 @@ class BrowserProfile : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
     Q_PROPERTY(QString messageKey READ messageKey CONSTANT)
+    // The world of the message channel, where the application's commands to
+    // the page run (WebViewBridge).
+    Q_PROPERTY(int scriptWorld READ scriptWorld CONSTANT)
 public:
     static constexpr auto kStorageName = "Pelimora";
     static constexpr auto kUserAgentSuffix = "Version/17.4 Safari/605.1.15";
+    // The message channel's world (the engine's user world).
+    static constexpr quint32 kScriptWorld = 2;
 
     explicit BrowserProfile(QObject* parent = nullptr);
 
     QQuickWebEngineProfile* profile() const;
+    int scriptWorld() const;
     // The secret the page scripts write in each of their console lines,
     // made anew at each start of the program (WebViewCoordinator).
     static QString messageKey();
     // Puts the page scripts into `view`'s own user scripts, at document
     // creation in every frame: the message channel and the full-screen
     // hand-off in a world of their own, which no script of the page can
-    // reach, and the stream detector, which must wrap the page's own
-    // functions, in the page's world with its relay to the channel.
+    // reach, and the stream detector and the hold, which must wrap the
+    // page's own functions, in the page's world, each with its way to the
+    // channel.
     Q_INVOKABLE void addPageScripts(QObject* view) const;
     // The profile's request interceptor, which hands each request to its
     // web view's own list.

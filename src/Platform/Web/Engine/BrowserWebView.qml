@@ -13,6 +13,9 @@ WebEngineView {
     property QtObject bridge
     // The secret of the page scripts' console lines, which the bridge reads.
     readonly property string pageMessageKey: BrowserProfile.messageKey
+    // The world of the page scripts' channel, where the bridge's commands
+    // to the page run: no script of the page reaches it.
+    readonly property int pageScriptWorld: BrowserProfile.scriptWorld
 
     profile: BrowserProfile.profile
     settings.javascriptEnabled: true

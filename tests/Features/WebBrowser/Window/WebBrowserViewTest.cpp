@@ -16,7 +16,9 @@
 // stream is told as refused on every trip to the native player; a script
 // player's relative playlist is found; the channel is private to the page
 // scripts; after Retry on a page whose process died the page scripts work
-// as before; trips to the native player and back keep no memory.
+// as before; trips to the native player and back keep no memory; a page
+// covered by the native player stays paused, still and muted whatever it
+// does to undo that.
 #include "App/AppContext.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Persistence/UserDefaultsStorage.h"
@@ -732,6 +734,124 @@ TEST_F(WebBrowserViewTest, ACoveredPageStandsStillUntilItIsShownAgain)
         },
         30s))
         << state->pageTitle().toStdString();
+}
+
+// A page that plays (its clip, an audio element in no document, a frame of
+// another origin with a clip of its own) and animates is handed off to the
+// native player: behind it nothing of the page plays or moves and the view
+// is muted, also when the page replaces postMessage, posts to itself and to
+// its frame every 100 ms what used to lift the hold and the suspension, and
+// starts its media again every 500 ms. No listener of the page's frame sees
+// a message of the page scripts. Back on the page, the hold and the mute
+// lift and the page plays again: by itself, or for the plain page at the
+// user's word.
+TEST_F(WebBrowserViewTest, ACoveredPageCannotUndoItsHoldOrItsSuspension)
+{
+    for (const QString& mode : {QString(), QStringLiteral("?hostile")}) {
+        const bool hostile = !mode.isEmpty();
+        SCOPED_TRACE(hostile ? "hostile page" : "plain page");
+        router().navigate(AppDestination::webBrowser(base + "tests/covered.html" + mode, "Covered"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserScreenModel* model = browser();
+        WebBrowserViewModel* state = model->viewModel();
+        QQuickItem* view = findItem(screen("webBrowser"), "webView");
+        ASSERT_TRUE(view);
+        const auto report = [&] { return QJsonDocument::fromJson(state->pageTitle().toUtf8()).object(); };
+        const auto title = [&] { return state->pageTitle().toStdString(); };
+        // The page's frames: of another origin and of its own.
+        const auto frame
+            = [](const QJsonObject& r, const char* name) { return r.value(QLatin1String(name)).toObject(); };
+        const char* const frameNames[] = {"child", "same"};
+        const auto number
+            = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toDouble(); };
+        const auto flag = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toBool(); };
+        // Frames drawn since `from` in the page and its frames, the CSS
+        // animation running, and the clip and the sound playing on from
+        // where they stood (a clip that loops comes back to its start).
+        const auto lively = [&](const QJsonObject& from, bool childPlays) {
+            const QJsonObject r = report();
+            for (const char* name : frameNames) {
+                const QJsonObject c = frame(r, name);
+                const QJsonObject was = frame(from, name);
+                if (number(c, "frames") <= number(was, "frames") + 10)
+                    return false;
+                if (childPlays && (flag(c, "paused") || number(c, "time") == number(was, "time")))
+                    return false;
+            }
+            return number(r, "frames") > number(from, "frames") + 10 && r.value("css").toString() == "running"
+                && !flag(r, "clipPaused") && number(r, "clip") != number(from, "clip") && !flag(r, "soundPaused")
+                && number(r, "sound") != number(from, "sound");
+        };
+        ASSERT_TRUE(waitUntil([&] { return lively(QJsonObject{}, true); }, 30s)) << title();
+        ASSERT_TRUE(waitUntil([&] { return state->hasNativePlayableVideo(); }, 30s));
+        ASSERT_TRUE(settled());
+        EXPECT_FALSE(view->property("audioMuted").toBool());
+
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(model->pageHeld());
+        EXPECT_TRUE(bridge()->suspended());
+        EXPECT_TRUE(view->property("audioMuted").toBool());
+        // Everything stops (the frames report on their own timers, so the
+        // page's report stands unchanged over three ticks), then nothing
+        // moves over ten reports (2 s).
+        const auto counts = [&](const QJsonObject& r) {
+            QList<double> out{number(r, "frames"), number(r, "clip"), number(r, "sound")};
+            for (const char* name : frameNames)
+                out << number(frame(r, name), "frames") << number(frame(r, name), "time");
+            return out;
+        };
+        QJsonObject still;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QJsonObject r = report();
+                const bool stopped = flag(r, "clipPaused") && flag(r, "soundPaused")
+                    && flag(frame(r, "child"), "paused") && flag(frame(r, "same"), "paused")
+                    && r.value("css").toString() == "paused";
+                if (!stopped || still.isEmpty() || counts(r) != counts(still)) {
+                    still = stopped ? r : QJsonObject{};
+                    return false;
+                }
+                return number(r, "tick") >= number(still, "tick") + 3;
+            },
+            30s))
+            << title();
+        ASSERT_TRUE(waitUntil([&] { return number(report(), "tick") >= number(still, "tick") + 10; }, 30s));
+        const QJsonObject later = report();
+        EXPECT_EQ(number(later, "frames"), number(still, "frames")) << title();
+        EXPECT_EQ(number(later, "clip"), number(still, "clip")) << title();
+        EXPECT_EQ(number(later, "sound"), number(still, "sound")) << title();
+        EXPECT_TRUE(flag(later, "clipPaused") && flag(later, "soundPaused")) << title();
+        for (const char* name : frameNames) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(number(frame(later, name), "frames"), number(frame(still, name), "frames")) << title();
+            EXPECT_EQ(number(frame(later, name), "time"), number(frame(still, name), "time")) << title();
+            EXPECT_TRUE(flag(frame(later, name), "paused")) << title();
+        }
+        EXPECT_EQ(later.value("css").toString(), "paused");
+        EXPECT_TRUE(view->property("audioMuted").toBool());
+
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        EXPECT_FALSE(model->pageHeld());
+        EXPECT_FALSE(bridge()->suspended());
+        EXPECT_FALSE(view->property("audioMuted").toBool());
+        // Playback is not resumed for the page: the plain one plays again
+        // when the user presses its play button.
+        if (!hostile) {
+            const double shownAt = number(report(), "tick");
+            ASSERT_TRUE(waitUntil([&] { return number(report(), "tick") >= shownAt + 3; }, 30s));
+            EXPECT_TRUE(flag(report(), "clipPaused")) << title();
+            QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "playAll()"));
+        }
+        EXPECT_TRUE(waitUntil([&] { return lively(later, hostile); }, 30s)) << title();
+        for (const char* name : frameNames) {
+            EXPECT_EQ(frame(report(), name).value("seen").toInt(), 0) << name << ": " << title();
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
+    }
 }
 
 // The page's web process dies (killed, as the system does when memory runs

@@ -9,12 +9,12 @@
 // runs in the page's own world, posts through the element its relay offers
 // at document creation (DetectorRelay.js); only the first offer is taken,
 // and only the detector's kinds of message come that way, never a hand-off.
-// Also pauses or suspends the frame's media (and its child frames') when the
-// application asks through a window message.
-// A function expression the browser's profile calls with the key and the
-// relay's event name before any script of the page; it returns the hook the
-// hand-off posts on.
-function (key, relayName) {
+// Also carries the application's commands to the frame's media and to the
+// hold of its animations, and on to its child frames.
+// A function expression the browser's profile calls with the key, the
+// relay's event name and the key of the commands between frames, before any
+// script of the page; it returns the hook the hand-off posts on.
+function (key, relayName, commandKey) {
     'use strict';
     var prefix = '\u001epelimora-message ' + key + ' ';
     var write = console.log.bind(console);
@@ -52,8 +52,21 @@ function (key, relayName) {
     if (!relay)
         window.dispatchEvent(new Event(relayName + '-ask'));
 
+    // The application's commands: 'pause', 'suspend' and 'resume' for the
+    // frame's media, 'hold' and 'release' for its animations. The bridge
+    // calls `obeyName` in this world, so no script of the page can drop or
+    // forge one. The channel of a child frame gets them from its parent's: a
+    // child of the same origin straight in this world, one of another origin
+    // as a window message that carries the command key. Only the channels
+    // know that key, and each takes such a message before any listener of
+    // the page, which never sees one.
+    var obeyName = '__pelimoraObey';
+    var stateName = '__pelimoraState';
+    var commandMark = '__pelimoraFrameCommand';
+    var askMark = '__pelimoraFrameAsk';
     var suspended = false;
-    var mediaKey = '__pelimoraMedia';
+    var held = false;
+    var topFrame = window.parent === window;
 
     function pauseAll() {
         var media = document.querySelectorAll('video, audio');
@@ -61,35 +74,122 @@ function (key, relayName) {
             try { media[i].pause(); } catch (e) {}
         }
     }
-    function relayCommand(command) {
-        for (var i = 0; i < window.frames.length; i++) {
-            try {
-                var message = {};
-                message[mediaKey] = command;
-                window.frames[i].postMessage(message, '*');
-            } catch (e) {}
+    // The hold and the play() guard run in the page's world (they wrap its
+    // functions); they listen on an element in no document that they offer
+    // here at document creation (PageHold.js), so the page cannot post on it.
+    var pageWorld = null;
+    function tellPageWorld(command) {
+        if (pageWorld) {
+            try { pageWorld.dispatchEvent(new Event(relayName + '-' + command)); } catch (e) {}
         }
     }
-    window.addEventListener('message', function (event) {
-        var data = event.data;
-        if (!data || typeof data !== 'object' || typeof data[mediaKey] !== 'string')
+    function takePageWorld(event) {
+        if (pageWorld || !(event.relatedTarget instanceof Element))
             return;
-        // Only the frame itself (the application) or its parent may ask.
-        if (event.source !== window && event.source !== window.parent)
+        pageWorld = event.relatedTarget;
+        event.preventDefault();
+        window.removeEventListener(relayName + '-hold-offer', takePageWorld, true);
+        if (held)
+            tellPageWorld('hold');
+        if (suspended)
+            tellPageWorld('suspend');
+    }
+    window.addEventListener(relayName + '-hold-offer', takePageWorld, true);
+    if (!pageWorld)
+        window.dispatchEvent(new Event(relayName + '-hold-ask'));
+
+    function frameMessage(command) {
+        var message = { key: commandKey };
+        message[commandMark] = command;
+        return message;
+    }
+    function tellFrame(child, command) {
+        var obeyThere;
+        try {
+            obeyThere = child[obeyName];
+        } catch (e) {
+            // Another origin.
+            try { child.postMessage(frameMessage(command), '*'); } catch (e2) {}
             return;
-        var command = data[mediaKey];
-        if (command === 'suspend') {
+        }
+        // The same origin: its channel, if it runs there.
+        if (typeof obeyThere === 'function')
+            obeyThere(command);
+    }
+    function passDown(command) {
+        for (var i = 0; i < window.length; i++)
+            tellFrame(window[i], command);
+    }
+    function obey(command) {
+        if (command === 'pause') {
+            pauseAll();
+        } else if (command === 'suspend') {
             suspended = true;
             pauseAll();
         } else if (command === 'resume') {
             suspended = false;
-        } else if (command === 'pause') {
-            pauseAll();
+        } else if (command === 'hold') {
+            held = true;
+        } else if (command === 'release') {
+            held = false;
         } else {
             return;
         }
-        relayCommand(command);
+        tellPageWorld(command);
+        passDown(command);
+    }
+    function state() {
+        return { held: held, suspended: suspended };
+    }
+    Object.defineProperty(window, obeyName, { value: obey });
+    Object.defineProperty(window, stateName, { value: state });
+
+    window.addEventListener('message', function (event) {
+        var data = event.data;
+        if (!data || typeof data !== 'object')
+            return;
+        var command = data[commandMark];
+        var asks = data[askMark] === true;
+        if (command === undefined && !asks)
+            return;
+        event.stopImmediatePropagation();
+        if (asks) {
+            // A child of another origin that has just started, while the
+            // frame is covered: it is told what holds here.
+            for (var i = 0; i < window.length; i++) {
+                if (window[i] !== event.source)
+                    continue;
+                if (held)
+                    tellFrame(event.source, 'hold');
+                if (suspended)
+                    tellFrame(event.source, 'suspend');
+            }
+            return;
+        }
+        if (!topFrame && event.source === window.parent && data.key === commandKey && typeof command === 'string')
+            obey(command);
     }, true);
+    // A frame that starts under a covered page is covered too.
+    if (!topFrame) {
+        var parentState;
+        var sameOrigin = true;
+        try {
+            parentState = window.parent[stateName];
+        } catch (e) {
+            sameOrigin = false;
+        }
+        if (typeof parentState === 'function') {
+            var was = parentState();
+            if (was.held)
+                obey('hold');
+            if (was.suspended)
+                obey('suspend');
+        } else if (!sameOrigin) {
+            var ask = {};
+            ask[askMark] = true;
+            try { window.parent.postMessage(ask, '*'); } catch (e) {}
+        }
+    }
     // While suspended, media that starts is stopped at once.
     document.addEventListener('play', function (event) {
         if (suspended && event.target && typeof event.target.pause === 'function') {

@@ -1,16 +1,31 @@
-// Holds the frame (and its child frames) still while another screen covers
-// the browser: the engine still shows a covered page, so a page that
-// animates would keep it drawing frames nobody sees. While held,
-// animation-frame callbacks wait and CSS and script animations are paused;
-// on release the callbacks run on the next frame and the animations go on
-// where they stood. Media are left alone (the hand-off to the native player
-// pauses them itself). The application asks through a window message.
-// Runs in every frame before the page's scripts; a function expression the
-// browser's profile calls.
-function () {
+// Holds the frame still while another screen covers the browser: the engine
+// still shows a covered page, so a page that animates would keep it drawing
+// frames nobody sees. While held, animation-frame callbacks wait and CSS and
+// script animations are paused; on release the callbacks run on the next
+// frame and the animations go on where they stood. Also keeps the frame's
+// media from starting while the hand-off to the native player has them
+// suspended: play() is refused, and media started before are paused, those
+// in no document too.
+// Runs in every frame before the page's scripts, in the page's world, since
+// it wraps the page's functions. The commands come from the message channel
+// (in its own world) on an element in no document that this script offers
+// it at document creation and no longer once taken, so no script of the
+// page can send one. A function expression the browser's profile calls with
+// the relay's event name.
+function (relayName) {
     'use strict';
-    var holdKey = '__pelimoraHold';
+    // Taken before any script of the page can replace them.
+    var apply = Reflect.apply;
+    var listen = EventTarget.prototype.addEventListener;
+    var unlisten = EventTarget.prototype.removeEventListener;
+    var dispatch = EventTarget.prototype.dispatchEvent;
+    var PageMouseEvent = MouseEvent;
+    var PagePromise = Promise;
+    var PageDOMException = DOMException;
+    var PageWeakRef = typeof WeakRef === 'function' ? WeakRef : null;
+    var rejectWith = Promise.reject;
     var held = false;
+    var suspended = false;
 
     // Animation frames: asked while held, they wait, under numbers of their
     // own far above the engine's; once released they stay cancellable.
@@ -123,36 +138,86 @@ function () {
         }
     }
 
-    // Through the frame elements: `window.frames` is the page's to replace
-    // (a global `var frames` of the page does).
-    function relay(command) {
-        var frames = document.querySelectorAll('iframe, frame');
-        for (var i = 0; i < frames.length; i++) {
-            try {
-                var message = {};
-                message[holdKey] = command;
-                frames[i].contentWindow.postMessage(message, '*');
-            } catch (e) {}
+    // Media: while suspended play() is refused before it reaches the engine,
+    // so a page that keeps asking costs nothing; media the page started
+    // before are paused at the suspension, also those in no document, which
+    // the channel cannot find.
+    var pagePlay = window.HTMLMediaElement && HTMLMediaElement.prototype.play;
+    var pagePause = window.HTMLMediaElement && HTMLMediaElement.prototype.pause;
+    var started = [];
+    var maxStarted = 64;
+    function noteStarted(media) {
+        if (!PageWeakRef)
+            return;
+        for (var i = 0; i < started.length; i++) {
+            if (started[i].deref() === media)
+                return;
+        }
+        if (started.length >= maxStarted)
+            started = started.filter(function (ref) { return ref.deref() !== undefined; });
+        if (started.length >= maxStarted)
+            started.shift();
+        started.push(new PageWeakRef(media));
+    }
+    function pauseStarted() {
+        var list = started;
+        started = [];
+        for (var i = 0; i < list.length; i++) {
+            var media = list[i].deref();
+            if (media) {
+                try { apply(pagePause, media, []); } catch (e) {}
+            }
         }
     }
-    window.addEventListener('message', function (event) {
-        var data = event.data;
-        if (!data || typeof data !== 'object' || typeof data[holdKey] !== 'string')
-            return;
-        // Only the frame itself (the application) or its parent may ask.
-        if (event.source !== window && event.source !== window.parent)
-            return;
-        var command = data[holdKey];
-        if (command === 'hold' && !held) {
+    if (typeof pagePlay === 'function' && typeof pagePause === 'function') {
+        HTMLMediaElement.prototype.play = function play() {
+            if (suspended) {
+                try { apply(pagePause, this, []); } catch (e) {}
+                return apply(rejectWith, PagePromise,
+                             [new PageDOMException('Playback is suspended.', 'NotAllowedError')]);
+            }
+            noteStarted(this);
+            return apply(pagePlay, this, arguments);
+        };
+    }
+
+    var commands = {
+        hold: function () {
+            if (held)
+                return;
             held = true;
             holdAnimations();
-        } else if (command === 'release' && held) {
+        },
+        release: function () {
+            if (!held)
+                return;
             held = false;
             releaseAnimations();
             releaseFrames();
-        } else if (command !== 'hold' && command !== 'release') {
-            return;
-        }
-        relay(command);
-    }, true);
+        },
+        suspend: function () {
+            suspended = true;
+            pauseStarted();
+        },
+        resume: function () {
+            suspended = false;
+        },
+        pause: pauseStarted
+    };
+    var link = document.createElement('span');
+    Object.keys(commands).forEach(function (name) {
+        apply(listen, link, [relayName + '-' + name, commands[name]]);
+    });
+    // Whether the channel took the element (it cancels the offer).
+    function offer() {
+        var event = new PageMouseEvent(relayName + '-hold-offer', { relatedTarget: link, cancelable: true });
+        return !apply(dispatch, window, [event]);
+    }
+    if (!offer()) {
+        var onAsk = function () {
+            if (offer())
+                apply(unlisten, window, [relayName + '-hold-ask', onAsk, true]);
+        };
+        apply(listen, window, [relayName + '-hold-ask', onAsk, true]);
+    }
 }
