@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstring>
@@ -401,6 +402,31 @@ void answerOnce(QTcpSocket* upstream, QTcpSocket* client, bool headRequest)
     QObject::connect(client, &QTcpSocket::bytesWritten, upstream, pump);
 }
 
+// Most clients send their first bytes with the connection: bytes that
+// cannot begin a request are turned away as they are accepted, before any
+// socket object is made for them (a page can open hundreds a second).
+class Listener final : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        char bytes[64];
+        const ssize_t size = ::recv(int(descriptor), bytes, sizeof bytes, MSG_PEEK | MSG_DONTWAIT);
+        RequestLineCheck line;
+        for (ssize_t i = 0; i < size; ++i) {
+            if (!line.feed(bytes[i])) {
+                ::close(int(descriptor));
+                return;
+            }
+        }
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        addPendingConnection(socket);
+    }
+};
+
 }  // namespace
 
 class CheckingProxy::Worker final : public QObject {
@@ -412,7 +438,7 @@ public:
 
     quint16 listen()
     {
-        m_server = new QTcpServer(this);
+        m_server = new Listener(this);
         connect(m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* client = m_server->nextPendingConnection())
                 accept(client);
