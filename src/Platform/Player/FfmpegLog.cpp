@@ -81,7 +81,7 @@ void hook(void* context, int level, const char* format, va_list args)
     va_end(copy);
     FfmpegLog::Line line{threadTag,
                          context && isClass(context, "AVFormatContext") ? QStringLiteral("ffmpeg/demuxer")
-                                                                         : QStringLiteral("ffmpeg"),
+                                                                        : QStringLiteral("ffmpeg"),
                          QString::fromLatin1(levelName(level)), QString::fromUtf8(buffer).trimmed()};
     const std::lock_guard lock(registryMutex);
     if (const auto it = registry.find(line.tag); it != registry.end())
