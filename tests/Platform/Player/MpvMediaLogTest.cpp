@@ -1,6 +1,7 @@
 // The media layer's lines go where the program's log puts them, never
 // straight to the terminal.
 #include "PlayerMedia.h"
+#include "StderrCapture.h"
 
 #include "support/CoroutineRunner.h"
 #include "support/LogCapture.h"
@@ -17,41 +18,6 @@ using namespace std::chrono_literals;
 using testsupport::waitUntil;
 
 namespace {
-
-// Whatever the process writes to its standard error while this lives.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        EXPECT_TRUE(m_file.open());
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QStringList lines()
-    {
-        restore();
-        QFile file(m_file.fileName());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // ffmpeg's own printer: "[hls @ 0x55d0…] Opening '…' for reading".
 bool isFfmpegLine(const QString& line)
