@@ -320,6 +320,12 @@ void MpvEngine::setHeaderFields()
     mpv_set_property(m_core->handle(), "http-header-fields", MPV_FORMAT_NODE, &node);
 }
 
+void MpvEngine::setCertificateAuthorities(const QString& file)
+{
+    if (m_core)
+        mpv_set_property_string(m_core->handle(), "tls-ca-file", file.toUtf8().constData());
+}
+
 void MpvEngine::setHopChecks(CheckingProxy::Classifier classifier, AddressScope::Resolver resolver)
 {
     if (!m_proxy)

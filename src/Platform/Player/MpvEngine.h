@@ -58,6 +58,10 @@ public:
 
     // How private an address counts, and where names lead, in the checks of
     // every request (tests put loopback in the public network's place).
+    // The only roots the https streams loaded from now on are checked
+    // against, instead of the system's (a test's local TLS service).
+    void setCertificateAuthorities(const QString& file);
+
     void setHopChecks(CheckingProxy::Classifier classifier, AddressScope::Resolver resolver = {});
 
 private slots:

@@ -42,4 +42,3 @@ private:
     QTemporaryFile m_file;
     int m_saved = -1;
 };
-
