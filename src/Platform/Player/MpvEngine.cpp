@@ -15,6 +15,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 #include <mpv/client.h>
 
 namespace {
@@ -43,13 +45,19 @@ void setOption(mpv_handle* handle, const char* name, const char* value)
 
 // Sets a key/value-list option from a map, so no value is ever split at a
 // comma or parsed by mpv's option syntax.
-void setMapOption(mpv_handle* handle, const char* name, const char* key, const char* value)
+void setMapOption(mpv_handle* handle, const char* name,
+                  std::initializer_list<std::pair<const char*, const char*>> entries)
 {
-    mpv_node entry;
-    entry.format = MPV_FORMAT_STRING;
-    entry.u.string = const_cast<char*>(value);
-    char* keys[] = {const_cast<char*>(key)};
-    mpv_node_list list{1, &entry, keys};
+    std::vector<mpv_node> values;
+    std::vector<char*> keys;
+    for (const auto& [key, value] : entries) {
+        mpv_node entry;
+        entry.format = MPV_FORMAT_STRING;
+        entry.u.string = const_cast<char*>(value);
+        values.push_back(entry);
+        keys.push_back(const_cast<char*>(key));
+    }
+    mpv_node_list list{static_cast<int>(values.size()), values.data(), keys.data()};
     mpv_node node;
     node.format = MPV_FORMAT_NODE_MAP;
     node.u.list = &list;
@@ -167,8 +175,11 @@ std::shared_ptr<MpvCore> MpvEngine::startCore()
         setOption(handle, name, value);
     if (!ao.isEmpty())
         setOption(handle, "ao", ao.constData());
-    setMapOption(handle, "demuxer-lavf-o", "protocol_whitelist", kProtocolWhitelist);
-    setMapOption(handle, "stream-lavf-o", "protocol_whitelist", kProtocolWhitelist);
+    // HLS segments one after another: a second connection would fetch the
+    // segment after the first while the demuxer still goes to the start
+    // position.
+    setMapOption(handle, "demuxer-lavf-o", {{"protocol_whitelist", kProtocolWhitelist}, {"http_multiple", "0"}});
+    setMapOption(handle, "stream-lavf-o", {{"protocol_whitelist", kProtocolWhitelist}});
 
     // mpv's own warnings and errors; ffmpeg's lines come through FfmpegLog.
     mpv_request_log_messages(handle, "warn");

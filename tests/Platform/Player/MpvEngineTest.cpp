@@ -189,6 +189,36 @@ TEST_F(MpvPlaybackTest, StartPositionIsReachedBeforePlaybackStarts)
     EXPECT_FALSE(server.requestsTo(QStringLiteral("/clip.mp4")).isEmpty());
 }
 
+// An item asked to start at a place opens there: of an HLS film it reads
+// the playlist, the first segment (ffmpeg learns the streams from it) and
+// the segment holding the place, none between; and every format shows the
+// place itself, not the key frame before it (5 s apart here).
+TEST_F(PlayerMediaTest, AnItemOpensAtItsStartPosition)
+{
+    const double target = 63.8;
+    for (const char* path : {"/long/index.m3u8", "/long/film.mp4", "/long/film.webm"}) {
+        SCOPED_TRACE(path);
+        server.clearRequests();
+        PlayerManager manager(headlessEngines(), Clock::system());
+        QList<double> shown;
+        QObject::connect(&manager, &PlayerManager::currentPositionChanged,
+                         [&] { shown.append(manager.currentPosition()); });
+        manager.play(url(QString::fromLatin1(path)), target, std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return manager.isPlaying() && manager.currentPosition() > target + 0.6; }, 20s))
+            << manager.currentPosition();
+        EXPECT_NEAR(manager.duration(), 90, 0.5);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_NEAR(shown.first(), target, 0.5);
+        for (double position : std::as_const(shown))
+            EXPECT_GE(position, target - 0.5) << "a position before the place was shown";
+        if (QString::fromLatin1(path).endsWith(QLatin1String(".m3u8"))) {
+            EXPECT_FALSE(server.requestsTo(QStringLiteral("/long/seg12.ts")).isEmpty());
+            for (int segment = 1; segment < 12; ++segment)
+                EXPECT_TRUE(server.requestsTo(QStringLiteral("/long/seg%1.ts").arg(segment)).isEmpty()) << segment;
+        }
+    }
+}
+
 TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
 {
     manager.play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
