@@ -261,6 +261,7 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     m_time = item && item->startPosition() > 0 ? item->startPosition() : std::numeric_limits<double>::quiet_NaN();
     m_loadRequests = 0;
     m_lastReconnect.clear();
+    m_unsettledReadFailure = false;
     if (!m_core)
         return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
     // The reply of a load already issued for the item before is ignored.
@@ -507,6 +508,8 @@ void MpvEngine::drainEvents()
         }
     }
     if (m_pendingEnd) {
+        // No reconnect followed: the read failed.
+        settleReadFailure();
         QPointer<MediaItem> ended = std::move(m_pendingEnd);
         m_pendingEnd = nullptr;
         if (ended && ended == m_current)
@@ -631,6 +634,13 @@ void MpvEngine::handleEvent(const mpv_event& event)
     }
 }
 
+void MpvEngine::settleReadFailure()
+{
+    if (m_unsettledReadFailure && m_current)
+        m_current->markReadFailure();
+    m_unsettledReadFailure = false;
+}
+
 void MpvEngine::handleMediaLine(const QString& prefix, const QString& level, const QString& text)
 {
     if (level == QLatin1String("v")) {
@@ -640,15 +650,21 @@ void MpvEngine::handleMediaLine(const QString& prefix, const QString& level, con
             countLoadRequest();
         return;
     }
-    if (tellsOfReadFailure(prefix, text))
-        m_current->markReadFailure();
-    // ffmpeg reconnects where a read broke off and goes on when it can: a
-    // reconnect it recovered from is no failure. One that did not is
-    // followed by another at the same place (or by a failure of its own).
-    if (const auto reconnect = reconnectPattern().match(text); reconnect.hasMatch() && isFfmpegPrefix(prefix)) {
-        if (m_lastReconnect == reconnect.captured(1))
-            m_current->markReadFailure();
-        m_lastReconnect = reconnect.captured(1);
+    if (isFfmpegPrefix(prefix)) {
+        // ffmpeg writes of a read that broke off ("Stream ends prematurely
+        // at …") and then, where it can, reconnects there and reads on: a
+        // break it recovered from is no failure. One it did not recover
+        // from is followed by another reconnect at the same place, or by no
+        // reconnect at all.
+        if (const auto reconnect = reconnectPattern().match(text); reconnect.hasMatch()) {
+            if (m_lastReconnect == reconnect.captured(1))
+                m_current->markReadFailure();
+            m_lastReconnect = reconnect.captured(1);
+            m_unsettledReadFailure = false;
+        } else {
+            settleReadFailure();
+            m_unsettledReadFailure = tellsOfReadFailure(prefix, text);
+        }
     }
     const auto match = httpErrorPattern().match(text);
     if (match.hasMatch())

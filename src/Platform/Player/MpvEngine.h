@@ -76,6 +76,8 @@ private:
     // A warning or error of the media layer (or a request ffmpeg opened,
     // level "v") about the current item.
     void handleMediaLine(const QString& prefix, const QString& level, const QString& text);
+    // A failed read that no reconnect followed marks the item.
+    void settleReadFailure();
     void startLoading();
     void setHeaderFields();
     void setProxy();
@@ -113,6 +115,9 @@ private:
     int m_seeksPending = 0;  // seek commands mpv has not yet taken
     int m_loadRequests = 0;  // requests of m_current before it was loaded
     QString m_lastReconnect;  // the offset of m_current's last reconnect
+    // ffmpeg's last line told of a failed read: a failure unless a
+    // reconnect follows.
+    bool m_unsettledReadFailure = false;
 
     // A failure noted while draining mpv's events, reported after the drain.
     struct PendingFailure {
