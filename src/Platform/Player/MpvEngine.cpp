@@ -378,6 +378,9 @@ void MpvEngine::setStart()
     const double start = m_current->startPosition();
     const QByteArray value = start > 0 ? QByteArray::number(start, 'f', 3) : QByteArrayLiteral("none");
     mpv_set_property_string(m_core->handle(), "start", value.constData());
+    // A server that ignores ranges gives a stream mpv will not seek in; the
+    // place lies ahead, so it is reached by reading on to it.
+    mpv_set_property_string(m_core->handle(), "force-seekable", start > 0 ? "yes" : "no");
 }
 
 void MpvEngine::startLoading()
