@@ -28,6 +28,10 @@ public:
     {
         current = item;
         calls.append(QStringLiteral("replace"));
+        // An item asked to open at a place goes there as it loads, exactly:
+        // recorded with the seeks, as where playback goes.
+        if (item && item->startPosition() > 0)
+            seeks.append({item->startPosition(), SeekTolerance::exact});
     }
     MediaItem* currentItem() const override { return current; }
     void play() override

@@ -65,6 +65,12 @@ public:
     // The address read as a browser reads it.
     const QUrl& url() const { return m_url; }
     const std::optional<HeaderFields>& headers() const { return m_headers; }
+    // Where the item opens, in seconds (0: at its start). Set before it
+    // becomes the current item: the engine reads from there on, not from
+    // the start, and lands on the place itself rather than a key frame
+    // before it.
+    double startPosition() const { return m_startPosition; }
+    void setStartPosition(double seconds) { m_startPosition = seconds; }
 
     Status status() const { return m_status; }
     // Seconds; not-a-number when the length is unknown or indefinite.
@@ -105,6 +111,7 @@ private:
     QString m_address;
     QUrl m_url;
     std::optional<HeaderFields> m_headers;
+    double m_startPosition = 0;
     Status m_status = Status::unknown;
     double m_duration = std::numeric_limits<double>::quiet_NaN();
     std::optional<MediaError> m_error;

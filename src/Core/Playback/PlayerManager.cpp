@@ -193,6 +193,11 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
 
     if (m_player) {
         MediaItem* item = m_player->createItem(url, headers);
+        // The length is not known yet: the item opens at the place asked
+        // for, and goes back to its start once ready in the rare case that
+        // the place does not count (see handleStatus).
+        if (std::isfinite(startPosition) && startPosition > 0)
+            item->setStartPosition(startPosition);
         m_playerItem = item;
         m_player->replaceCurrentItem(item);
         QPointer<MediaItem> observed(item);
@@ -226,9 +231,10 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
              QStringLiteral("  readyToPlay duration=") + QString::asprintf("%.0f", length) + QStringLiteral("s"),
              LogLevel::info);
         if (m_player) {
-            // A stored position may lie past the end of what plays now.
-            if (const double start = resumePosition(startPosition, length); start > 0)
-                m_player->seek(start, SeekTolerance::platformDefault);
+            // A stored position may lie past the end of what plays now, or
+            // too close to it: the item plays from its start instead.
+            if (item->startPosition() > 0 && resumePosition(startPosition, length) == 0)
+                m_player->seek(0, SeekTolerance::exact);
             m_player->play();
             m_player->setRate(m_playbackSpeed);
         }

@@ -91,9 +91,9 @@ public:
     // error, else its first warning.
     static std::optional<MediaLogMessage> explainingMessage(const MediaItem& item);
 
-    // Opens `url` as the new current item and plays it from `startPosition`
-    // seconds once ready (see resumePosition); absent headers mean a bare
-    // request.
+    // Opens `url` as the new current item at `startPosition` seconds and
+    // plays it from there once ready (from its start when the position does
+    // not count, see resumePosition); absent headers mean a bare request.
     void play(const QString& url, double startPosition, const std::optional<HeaderFields>& headers);
     void pause();
     void resume();

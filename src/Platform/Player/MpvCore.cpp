@@ -1,57 +1,24 @@
 #include "Platform/Player/MpvCore.h"
 
+#include "Platform/Player/FfmpegLog.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
 #include <mpv/client.h>
 
-namespace {
-
-// Held while a core starts and while the core that holds ffmpeg's log ends,
-// so that the note below always says what mpv did.
-std::mutex ffmpegLogMutex;
-bool ffmpegLogTaken = false;
-
-}  // namespace
-
-int MpvCore::initialize(mpv_handle* handle, bool& tookLog)
-{
-    const std::lock_guard lock(ffmpegLogMutex);
-    const int rc = mpv_initialize(handle);
-    tookLog = rc >= 0 && !ffmpegLogTaken;
-    if (tookLog)
-        ffmpegLogTaken = true;
-    return rc;
-}
-
-bool MpvCore::ffmpegLogHeld()
-{
-    const std::lock_guard lock(ffmpegLogMutex);
-    return ffmpegLogTaken;
-}
-
-MpvCore::MpvCore(mpv_handle* handle, bool holdsFfmpegLog)
+MpvCore::MpvCore(mpv_handle* handle)
     : m_handle(handle)
-    , m_holdsFfmpegLog(holdsFfmpegLog)
 { }
 
 MpvCore::~MpvCore()
 {
     if (!m_handle)
         return;
-    if (!m_holdsFfmpegLog) {
-        mpv_terminate_destroy(m_handle);
-        return;
-    }
-    {
-        const std::lock_guard lock(ffmpegLogMutex);
-        mpv_terminate_destroy(m_handle);
-        ffmpegLogTaken = false;
-    }
-    // Often on the render thread, which let the core go last.
-    if (auto* app = QCoreApplication::instance(); app && ffmpegLogFreed)
-        QMetaObject::invokeMethod(
-            app, [freed = ffmpegLogFreed] { freed(); }, Qt::QueuedConnection);
+    mpv_terminate_destroy(m_handle);
+    // The core that held ffmpeg's log hands it back to ffmpeg's printer as
+    // it ends.
+    FfmpegLog::install();
 }
 
 void MpvCore::renderContextCreated()

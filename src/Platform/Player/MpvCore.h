@@ -16,23 +16,12 @@ struct mpv_handle;
 // last holder lets go, so a render context is always freed before its core.
 class MpvCore : public std::enable_shared_from_this<MpvCore> {
 public:
-    // ffmpeg's log is one per process: mpv gives it to a core that starts
-    // while no other core holds it, and to none once that core ends, though
-    // others live on. Starts `handle` (mpv_initialize) and says in `tookLog`
-    // whether it took the log.
-    static int initialize(mpv_handle* handle, bool& tookLog);
-    // Whether a live core holds ffmpeg's log.
-    static bool ffmpegLogHeld();
-    // Called on the main thread once the core that held the log has ended.
-    static inline void (*ffmpegLogFreed)() = nullptr;
-
-    explicit MpvCore(mpv_handle* handle, bool holdsFfmpegLog = false);
+    explicit MpvCore(mpv_handle* handle);
     ~MpvCore();
     MpvCore(const MpvCore&) = delete;
     MpvCore& operator=(const MpvCore&) = delete;
 
     mpv_handle* handle() const { return m_handle; }
-    bool holdsFfmpegLog() const { return m_holdsFfmpegLog; }
 
     // Called on the render thread around the life of a render context; the
     // engine hears of it on the main thread. A load waiting for the context
@@ -58,7 +47,6 @@ private:
     void notifyMainThread();
 
     mpv_handle* m_handle;
-    bool m_holdsFfmpegLog;
     std::atomic<int> m_renderContexts{0};
 
     struct PendingLoad {

@@ -4,6 +4,7 @@
 
 #include "Core/Debug/DebugLog.h"
 #include "Core/Utilities/TextUtils.h"
+#include "Platform/Player/FfmpegLog.h"
 #include "Platform/Player/MpvCore.h"
 
 #include <QByteArrayList>
@@ -14,12 +15,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 #include <mpv/client.h>
-#include <mutex>
-
-extern "C" {
-#include <libavutil/log.h>
-}
 
 namespace {
 
@@ -47,35 +45,23 @@ void setOption(mpv_handle* handle, const char* name, const char* value)
 
 // Sets a key/value-list option from a map, so no value is ever split at a
 // comma or parsed by mpv's option syntax.
-void setMapOption(mpv_handle* handle, const char* name, const char* key, const char* value)
+void setMapOption(mpv_handle* handle, const char* name,
+                  std::initializer_list<std::pair<const char*, const char*>> entries)
 {
-    mpv_node entry;
-    entry.format = MPV_FORMAT_STRING;
-    entry.u.string = const_cast<char*>(value);
-    char* keys[] = {const_cast<char*>(key)};
-    mpv_node_list list{1, &entry, keys};
+    std::vector<mpv_node> values;
+    std::vector<char*> keys;
+    for (const auto& [key, value] : entries) {
+        mpv_node entry;
+        entry.format = MPV_FORMAT_STRING;
+        entry.u.string = const_cast<char*>(value);
+        values.push_back(entry);
+        keys.push_back(const_cast<char*>(key));
+    }
+    mpv_node_list list{static_cast<int>(values.size()), values.data(), keys.data()};
     mpv_node node;
     node.format = MPV_FORMAT_NODE_MAP;
     node.u.list = &list;
     mpv_set_option(handle, name, MPV_FORMAT_NODE, &node);
-}
-
-// ffmpeg's log is one per process: mpv hands it to the first of its live
-// instances and, when that one ends while another plays, gives it back to
-// ffmpeg's own printer, which writes every request of the other to the
-// terminal. That printer is kept quiet; mpv's handler does not read the
-// level, so an engine still receives the media lines it asks for.
-void silenceFfmpegPrinter()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
-// The engines of this process (main thread), oldest first.
-QList<MpvEngine*>& liveEngines()
-{
-    static QList<MpvEngine*> engines;
-    return engines;
 }
 
 const QRegularExpression& httpErrorPattern()
@@ -84,15 +70,28 @@ const QRegularExpression& httpErrorPattern()
     return re;
 }
 
+bool isFfmpegPrefix(const QString& prefix)
+{
+    return prefix == QLatin1String("ffmpeg") || prefix == QLatin1String("ffmpeg/demuxer");
+}
+
 // What ffmpeg's network layer and demuxers write when they could not read
 // all of an item; its decoders' complaints about damaged frames do not count.
-bool tellsOfReadFailure(const char* prefix, const QString& text)
+// A reconnect is weighed on its own (MpvEngine::handleMediaLine).
+bool tellsOfReadFailure(const QString& prefix, const QString& text)
 {
     static const QRegularExpression re(
         QStringLiteral("HTTP error|prematurely|Failed to open segment|Failed to reload playlist|partial file|"
-                       "Connection reset|Connection refused|timed out|Will reconnect|I/O error|Broken pipe"),
+                       "Failed to reconnect|Connection reset|Connection refused|timed out|I/O error|Broken pipe"),
         QRegularExpression::CaseInsensitiveOption);
-    return (qstrcmp(prefix, "ffmpeg") == 0 || qstrcmp(prefix, "ffmpeg/demuxer") == 0) && re.match(text).hasMatch();
+    return isFfmpegPrefix(prefix) && re.match(text).hasMatch();
+}
+
+// "Will reconnect at 1234 in 0 second(s), error=…": the offset.
+const QRegularExpression& reconnectPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^Will reconnect at (\\d+)"));
+    return re;
 }
 
 }  // namespace
@@ -106,11 +105,7 @@ MpvEngine::MpvEngine(MpvEngineOptions options, QObject* parent)
     // race with them, so it is only set when it is not "C" already.
     if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr); !numeric || std::strcmp(numeric, "C") != 0)
         std::setlocale(LC_NUMERIC, "C");
-    silenceFfmpegPrinter();
-    // Set once, before the first core exists: cores read it on any thread.
-    static const bool offersLog = (MpvCore::ffmpegLogFreed = &MpvEngine::offerFfmpegLog, true);
-    Q_UNUSED(offersLog);
-    liveEngines().append(this);
+    m_ffmpegLog = std::make_unique<FfmpegLog>([this] { wake(); });
 
     // ffmpeg resolves names and follows redirects and playlist entries on its
     // own; every one of those requests goes through the checking proxy
@@ -166,6 +161,13 @@ std::shared_ptr<MpvCore> MpvEngine::startCore()
         // would follow references to local files.
         {"demuxer", "lavf"},
         {"hwdec", "no"},
+        // Without hardware decoding no interop is needed: loading them would
+        // open the drivers' libraries (CUDA's, which writes to the terminal
+        // where it is missing).
+        {"gpu-hwdec-interop", "no"},
+        // A start position and a seek land on the place itself, not on the
+        // key frame before it.
+        {"hr-seek", "yes"},
         {"audio-pitch-correction", "yes"},
         {"vo", vo.constData()},
     };
@@ -173,15 +175,18 @@ std::shared_ptr<MpvCore> MpvEngine::startCore()
         setOption(handle, name, value);
     if (!ao.isEmpty())
         setOption(handle, "ao", ao.constData());
-    setMapOption(handle, "demuxer-lavf-o", "protocol_whitelist", kProtocolWhitelist);
-    setMapOption(handle, "stream-lavf-o", "protocol_whitelist", kProtocolWhitelist);
+    // HLS segments one after another: a second connection would fetch the
+    // segment after the first while the demuxer still goes to the start
+    // position.
+    setMapOption(handle, "demuxer-lavf-o", {{"protocol_whitelist", kProtocolWhitelist}, {"http_multiple", "0"}});
+    setMapOption(handle, "stream-lavf-o", {{"protocol_whitelist", kProtocolWhitelist}});
 
-    // Verbose: ffmpeg says so for each request it makes ("Opening '…'"),
-    // which the load's request bound counts for those inside a tunnel.
-    // Below warnings nothing else is kept.
-    mpv_request_log_messages(handle, "v");
-    bool tookLog = false;
-    if (const int rc = MpvCore::initialize(handle, tookLog); rc < 0) {
+    // mpv's own warnings and errors; ffmpeg's lines come through FfmpegLog.
+    mpv_request_log_messages(handle, "warn");
+    const int rc = mpv_initialize(handle);
+    // mpv took ffmpeg's log if no other core held it.
+    FfmpegLog::install();
+    if (rc < 0) {
         dlog(LogCategory::player, QStringLiteral("mpv_initialize failed: ") + QString::fromUtf8(mpv_error_string(rc)),
              LogLevel::error);
         mpv_terminate_destroy(handle);
@@ -194,7 +199,7 @@ std::shared_ptr<MpvCore> MpvEngine::startCore()
     // paused when it is asked to play there: its own state is reported.
     mpv_observe_property(handle, kPause, "pause", MPV_FORMAT_FLAG);
 
-    auto core = std::make_shared<MpvCore>(handle, tookLog);
+    auto core = std::make_shared<MpvCore>(handle);
     core->onRenderContextsChanged = [this] {
         // Normally issued already by the render thread as it made the context.
         if (m_loadPending && m_core->hasRenderContext() && !m_core->issuePendingLoad()) {
@@ -203,43 +208,21 @@ std::shared_ptr<MpvCore> MpvEngine::startCore()
         }
     };
     mpv_set_wakeup_callback(
-        handle,
-        [](void* context) {
-            // mpv's thread: only schedule the drain, one at a time.
-            auto* self = static_cast<MpvEngine*>(context);
-            if (!self->m_drainQueued.exchange(true))
-                QMetaObject::invokeMethod(self, "drainEvents", Qt::QueuedConnection);
-        },
-        this);
+        handle, [](void* context) { static_cast<MpvEngine*>(context)->wake(); }, this);
     return core;
 }
 
-bool MpvEngine::takeFfmpegLog()
+void MpvEngine::wake()
 {
-    // Only a core nothing was asked of yet, that no video item or renderer
-    // holds: the engine goes on as if it had been made now.
-    if (!m_core || m_core->holdsFfmpegLog() || m_used || m_core.use_count() != 1 || MpvCore::ffmpegLogHeld())
-        return false;
-    mpv_set_wakeup_callback(m_core->handle(), nullptr, nullptr);
-    m_core->onRenderContextsChanged = nullptr;
-    m_core.reset();
-    m_core = startCore();
-    if (!m_core || !m_core->holdsFfmpegLog())
-        return false;
-    dlog(LogCategory::player, QStringLiteral("mpv core started again to receive ffmpeg's log"));
-    return true;
-}
-
-void MpvEngine::offerFfmpegLog()
-{
-    for (MpvEngine* engine : std::as_const(liveEngines()))
-        if (engine->takeFfmpegLog())
-            return;
+    // mpv's or ffmpeg's threads: only schedule the drain, one at a time.
+    if (!m_drainQueued.exchange(true))
+        QMetaObject::invokeMethod(this, "drainEvents", Qt::QueuedConnection);
 }
 
 MpvEngine::~MpvEngine()
 {
-    liveEngines().removeOne(this);
+    // No line reaches this engine from here on.
+    m_ffmpegLog.reset();
     if (!m_core)
         return;
     mpv_set_wakeup_callback(m_core->handle(), nullptr, nullptr);
@@ -274,12 +257,11 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     m_loadPending = false;
     m_atEnd = false;
     m_reportedPause.reset();
-    m_time = std::numeric_limits<double>::quiet_NaN();
+    // Until mpv reports a position, the item stands where it opens.
+    m_time = item && item->startPosition() > 0 ? item->startPosition() : std::numeric_limits<double>::quiet_NaN();
     m_loadRequests = 0;
-    // When the engine that held ffmpeg's log has gone since this one was
-    // made, its first item would play without ffmpeg's messages.
-    takeFfmpegLog();
-    m_used = true;
+    m_lastReconnect.clear();
+    m_unsettledReadFailure = false;
     if (!m_core)
         return failCurrentSoon(QStringLiteral("Player unavailable"), MPV_ERROR_UNINITIALIZED);
     // The reply of a load already issued for the item before is ignored.
@@ -301,6 +283,7 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
             return failCurrentSoon(QStringLiteral("Unsupported media address"), MPV_ERROR_LOADING_FAILED);
         setHeaderFields();
         setProxy();
+        setStart();
         m_loadPending = true;
         m_loadReply = m_loadReply < kFirstLoadReply ? kFirstLoadReply : m_loadReply + 1;
         m_core->setPendingLoad(url, m_loadReply);
@@ -349,6 +332,12 @@ void MpvEngine::setHeaderFields()
     mpv_set_property(m_core->handle(), "http-header-fields", MPV_FORMAT_NODE, &node);
 }
 
+void MpvEngine::setCertificateAuthorities(const QString& file)
+{
+    if (m_core)
+        mpv_set_property_string(m_core->handle(), "tls-ca-file", file.toUtf8().constData());
+}
+
 void MpvEngine::setHopChecks(CheckingProxy::Classifier classifier, AddressScope::Resolver resolver)
 {
     if (!m_proxy)
@@ -372,8 +361,26 @@ void MpvEngine::setProxy()
         reach = m_hopClassifier(QHostAddress(host));
     reach = std::max(reach, pageReach());
     const QByteArray proxy = m_proxy->proxyUrl(reach).toUtf8();
+    // The path names the item to ffmpeg's log (FfmpegLog); ffmpeg sends only
+    // the proxy's host, port and credentials.
+    m_itemTag = m_ffmpegLog->newTag();
+    const QByteArray tagged = proxy + '/' + QByteArray::number(m_itemTag);
     // Without its port the proxy cannot check anything: nothing is opened.
-    mpv_set_property_string(m_core->handle(), "http-proxy", proxy.isEmpty() ? "http://127.0.0.1:1" : proxy.constData());
+    mpv_set_property_string(m_core->handle(), "http-proxy",
+                            proxy.isEmpty() ? "http://127.0.0.1:1" : tagged.constData());
+}
+
+void MpvEngine::setStart()
+{
+    // mpv opens the item there: it reads the playlist or the index and then
+    // the part that holds the place, never the film before it. Set for
+    // every item, so none inherits the one before's.
+    const double start = m_current->startPosition();
+    const QByteArray value = start > 0 ? QByteArray::number(start, 'f', 3) : QByteArrayLiteral("none");
+    mpv_set_property_string(m_core->handle(), "start", value.constData());
+    // A server that ignores ranges gives a stream mpv will not seek in; the
+    // place lies ahead, so it is reached by reading on to it.
+    mpv_set_property_string(m_core->handle(), "force-seekable", start > 0 ? "yes" : "no");
 }
 
 void MpvEngine::startLoading()
@@ -384,6 +391,7 @@ void MpvEngine::startLoading()
     mpv_handle* handle = m_core->handle();
     setHeaderFields();
     setProxy();
+    setStart();
     // Refusals of the items before are not this one's.
     m_proxy->takeRefused();
 
@@ -436,7 +444,6 @@ void MpvEngine::setFlag(const char* name, bool value)
 {
     if (!m_core)
         return;
-    m_used = true;
     int flag = value ? 1 : 0;
     mpv_set_property(m_core->handle(), name, MPV_FORMAT_FLAG, &flag);
 }
@@ -455,7 +462,6 @@ void MpvEngine::setRate(float rate)
 {
     if (!m_core || !(rate > 0))
         return;
-    m_used = true;
     double speed = rate;
     mpv_set_property_async(m_core->handle(), 0, "speed", MPV_FORMAT_DOUBLE, &speed);
 }
@@ -467,7 +473,6 @@ void MpvEngine::seek(double seconds, SeekTolerance tolerance)
     const QByteArray target = QByteArray::number(seconds, 'f', 3);
     const char* flags = tolerance == SeekTolerance::exact ? "absolute+exact" : "absolute+keyframes";
     const char* command[] = {"seek", target.constData(), flags, nullptr};
-    m_used = true;
     if (mpv_command_async(m_core->handle(), kSeekReply, command) >= 0)
         ++m_seeksPending;
     if (m_current && m_loaded)
@@ -485,6 +490,11 @@ void MpvEngine::drainEvents()
             break;
         handleEvent(*event);
     }
+    // ffmpeg writes before mpv queues what follows from it, so the lines of
+    // a failure or an end are here by now.
+    for (const FfmpegLog::Line& line : m_ffmpegLog->take())
+        if (line.tag == m_itemTag && m_current)
+            handleMediaLine(line.prefix, line.level, line.text);
     // mpv hands out its queued events before the log messages written ahead
     // of them, so a failure or an end is reported only once the messages
     // that explain it (the HTTP status, a read that failed) have been read.
@@ -501,6 +511,8 @@ void MpvEngine::drainEvents()
         }
     }
     if (m_pendingEnd) {
+        // No reconnect followed: the read failed.
+        settleReadFailure();
         QPointer<MediaItem> ended = std::move(m_pendingEnd);
         m_pendingEnd = nullptr;
         if (ended && ended == m_current) {
@@ -614,32 +626,57 @@ void MpvEngine::handleEvent(const mpv_event& event)
         break;
     }
     case MPV_EVENT_LOG_MESSAGE: {
+        const auto* message = static_cast<mpv_event_log_message*>(event.data);
         // Messages carry no entry: they belong to the entry that runs, or,
         // between two entries, to the one that ended last (its failure's
-        // messages come after its end event).
+        // messages come after its end event). ffmpeg's come through
+        // FfmpegLog, by the item that wrote them.
         const bool ofCurrent = onCurrent
             || (m_current && m_currentEntry >= 0 && m_activeEntry < 0 && m_lastEndedEntry == m_currentEntry);
-        if (!ofCurrent)
-            break;
-        const auto* message = static_cast<mpv_event_log_message*>(event.data);
-        if (message->log_level > MPV_LOG_LEVEL_WARN) {
-            // Plain http requests are counted by the proxy, which sees each;
-            // those inside a tunnel only ffmpeg tells of.
-            if (qstrncmp(message->prefix, "ffmpeg", 6) == 0 && std::strstr(message->text, "Opening 'https"))
-                countLoadRequest();
-            break;
-        }
-        const QString text = QString::fromUtf8(message->text).trimmed();
-        if (tellsOfReadFailure(message->prefix, text))
-            m_current->markReadFailure();
-        const auto match = httpErrorPattern().match(text);
-        if (match.hasMatch())
-            m_current->appendErrorLogEvent({match.captured(1).toInt(), QString::fromUtf8(message->prefix), text});
-        m_current->appendLogMessage({QString::fromUtf8(message->prefix), QString::fromUtf8(message->level),
-                                     TextUtils::leadingCharacters(text, 300)});
+        if (ofCurrent && qstrncmp(message->prefix, "ffmpeg", 6) != 0)
+            handleMediaLine(QString::fromUtf8(message->prefix), QString::fromUtf8(message->level),
+                            QString::fromUtf8(message->text).trimmed());
         break;
     }
     default:
         break;
     }
+}
+
+void MpvEngine::settleReadFailure()
+{
+    if (m_unsettledReadFailure && m_current)
+        m_current->markReadFailure();
+    m_unsettledReadFailure = false;
+}
+
+void MpvEngine::handleMediaLine(const QString& prefix, const QString& level, const QString& text)
+{
+    if (level == QLatin1String("v")) {
+        // Plain http requests are counted by the proxy, which sees each;
+        // those inside a tunnel only ffmpeg tells of.
+        if (text.startsWith(QLatin1String("Opening 'https")))
+            countLoadRequest();
+        return;
+    }
+    if (isFfmpegPrefix(prefix)) {
+        // ffmpeg writes of a read that broke off ("Stream ends prematurely
+        // at …") and then, where it can, reconnects there and reads on: a
+        // break it recovered from is no failure. One it did not recover
+        // from is followed by another reconnect at the same place, or by no
+        // reconnect at all.
+        if (const auto reconnect = reconnectPattern().match(text); reconnect.hasMatch()) {
+            if (m_lastReconnect == reconnect.captured(1))
+                m_current->markReadFailure();
+            m_lastReconnect = reconnect.captured(1);
+            m_unsettledReadFailure = false;
+        } else {
+            settleReadFailure();
+            m_unsettledReadFailure = tellsOfReadFailure(prefix, text);
+        }
+    }
+    const auto match = httpErrorPattern().match(text);
+    if (match.hasMatch())
+        m_current->appendErrorLogEvent({match.captured(1).toInt(), prefix, text});
+    m_current->appendLogMessage({prefix, level, TextUtils::leadingCharacters(text, 300)});
 }

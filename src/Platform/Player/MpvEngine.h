@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class FfmpegLog;
 class MpvCore;
 struct mpv_event;
 struct mpv_node;
@@ -57,6 +58,10 @@ public:
 
     // How private an address counts, and where names lead, in the checks of
     // every request (tests put loopback in the public network's place).
+    // The only roots the https streams loaded from now on are checked
+    // against, instead of the system's (a test's local TLS service).
+    void setCertificateAuthorities(const QString& file);
+
     void setHopChecks(CheckingProxy::Classifier classifier, AddressScope::Resolver resolver = {});
 
 private slots:
@@ -65,17 +70,18 @@ private slots:
 private:
     // An mpv core with this engine's options, started; null when mpv fails.
     std::shared_ptr<MpvCore> startCore();
-    // ffmpeg's log goes to one core of the process (MpvCore). An engine
-    // that missed it starts its core again to take it, while nothing was
-    // asked of the core yet and no other core holds the log; true when the
-    // log is now this engine's.
-    bool takeFfmpegLog();
-    // The log is free again: the first engine that can take it does.
-    static void offerFfmpegLog();
+    // Schedules a drain of mpv's events and ffmpeg's lines (any thread).
+    void wake();
     void handleEvent(const mpv_event& event);
+    // A warning or error of the media layer (or a request ffmpeg opened,
+    // level "v") about the current item.
+    void handleMediaLine(const QString& prefix, const QString& level, const QString& text);
+    // A failed read that no reconnect followed marks the item.
+    void settleReadFailure();
     void startLoading();
     void setHeaderFields();
     void setProxy();
+    void setStart();
     // The playlist entry a load's result names becomes the current one.
     void takeEntry(const mpv_node& result);
     void failCurrentSoon(const QString& description, qint64 code);
@@ -93,7 +99,8 @@ private:
     CheckingProxy::Classifier m_hopClassifier;
     std::shared_ptr<MpvCore> m_core;
     std::atomic<bool> m_drainQueued{false};
-    bool m_used = false;  // the core was asked to load, play, seek or change speed
+    std::unique_ptr<FfmpegLog> m_ffmpegLog;
+    quint64 m_itemTag = 0;  // in the proxy address of m_current's requests
 
     QPointer<MediaItem> m_current;
     qint64 m_currentEntry = -1;  // mpv's playlist entry of m_current
@@ -107,6 +114,10 @@ private:
     double m_time = std::numeric_limits<double>::quiet_NaN();
     int m_seeksPending = 0;  // seek commands mpv has not yet taken
     int m_loadRequests = 0;  // requests of m_current before it was loaded
+    QString m_lastReconnect;  // the offset of m_current's last reconnect
+    // ffmpeg's last line told of a failed read: a failure unless a
+    // reconnect follows.
+    bool m_unsettledReadFailure = false;
 
     // A failure noted while draining mpv's events, reported after the drain.
     struct PendingFailure {

@@ -49,7 +49,9 @@ protected:
     bool endedWhilePlaying = true;
 };
 
-TEST_F(PlayerManagerTest, ReadinessSeeksToTheStartAndPlaysAtTheChosenSpeed)
+// The item opens at the start position (the engine reads from there on);
+// at readiness it plays from there at the chosen speed, with no seek.
+TEST_F(PlayerManagerTest, AnItemOpensAtItsStartAndPlaysAtTheChosenSpeed)
 {
     manager.setSpeed(1.25f);
     testsupport::LogCapture log;
@@ -62,13 +64,15 @@ TEST_F(PlayerManagerTest, ReadinessSeeksToTheStartAndPlaysAtTheChosenSpeed)
     EXPECT_EQ(item()->url().toString(), QStringLiteral("https://cdn.example.com/v/master.m3u8?token=abc&exp=9"));
     EXPECT_FALSE(item()->headers().has_value());
     EXPECT_TRUE(engine().calls.filter(QStringLiteral("play")).isEmpty()) << "nothing plays before readiness";
+    EXPECT_DOUBLE_EQ(item()->startPosition(), 12.34);
+    ASSERT_EQ(engine().seeks.size(), 1) << "the item opens at its place";
+    EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, 12.34);
+    EXPECT_EQ(engine().seeks[0].tolerance, SeekTolerance::exact);
 
     item()->markReady(120.0);
 
     EXPECT_DOUBLE_EQ(manager.duration(), 120.0);
-    ASSERT_EQ(engine().seeks.size(), 1);
-    EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, 12.34);
-    EXPECT_EQ(engine().seeks[0].tolerance, SeekTolerance::platformDefault);
+    EXPECT_EQ(engine().seeks.size(), 1) << "no seek at readiness";
     EXPECT_TRUE(engine().playing);
     EXPECT_FLOAT_EQ(engine().rate, 1.25f);
     EXPECT_TRUE(manager.isPlaying());
@@ -103,13 +107,15 @@ TEST_F(PlayerManagerTest, UnknownLengthAndNoStartPosition)
 
 // A start position (a stored record's) counts only within the length the
 // engine reports: past the end, near it, or not a real number, the item
-// starts at its start instead of ending at once.
+// starts at its start instead of ending at once. The item opens at any real
+// positive place before its length is known; one that turns out not to
+// count is left at readiness for the start.
 TEST_F(PlayerManagerTest, StartPositionOnlyWithinTheReportedLength)
 {
     struct Case {
         double start;
         double duration;
-        double expected;  // 0: no seek
+        double expected;  // where playback begins
     };
     const Case cases[] = {
         {90, 600, 90},
@@ -129,10 +135,16 @@ TEST_F(PlayerManagerTest, StartPositionOnlyWithinTheReportedLength)
         SCOPED_TRACE(testing::Message() << c.start << " of " << c.duration);
         manager.play(QStringLiteral("https://a.example/v.m3u8"), c.start, std::nullopt);
         engine().seeks.clear();
+        const double opensAt = item()->startPosition();
+        EXPECT_DOUBLE_EQ(opensAt, std::isfinite(c.start) && c.start > 0 ? c.start : 0);
         item()->markReady(c.duration);
         if (c.expected > 0) {
+            EXPECT_DOUBLE_EQ(opensAt, c.expected);
+            EXPECT_TRUE(engine().seeks.isEmpty());
+        } else if (opensAt > 0) {
             ASSERT_EQ(engine().seeks.size(), 1);
-            EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, c.expected);
+            EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, 0);
+            EXPECT_EQ(engine().seeks[0].tolerance, SeekTolerance::exact);
         } else {
             EXPECT_TRUE(engine().seeks.isEmpty());
         }

@@ -13,6 +13,8 @@
 #include <mpv/client.h>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -189,6 +191,36 @@ TEST_F(MpvPlaybackTest, StartPositionIsReachedBeforePlaybackStarts)
     EXPECT_FALSE(server.requestsTo(QStringLiteral("/clip.mp4")).isEmpty());
 }
 
+// An item asked to start at a place opens there: of an HLS film it reads
+// the playlist, the first segment (ffmpeg learns the streams from it) and
+// the segment holding the place, none between; and every format shows the
+// place itself, not the key frame before it (5 s apart here).
+TEST_F(PlayerMediaTest, AnItemOpensAtItsStartPosition)
+{
+    const double target = 63.8;
+    for (const char* path : {"/long/index.m3u8", "/long/film.mp4", "/long/film.webm"}) {
+        SCOPED_TRACE(path);
+        server.clearRequests();
+        PlayerManager manager(headlessEngines(), Clock::system());
+        QList<double> shown;
+        QObject::connect(&manager, &PlayerManager::currentPositionChanged,
+                         [&] { shown.append(manager.currentPosition()); });
+        manager.play(url(QString::fromLatin1(path)), target, std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return manager.isPlaying() && manager.currentPosition() > target + 0.6; }, 20s))
+            << manager.currentPosition();
+        EXPECT_NEAR(manager.duration(), 90, 0.5);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_NEAR(shown.first(), target, 0.5);
+        for (double position : std::as_const(shown))
+            EXPECT_GE(position, target - 0.5) << "a position before the place was shown";
+        if (QString::fromLatin1(path).endsWith(QLatin1String(".m3u8"))) {
+            EXPECT_FALSE(server.requestsTo(QStringLiteral("/long/seg12.ts")).isEmpty());
+            for (int segment = 1; segment < 12; ++segment)
+                EXPECT_TRUE(server.requestsTo(QStringLiteral("/long/seg%1.ts").arg(segment)).isEmpty()) << segment;
+        }
+    }
+}
+
 TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
 {
     manager.play(url(QStringLiteral("/clip.mp4")), 0, std::nullopt);
@@ -295,6 +327,102 @@ TEST_F(MpvPlaybackTest, AnItemReadWholeEndsWhateverLengthItStated)
             EXPECT_EQ(manager.playerError(), PlayerManager::kEndedEarly) << lines.toStdString();
             EXPECT_FALSE(manager.hasEnded());
             EXPECT_NEAR(manager.currentPosition(), c.realEnd, 1.0) << "the place reached stays";
+        }
+    }
+}
+
+// Serves one file, ranges included, on the test's thread. Its first answer
+// breaks off after `cutAt` bytes (the connection drops); with
+// `cutForGood`, every answer after it breaks off before its first byte.
+class DroppingFileServer : public QObject {
+public:
+    DroppingFileServer(QByteArray body, qint64 cutAt, bool cutForGood)
+        : m_body(std::move(body))
+        , m_cutAt(cutAt)
+        , m_cutForGood(cutForGood)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    bool start() { return m_server.listen(QHostAddress::LocalHost); }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/film.mp3").arg(m_server.serverPort()); }
+    int answers = 0;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        QByteArray& head = m_heads[socket];
+        head += socket->readAll();
+        if (!head.contains("\r\n\r\n"))
+            return;
+        static const QRegularExpression range(QStringLiteral("\r\nRange: *bytes=(\\d+)-"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const auto match = range.match(QString::fromLatin1(head));
+        m_heads.remove(socket);
+        const qint64 from = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+        const qint64 size = m_body.size();
+        QByteArray reply = from > 0 ? QByteArrayLiteral("HTTP/1.1 206 Partial Content\r\n")
+                + QStringLiteral("Content-Range: bytes %1-%2/%3\r\n").arg(from).arg(size - 1).arg(size).toLatin1()
+                                    : QByteArrayLiteral("HTTP/1.1 200 OK\r\n");
+        reply += "Content-Type: audio/mpeg\r\nAccept-Ranges: bytes\r\nContent-Length: "
+            + QByteArray::number(size - from) + "\r\nConnection: close\r\n\r\n";
+        qint64 sent = size - from;
+        if (answers == 0)
+            sent = std::min(sent, m_cutAt);
+        else if (m_cutForGood)
+            sent = 0;
+        ++answers;
+        socket->write(reply + m_body.mid(from, sent));
+        // All of it, or a drop: the connection ends either way.
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QByteArray m_body;
+    qint64 m_cutAt;
+    bool m_cutForGood;
+    QHash<QTcpSocket*, QByteArray> m_heads;
+};
+
+// A connection that drops mid-way is no failure when ffmpeg reconnects
+// where it broke off and reads on: the film (here one whose stated length
+// is three times what it holds) ends as finished. A drop from which no
+// reconnect recovers is a cut, and keeps its place.
+TEST_F(MpvPlaybackTest, AReconnectThatRecoveredIsNoReadFailure)
+{
+    QFile mp3(mediaDir() + QStringLiteral("/vbr.mp3"));
+    ASSERT_TRUE(mp3.open(QIODevice::ReadOnly));
+    const QByteArray body = mp3.readAll();
+    const struct {
+        const char* name;
+        bool cutForGood;
+    } cases[] = {{"reconnected once", false}, {"cut for good", true}};
+    manager.setSpeed(4.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DroppingFileServer film(body, body.size() / 2, c.cutForGood);
+        ASSERT_TRUE(film.start());
+        ended = 0;
+        testsupport::LogCapture log;
+        manager.play(film.url(), 0, std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return manager.playerError().has_value() || ended > 0; }, 40s));
+        const QString lines = log.lines(LogCategory::player).join(u'\n');
+        EXPECT_GE(film.answers, 2) << "ffmpeg reconnected";
+        EXPECT_FALSE(manager.isPlaying());
+        if (!c.cutForGood) {
+            EXPECT_EQ(ended, 1);
+            EXPECT_FALSE(manager.playerError().has_value()) << lines.toStdString();
+            EXPECT_TRUE(manager.hasEnded());
+        } else {
+            EXPECT_EQ(ended, 0);
+            EXPECT_EQ(manager.playerError(), PlayerManager::kEndedEarly) << lines.toStdString();
+            EXPECT_GT(manager.currentPosition(), 1);
+            EXPECT_LT(manager.currentPosition(), 11) << "the place reached stays";
         }
     }
 }

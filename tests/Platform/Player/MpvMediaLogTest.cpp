@@ -1,8 +1,10 @@
 // The media layer's lines go where the program's log puts them, never
 // straight to the terminal.
 #include "PlayerMedia.h"
+#include "StderrCapture.h"
 
 #include "support/CoroutineRunner.h"
+#include "support/DemoSite.h"
 #include "support/LogCapture.h"
 
 #include <QFile>
@@ -17,41 +19,6 @@ using namespace std::chrono_literals;
 using testsupport::waitUntil;
 
 namespace {
-
-// Whatever the process writes to its standard error while this lives.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        EXPECT_TRUE(m_file.open());
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QStringList lines()
-    {
-        restore();
-        QFile file(m_file.fileName());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // ffmpeg's own printer: "[hls @ 0x55d0…] Opening '…' for reading".
 bool isFfmpegLine(const QString& line)
@@ -113,6 +80,78 @@ TEST_F(MpvMediaLogTest, MediaLinesReachTheProgramsLogAndNeverTheTerminal)
         EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral("E   errorLog: HTTP 403 .*HTTP error 403.*"))) >= 0)
             << lines.join(u'\n').toStdString();
     }
+}
+
+// Each engine hears its own media layer. Engine A holds a paused item
+// while engine B loads: B's item learns its refusal's status, its read
+// failure and the requests of its load inside a tunnel; A's item learns
+// nothing of B's.
+TEST_F(MpvMediaLogTest, EachItemHearsItsOwnMediaLayerWithTwoEnginesAlive)
+{
+    ASSERT_TRUE(server.startTls(testsupport::localTlsCertificate(), testsupport::localTlsKey()));
+    LocalContentService::Route denied;
+    denied.path = QStringLiteral("/denied/index.m3u8");
+    denied.status = 403;
+    ASSERT_TRUE(server.addRoute(denied));
+    QFile clip(mediaDir() + QStringLiteral("/clip.mp4"));
+    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
+    LocalContentService::Route cut;
+    cut.path = QStringLiteral("/cut.mp4");
+    cut.headers = {{"Content-Type", "video/mp4"}};
+    cut.body = clip.readAll();
+    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
+    ASSERT_TRUE(server.addRoute(cut));
+    LocalContentService::Route self;
+    self.path = QStringLiteral("/self.m3u8");
+    self.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+    self.body = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=100000\nself.m3u8\n";
+    ASSERT_TRUE(server.addRoute(self));
+    const QString tls = server.tlsBaseUrl().toString();
+    const PlayerManager::EngineFactory engines = [] {
+        auto engine = std::make_unique<MpvEngine>(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+        engine->setCertificateAuthorities(testsupport::localTlsCertificate());
+        return engine;
+    };
+
+    PlayerManager a(engines, Clock::system());
+    a.play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return a.hasRenderedFirstFrame(); }, 15s));
+    a.pause();
+    MediaItem* held = a.player()->currentItem();
+    ASSERT_NE(held, nullptr);
+    const auto heldMessages = held->logMessages().size();
+
+    const struct {
+        const char* name;
+        QString address;
+        QString error;
+        PlayerManager::Failure failure;
+    } cases[] = {
+        {"refused", url(QStringLiteral("/denied/index.m3u8")), QStringLiteral("loading failed"),
+         PlayerManager::Failure::refused},
+        {"cut off", url(QStringLiteral("/cut.mp4")), PlayerManager::kEndedEarly, PlayerManager::Failure::interrupted},
+        {"a playlist naming itself, over https", tls + QStringLiteral("self.m3u8"), MpvEngine::kTooManyRequests,
+         PlayerManager::Failure::other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerManager b(engines, Clock::system());
+        b.setSpeed(2.0f);
+        b.play(c.address, 0, std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return b.playerError().has_value() || b.hasEnded(); }, 20s));
+        EXPECT_EQ(b.playerError(), c.error);
+        EXPECT_EQ(b.failure(), c.failure);
+        EXPECT_EQ(b.failureKey(), PlayerManager::failureKey(c.failure));
+
+        EXPECT_TRUE(held->errorLog().isEmpty()) << held->errorLog().first().comment->toStdString();
+        EXPECT_FALSE(held->hadReadFailure());
+        EXPECT_EQ(held->logMessages().size(), heldMessages);
+        EXPECT_EQ(held->status(), MediaItem::Status::readyToPlay);
+    }
+    // A plays on, undisturbed.
+    a.resume();
+    ASSERT_TRUE(waitUntil([&] { return a.hasEnded() || a.playerError().has_value(); }, 15s));
+    EXPECT_FALSE(a.playerError().has_value());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "PlayerMedia.h"
+#include "StderrCapture.h"
 
 #include "Core/Playback/SubtitleRenderer.h"
 #include "Platform/Player/MpvVideoItem.h"
@@ -148,6 +149,34 @@ TEST_F(MpvVideoItemTest, ShowsFramesOfTheStreamWithSubtitlesByPosition)
         10s));
     ASSERT_TRUE(waitUntil([&] { return !manager->isPlaying(); }, 10s));
     EXPECT_GE(manager->currentPosition(), 2.5);
+}
+
+// Nothing of the media layer reaches the terminal while an engine starts
+// (mpv loads no hardware interop: CUDA's loader says where it is missing),
+// draws, loads and plays an item, and fails another.
+TEST_F(MpvVideoItemTest, NothingOfTheMediaLayerReachesTheTerminal)
+{
+    LocalContentService::Route forbidden;
+    forbidden.path = QStringLiteral("/denied/index.m3u8");
+    forbidden.status = 403;
+    ASSERT_TRUE(server.addRoute(forbidden));
+    StderrCapture terminal;
+    manager->cleanup();
+    manager->setSpeed(3.0f);
+    manager->play(url(QStringLiteral("/hls/index.m3u8")), 0, std::nullopt);
+    ASSERT_NE(manager->player(), nullptr) << "a new engine started";
+    ASSERT_TRUE(waitUntil([&] { return video->framesRendered() > 5; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return manager->hasEnded(); }, 20s));
+    manager->play(url(QStringLiteral("/denied/index.m3u8")), 0, std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return manager->playerError().has_value(); }, 20s));
+    const QStringList lines = terminal.lines();
+    EXPECT_TRUE(lines.filter(QStringLiteral("libcuda")).isEmpty()) << lines.join(u'\n').toStdString();
+    // The program's own log lines are written there in tests; nothing else.
+    QStringList media;
+    for (const QString& line : lines)
+        if (!line.contains(QLatin1String("[Pelimora][")))
+            media << line;
+    EXPECT_TRUE(media.isEmpty()) << media.join(u'\n').toStdString();
 }
 
 TEST_F(MpvVideoItemTest, ReleasingThePlayerLeavesABlackItem)
