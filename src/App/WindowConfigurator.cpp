@@ -85,7 +85,9 @@ void WindowConfigurator::configure(QQuickWindow* window)
         const QSizeF fitted = WindowRules::fitWithin(*changes.contentSize, availableSize(window), m_chromeHeight);
         resizeInside(QSize(qRound(fitted.width()), qRound(fitted.height())));
     }
-    m_lastSize = window->size();
+    // The size asked for is the one the next resize starts from: the window
+    // may still report its old one.
+    m_lastSize = m_request.pending() ? m_request.target() : window->size();
 
     connect(window, &QWindow::widthChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
     connect(window, &QWindow::heightChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
@@ -121,7 +123,7 @@ void WindowConfigurator::update()
     const WindowRules::WindowChanges changes = WindowRules::update(stateOf(m_window));
     if (changes.aspectRatio)
         m_aspectRatio = changes.aspectRatio;
-    m_lastSize = m_window->size();
+    m_lastSize = m_request.pending() ? m_request.target() : m_window->size();
 }
 
 void WindowConfigurator::enforceAspect()

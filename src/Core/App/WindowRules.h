@@ -97,6 +97,7 @@ public:
     // answer, or the user's own resize).
     bool isStale(QSize size);
     bool pending() const { return m_pending; }
+    QSize target() const { return m_to; }
 
 private:
     QSize m_from;

@@ -315,29 +315,27 @@ TEST_F(ManagedWindowTest, AWindowAskedForMoreThanTheScreenStaysInsideIt)
 {
     const int bar = normalSize.height() - 810;
     const QRect room = window->screen()->availableGeometry();
+    const auto inRatio = [&] { return std::abs((window->height() - bar) - window->width() * 0.675) <= 1.0; };
+
+    // A size that fits is taken in ratio where the window stands.
+    const QPoint place = window->framePosition();
+    window->setWidth(normalSize.width() + 20);
+    ASSERT_TRUE(waitUntil([&] { return window->width() == normalSize.width() + 20 && inRatio(); })) << now();
+    EXPECT_TRUE(room.contains(window->frameGeometry())) << now();
+    // The larger screen has room for it there.
+    if (room.height() >= 1000) {
+        EXPECT_EQ(window->framePosition(), place) << now();
+    }
+
+    // More than the screen holds: the largest size in ratio that fits, with
+    // the frame inside the screen.
     window->setWidth(1600);
     ASSERT_TRUE(waitUntil([&] {
-        const double content = window->height() - bar;
-        return window->width() > normalSize.width() && std::abs(content - window->width() * 0.675) <= 1.0
-            && room.contains(window->frameGeometry());
+        return window->width() > normalSize.width() + 20 && inRatio() && room.contains(window->frameGeometry());
     })) << now()
         << ", room " << describe(room);
     EXPECT_LE(window->width(), 1600);
     EXPECT_LE(window->frameGeometry().height(), room.height());
-    // A size that fits is left as it is, and so is its place.
-    window->resize(normalSize);
-    ASSERT_TRUE(waitUntil([&] { return window->size() == normalSize; })) << now();
-    const QPoint place = window->framePosition();
-    window->setWidth(normalSize.width() + 20);
-    ASSERT_TRUE(waitUntil([&] {
-        return window->width() == normalSize.width() + 20
-            && std::abs((window->height() - bar) - window->width() * 0.675) <= 1.0;
-    })) << now();
-    EXPECT_TRUE(room.contains(window->frameGeometry())) << now();
-    // The larger screen has room for it where it stands.
-    if (room.height() >= 1000) {
-        EXPECT_EQ(window->framePosition(), place) << now();
-    }
 }
 
 TEST_F(ManagedWindowTest, MaximisedComesBackToTheSameSize)
