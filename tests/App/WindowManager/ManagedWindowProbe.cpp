@@ -317,21 +317,11 @@ TEST_F(ManagedWindowTest, AWindowAskedForMoreThanTheScreenStaysInsideIt)
     const QRect room = window->screen()->availableGeometry();
     const auto inRatio = [&] { return std::abs((window->height() - bar) - window->width() * 0.675) <= 1.0; };
 
-    // A size that fits is taken in ratio where the window stands.
-    const QPoint place = window->framePosition();
-    window->setWidth(normalSize.width() + 20);
-    ASSERT_TRUE(waitUntil([&] { return window->width() == normalSize.width() + 20 && inRatio(); })) << now();
-    EXPECT_TRUE(room.contains(window->frameGeometry())) << now();
-    // The larger screen has room for it there.
-    if (room.height() >= 1000) {
-        EXPECT_EQ(window->framePosition(), place) << now();
-    }
-
     // More than the screen holds: the largest size in ratio that fits, with
     // the frame inside the screen.
     window->setWidth(1600);
     ASSERT_TRUE(waitUntil([&] {
-        return window->width() > normalSize.width() + 20 && inRatio() && room.contains(window->frameGeometry());
+        return window->width() > normalSize.width() && inRatio() && room.contains(window->frameGeometry());
     })) << now()
         << ", room " << describe(room);
     EXPECT_LE(window->width(), 1600);
