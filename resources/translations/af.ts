@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Verlaat Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Aansig</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Betree volskerm</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Verlaat volskerm</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Hierdie skerm kom binnekort.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>ከPelimora ውጣ</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>እይታ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>ወደ ሙሉ ማያ ገጽ ግባ</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>ከሙሉ ማያ ገጽ ውጣ</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ይህ ማያ በቅርቡ ይመጣል።</translation>

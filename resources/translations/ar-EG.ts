@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>اقفل Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>الدخول إلى ملء الشاشة</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>الشاشة دي جاية قريب.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora-dan çıx</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Görünüş</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Tam ekrana keç</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Tam ekrandan çıx</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Bu ekran tezliklə gəlir.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Изход от Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Изглед</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Влизане в цял екран</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Изход от цял екран</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Този екран идва скоро.</translation>

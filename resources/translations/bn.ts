@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora বন্ধ করুন</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>দেখুন</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>পূর্ণ স্ক্রিনে যান</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>পূর্ণ স্ক্রিন থেকে বেরোন</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>এই স্ক্রিনটি শীঘ্রই আসছে।</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Surt de Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Visualització</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Entra a pantalla completa</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Surt de la pantalla completa</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Aquesta pantalla arribarà aviat.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Ukončit Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Přejít na celou obrazovku</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Ukončit celou obrazovku</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Tato obrazovka brzy přibude.</translation>

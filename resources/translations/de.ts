@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora beenden</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Vollbildmodus aktivieren</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Vollbildmodus beenden</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Dieser Bildschirm kommt bald.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Έξοδος από το Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Είσοδος σε πλήρη οθόνη</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Έξοδος από πλήρη οθόνη</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Αυτή η οθόνη έρχεται σύντομα.</translation>

@@ -147,6 +147,18 @@
         <source>Quit Pelimora</source>
         <translation>Quit Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Enter Full Screen</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>This screen is coming soon.</translation>

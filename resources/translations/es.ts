@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Salir de Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Visualización</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Esta pantalla llegará pronto.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Sulge Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Kuva</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Ava täisekraanil</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Välju täisekraanilt</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>See ekraan tuleb peagi.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Irten Pelimora-tik</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Ikusi</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Sartu pantaila osoan</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Irten pantaila osotik</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Pantaila hau laster iritsiko da.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>خروج از Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>نما</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>ورود به تمام‌صفحه</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>خروج از تمام‌صفحه</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>این صفحه به‌زودی می‌آید.</translation>

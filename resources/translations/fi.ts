@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Lopeta Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Näytä</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Siirry koko näytön tilaan</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Poistu koko näytön tilasta</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Tämä näkymä tulee pian.</translation>

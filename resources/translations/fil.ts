@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Isara ang Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Pumasok sa Full Screen</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Lumabas sa Full Screen</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Malapit nang dumating ang screen na ito.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Quitter Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Passer en mode plein écran</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Quitter le mode plein écran</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Cet écran arrive bientôt.</translation>

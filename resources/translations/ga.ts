@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Scoir de Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Amharc</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Téigh go Lánscáileán</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Scoir den Lánscáileán</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Tá an scáileán seo ag teacht go luath.</translation>

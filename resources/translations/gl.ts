@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Saír de Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Visualización</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Entrar en pantalla completa</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Saír da pantalla completa</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Esta pantalla chegará pronto.</translation>

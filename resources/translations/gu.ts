@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora બંધ કરો</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>જુઓ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>પૂર્ણ સ્ક્રીનમાં જાઓ</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>પૂર્ણ સ્ક્રીનમાંથી બહાર નીકળો</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>આ સ્ક્રીન ટૂંક સમયમાં આવી રહી છે.</translation>

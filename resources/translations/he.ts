@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>יציאה מ-Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>תצוגה</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>מעבר למסך מלא</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>יציאה ממסך מלא</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>המסך הזה יגיע בקרוב.</translation>

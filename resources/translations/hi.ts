@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora बंद करें</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>देखें</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>फ़ुल स्क्रीन में जाएँ</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>फ़ुल स्क्रीन से बाहर निकलें</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>यह स्क्रीन जल्द आ रही है।</translation>

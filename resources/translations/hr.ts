@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Zatvori Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Uđi u prikaz preko cijelog zaslona</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Izađi iz prikaza preko cijelog zaslona</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Ovaj zaslon uskoro stiže.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Kilépés a Pelimorából</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Belépés a teljes képernyős módba</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Kilépés a teljes képernyős módból</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Ez a képernyő hamarosan érkezik.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Փակել Pelimora-ն</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Տեսք</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Անցնել լիաէկրան ռեժիմի</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Դուրս գալ լիաէկրան ռեժիմից</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Այս էկրանը շուտով կհայտնվի։</translation>

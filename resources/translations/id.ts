@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Keluar dari Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Masuk Layar Penuh</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Keluar dari Layar Penuh</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Layar ini segera hadir.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Esci da Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Attiva modalità a tutto schermo</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Esci da modalità a tutto schermo</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Questa schermata arriverà presto.</translation>

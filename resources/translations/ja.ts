@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimoraを終了</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>フルスクリーンにする</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>フルスクリーンを解除</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>この画面は近日公開予定です。</translation>

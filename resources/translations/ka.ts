@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora-დან გასვლა</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>ხედი</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>სრულეკრანიან რეჟიმზე გადასვლა</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>სრულეკრანიანი რეჟიმიდან გასვლა</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ეს ეკრანი მალე დაემატება.</translation>

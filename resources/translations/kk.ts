@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora-дан шығу</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Көрініс</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Толық экранға өту</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Толық экраннан шығу</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Бұл экран жақында қосылады.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora ನಿಂದ ನಿರ್ಗಮಿಸಿ</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>ವೀಕ್ಷಿಸಿ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>ಪೂರ್ಣ ಪರದೆಗೆ ಹೋಗಿ</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>ಪೂರ್ಣ ಪರದೆಯಿಂದ ನಿರ್ಗಮಿಸಿ</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ಈ ಪರದೆ ಶೀಘ್ರದಲ್ಲೇ ಬರಲಿದೆ.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora 종료</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>전체 화면 시작</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>이 화면은 곧 제공됩니다.</translation>

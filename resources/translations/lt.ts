@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Išeiti iš Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Rodinys</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Įjungti viso ekrano režimą</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Išjungti viso ekrano režimą</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Šis ekranas netrukus pasirodys.</translation>

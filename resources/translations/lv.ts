@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Iziet no Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Skats</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Pārslēgt uz pilnekrānu</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Iziet no pilnekrāna</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Šis ekrāns drīzumā būs pieejams.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Излези од Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Приказ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Влези во цел екран</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Излези од цел екран</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Овој екран наскоро доаѓа.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora-യിൽ നിന്ന് പുറത്തുകടക്കുക</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>കാഴ്ച</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>പൂർണ്ണ സ്ക്രീനിലേക്ക് പോകുക</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>പൂർണ്ണ സ്ക്രീനിൽ നിന്ന് പുറത്തുകടക്കുക</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ഈ സ്ക്രീൻ ഉടൻ വരുന്നു.</translation>

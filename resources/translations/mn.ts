@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora-г хаах</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Харагдац</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Бүтэн дэлгэцэд шилжих</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Бүтэн дэлгэцээс гарах</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Энэ дэлгэц удахгүй нэмэгдэнэ.</translation>

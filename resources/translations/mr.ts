@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora बंद करा</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>पहा</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>पूर्ण स्क्रीनवर जा</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>पूर्ण स्क्रीनमधून बाहेर पडा</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ही स्क्रीन लवकरच येत आहे.</translation>

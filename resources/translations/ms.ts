@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Keluar dari Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Paparan</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Masuk Skrin Penuh</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Keluar dari Skrin Penuh</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Skrin ini akan datang tidak lama lagi.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora မှ ထွက်ရန်</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>ကြည့်ရန်</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>မျက်နှာပြင်အပြည့်သို့ ဝင်ရန်</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>မျက်နှာပြင်အပြည့်မှ ထွက်ရန်</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ဤမျက်နှာပြင် မကြာမီ ရောက်လာပါမည်။</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Avslutt Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Vis</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Åpne fullskjerm</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Avslutt fullskjerm</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Denne skjermen kommer snart.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora afsluiten</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Weergave</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Schermvullende weergave</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Stop schermvullende weergave</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Dit scherm komt binnenkort.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora ବନ୍ଦ କରନ୍ତୁ</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>ପୂର୍ଣ୍ଣ ସ୍କ୍ରିନକୁ ଯାଆନ୍ତୁ</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>ପୂର୍ଣ୍ଣ ସ୍କ୍ରିନରୁ ବାହାରନ୍ତୁ</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ଏହି ସ୍କ୍ରିନ୍ ଶୀଘ୍ର ଆସୁଛି।</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora ਬੰਦ ਕਰੋ</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>ਵੇਖੋ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>ਪੂਰੀ ਸਕ੍ਰੀਨ 'ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>ਪੂਰੀ ਸਕ੍ਰੀਨ ਤੋਂ ਬਾਹਰ ਨਿਕਲੋ</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ਇਹ ਸਕ੍ਰੀਨ ਜਲਦੀ ਆ ਰਹੀ ਹੈ।</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Zakończ Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Włącz pełny ekran</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Zakończ pełny ekran</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Ten ekran pojawi się wkrótce.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Sair do Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Visualização</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Entrar em tela cheia</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Esta tela chegará em breve.</translation>

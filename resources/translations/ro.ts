@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Ieși din Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Intră în modul ecran complet</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Ieși din modul ecran complet</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Acest ecran va fi disponibil în curând.</translation>

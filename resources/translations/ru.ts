@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Выйти из Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Войти в полноэкранный режим</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Этот экран скоро появится.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Ukončiť Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Zobrazenie</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Prejsť na celú obrazovku</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Ukončiť celú obrazovku</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Táto obrazovka čoskoro pribudne.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Zapri Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Pogled</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Vklopi celozaslonski način</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Izklopi celozaslonski način</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Ta zaslon prihaja kmalu.</translation>

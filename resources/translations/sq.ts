@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Dil nga Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Pamja</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Hyr në ekran të plotë</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Dil nga ekrani i plotë</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Ky ekran vjen së shpejti.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Затвори Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Приказ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Пређи на цео екран</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Изађи из целог екрана</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Овај екран ускоро стиже.</translation>

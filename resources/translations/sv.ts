@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Avsluta Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Innehåll</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Använd helskärm</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Avsluta helskärm</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Den här skärmen kommer snart.</translation>

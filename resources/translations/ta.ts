@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora-விலிருந்து வெளியேறு</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>காட்சி</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>முழுத்திரைக்குச் செல்</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>முழுத்திரையிலிருந்து வெளியேறு</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>இந்தத் திரை விரைவில் வரும்.</translation>

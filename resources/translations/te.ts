@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora నుండి నిష్క్రమించండి</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>వీక్షణ</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>పూర్తి స్క్రీన్‌లోకి వెళ్లండి</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>పూర్తి స్క్రీన్ నుండి నిష్క్రమించండి</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>ఈ స్క్రీన్ త్వరలో వస్తుంది.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>ออกจาก Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>มุมมอง</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>เข้าสู่โหมดเต็มหน้าจอ</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>ออกจากโหมดเต็มหน้าจอ</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>หน้าจอนี้จะมาเร็วๆ นี้</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora'dan çık</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Görüntü</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Tam Ekrana Geç</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Tam Ekrandan Çık</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Bu ekran yakında geliyor.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Вийти з Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Увійти в повноекранний режим</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Вийти з повноекранного режиму</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Цей екран незабаром з'явиться.</translation>

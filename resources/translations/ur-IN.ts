@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora بند کریں</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>منظر</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>فل اسکرین میں جائیں</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>فل اسکرین سے باہر نکلیں</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>یہ اسکرین جلد آ رہی ہے۔</translation>

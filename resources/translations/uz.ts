@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Pelimora’dan chiqish</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Koʻrinish</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Toʻliq ekranga oʻtish</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Toʻliq ekrandan chiqish</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Bu ekran tez orada qo‘shiladi.</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>Thoát Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>Xem</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>Vào chế độ toàn màn hình</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>Thoát chế độ toàn màn hình</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>Màn hình này sắp ra mắt.</translation>

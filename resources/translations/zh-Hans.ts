@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>退出 Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>进入全屏幕</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>退出全屏幕</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>此页面即将推出。</translation>

@@ -235,6 +235,18 @@
         <source>Quit Pelimora</source>
         <translation>結束 Pelimora</translation>
     </message>
+    <message id="view_menu">
+        <source>View</source>
+        <translation>顯示方式</translation>
+    </message>
+    <message id="enter_full_screen">
+        <source>Enter Full Screen</source>
+        <translation>進入全螢幕</translation>
+    </message>
+    <message id="exit_full_screen">
+        <source>Exit Full Screen</source>
+        <translation>結束全螢幕</translation>
+    </message>
     <message id="coming_soon">
         <source>This screen is coming soon.</source>
         <translation>此畫面即將推出。</translation>

@@ -56,6 +56,7 @@ qt_add_qml_module(pelimora_app
     App/QmlCoreTypes.h
     App/QuitOnSignal.h App/QuitOnSignal.cpp
     App/Screens.h
+    App/ScreenFocusKeeper.h App/ScreenFocusKeeper.cpp
     App/ScreenshotTaker.h App/ScreenshotTaker.cpp
     App/WindowConfigurator.h App/WindowConfigurator.cpp
     App/WindowPlacementKeeper.h App/WindowPlacementKeeper.cpp)

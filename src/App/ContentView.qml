@@ -44,6 +44,18 @@ Item {
             App.rootView.goBack()
     }
 
+    // The keyboard stays with the shown screen, whatever took the focus last.
+    ScreenFocusKeeper {
+        objectName: "screenFocusKeeper"
+        stack: root.stack
+    }
+
+    // Escape that the shown screen left, having closed what it had open:
+    // the window leaves its full screen, else the screen goes back.
+    Keys.onEscapePressed: event => {
+        event.accepted = App.rootView.escape()
+    }
+
     // The mouse's back and forward buttons, wherever the pointer is.
     MouseArea {
         objectName: "backButtonArea"

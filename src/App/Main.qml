@@ -42,11 +42,28 @@ ApplicationWindow {
     palette.toolTipText: Theme.text
     palette.link: Theme.accent
 
+    // The window's full screen, its menu bar and Escape follow the root view.
+    Binding {
+        target: App.rootView
+        property: "window"
+        value: window
+    }
+
     // Linux desktops have no application menu: the first menu stands for it.
-    // In full screen the window shows its content alone.
+    // In full screen the window shows its content alone; the pointer at the
+    // top edge brings the menu bar in, as the desktop's own full screen does.
     menuBar: MenuBar {
+        id: menuBar
         objectName: "menuBar"
-        visible: window.visibility !== Window.FullScreen
+        visible: App.rootView.menuBarShown
+        // Under the pointer or with a menu open, a menu bar brought in over
+        // the full screen stays; otherwise it goes again.
+        readonly property bool held: menuBarHover.hovered || applicationMenu.visible || viewMenu.visible
+                                     || languageMenu.visible
+        onHeldChanged: if (!held) App.rootView.revealMenuBar(false)
+        HoverHandler {
+            id: menuBarHover
+        }
         Menu {
             id: applicationMenu
             objectName: "applicationMenu"
@@ -72,18 +89,70 @@ ApplicationWindow {
                 onTriggered: Qt.quit()
             }
         }
-        LanguageMenu {}
+        Menu {
+            id: viewMenu
+            objectName: "viewMenu"
+            title: Texts.tr("view_menu")
+            x: parent && parent.mirrored ? parent.width - width : 0
+            width: Math.max(implicitWidth, leftPadding + rightPadding + fullScreenItem.implicitWidth)
+            MenuItem {
+                id: fullScreenItem
+                objectName: "fullScreenItem"
+                text: Texts.tr(App.rootView.fullScreenCommandKey)
+                onTriggered: App.rootView.toggleFullScreen()
+                // The command's text, and its key at the end side.
+                contentItem: Row {
+                    spacing: 3 * fullScreenItem.spacing
+                    Text {
+                        text: fullScreenItem.text
+                        textFormat: Text.PlainText
+                        font: fullScreenItem.font
+                        color: fullScreenItem.palette.windowText
+                    }
+                    Text {
+                        objectName: "fullScreenShortcut"
+                        text: fullScreenShortcut.nativeText
+                        textFormat: Text.PlainText
+                        font: fullScreenItem.font
+                        color: fullScreenItem.palette.placeholderText
+                    }
+                }
+            }
+        }
+        LanguageMenu {
+            id: languageMenu
+        }
     }
 
     Shortcut {
         sequences: [StandardKey.Quit]
         onActivated: Qt.quit()
     }
+    // Full screen on every screen, in and out.
+    Shortcut {
+        id: fullScreenShortcut
+        sequence: "F11"
+        onActivated: App.rootView.toggleFullScreen()
+    }
 
     ContentView {
         id: contentView
         anchors.fill: parent
         chromeHeight: window.menuBar && window.menuBar.visible ? window.menuBar.height : 0
+    }
+
+    // In full screen, the window's top edge brings the menu bar in.
+    Item {
+        objectName: "menuBarReveal"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 2
+        z: 2
+        visible: !App.rootView.menuBarShown
+        HoverHandler {
+            onHoveredChanged: if (hovered) App.rootView.revealMenuBar(true)
+        }
     }
 
     UpdateAlert {}

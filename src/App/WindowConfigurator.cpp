@@ -83,9 +83,11 @@ void WindowConfigurator::configure(QQuickWindow* window)
     // passes through would leave it at another.
     if (changes.contentSize && !isSizedByTheSystem(window) && m_transit.settled()) {
         const QSizeF fitted = WindowRules::fitWithin(*changes.contentSize, availableSize(window), m_chromeHeight);
-        window->resize(QSize(qRound(fitted.width()), qRound(fitted.height())));
+        resizeInside(QSize(qRound(fitted.width()), qRound(fitted.height())));
     }
-    m_lastSize = window->size();
+    // The size asked for is the one the next resize starts from: the window
+    // may still report its old one.
+    m_lastSize = m_request.pending() ? m_request.target() : window->size();
 
     connect(window, &QWindow::widthChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
     connect(window, &QWindow::heightChanged, this, &WindowConfigurator::enforceAspect, Qt::UniqueConnection);
@@ -121,7 +123,7 @@ void WindowConfigurator::update()
     const WindowRules::WindowChanges changes = WindowRules::update(stateOf(m_window));
     if (changes.aspectRatio)
         m_aspectRatio = changes.aspectRatio;
-    m_lastSize = m_window->size();
+    m_lastSize = m_request.pending() ? m_request.target() : m_window->size();
 }
 
 void WindowConfigurator::enforceAspect()
@@ -135,6 +137,9 @@ void WindowConfigurator::enforceAspect()
         if (!m_window)
             return;
         const QSize now = m_window->size();
+        // The size it had before the rules' last request: no resize.
+        if (m_request.isStale(now))
+            return;
         const bool own = m_transit.sizeReported(now);
         if (!own || !m_aspectRatio || isSizedByTheSystem(m_window)) {
             m_lastSize = now;
@@ -145,7 +150,27 @@ void WindowConfigurator::enforceAspect()
                                      availableSize(m_window), m_chromeHeight);
         const QSize rounded(qRound(target.width()), qRound(target.height()));
         m_lastSize = rounded;
-        if (rounded != now)
-            m_window->resize(rounded);
+        resizeInside(rounded);
     });
+}
+
+void WindowConfigurator::resizeInside(QSize size)
+{
+    QQuickWindow* window = m_window;
+    // A window that grows keeps its top-left corner: its frame may then run
+    // past the screen's edge, out of the user's reach. The new place goes
+    // with the new size in one request; a move alone would ask again for
+    // the size the window has until the desktop's answer comes.
+    const QScreen* screen = window->screen();
+    const QMargins frame = window->frameMargins();
+    const QRect frameRect(window->framePosition(), size.grownBy(frame));
+    const QPoint place
+        = screen ? WindowRules::placeWithin(frameRect, screen->availableGeometry()) : frameRect.topLeft();
+    if (place == frameRect.topLeft() && size == window->size())
+        return;
+    m_request.asked(window->size(), size);
+    if (place != frameRect.topLeft())
+        window->setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size));
+    else
+        window->resize(size);
 }

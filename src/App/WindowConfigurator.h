@@ -50,6 +50,9 @@ private:
     WindowRules::WindowState stateOf(QQuickWindow* window) const;
     static bool isFullScreen(QQuickWindow* window);
     static QSizeF availableSize(QQuickWindow* window);
+    // Gives the window `size`, moved where its frame would run past the
+    // screen's available area.
+    void resizeInside(QSize size);
     static bool isSizedByTheSystem(QQuickWindow* window);
 
     QPointer<QQuickWindow> m_window;
@@ -57,6 +60,7 @@ private:
     // Sizes the window passes through on its way into and out of full
     // screen or maximised state are not the user's: no rule acts on them.
     WindowRules::StateTransit m_transit;
+    WindowRules::SizeRequest m_request;
     QSize m_lastSize;
     bool m_configured = false;
     bool m_enforcePending = false;

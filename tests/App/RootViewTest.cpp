@@ -593,10 +593,13 @@ TEST_F(RootViewMenuTest, MenuBarAndMenusFollowTheWritingDirection)
         ASSERT_TRUE(waitUntil([&] { return languageMenu->property("opened").toBool(); }));
         QQuickItem* languages = popupItem(languageMenu);
         ASSERT_TRUE(languages);
+        // Where the title stands now: the titles before it may have taken
+        // their width in this language's font since.
+        const QRectF languageNow = sceneRect(languageTitle);
         if (c.rightToLeft) {
-            EXPECT_NEAR(sceneRect(languages).right(), second.right(), 2.0);
+            EXPECT_NEAR(sceneRect(languages).right(), languageNow.right(), 2.0);
         } else {
-            EXPECT_NEAR(sceneRect(languages).left(), second.left(), 2.0);
+            EXPECT_NEAR(sceneRect(languages).left(), languageNow.left(), 2.0);
         }
         QQuickItem* current = checkedEntry(languageMenu);
         ASSERT_TRUE(current);

@@ -16,13 +16,8 @@ Page {
         color: Theme.background
     }
 
-    // Escape that nothing inside the screen took goes back, as the back
-    // control does.
-    Keys.onEscapePressed: event => {
-        event.accepted = screen.pathIndex >= 0
-        if (event.accepted)
-            App.router.pop()
-    }
+    // Escape that nothing inside the screen took goes on to the root view,
+    // which leaves the full screen first, then goes back.
 
     AbstractButton {
         id: backButton

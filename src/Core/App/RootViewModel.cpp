@@ -1,5 +1,7 @@
 #include "Core/App/RootViewModel.h"
 
+#include "Core/App/WindowFullScreen.h"
+
 #include "Core/Localization/L.h"
 #include "Navigation/AppRouter.h"
 
@@ -103,6 +105,74 @@ void RootViewModel::goBack()
     QList<AppDestination> path = m_router->path();
     path.removeLast();
     m_router->setPath(std::move(path));
+}
+
+void RootViewModel::setWindow(QObject* window)
+{
+    if (m_window == window)
+        return;
+    disconnect(m_windowWatch);
+    m_window = window;
+    if (WindowFullScreen* owner = WindowFullScreen::of(window))
+        m_windowWatch = connect(owner, &WindowFullScreen::fullScreenChanged, this, &RootViewModel::onFullScreenChanged);
+    m_menuBarRevealed = false;
+    emit windowChanged();
+    emit fullScreenChanged();
+    updateMenuBarShown();
+}
+
+void RootViewModel::updateMenuBarShown()
+{
+    const bool shown = !isFullScreen() || m_menuBarRevealed;
+    if (shown == m_menuBarShown)
+        return;
+    m_menuBarShown = shown;
+    emit menuBarShownChanged();
+}
+
+bool RootViewModel::isFullScreen() const
+{
+    const WindowFullScreen* owner = WindowFullScreen::of(m_window);
+    return owner && owner->isFullScreen();
+}
+
+QString RootViewModel::fullScreenCommandKey() const
+{
+    return isFullScreen() ? QStringLiteral("exit_full_screen") : QStringLiteral("enter_full_screen");
+}
+
+void RootViewModel::onFullScreenChanged()
+{
+    // Each full screen starts with the menu bar out of sight.
+    m_menuBarRevealed = false;
+    emit fullScreenChanged();
+    updateMenuBarShown();
+}
+
+void RootViewModel::toggleFullScreen()
+{
+    if (WindowFullScreen* owner = WindowFullScreen::of(m_window))
+        owner->toggle();
+}
+
+bool RootViewModel::escape()
+{
+    if (WindowFullScreen* owner = WindowFullScreen::of(m_window); owner && owner->isFullScreen()) {
+        owner->leave();
+        return true;
+    }
+    if (!m_router || m_router->path().isEmpty())
+        return false;
+    goBack();
+    return true;
+}
+
+void RootViewModel::revealMenuBar(bool revealed)
+{
+    if (!isFullScreen())
+        revealed = false;
+    m_menuBarRevealed = revealed;
+    updateMenuBarShown();
 }
 
 QString RootViewModel::localized(const QString& key, const QString&) const

@@ -61,6 +61,15 @@ class RootViewModel final : public QObject {
     Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    // The application's window (see WindowFullScreen), set by the shell.
+    Q_PROPERTY(QObject* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged)
+    // The string-table key of the menu's full-screen command: "Enter Full
+    // Screen" outside full screen, "Exit Full Screen" in it.
+    Q_PROPERTY(QString fullScreenCommandKey READ fullScreenCommandKey NOTIFY fullScreenChanged)
+    // The menu bar shows outside full screen; in full screen only while the
+    // pointer brought it in (see revealMenuBar).
+    Q_PROPERTY(bool menuBarShown READ isMenuBarShown NOTIFY menuBarShownChanged)
 public:
     RootViewModel(AppRouter* router, RootViewRules::ScreenFiles screens,
                   std::function<EffectiveLanguage()> effectiveLanguage, QObject* parent = nullptr);
@@ -72,6 +81,12 @@ public:
 
     AppRouter* router() const { return m_router; }
 
+    QObject* window() const { return m_window; }
+    void setWindow(QObject* window);
+    bool isFullScreen() const;
+    QString fullScreenCommandKey() const;
+    bool isMenuBarShown() const { return m_menuBarShown; }
+
     // Every entry of the path, oldest first, as the stack builds it (see
     // RootViewRules::stackEntry).
     Q_INVOKABLE QVariantList entries() const;
@@ -81,6 +96,17 @@ public:
     // The stack's own back control: writes the path without its last entry
     // back to the router.
     Q_INVOKABLE void goBack();
+
+    // F11 and the menu's command, on every screen, through the window's one
+    // owner of its full screen.
+    Q_INVOKABLE void toggleFullScreen();
+    // Escape that the shown screen left (it closes what is open itself):
+    // leaves the full screen first, else goes back. False when there was
+    // nothing to do (the home page, outside full screen).
+    Q_INVOKABLE bool escape();
+    // In full screen, the pointer at the window's top edge brings the menu
+    // bar in (true), leaving it with no menu open takes it out (false).
+    Q_INVOKABLE void revealMenuBar(bool revealed);
 
     // A localised text; `languageKey` only makes a binding follow the
     // language.
@@ -94,6 +120,9 @@ public slots:
 signals:
     void languageChanged();
     void depthChanged();
+    void windowChanged();
+    void fullScreenChanged();
+    void menuBarShownChanged();
     // Keep the first `keep` pushed screens, then push `push` (entries as in
     // entries()).
     void stackChangeRequested(int keep, const QVariantList& push);
@@ -103,10 +132,16 @@ signals:
 private:
     void pathChanged();
     QVariantMap entry(int pathIndex) const;
+    void onFullScreenChanged();
+    void updateMenuBarShown();
 
     QPointer<AppRouter> m_router;
     RootViewRules::ScreenFiles m_screens;
     std::function<EffectiveLanguage()> m_effectiveLanguage;
     EffectiveLanguage m_language;
     QList<AppDestination> m_shown;
+    QPointer<QObject> m_window;
+    QMetaObject::Connection m_windowWatch;
+    bool m_menuBarRevealed = false;
+    bool m_menuBarShown = true;
 };

@@ -122,6 +122,34 @@ QSizeF fitWithin(const QSizeF& window, const QSizeF& available, double chromeHei
     return windowSizeFor({width, height}, chromeHeight);
 }
 
+QPoint placeWithin(const QRect& frame, const QRect& available)
+{
+    if (available.isEmpty() || available.contains(frame))
+        return frame.topLeft();
+    // The far edge first, then the near one, so the near edge wins when the
+    // frame is larger than the area.
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+void SizeRequest::asked(QSize from, QSize to)
+{
+    m_from = from;
+    m_to = to;
+    m_pending = from != to;
+}
+
+bool SizeRequest::isStale(QSize size)
+{
+    if (!m_pending)
+        return false;
+    if (size == m_from)
+        return true;
+    m_pending = false;
+    return false;
+}
+
 void StateTransit::stateChanged(bool systemSized, QSize size)
 {
     if (systemSized) {

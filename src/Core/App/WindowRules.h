@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 
@@ -75,6 +77,33 @@ QSizeF keepWindowAspect(const QSizeF& previousWindow, const QSizeF& requestedWin
 // ratio that would not fit shrinks, keeping the ratio, until it does (but
 // not below the minimum). Sizes that fit are returned as they are.
 QSizeF fitWithin(const QSizeF& window, const QSizeF& available, double chromeHeight);
+
+// Where a window frame goes so that it lies inside the screen's available
+// area: moved by as little as it takes, to the area's top-left corner
+// where it is larger than the area. The frame's own place when it already
+// lies inside, or when no area is known.
+QPoint placeWithin(const QRect& frame, const QRect& available);
+
+// The window's answer to a size the rules asked for comes later, and under a
+// window manager a notice of the size it had before may come first (the
+// move that went with the request, say). Such a notice is not the user's
+// resize: taken as one, it would turn the window back to that size.
+class SizeRequest {
+public:
+    // The rules asked for `to` while the window was at `from`.
+    void asked(QSize from, QSize to);
+    // The window reports `size`: true when it is the size it had before the
+    // request, which still stands. Any other size ends the request (the
+    // answer, or the user's own resize).
+    bool isStale(QSize size);
+    bool pending() const { return m_pending; }
+    QSize target() const { return m_to; }
+
+private:
+    QSize m_from;
+    QSize m_to;
+    bool m_pending = false;
+};
 
 // Tells the window's own sizes from those it passes through while the
 // desktop takes it into full screen, maximised or minimised state and gives

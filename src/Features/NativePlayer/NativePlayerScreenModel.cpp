@@ -180,7 +180,7 @@ void NativePlayerScreenModel::cancelAutoFullscreen()
 
 bool NativePlayerScreenModel::handleKey(int key)
 {
-    // Escape outside full screen is left to others.
+    // Escape outside full screen goes on to the root view (back).
     return m_controls->handleKey(key);
 }
 

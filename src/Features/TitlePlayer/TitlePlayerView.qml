@@ -63,13 +63,9 @@ Page {
     StackView.onDeactivated: screenModel.disappear()
     StackView.onRemoved: screenModel.disappear()
 
-    // Escape that nothing took goes back, as on every pushed screen.
+    // Escape that nothing here took goes on to the root view (back).
     Keys.onPressed: event => {
         event.accepted = screenModel.handleKey(event.key)
-        if (!event.accepted && event.key === Qt.Key_Escape && page.pathIndex >= 0) {
-            event.accepted = true
-            screenModel.goBack()
-        }
     }
 
     // 1. The video; black without a player, and then no clicks.

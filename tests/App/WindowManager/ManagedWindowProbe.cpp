@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -214,6 +215,117 @@ TEST_F(ManagedWindowTest, TheNativePlayerOverItsPageFillsTheWindowInEveryState)
     ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
     ASSERT_NO_FATAL_FAILURE(
         guitest::expectDrawnStraightAcrossTheWindow(window, player, video, model->controls(), "back to its size"));
+}
+
+// The full screen entered in a player stays when the user goes back from
+// it; every screen then offers the ways out the desktop gives: F11, Escape
+// and the menu's command, brought in with the menu bar at the top edge.
+TEST_F(ManagedWindowTest, TheFullScreenAPlayerLeftHasAWayOutOnEveryScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(serveSeries(service, base, "en/detail/drama/test-pattern"));
+    PlayerParams title;
+    title.source = "zelturo";
+    title.webUrl = base + "en/detail/drama/test-pattern";
+    title.videoTitle = "Test pattern";
+    title.videoType = "tv";
+    title.seasonNo = 1;
+    title.episodeIndex = 1;
+    title.episodeTotal = 1;
+    const struct {
+        const char* screen;
+        AppDestination destination;
+    } players[] = {
+        {"screen:nativePlayer",
+         AppDestination::nativePlayer(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}))},
+        {"screen:player", AppDestination::player(title)},
+    };
+    enum class Way { f11, escape, menu };
+    QQuickItem* menuBar = window->findChild<QQuickItem*>("menuBar");
+    ASSERT_TRUE(menuBar);
+    const auto centre
+        = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    for (const auto& p : players) {
+        for (const Way way : {Way::f11, Way::escape, Way::menu}) {
+            SCOPED_TRACE(std::string(p.screen) + ", way " + std::to_string(int(way)));
+            router().navigate(p.destination);
+            QQuickItem* player = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                player = window->findChild<QQuickItem*>(p.screen);
+                return player && !stack()->property("busy").toBool();
+            }));
+            ASSERT_TRUE(waitUntil([&] { return guitest::framesRendered(player) > 2; }, 20s));
+            QTest::keyClick(window, Qt::Key_F);
+            ASSERT_TRUE(waitUntil([&] {
+                return window->visibility() == QWindow::FullScreen && window->geometry() == screen();
+            })) << now();
+
+            // Back to the home page with the desktop's back key: the full
+            // screen stays, without the menu bar.
+            QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+            ASSERT_TRUE(waitUntil([&] { return router().depth() == 0 && !stack()->property("busy").toBool(); }));
+            EXPECT_EQ(window->visibility(), QWindow::FullScreen);
+            EXPECT_FALSE(menuBar->isVisible());
+
+            switch (way) {
+            case Way::f11:
+                QTest::keyClick(window, Qt::Key_F11);
+                break;
+            case Way::escape:
+                QTest::keyClick(window, Qt::Key_Escape);
+                break;
+            case Way::menu: {
+                QTest::mouseMove(window, QPoint(window->width() / 2, 0));
+                ASSERT_TRUE(waitUntil([&] { return menuBar->isVisible(); })) << "the top edge brings the menu bar";
+                QQuickItem* title = nullptr;
+                for (QQuickItem* item : menuBar->findChildren<QQuickItem*>()) {
+                    auto* menu = item->property("menu").value<QObject*>();
+                    if (menu && menu->objectName() == "viewMenu")
+                        title = item;
+                }
+                ASSERT_TRUE(title);
+                QTest::mouseMove(window, centre(title));
+                QTest::mouseClick(window, Qt::LeftButton, {}, centre(title));
+                auto* command = window->findChild<QQuickItem*>("fullScreenItem");
+                ASSERT_TRUE(command);
+                ASSERT_TRUE(waitUntil([&] { return command->isVisible() && command->width() > 0; }));
+                EXPECT_EQ(command->property("text").toString(), "Exit Full Screen");
+                EXPECT_EQ(findItem(command, "fullScreenShortcut")->property("text").toString(), "F11");
+                QTest::mouseMove(window, centre(command));
+                QTest::mouseClick(window, Qt::LeftButton, {}, centre(command));
+                break;
+            }
+            }
+            ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+            EXPECT_TRUE(menuBar->isVisible()) << "the menu bar comes back";
+            EXPECT_EQ(router().depth(), 0) << "leaving the full screen does not go back";
+        }
+    }
+
+    // F11 takes the home page into full screen too, and out again.
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; })) << now();
+    EXPECT_FALSE(menuBar->isVisible());
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+}
+
+// Asked for more than the screen holds in the window's proportion, the
+// window takes the largest size that fits, with its frame inside the screen.
+TEST_F(ManagedWindowTest, AWindowAskedForMoreThanTheScreenStaysInsideIt)
+{
+    const int bar = normalSize.height() - 810;
+    const QRect room = window->screen()->availableGeometry();
+    const auto inRatio = [&] { return std::abs((window->height() - bar) - window->width() * 0.675) <= 1.0; };
+
+    // More than the screen holds: the largest size in ratio that fits, with
+    // the frame inside the screen.
+    window->setWidth(1600);
+    ASSERT_TRUE(waitUntil([&] {
+        return window->width() > normalSize.width() && inRatio() && room.contains(window->frameGeometry());
+    })) << now()
+        << ", room " << describe(room);
+    EXPECT_LE(window->width(), 1600);
+    EXPECT_LE(window->frameGeometry().height(), room.height());
 }
 
 TEST_F(ManagedWindowTest, MaximisedComesBackToTheSameSize)

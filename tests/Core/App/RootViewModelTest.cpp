@@ -1,4 +1,5 @@
 #include "Core/App/RootViewModel.h"
+#include "Core/App/WindowFullScreen.h"
 #include "Core/Localization/LanguageMapper.h"
 #include "Core/Localization/LocalizationManager.h"
 #include "Core/Localization/SystemLocale.h"
@@ -230,3 +231,116 @@ TEST_F(RootViewModelTest, FollowingTheSystemInTheSameLanguageKeepsTheScreens)
 }
 
 }  // namespace
+
+// Escape that the shown screen left: the window leaves its full screen
+// first, whoever entered it (the player that was left, F11, the menu), then
+// the screen goes back; on the home page outside full screen nothing is
+// done and the key goes on.
+TEST_F(RootViewModelTest, EscapeLeavesTheFullScreenFirstThenGoesBack)
+{
+    using V = WindowFullScreen::Visibility;
+    struct Case {
+        const char* name;
+        int depth;
+        V before;
+        bool enteredByOwner;  // else the window was full screen already
+        bool taken;
+        V after;
+        int depthAfter;
+    };
+    const Case cases[] = {
+        {"home, windowed", 0, V::Windowed, false, false, V::Windowed, 0},
+        {"home, full screen from a player that was left", 0, V::Windowed, true, true, V::Windowed, 0},
+        {"home, maximised before the full screen", 0, V::Maximized, true, true, V::Maximized, 0},
+        {"home, full screen from the start", 0, V::FullScreen, false, true, V::Windowed, 0},
+        {"results, windowed", 2, V::Windowed, false, true, V::Windowed, 1},
+        {"results, full screen", 2, V::Windowed, true, true, V::Windowed, 2},
+        {"search, maximised", 1, V::Maximized, false, true, V::Maximized, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        router.popToRoot();
+        if (c.depth >= 1)
+            router.navigate(AppDestination::search());
+        if (c.depth >= 2)
+            router.navigate(results("x"));
+        QObject window;
+        window.setProperty("visibility", int(c.before));
+        root.setWindow(&window);
+        if (c.enteredByOwner) {
+            ASSERT_TRUE(WindowFullScreen::of(&window)->enter());
+        }
+        EXPECT_EQ(root.escape(), c.taken);
+        EXPECT_EQ(window.property("visibility").toInt(), int(c.after));
+        EXPECT_EQ(router.depth(), c.depthAfter);
+        root.setWindow(nullptr);
+    }
+    // No window at all: back still works.
+    router.navigate(AppDestination::search());
+    EXPECT_TRUE(root.escape());
+    EXPECT_EQ(router.depth(), 0);
+    EXPECT_FALSE(root.escape());
+}
+
+// F11 and the menu's command go through the window's one owner: what the
+// window showed before comes back, and the command names what it will do.
+TEST_F(RootViewModelTest, TheFullScreenCommandTogglesAndNamesItself)
+{
+    using V = WindowFullScreen::Visibility;
+    QObject window;
+    window.setProperty("visibility", int(V::Maximized));
+    EXPECT_EQ(root.fullScreenCommandKey(), "enter_full_screen");
+    root.toggleFullScreen();  // no window yet: nothing
+    EXPECT_FALSE(root.isFullScreen());
+    root.setWindow(&window);
+    QSignalSpy changes(&root, &RootViewModel::fullScreenChanged);
+    root.toggleFullScreen();
+    EXPECT_EQ(window.property("visibility").toInt(), int(V::FullScreen));
+    EXPECT_TRUE(root.isFullScreen());
+    EXPECT_EQ(root.fullScreenCommandKey(), "exit_full_screen");
+    EXPECT_EQ(changes.count(), 1);
+    root.toggleFullScreen();
+    EXPECT_EQ(window.property("visibility").toInt(), int(V::Maximized));
+    EXPECT_EQ(root.fullScreenCommandKey(), "enter_full_screen");
+    EXPECT_EQ(changes.count(), 2);
+    // A player's own full screen is the same owner's: the command sees it.
+    WindowFullScreen::of(&window)->enter();
+    EXPECT_EQ(root.fullScreenCommandKey(), "exit_full_screen");
+    EXPECT_EQ(changes.count(), 3);
+}
+
+// Outside full screen the menu bar always shows; in full screen only while
+// the pointer brought it in, and each full screen starts without it.
+TEST_F(RootViewModelTest, TheMenuBarComesInOverTheFullScreenOnlyWhenBrought)
+{
+    using V = WindowFullScreen::Visibility;
+    QObject window;
+    window.setProperty("visibility", int(V::Windowed));
+    root.setWindow(&window);
+    QSignalSpy shown(&root, &RootViewModel::menuBarShownChanged);
+    EXPECT_TRUE(root.isMenuBarShown());
+    root.revealMenuBar(true);  // outside full screen: no state to keep
+    root.revealMenuBar(false);
+    EXPECT_TRUE(root.isMenuBarShown());
+    EXPECT_EQ(shown.count(), 0);
+
+    root.toggleFullScreen();
+    EXPECT_FALSE(root.isMenuBarShown());
+    EXPECT_EQ(shown.count(), 1);
+    root.revealMenuBar(true);
+    EXPECT_TRUE(root.isMenuBarShown());
+    EXPECT_EQ(shown.count(), 2);
+    root.revealMenuBar(false);
+    EXPECT_FALSE(root.isMenuBarShown());
+    EXPECT_EQ(shown.count(), 3);
+
+    // Brought in, then the window leaves and enters full screen again.
+    root.revealMenuBar(true);
+    root.toggleFullScreen();
+    EXPECT_TRUE(root.isMenuBarShown());
+    root.toggleFullScreen();
+    EXPECT_FALSE(root.isMenuBarShown());
+    const int before = shown.count();
+    root.revealMenuBar(false);
+    EXPECT_EQ(shown.count(), before);
+}

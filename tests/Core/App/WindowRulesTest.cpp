@@ -253,3 +253,79 @@ TEST(WindowRulesTest, SizesOnTheWayToAndFromFullScreenAreNotTheWindows)
 }
 
 }  // namespace
+
+namespace {
+
+std::string describe(const QPoint& p)
+{
+    return std::to_string(p.x()) + "," + std::to_string(p.y());
+}
+
+// A window that grew past the screen's edge under a window manager (the
+// frame here is the window with its title bar): 1600 asked on a 1920 x 1080
+// screen gives 1500 x 1052 at most, and its frame is moved back inside.
+TEST(WindowRulesTest, TheWindowStaysInsideTheScreen)
+{
+    const double bar = 40;
+    const QSizeF fitted = fitWithin(keepWindowAspect({1200, 850}, {1600, 850}, bar), {1920, 1080 - 28}, bar);
+    EXPECT_LE(fitted.height(), 1052);
+    EXPECT_LE(fitted.width(), 1500);
+    EXPECT_NEAR(fitted.height() - bar, fitted.width() * kAspectHeight, 1.0);
+
+    struct Case {
+        const char* name;
+        QRect frame;
+        QRect available;
+        QPoint expected;
+    };
+    const QRect screen(0, 0, 1920, 1080);
+    const Case cases[] = {
+        {"inside: left where it is", {100, 60, 1202, 878}, screen, {100, 60}},
+        {"exactly the area", {0, 0, 1920, 1080}, screen, {0, 0}},
+        {"bottom past the screen", {200, 60, 1502, 1080}, screen, {200, 0}},
+        {"bottom just past", {200, 61, 1502, 1020}, screen, {200, 60}},
+        {"right past the screen", {600, 10, 1502, 1000}, screen, {418, 10}},
+        {"above and left of it", {-30, -5, 1202, 878}, screen, {0, 0}},
+        {"larger than the area", {300, 300, 2000, 1200}, screen, {0, 0}},
+        {"a panel at the top", {100, 0, 1202, 878}, {0, 32, 1920, 1048}, {100, 32}},
+        {"a second screen", {1900, 900, 1202, 878}, {1920, 0, 1280, 1024}, {1920, 146}},
+        {"no area known", {300, 300, 2000, 1200}, {}, {300, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(describe(placeWithin(c.frame, c.available)), describe(c.expected));
+    }
+}
+
+// The size the window had before the rules asked for another is no resize
+// of the user's while the request stands; any other size ends it.
+TEST(WindowRulesTest, TheSizeBeforeARequestIsNotTheUsers)
+{
+    const QSize before(1600, 850);
+    const QSize asked(1500, 1052);
+    struct Case {
+        const char* name;
+        std::vector<QSize> reports;
+        std::vector<bool> stale;
+    };
+    const Case cases[] = {
+        {"the old size, then the answer", {before, asked, before}, {true, false, false}},
+        {"the answer at once", {asked, before}, {false, false}},
+        {"the user's own size first", {QSize(1700, 900), before}, {false, false}},
+        {"the old size twice", {before, before, asked}, {true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SizeRequest request;
+        EXPECT_FALSE(request.isStale(before)) << "nothing asked yet";
+        request.asked(before, asked);
+        for (size_t i = 0; i < c.reports.size(); ++i)
+            EXPECT_EQ(request.isStale(c.reports[i]), c.stale[i]) << i;
+    }
+    SizeRequest same;
+    same.asked(before, before);
+    EXPECT_FALSE(same.pending()) << "asking for the size it has asks for nothing";
+    EXPECT_FALSE(same.isStale(before));
+}
+
+}  // namespace

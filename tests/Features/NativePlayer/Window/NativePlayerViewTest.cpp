@@ -401,6 +401,29 @@ TEST_F(NativePlayerViewTest, FullScreenByKeyButtonAndDoubleClickWithoutTheMenuBa
     EXPECT_TRUE(screen->hasActiveFocus()) << "the button leaves the keyboard with the screen";
 }
 
+// Escape leaves the full screen first; outside it, Escape goes back to the
+// screen before, as on every screen.
+TEST_F(NativePlayerViewTest, EscapeLeavesTheFullScreenThenGoesBack)
+{
+    router().navigate(AppDestination::search());
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:search") != nullptr; }));
+    QQuickItem* screen = open(NativePlayerParams(base + kStream, "Test pattern", 0, false, base, {}));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 20s));
+    const QWindow::Visibility before = window->visibility();
+
+    QTest::keyClick(window, Qt::Key_F);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
+    EXPECT_EQ(router().depth(), 2) << "the first Escape only leaves the full screen";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == 1 && !stack()->property("busy").toBool(); }));
+    EXPECT_TRUE(router().path().last().kind() == AppDestination::Case::search);
+    EXPECT_EQ(stack()->property("currentItem").value<QQuickItem*>()->objectName(), "screen:search");
+}
+
 // Subtitles under the shown controls keep their full brightness: they lie
 // above the controls' shade.
 TEST_F(NativePlayerViewTest, SubtitlesAboveTheShownControlsAreNotDimmed)

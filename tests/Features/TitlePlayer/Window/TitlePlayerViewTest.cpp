@@ -479,6 +479,45 @@ TEST_F(TitlePlayerViewTest, AFilmEndsOnItsRecommendationsAndACardSearchesForItsT
     EXPECT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:searchResult") != nullptr; }));
 }
 
+// A recommendation card clicked with the mouse opens its results, which
+// take the keyboard at once: the first Escape goes back to the player, as
+// with a card chosen by Return.
+TEST_F(TitlePlayerViewTest, ResultsOpenedFromACardGoBackOnTheFirstEscape)
+{
+    QQuickItem* screen = open(filmParams());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(waitUntil([&] { return model->showsRecommendationRow(); }, 10s));
+    struct Case {
+        const char* name;
+        bool byMouse;
+    };
+    for (const Case c : {Case{"clicked", true}, Case{"chosen by Return", false}}) {
+        SCOPED_TRACE(c.name);
+        model->setShowMoreLikeView(true);
+        QQuickItem* card = waitForItem(screen, "moreLikeCard:1");
+        ASSERT_TRUE(card);
+        const int depth = router().depth();
+        if (c.byMouse) {
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            click(card);
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return findItem(screen, "moreLikeRow")->hasActiveFocus(); }));
+            QTest::keyClick(window, Qt::Key_Tab);
+            QTest::keyClick(window, Qt::Key_Return);
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return router().depth() == depth + 1 && window->findChild<QQuickItem*>("screen:searchResult")
+                && !stack()->property("busy").toBool();
+        }));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return router().depth() == depth && !stack()->property("busy").toBool(); }))
+            << "still on the results";
+        EXPECT_EQ(stack()->property("currentItem").value<QQuickItem*>(), screen);
+        ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); })) << "the player has the keyboard again";
+    }
+}
+
 // mpv holds an ended film paused at its end: play starts it again, and a
 // seek back plays from there.
 TEST_F(TitlePlayerViewTest, PlayAfterTheEndPlaysAgain)
