@@ -113,8 +113,9 @@ TEST_F(TitleScreenTest, EndOfItem)
         const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->currentPosition == stored->totalDuration, c.finishedMark);
-        if (!c.nextFetch.isEmpty())
+        if (!c.nextFetch.isEmpty()) {
             EXPECT_TRUE(playingUrl().contains(c.nextFetch.mid(15)));  // the new page's stream
+        }
         // Leaving after the end keeps the title finished.
         screen->disappear();
         const auto left = UserDefaultsStorage::getLatestPlaybackRecord();
@@ -173,8 +174,9 @@ TEST_F(TitleScreenTest, FilmEndShowsRecommendations)
         EXPECT_EQ(screen->showMoreLikeView(), c.answerBeforeEnd && c.overlay);
         clock.advance(1000ms);
         EXPECT_EQ(screen->showMoreLikeView(), c.overlay);
-        if (c.overlay)
+        if (c.overlay) {
             EXPECT_EQ(engine()->calls.last(), "pause");
+        }
         EXPECT_EQ(recommendations.requested.isEmpty(), c.imdbId.isEmpty());
     }
 }

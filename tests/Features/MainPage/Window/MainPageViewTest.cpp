@@ -483,8 +483,9 @@ TEST_F(MainPageShortGridTest, OnlyCellsInViewAskForTheNextPage)
     EXPECT_EQ(requests.first().json().object()["lastSpotId"], 8);
     QQuickItem* view = grid();
     for (int i = 8; i < 13; ++i) {
-        if (QQuickItem* cell = card(i))
+        if (QQuickItem* cell = card(i)) {
             EXPECT_GE(cell->y(), view->property("contentY").toReal() + view->height()) << i;
+        }
     }
 
     // Scrolled to the end, the last cells ask again.

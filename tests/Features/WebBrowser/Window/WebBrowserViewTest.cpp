@@ -420,8 +420,9 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
         // looked at every video several times.
         ASSERT_TRUE(waitUntil([&] { return named(late); }, 60s));
         ASSERT_TRUE(state->detectedStream());
-        if (previews < 200)
+        if (previews < 200) {
             EXPECT_EQ(state->detectedStream()->url, late);
+        }
 
         QStringList lines;
         for (const LogEntry& e : capture.entries())
@@ -637,8 +638,9 @@ TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShow
         EXPECT_FALSE(view->isEnabled());
         EXPECT_EQ(findItem(page, "browserContent")->opacity(), 0);
         NativePlayerScreenModel* player = screen(cover)->property("screenModel").value<NativePlayerScreenModel*>();
-        if (player)
+        if (player) {
             ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.2; }, 30s));
+        }
 
         ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
         ASSERT_TRUE(waitUntil([&] { return state->hasLoadFailure(); }, 30s));
