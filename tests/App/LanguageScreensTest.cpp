@@ -164,8 +164,9 @@ TEST_F(LanguageScreensTest, AboutWindowFollowsTheChosenLanguage)
         EXPECT_EQ(captions(), QStringList{c.ok});
         EXPECT_TRUE(versionLine(c.versionPrefix).startsWith(c.versionPrefix))
             << versionLine(c.versionPrefix).toStdString();
-        if (qstrcmp(c.apiCode, "zh_CN") == 0)
+        if (qstrcmp(c.apiCode, "zh_CN") == 0) {
             EXPECT_TRUE(window->grabWindow().save(guitest::artifactPath(QStringLiteral("language-about-zh-Hans.png"))));
+        }
         QMetaObject::invokeMethod(about, "close");
         ASSERT_TRUE(waitUntil([&] { return !about->property("visible").toBool(); }));
     }

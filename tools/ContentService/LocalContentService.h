@@ -36,12 +36,14 @@ struct Route {
         Trickle,  // send the announced body one byte every 100 ms
     };
 
-    QString method;  // empty: any method; "GET" also answers HEAD
-    QString path;  // decoded path without query; a leading '/' is added when missing
+    // Every member has its initializer, so that a route may name only the
+    // members it sets (`Route{.status = 302}`).
+    QString method{};  // empty: any method; "GET" also answers HEAD
+    QString path{};  // decoded path without query; a leading '/' is added when missing
     bool prefix = false;  // match every path that starts with `path`
     int status = 200;
-    HeaderList headers;  // Content-Length is always computed by the server
-    QByteArray body;
+    HeaderList headers{};  // Content-Length is always computed by the server
+    QByteArray body{};
     int delayMs = 0;  // wait this long before the answer starts
     BrokenBody brokenBody = BrokenBody::None;
     int times = -1;  // answer only the next N matching requests; -1: no limit
@@ -54,11 +56,11 @@ struct Route {
     // Answer only requests without this header field (any case); empty: all.
     // A guarded resource: the route refuses what lacks the field, and the
     // requests that carry it fall through to older routes and files.
-    QByteArray unlessHeader;
+    QByteArray unlessHeader{};
     // Answer only requests whose body is a JSON object holding each of these
     // members with an equal value (numbers by value); empty: all. One path
     // then answers by what was asked, such as a page number.
-    QJsonObject bodyHas;
+    QJsonObject bodyHas{};
 };
 
 struct RecordedRequest {

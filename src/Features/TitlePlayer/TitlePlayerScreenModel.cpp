@@ -136,12 +136,11 @@ void TitlePlayerScreenModel::setupPlayer()
 
     double startPosition = 0;
     std::optional<qint64> unconfirmedEpisode;
+    std::optional<StoredEpisode> otherSeason;
     const std::optional<PlaybackRecord> record = UserDefaultsStorage::getLatestPlaybackRecord();
     const bool isTv = m_params.videoType == kTv;
-    // A series record of another season than the one this page opens would
-    // put its episode number on the wrong season's page: not resumed.
     if (record && record->webUrl == m_params.webUrl && record->currentPosition >= 1
-        && record->currentPosition < record->totalDuration && (!isTv || record->seasonIndex == m_params.seasonNo)) {
+        && record->currentPosition < record->totalDuration) {
         startPosition = static_cast<double>(record->currentPosition) / 1000.0;
         // Another episode than the page's is resumed only when its season
         // lists it: a stored number may name none (a damaged or foreign
@@ -152,6 +151,8 @@ void TitlePlayerScreenModel::setupPlayer()
             : std::optional<bool>(true);
         if (listed == false)
             startPosition = 0;
+        else if (isTv && record->seasonIndex != m_params.seasonNo)
+            otherSeason = StoredEpisode{record->seasonIndex, episode};
         else if (!listed)
             unconfirmedEpisode = episode;
         else if (isTv)
@@ -161,6 +162,14 @@ void TitlePlayerScreenModel::setupPlayer()
     m_playerManager->onFirstFrameRendered = [this] { onFirstFrame(); };
     m_playerManager->onPlaybackEnded = [this] { onPlaybackEnded(); };
 
+    if (otherSeason) {
+        // The episode of another season plays from that season's page, as
+        // the episode panel reaches it: on this page's address its number
+        // would name this season's episode.
+        m_mediaScope->cancel();
+        runSeasonResume(this, pageAddress(), *otherSeason, startPosition, m_mediaScope->token());
+        return;
+    }
     if (unconfirmedEpisode) {
         m_mediaScope->cancel();
         runFetch(this, m_viewModel->playbackUrl() + QLatin1Char('/') + QString::number(*unconfirmedEpisode),
@@ -245,14 +254,19 @@ void TitlePlayerScreenModel::playPageOf(const std::optional<QString>& address, d
     fetchMediaSource(startPosition);
 }
 
-void TitlePlayerScreenModel::fetchMediaSource(double startPosition)
+QString TitlePlayerScreenModel::pageAddress() const
 {
     QString url = m_viewModel->playbackUrl();
     if (m_viewModel->videoType() == kTv)
         url += QLatin1Char('/') + QString::number(m_viewModel->currentEpisodeIndex());
+    return url;
+}
+
+void TitlePlayerScreenModel::fetchMediaSource(double startPosition)
+{
     // The newest request wins: an older page still loading plays nothing.
     m_mediaScope->cancel();
-    runFetch(this, url, startPosition, m_mediaScope->token(), std::nullopt);
+    runFetch(this, pageAddress(), startPosition, m_mediaScope->token(), std::nullopt);
 }
 
 QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> self, QString url, double startPosition,
@@ -272,17 +286,62 @@ QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> 
         }
         model->setCurrentEpisodeIndex(*unconfirmedEpisode);
     }
-    if (!info)
+    if (info)
+        self->playMedia(*info, startPosition);
+}
+
+QCoro::Task<> TitlePlayerScreenModel::runSeasonResume(QPointer<TitlePlayerScreenModel> self, QString ownPage,
+                                                      StoredEpisode stored, double startPosition, CancelToken token)
+{
+    // The page the screen was opened for first: it names the title's seasons,
+    // and the site's other pages are addressed from the page last loaded.
+    const std::optional<MediaInfo> own = co_await self->m_viewModel->loadMedia(std::move(ownPage), token);
+    if (!self || token.isCancelled() || !self->m_visible || !own)
         co_return;
+    PlayerViewModel* model = self->m_viewModel;
+    std::optional<QString> seasonPage;
+    if (const auto& seasons = model->seasonList()) {
+        for (const SeasonBean& s : *seasons) {
+            if (s.seasonIndex == stored.season) {
+                if (s.websiteParam)
+                    seasonPage = self->m_pages->constructUrl(*s.websiteParam);
+                break;
+            }
+        }
+    }
+    // A season the title no longer lists: its own episode from the start.
+    if (!seasonPage) {
+        self->playMedia(*own, 0);
+        co_return;
+    }
+    const std::optional<MediaInfo> info
+        = co_await model->loadMedia(*seasonPage + QLatin1Char('/') + QString::number(stored.episode), token);
+    if (!self || token.isCancelled() || !self->m_visible)
+        co_return;
+    if (!info || TitlePlayerRules::listsEpisode(model->seasonList(), stored.season, stored.episode) != true) {
+        // The page opened is loaded again, so that it is the one the media
+        // details and the site's addresses come from.
+        self->fetchMediaSource(0);
+        co_return;
+    }
+    model->setPlaybackUrl(*seasonPage);
+    model->setSeasonNo(stored.season);
+    model->setBrowsingSeasonNo(stored.season);
+    model->setCurrentEpisodeIndex(stored.episode);
+    self->playMedia(*info, startPosition);
+}
+
+void TitlePlayerScreenModel::playMedia(const MediaInfo& info, double startPosition)
+{
     // Opened without a title (a page address alone): the page names it.
-    if (model->title().isEmpty() && info->title)
-        model->setTitle(*info->title);
+    if (m_viewModel->title().isEmpty() && info.title)
+        m_viewModel->setTitle(*info.title);
     std::optional<QString> chosen;
-    if (const auto& saved = model->savedDefinitionLabel(); saved && info->definitionList) {
-        for (const DefinitionBean& d : *info->definitionList) {
+    if (const auto& saved = m_viewModel->savedDefinitionLabel(); saved && info.definitionList) {
+        for (const DefinitionBean& d : *info.definitionList) {
             if (d.label && *d.label == *saved) {
                 if (d.mediaUrl) {
-                    model->setCurrentDefinition(saved, d.mediaUrl);
+                    m_viewModel->setCurrentDefinition(saved, d.mediaUrl);
                     chosen = d.mediaUrl;
                 }
                 break;
@@ -290,11 +349,11 @@ QCoro::Task<> TitlePlayerScreenModel::runFetch(QPointer<TitlePlayerScreenModel> 
         }
     }
     if (!chosen)
-        chosen = info->mediaUrl;
+        chosen = info.mediaUrl;
     if (!chosen)
-        co_return;
-    self->playItem(*chosen, startPosition, std::nullopt);
-    self->applyDefaultSubtitle(*info);
+        return;
+    playItem(*chosen, startPosition, std::nullopt);
+    applyDefaultSubtitle(info);
 }
 
 void TitlePlayerScreenModel::playItem(const QString& url, double startPosition,

@@ -200,6 +200,20 @@ private:
     // its season lists that episode.
     static QCoro::Task<> runFetch(QPointer<TitlePlayerScreenModel> self, QString url, double startPosition,
                                   CancelToken token, std::optional<qint64> unconfirmedEpisode);
+    // A stored episode of another season than the page's: `ownPage` names
+    // the seasons, then the stored season's page plays its episode when that
+    // season lists it; otherwise the page's own episode plays from 0.
+    struct StoredEpisode {
+        qint64 season = 0;
+        qint64 episode = 0;
+    };
+    static QCoro::Task<> runSeasonResume(QPointer<TitlePlayerScreenModel> self, QString ownPage, StoredEpisode stored,
+                                         double startPosition, CancelToken token);
+    // The address fetchMediaSource loads: for a series, the episode's.
+    QString pageAddress() const;
+    // Plays a loaded page's media (the saved resolution when it has it) with
+    // the default subtitle.
+    void playMedia(const MediaInfo& info, double startPosition);
     static QCoro::Task<> runSeasonLoad(QPointer<TitlePlayerScreenModel> self, QString url, quint64 generation);
 
     TitlePageSource* m_pages;

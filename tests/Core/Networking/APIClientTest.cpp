@@ -355,7 +355,7 @@ TEST_F(APIClientTest, BodyUnderTheLimitIsAccepted)
 TEST_F(APIClientTest, HeaderValuesWithControlCharactersAreRefused)
 {
     answer(R"({"data":{}})");
-    for (const QString bad :
+    for (const QString& bad :
          {QString("a\r\nX-Injected: 1"), QString("a\nb"), QString("tab\there"), QString("nul\x7f")}) {
         expectThrows<InvalidHeaderError>(probe(jsonc::Json::object(), {{"Referer", bad}}));
     }
@@ -367,8 +367,8 @@ TEST_F(APIClientTest, OnlyWebAddressesAreRequested)
 {
     qputenv("PELIMORA_API_BASE", "file:///etc/");
     EXPECT_EQ(expectThrows<APIError>(probe()).errorDescription(), "Invalid URL");
-    for (const QString address : {QString(), QString("file:///etc/passwd"), QString("ftp://example.org/"),
-                                  QString("not a url"), QString("http://")}) {
+    for (const QString& address : {QString(), QString("file:///etc/passwd"), QString("ftp://example.org/"),
+                                   QString("not a url"), QString("http://")}) {
         EXPECT_EQ(expectThrows<APIError>(APIClient::shared().fetchHTML(address)).kind(), APIError::Case::invalidURL)
             << address.toStdString();
     }

@@ -489,7 +489,7 @@ TEST_F(SubtitleRendererTest, AHugeAnswerStopsWithinAFewMebibytesOfTheCap)
     announced.announceLength = true;
     server.addRoute(announced);
 
-    for (const QString path : {QStringLiteral("/huge.srt"), QStringLiteral("/announced.srt")}) {
+    for (const QString& path : {QStringLiteral("/huge.srt"), QStringLiteral("/announced.srt")}) {
         SCOPED_TRACE(path.toStdString());
         const qint64 before = server.generatedBytesSent();
         auto probe = std::make_shared<FetchProbe>();

@@ -126,8 +126,9 @@ TEST(ResourceTest, LoadIntoHandsOverOnlyWhatSomebodyStillWaitsFor)
 
         EXPECT_EQ(calls, c.expected ? 1 : 0);
         EXPECT_EQ(handed, c.expected);
-        if (handed && handed->isError())
+        if (handed && handed->isError()) {
             EXPECT_TRUE(handed->underlyingError());
+        }
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(TitleScreenTest, ResumesOnlyARecordOfThisPageThatIsNotFinished)
         {"other page", record(kShow + "x", 90'000, 3'600'000, 1, 2), "tv", 0, 1, kShow + "/1"},
         {"at 0", record(kShow, 0, 3'600'000, 1, 2), "tv", 0, 1, kShow + "/1"},
         {"at the end", record(kShow, 3'600'000, 3'600'000, 1, 2), "tv", 0, 1, kShow + "/1"},
-        {"another season than the page's", record(kShow, 90'000, 3'600'000, 2, 2), "tv", 0, 1, kShow + "/1"},
+        {"a season the title does not list", record(kShow, 90'000, 3'600'000, 2, 2), "tv", 0, 1, kShow + "/1"},
         // The item is shorter than the record says (3600 s): resumed only
         // within the length the engine reports, else from the start.
         {"near 2^63", record(kShow, 9'223'372'036'854'775'000, 9'223'372'036'854'775'807, 1, 2), "tv", 0, 2,
@@ -113,8 +113,9 @@ TEST_F(TitleScreenTest, EndOfItem)
         const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->currentPosition == stored->totalDuration, c.finishedMark);
-        if (!c.nextFetch.isEmpty())
+        if (!c.nextFetch.isEmpty()) {
             EXPECT_TRUE(playingUrl().contains(c.nextFetch.mid(15)));  // the new page's stream
+        }
         // Leaving after the end keeps the title finished.
         screen->disappear();
         const auto left = UserDefaultsStorage::getLatestPlaybackRecord();
@@ -173,8 +174,9 @@ TEST_F(TitleScreenTest, FilmEndShowsRecommendations)
         EXPECT_EQ(screen->showMoreLikeView(), c.answerBeforeEnd && c.overlay);
         clock.advance(1000ms);
         EXPECT_EQ(screen->showMoreLikeView(), c.overlay);
-        if (c.overlay)
+        if (c.overlay) {
             EXPECT_EQ(engine()->calls.last(), "pause");
+        }
         EXPECT_EQ(recommendations.requested.isEmpty(), c.imdbId.isEmpty());
     }
 }
@@ -622,4 +624,107 @@ TEST_F(TitleScreenTest, AStoredEpisodeTheSeasonDoesNotListIsNotResumed)
             EXPECT_EQ(playingUrl(), showSeason(1, {}, int(episode), false).streamUrl("720"));
         }
     }
+}
+
+// A record of another season than the page the title was opened for (which
+// the record names) resumes on that season's page, reached from the seasons
+// the opened page lists, as the episode panel reaches it. A season or an
+// episode the title no longer lists starts the page's own episode from 0.
+TEST_F(TitleScreenTest, ARecordOfAnotherSeasonResumesOnThatSeasonsPage)
+{
+    const QString season2 = QString::fromLatin1(kSite) + "show-s2";
+    struct Case {
+        const char* name;
+        std::int64_t season;
+        std::int64_t episode;
+        bool seasonPageServed;  // the site answers the stored episode's page
+        bool buildable;  // the season's address can be made
+        bool resumed;
+        QStringList fetched;
+    };
+    const Case cases[] = {
+        {"listed", 2, 2, true, true, true, {kShow + "/1", season2 + "/2"}},
+        {"its first episode, the number of the page's", 2, 1, true, true, true, {kShow + "/1", season2 + "/1"}},
+        {"an episode the season does not list", 2, 7, true, true, false, {kShow + "/1", season2 + "/7", kShow + "/1"}},
+        {"its page fails", 2, 7, false, true, false, {kShow + "/1", season2 + "/7", kShow + "/1"}},
+        {"a season the title does not list", 3, 2, true, true, false, {kShow + "/1"}},
+        {"a season whose address cannot be made", 2, 2, true, false, false, {kShow + "/1"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool seasonsKnown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (seasonsKnown ? ", seasons known" : ""));
+            fresh();
+            pages.add(kShow + "/1", showSeason(1, {1, 2, 3, 4}, 1, true));
+            if (c.seasonPageServed) {
+                pages.add(season2 + "/" + QString::number(c.episode), showSeason(2, {1, 2, 3}, int(c.episode), true));
+            }
+            if (!c.buildable)
+                pages.unbuildable.insert("show-s2");
+            if (seasonsKnown) {
+                open(series());
+                screen->disappear();
+                pages.fetched.clear();
+            }
+            UserDefaultsStorage::savePlaybackRecord(record(kShow, 65'000, 600'000, c.season, c.episode));
+            if (seasonsKnown) {
+                screen->appear();
+                settle();
+            } else {
+                open(series());
+            }
+            EXPECT_EQ(pages.fetched, c.fetched);
+            ASSERT_EQ(itemsCreated(), 1) << "one item played";
+            const PlayerViewModel* model = screen->viewModel();
+            const int season = c.resumed ? int(c.season) : 1;
+            const int episode = c.resumed ? int(c.episode) : 1;
+            EXPECT_EQ(playingUrl(), showSeason(season, {}, episode, false).streamUrl("720"));
+            EXPECT_EQ(model->seasonNo(), season);
+            EXPECT_EQ(model->browsingSeasonNo(), season);
+            EXPECT_EQ(model->currentEpisodeIndex(), episode);
+            EXPECT_EQ(model->playbackUrl(), c.resumed ? season2 : kShow);
+            EXPECT_EQ(screen->displayTitle(), QStringLiteral("Show  S%1E%2").arg(season).arg(episode));
+            readyAndAt(600, 0);
+            EXPECT_EQ(lastSeek(), c.resumed ? 65 : 0);
+
+            // Leaving stores the episode playing under the page first opened.
+            engine()->time = 70;
+            clock.advance(PlayerManager::kTimeUpdateInterval);
+            screen->disappear();
+            const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->webUrl, kShow);
+            EXPECT_EQ(stored->seasonIndex, season);
+            EXPECT_EQ(stored->episodeIndex, episode);
+            EXPECT_EQ(stored->currentPosition, 70'000);
+        }
+    }
+}
+
+// Resumed in another season, the series goes on within that season, and a
+// page of the opened season that is slow to come plays nothing once the
+// screen has left.
+TEST_F(TitleScreenTest, ResumedInAnotherSeasonTheNextEpisodeFollowsInIt)
+{
+    const QString season2 = QString::fromLatin1(kSite) + "show-s2";
+    pages.add(kShow + "/1", showSeason(1, {1, 2, 3, 4}, 1, true));
+    pages.add(season2 + "/2", showSeason(2, {1, 2, 3}, 2, true));
+    pages.add(season2 + "/3", showSeason(2, {1, 2, 3}, 3, true));
+    UserDefaultsStorage::savePlaybackRecord(record(kShow, 65'000, 600'000, 2, 2));
+    open(series());
+    ASSERT_EQ(playingUrl(), showSeason(2, {}, 2, false).streamUrl("720"));
+    readyAndAt(600, 65);
+    endItem();
+    EXPECT_EQ(pages.fetched.last(), season2 + "/3");
+    EXPECT_EQ(playingUrl(), showSeason(2, {}, 3, false).streamUrl("720"));
+    EXPECT_EQ(screen->displayTitle(), "Show  S2E3");
+
+    fresh();
+    pages.add(kShow + "/1", showSeason(1, {1, 2, 3, 4}, 1, true), 1000ms);
+    pages.add(season2 + "/2", showSeason(2, {1, 2, 3}, 2, true));
+    UserDefaultsStorage::savePlaybackRecord(record(kShow, 65'000, 600'000, 2, 2));
+    open(series());
+    screen->disappear();
+    clock.advance(1000ms);
+    EXPECT_EQ(pages.fetched, QStringList{kShow + "/1"});
+    EXPECT_EQ(itemsCreated(), 0);
 }

@@ -243,3 +243,50 @@ TEST_F(DemoTitleTest, AnotherDubbingPlaysFromItsHttpsPageAtTheSamePosition)
     EXPECT_DOUBLE_EQ(engine->seeks.last().seconds, 6.5);
     screen->disappear();
 }
+
+// The demo series opened at its first season's page, with a record of the
+// second season: that season's https page plays the stored episode at its
+// place; an episode or a season the series does not have starts the first
+// season's episode from the start.
+TEST_F(DemoTitleTest, ARecordOfTheSecondSeasonResumesOnItsHttpsPage)
+{
+    const QString base = service.baseUrl().toString();
+    struct Case {
+        std::int64_t season;
+        std::int64_t episode;
+        bool resumed;
+        int openedPageLoads;  // loaded again when the stored episode's page lets it down
+    };
+    const Case cases[] = {{2, 2, true, 1}, {2, 5, false, 2}, {3, 1, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "S" << c.season << "E" << c.episode);
+        // A new screen: it knows none of the seasons yet.
+        screen = std::make_unique<TitlePlayerScreenModel>(deps);
+        screen->setRouter(&router);
+        service.clearRequests();
+        PlaybackRecord stored;
+        stored.webUrl = base + "en/detail/drama/harbor-lights-s1";
+        stored.videoType = "tv";
+        stored.seasonIndex = c.season;
+        stored.episodeIndex = c.episode;
+        stored.currentPosition = 65'000;
+        stored.totalDuration = 70'000;
+        UserDefaultsStorage::savePlaybackRecord(stored);
+
+        open("en/detail/drama/harbor-lights-s1/1");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return engine && engine->current; }));
+        const QString seasonPage = QStringLiteral("/en/detail/drama/harbor-lights-s%1/%2").arg(c.season).arg(c.episode);
+        EXPECT_EQ(service.requestsTo("/en/detail/drama/harbor-lights-s1/1").size(), c.openedPageLoads);
+        if (c.season == 2) {
+            const auto sent = service.requestsTo(seasonPage);
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent.first().header("Host"), tlsHost.toUtf8());
+        }
+        EXPECT_EQ(screen->displayTitle(), c.resumed ? "Harbor Lights  S2E2" : "Harbor Lights  S1E1");
+        EXPECT_EQ(engine->current->url().toString(), base + "media/hls/index.m3u8");
+        readyAndAt(600.0, 0.0);
+        const double seek = engine->seeks.isEmpty() ? 0 : engine->seeks.last().seconds;
+        EXPECT_EQ(seek, c.resumed ? 65 : 0);
+        screen->disappear();
+    }
+}

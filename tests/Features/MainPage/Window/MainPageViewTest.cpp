@@ -483,8 +483,9 @@ TEST_F(MainPageShortGridTest, OnlyCellsInViewAskForTheNextPage)
     EXPECT_EQ(requests.first().json().object()["lastSpotId"], 8);
     QQuickItem* view = grid();
     for (int i = 8; i < 13; ++i) {
-        if (QQuickItem* cell = card(i))
+        if (QQuickItem* cell = card(i)) {
             EXPECT_GE(cell->y(), view->property("contentY").toReal() + view->height()) << i;
+        }
     }
 
     // Scrolled to the end, the last cells ask again.
@@ -792,6 +793,39 @@ TEST_F(DemoHomeTest, WorldCupTabAndEveryMovieOnce)
     EXPECT_EQ(QSet<qint64>(pages.begin(), pages.end()).size(), 5) << "a page asked for twice";
     QTest::qWait(100);
     saveShot("mainpage-demo-end.png");
+}
+
+// Back from the search screen with Escape, again and again: each return
+// shows the first page and asks for its next page anew, and scrolling still
+// pages on to the channel's last card.
+TEST_F(DemoHomeTest, AfterReturnsFromSearchMoviesPageOnToTheLastCard)
+{
+    const auto settled = [&](int depth) {
+        return waitUntil(
+            [&] { return stack()->property("depth").toInt() == depth && !stack()->property("busy").toBool(); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return grid() && titles().size() >= 8; }));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(settled(1));
+        click(findItem(home(), "searchButton"));
+        ASSERT_TRUE(settled(2));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(settled(1));
+        ASSERT_TRUE(waitUntil([&] { return grid() && titles().size() >= 8; }));
+    }
+
+    // Scrolled to the end until the channel ends: four further pages.
+    for (int round = 0; round < 8 && titles().size() < 32; ++round) {
+        const int before = titles().size();
+        QMetaObject::invokeMethod(grid(), "positionViewAtEnd");
+        ASSERT_TRUE(waitUntil([&] { return titles().size() > before; }))
+            << "no further page after " << before << " cards";
+    }
+    const QStringList shown = titles();
+    EXPECT_EQ(shown.size(), 32);
+    EXPECT_EQ(shown.value(shown.size() - 1), "Sleeper Train") << "the channel's last card";
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join(", ").toStdString();
 }
 
 // The home page with the service out of reach says so, in the interface

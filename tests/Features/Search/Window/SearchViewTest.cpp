@@ -203,8 +203,9 @@ protected:
     {
         QPointer<QQuickItem> before = screen("searchResult");
         LocalizationManager::shared().selectApiCode(apiCode);
-        if (rebuildsScreens)
+        if (rebuildsScreens) {
             EXPECT_TRUE(waitUntil([&] { return before.isNull() && screen("searchResult") != nullptr; }));
+        }
         return screen("searchResult");
     }
 
@@ -448,8 +449,9 @@ TEST_F(SearchViewTest, PagerChevronsPointAwayFromThePageNumber)
                 // Pointing away from the page number, as drawn.
                 EXPECT_EQ(chevronDirection(shot, area), onTheLeft ? -1 : 1) << "chevron points the wrong way";
             }
-            if (page == 2)
+            if (page == 2) {
                 EXPECT_TRUE(shot.save(guitest::artifactPath(QString("search-results-pager-%1.png").arg(suffix))));
+            }
         }
         router().popToRoot();
         ASSERT_TRUE(waitUntil([&] { return screen("searchResult") == nullptr; }));

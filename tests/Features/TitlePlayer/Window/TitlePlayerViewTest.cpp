@@ -744,6 +744,95 @@ TEST_F(TitlePlayerViewTest, AStoredEpisodeNoSeasonListsStartsAsIfNothingWereStor
     }
 }
 
+// Left in another season than the page it was opened for: opened at the
+// first season's first episode, the second season's first episode chosen in
+// the episode panel, its end reached so that the second episode follows,
+// sought into, paused and closed. Opened again for the first season's page,
+// the player plays the second season's second episode from the place.
+TEST_F(TitlePlayerViewTest, ReopenedItResumesAnEpisodeOfAnotherSeasonAtItsPlace)
+{
+    const int depthBefore = router().depth();
+    QQuickItem* screen = open(seriesParams());
+    ASSERT_TRUE(screen);
+    PlayerManager* player = model->playerManager();
+    ASSERT_TRUE(waitUntil([&] { return player->duration() > 15; }, 20s));
+    QQuickItem* title = findItem(screen, "titleText");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), "Harbor Lights  S1E1");
+
+    clickControl(screen, "episodesButton");
+    QQuickItem* panel = waitForItem(screen, "episodePanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* tab2 = waitForItem(panel, "seasonTab:1");
+    ASSERT_TRUE(tab2);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(tab2);
+    QQuickItem* chip1 = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            chip1 = findItem(panel, "episodeChip:1");
+            return model->viewModel()->browsingSeasonNo() == 2 && !model->isSeasonLoading() && chip1
+                && findItem(panel, "episodeChip:3") && !findItem(panel, "episodeChip:4");
+        },
+        10s));
+    QSignalSpy firstFrame(player, &PlayerManager::hasRenderedFirstFrameChanged);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(chip1);
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/en/detail/drama/harbor-lights-s2/1").isEmpty(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return firstFrame.count() >= 2 && player->hasRenderedFirstFrame(); }, 20s));
+    EXPECT_EQ(title->property("text").toString(), "Harbor Lights  S2E1");
+
+    // The end of the first episode brings the second.
+    ASSERT_TRUE(waitUntil([&] { return player->duration() > 15; }, 20s));
+    firstFrame.clear();
+    player->seek(player->duration() - 1);
+    ASSERT_TRUE(waitUntil([&] { return !service.requestsTo("/en/detail/drama/harbor-lights-s2/2").isEmpty(); }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return firstFrame.count() >= 2 && player->hasRenderedFirstFrame(); }, 20s));
+    EXPECT_EQ(title->property("text").toString(), "Harbor Lights  S2E2");
+
+    // Ten seconds on with the arrow, then paused.
+    // (From the new item's start, not the old one's end.)
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return screen->hasActiveFocus() && player->duration() > 15 && player->isPlaying()
+                && player->currentPosition() < 5;
+        },
+        20s));
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return player->currentPosition() >= 9; }, 10s));
+    ASSERT_TRUE(pauseBySpace());
+    const double place = player->currentPosition();
+    ASSERT_LT(place, player->duration() - 5) << "a place the player resumes at";
+
+    clickControl(screen, "backButton");
+    ASSERT_TRUE(waitUntil([&] { return router().depth() == depthBefore; }));
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto stored = UserDefaultsStorage::getLatestPlaybackRecord();
+        return stored && stored->seasonIndex == 2;
+    }));
+    const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+    EXPECT_EQ(record->webUrl, seriesParams().webUrl) << "the page first opened";
+    EXPECT_EQ(record->episodeIndex, 2);
+    EXPECT_NEAR(double(record->currentPosition) / 1000, place, 0.5);
+
+    // Opened again for the first season's page.
+    service.clearRequests();
+    screen = open(seriesParams());
+    ASSERT_TRUE(screen);
+    player = model->playerManager();
+    // (The start is applied once the item is ready, so a first position
+    // may still read from the film's start.)
+    ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() >= place - 1.5; }, 20s))
+        << "goes on from the place";
+    EXPECT_LT(player->currentPosition(), place + 5);
+    EXPECT_EQ(findItem(screen, "titleText")->property("text").toString(), "Harbor Lights  S2E2");
+    const auto seasonPage = service.requestsTo("/en/detail/drama/harbor-lights-s2/2");
+    ASSERT_EQ(seasonPage.size(), 1);
+    EXPECT_EQ(seasonPage.first().header("Host"), tlsHost.toUtf8());
+    saveShot("title-player-resumed-in-season-2.png", Qt::TopLeftCorner);
+}
+
 // A mouse has a way back and a full-screen control; F and a double click on
 // the video toggle the full screen (no menu bar then), and Escape with
 // nothing to close leaves it before it goes back.
