@@ -33,7 +33,6 @@
 #include "Navigation/AppRouter.h"
 #include "Platform/Web/WebViewBridge.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -47,7 +46,6 @@
 
 #include <cstring>
 #include <functional>
-#include <map>
 
 Q_IMPORT_QML_PLUGIN(PelimoraPlugin)
 
@@ -85,43 +83,6 @@ QByteArray pageHtml(bool animated, bool insisting = false)
                 "function start() { [clip, sound, loose].forEach(function (m) { m.play().catch(function () {}); }); }"
                 "start(); setInterval(start, 500);</script>";
     return html + "</body></html>";
-}
-
-// Processor time of a process and every process below it, in seconds.
-double treeSeconds(pid_t root)
-{
-    std::map<pid_t, pid_t> parents;
-    std::map<pid_t, double> seconds;
-    const double tick = double(::sysconf(_SC_CLK_TCK));
-    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        bool number = false;
-        const pid_t pid = it.fileName().toInt(&number);
-        if (!number)
-            continue;
-        QFile stat(it.filePath() + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // After the command's closing parenthesis: state, ppid, ... utime
-        // (14th field), stime (15th).
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 13)
-            continue;
-        parents[pid] = pid_t(fields[1].toInt());
-        seconds[pid] = (fields[11].toDouble() + fields[12].toDouble()) / tick;
-    }
-    double total = 0;
-    for (const auto& [pid, time] : seconds) {
-        for (pid_t p = pid; p > 1; p = parents.count(p) ? parents[p] : 0) {
-            if (p == root) {
-                total += time;
-                break;
-            }
-        }
-    }
-    return total;
 }
 
 int runChild(int argc, char** argv)

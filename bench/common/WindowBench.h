@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,11 +21,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace windowbench {
@@ -157,6 +161,43 @@ inline QStringList peerMpvArguments(const QString& stream, int width, int height
             QStringLiteral("--really-quiet"),
             QStringLiteral("--geometry=%1x%2").arg(width).arg(height),
             stream};
+}
+
+// Processor time of a process and every process below it, in seconds.
+inline double treeSeconds(pid_t root)
+{
+    std::map<pid_t, pid_t> parents;
+    std::map<pid_t, double> seconds;
+    const double tick = double(::sysconf(_SC_CLK_TCK));
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        bool number = false;
+        const pid_t pid = it.fileName().toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(it.filePath() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // After the command's closing parenthesis: state, ppid, ... utime
+        // (14th field), stime (15th).
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        parents[pid] = pid_t(fields[1].toInt());
+        seconds[pid] = (fields[11].toDouble() + fields[12].toDouble()) / tick;
+    }
+    double total = 0;
+    for (const auto& [pid, time] : seconds) {
+        for (pid_t p = pid; p > 1; p = parents.count(p) ? parents[p] : 0) {
+            if (p == root) {
+                total += time;
+                break;
+            }
+        }
+    }
+    return total;
 }
 
 inline double median(std::vector<double> values)

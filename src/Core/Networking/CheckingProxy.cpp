@@ -9,8 +9,11 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -418,6 +421,7 @@ protected:
         for (ssize_t i = 0; i < size; ++i) {
             if (!line.feed(bytes[i])) {
                 ::close(int(descriptor));
+                rest();
                 return;
             }
         }
@@ -425,6 +429,26 @@ protected:
         socket->setSocketDescriptor(descriptor);
         addPendingConnection(socket);
     }
+
+private:
+    // While connections are being turned away, accepting rests a moment
+    // after each round, so one wakeup takes what came meanwhile: a flood
+    // then costs a wakeup per round, not per connection. Wall time, not the
+    // proxy's clock: a stopped test clock must not stop accepting.
+    void rest()
+    {
+        if (m_resting || !isListening())
+            return;
+        m_resting = true;
+        pauseAccepting();
+        QTimer::singleShot(kRest, Qt::PreciseTimer, this, [this] {
+            m_resting = false;
+            resumeAccepting();
+        });
+    }
+
+    static constexpr std::chrono::milliseconds kRest{10};
+    bool m_resting = false;
 };
 
 }  // namespace
@@ -446,7 +470,16 @@ public:
         // Room for a burst of connections while the thread is busy: a full
         // queue turns a new one away for a second or more.
         m_server->setListenBacklogSize(1024);
-        return m_server->listen(QHostAddress::LocalHost, 0) ? m_server->serverPort() : 0;
+        if (!m_server->listen(QHostAddress::LocalHost, 0))
+            return 0;
+        // A connection is handed over only once its first bytes are there
+        // (or after the head's time limit): a browser connects and sends its
+        // TLS greeting a moment later, and each such connection would
+        // otherwise wake the thread twice and cost a socket object.
+        const int deferSeconds = int(std::chrono::ceil<std::chrono::seconds>(kHeadTimeLimit).count());
+        ::setsockopt(int(m_server->socketDescriptor()), IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds,
+                     sizeof deferSeconds);
+        return m_server->serverPort();
     }
 
     AddressScope::Resolver resolver = AddressScope::systemResolver();

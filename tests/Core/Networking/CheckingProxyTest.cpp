@@ -381,7 +381,7 @@ TEST_F(CheckingProxyTest, FloodsNeverHoldARequestWithCredentials)
     const quint16 port = portOf(proxy);
     const QByteArray request = head("GET " + target("127.0.0.1") + " HTTP/1.1", Scope::localMachine);
     const QByteArray tlsGreeting = QByteArray::fromHex("16030100f8010000f40303") + QByteArray(32, '\x5a');
-    enum class Expect { closedAtOnce, keptOrDropped, answered407 };
+    enum class Expect { closedAtOnce, keptOrDropped, answered407, nothingAnswered };
     const struct {
         const char* name;
         QByteArray first;  // sent at once
@@ -394,6 +394,7 @@ TEST_F(CheckingProxyTest, FloodsNeverHoldARequestWithCredentials)
         {"a version that is not HTTP's", "GET http://127.0.0.1/ SSH-2.0\r\n", {}, Expect::closedAtOnce},
         {"idle half-heads", "GET http://127.0.0.1/ HTTP/1.1\r\nHost: 127.0.0.1\r\n", {}, Expect::keptOrDropped},
         {"slow heads", "G", "ET http://127.0.0.1/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: 1\r\n", Expect::keptOrDropped},
+        {"connections that say nothing", {}, {}, Expect::nothingAnswered},
         {"whole heads without credentials",
          "GET http://127.0.0.1/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
          {},
@@ -453,6 +454,10 @@ TEST_F(CheckingProxyTest, FloodsNeverHoldARequestWithCredentials)
             EXPECT_TRUE(testsupport::waitUntil([&] { return closed() >= kFlood - CheckingProxy::kMaxWaiting; }))
                 << closed();
             EXPECT_EQ(flood.back()->state(), QAbstractSocket::ConnectedState);
+            break;
+        case Expect::nothingAnswered:
+            for (const auto& socket : flood)
+                EXPECT_TRUE(socket->readAll().isEmpty());
             break;
         }
         EXPECT_EQ(service.requestsTo(QStringLiteral("/sub.srt")).size(), 1);
