@@ -23,9 +23,11 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -41,6 +43,24 @@ std::string describe(const QRect& r)
     std::ostringstream out;
     out << r.width() << "x" << r.height() << " at " << r.x() << "," << r.y();
     return out.str();
+}
+
+// The size the X server holds for the window. Qt takes a size it asks for
+// at once and then reports the window manager's answers as they come, so the
+// answer to an earlier request can still follow a later one.
+QSize serverSize(QWindow* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_geometry_reply_t* reply
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_drawable_t(window->winId())), nullptr);
+    if (!reply)
+        return {};
+    const QSize size(reply->width, reply->height);
+    std::free(reply);
+    return size;
 }
 
 class ManagedWindowTest : public guitest::AppWindowTest {
@@ -321,9 +341,11 @@ TEST_F(ManagedWindowTest, AWindowAskedForMoreThanTheScreenStaysInsideIt)
     // the frame inside the screen.
     window->setWidth(1600);
     ASSERT_TRUE(waitUntil([&] {
-        return window->width() > normalSize.width() && inRatio() && room.contains(window->frameGeometry());
+        return window->width() > normalSize.width() && inRatio() && room.contains(window->frameGeometry())
+            && serverSize(window) == window->size();
     })) << now()
-        << ", room " << describe(room);
+        << ", the server's size " << serverSize(window).width() << "x" << serverSize(window).height() << ", room "
+        << describe(room);
     EXPECT_LE(window->width(), 1600);
     EXPECT_LE(window->frameGeometry().height(), room.height());
 }
