@@ -240,14 +240,7 @@ TEST_F(MpvPlaybackTest, CleanupThenPlayAgain)
 // reached, from which a replay goes on.
 TEST_F(MpvPlaybackTest, AStreamCutOffMidWayFailsAndKeepsThePlace)
 {
-    QFile clip(mediaDir() + QStringLiteral("/clip.mp4"));
-    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
-    LocalContentService::Route cut;
-    cut.path = QStringLiteral("/cut.mp4");
-    cut.headers = {{"Content-Type", "video/mp4"}};
-    cut.body = clip.readAll();
-    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
-    ASSERT_TRUE(server.addRoute(cut));
+    ASSERT_NO_FATAL_FAILURE(serveCutClip());
 
     testsupport::LogCapture log;
     manager.setSpeed(2.0f);

@@ -7,7 +7,6 @@
 #include "support/DemoSite.h"
 #include "support/LogCapture.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
@@ -93,14 +92,7 @@ TEST_F(MpvMediaLogTest, EachItemHearsItsOwnMediaLayerWithTwoEnginesAlive)
     denied.path = QStringLiteral("/denied/index.m3u8");
     denied.status = 403;
     ASSERT_TRUE(server.addRoute(denied));
-    QFile clip(mediaDir() + QStringLiteral("/clip.mp4"));
-    ASSERT_TRUE(clip.open(QIODevice::ReadOnly));
-    LocalContentService::Route cut;
-    cut.path = QStringLiteral("/cut.mp4");
-    cut.headers = {{"Content-Type", "video/mp4"}};
-    cut.body = clip.readAll();
-    cut.brokenBody = LocalContentService::Route::BrokenBody::TruncateAfterHeaders;
-    ASSERT_TRUE(server.addRoute(cut));
+    ASSERT_NO_FATAL_FAILURE(serveCutClip());
     LocalContentService::Route self;
     self.path = QStringLiteral("/self.m3u8");
     self.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
