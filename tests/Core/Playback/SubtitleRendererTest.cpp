@@ -475,10 +475,13 @@ qint64 sentOnceStalled(const LocalContentService& server, qint64 bound)
 TEST_F(SubtitleRendererTest, AHugeAnswerStopsWithinAFewMebibytesOfTheCap)
 {
     constexpr qint64 kHuge = 2'000'000'000;
-    // The cap and its read margin, plus what the system's socket buffers
-    // hold on both sides (they grow with the transfer, up to the kernel's
-    // limits), plus the service's own write chunk.
-    const qint64 kBound = SubtitleFetcher::kMaxBytes + SubtitleFetcher::kReadMargin
+    // The cap and its read margin, twice: what the network thread has handed
+    // over unread, and the one piece it may have taken from the socket beside
+    // that (with a known length it reads up to the read buffer's size at
+    // once). Plus what the system's socket buffers hold on both sides (they
+    // grow with the transfer up to the kernel's limits, furthest on a busy
+    // machine), plus the service's own write chunk.
+    const qint64 kBound = 2 * (SubtitleFetcher::kMaxBytes + SubtitleFetcher::kReadMargin)
         + socketBufferMax("/proc/sys/net/ipv4/tcp_rmem") + socketBufferMax("/proc/sys/net/ipv4/tcp_wmem") + 1024 * 1024;
     ASSERT_LT(kBound, kHuge / 10);
     LocalContentService::Route chunked = route(QStringLiteral("/huge.srt"), {});
