@@ -99,8 +99,17 @@ public:
     {
         static Transport* transport = [] {
             auto* t = new Transport();
-            if (auto* app = QCoreApplication::instance())
+            if (auto* app = QCoreApplication::instance()) {
                 t->moveToThread(app->thread());
+                // Its network thread ends with the application, not during
+                // the process's exit, where it would meet torn-down globals.
+                qAddPostRoutine([] {
+                    Transport& ending = instance();
+                    ending.m_ended = true;
+                    delete ending.m_manager;
+                    ending.m_manager = nullptr;
+                });
+            }
             return t;
         }();
         return *transport;
@@ -120,6 +129,10 @@ public:
 private:
     void start(const QNetworkRequest& request, const QByteArray& body, const QString& secret)
     {
+        if (m_ended) {
+            --g_pending;
+            return;
+        }
         if (!m_manager)
             m_manager = new QNetworkAccessManager(this);
         if (TlsTrust::mustWaitFor(request.url())) {
@@ -161,6 +174,7 @@ private:
     }
 
     QNetworkAccessManager* m_manager = nullptr;
+    bool m_ended = false;
 };
 
 QString describeValue(const QVariant& value)

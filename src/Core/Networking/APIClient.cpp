@@ -9,11 +9,13 @@
 #include <QCoro/QCoroNetworkReply>
 #include <QCoreApplication>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -43,18 +45,38 @@ APIClient& APIClient::shared()
     // Made once; its network manager works on the application's thread.
     static APIClient* client = [] {
         auto* c = new APIClient();
-        if (auto* app = QCoreApplication::instance())
+        if (auto* app = QCoreApplication::instance()) {
             c->moveToThread(app->thread());
+            qAddPostRoutine(&APIClient::endNetwork);
+        }
         return c;
     }();
     return *client;
 }
 
+void APIClient::endNetwork()
+{
+    // The manager's thread must end with the application: left running into
+    // the process's exit, a request it resends after its connection closed
+    // wakes up among globals already torn down. What is still under way is
+    // given up first, and the coroutines waiting for it unwind now, as they
+    // would had the event loop gone on.
+    APIClient& client = shared();
+    QNetworkAccessManager* network = std::exchange(client.m_network, nullptr);
+    for (QNetworkReply* reply : network->findChildren<QNetworkReply*>()) {
+        if (reply->isRunning())
+            reply->abort();
+    }
+    for (int round = 0; client.m_exchanges > 0 && round < 10; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    delete network;
+}
+
 APIClient::APIClient()
-    : m_network(this)
+    : m_network(new QNetworkAccessManager(this))
 {
     // Certificates are always verified: nothing here ever ignores SSL errors.
-    m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 void APIClient::setTimeouts(std::chrono::milliseconds idle, std::chrono::milliseconds whole)
@@ -120,10 +142,12 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
         QFuture<bool> trusted = TlsTrust::whenTrusted();
         co_await trusted;
     }
-    if (cancel.isCancelled())
+    if (cancel.isCancelled() || !m_network)
         throw RequestCancelled();
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        verb == "GET" ? m_network.get(request) : m_network.sendCustomRequest(request, verb, body));
+        verb == "GET" ? m_network->get(request) : m_network->sendCustomRequest(request, verb, body));
+    ++m_exchanges;
+    const auto counted = qScopeGuard([this] { --m_exchanges; });
 
     bool timedOut = false;
     bool tooLarge = false;
@@ -183,7 +207,8 @@ QCoro::Task<APIClient::HttpResponse> APIClient::send(QNetworkRequest request, QB
 
     co_await qCoro(r).waitForFinished(std::chrono::milliseconds(-1));
 
-    if (cancelled || cancel.isCancelled())
+    // Given up by its caller, or by the application's end.
+    if (cancelled || cancel.isCancelled() || !m_network)
         throw RequestCancelled();
     if (tooLarge)
         throw TransportError(QNetworkReply::UnknownContentError, QStringLiteral("The response is too large."));

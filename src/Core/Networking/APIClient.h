@@ -77,7 +77,10 @@ private:
     void logDecodingFailure(const QString& endpoint, const QString& description) const;
     void logSuccess(const QString& endpoint, int status, qint64 bytes) const;
 
-    QNetworkAccessManager m_network;
+    static void endNetwork();
+
+    QNetworkAccessManager* m_network;  // gone once the application has ended
+    int m_exchanges = 0;  // replies being waited for
     std::chrono::milliseconds m_idleTimeout{30'000};
     std::chrono::milliseconds m_wholeTimeout{60'000};
     qint64 m_maxBodyBytes = kDefaultMaxBodyBytes;

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <functional>
 
@@ -408,6 +409,21 @@ TEST_F(APIClientTest, FetchHtmlRules)
     EXPECT_EQ(e.kind(), APIError::Case::requestFailed);
     EXPECT_EQ(e.status(), 404);
     EXPECT_TRUE(log.linesStartingWith("[Pelimora]").isEmpty());
+}
+
+// The shared network managers' threads end with the application, also with
+// requests under way: a POST whose connection closed unanswered waits on the
+// application's thread to resend it, and one left blocked like that woke up
+// during the process's exit, among globals already torn down.
+TEST(NetworkAtExitTest, TheNetworkThreadsEndWithTheApplication)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(PELIMORA_NETWORK_AT_EXIT), QStringList());
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardOutput().trimmed().toStdString(), "left: none");
 }
 
 TEST(APIErrorTest, Descriptions)
