@@ -354,8 +354,26 @@ TEST_F(ShellTest, EveryTranslationOfTheTitlesFits)
 
         QMetaObject::invokeMethod(about, "open");
         ASSERT_TRUE(waitUntil([&] { return about->property("opened").toBool(); }));
-        QTest::qWait(50);  // its buttons laid out
         QQuickItem* aboutItem = popupItem(about);
+        // The dialog places its button box, and the box its buttons, a frame
+        // after it opens.
+        ASSERT_TRUE(waitUntil([&] {
+            auto* box = qobject_cast<QQuickItem*>(about->property("footer").value<QObject*>());
+            if (!box || box->width() <= 0)
+                return false;
+            const QRectF boxRect = sceneRect(box);
+            if (!aboutItem || !sceneRect(aboutItem).adjusted(-1, -1, 1, 1).contains(boxRect))
+                return false;
+            int buttons = 0;
+            for (QQuickItem* item : box->findChildren<QQuickItem*>()) {
+                if (!item->inherits("QQuickAbstractButton") || !item->isVisible())
+                    continue;
+                ++buttons;
+                if (item->width() <= 0 || !boxRect.adjusted(-1, -1, 1, 1).contains(sceneRect(item)))
+                    return false;
+            }
+            return buttons > 0;
+        }));
         cut << guitest::cutTexts(aboutItem, sceneRect(aboutItem));
         QMetaObject::invokeMethod(about, "close");
         ASSERT_TRUE(waitUntil([&] { return !about->property("visible").toBool(); }));
