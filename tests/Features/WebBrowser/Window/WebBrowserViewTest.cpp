@@ -398,6 +398,48 @@ TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAr
     LocalizationManager::shared().selectApiCode("en");
 }
 
+// After a page with more subtitle tracks than the screen keeps, the demo
+// page's tracks are offered all the same: they go with the play button's
+// hand-off, and the native player finds they fit the film.
+TEST_F(WebBrowserViewTest, ThePageShownGetsItsSubtitlesInAfterAPageOfMoreThanTheScreenKeeps)
+{
+    router().navigate(AppDestination::webBrowser(base + "tests/tracks.html?tracks=210", "Tracks"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return state->subtitleCount() == WebBrowserViewModel::kMaxSubtitles; }, 30s))
+        << state->subtitleCount();
+
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    const QString demo = base + "browser/index.html";
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "location.assign('" + demo + "')"));
+    const QStringList tracks = {base + "browser/subs/en.vtt", base + "browser/subs/es.srt"};
+    const auto urls = [&] {
+        QStringList out;
+        for (const WebSubtitle& s : state->detectedSubtitles())
+            out << s.url;
+        return out;
+    };
+    ASSERT_TRUE(waitUntil([&] { return urls().contains(tracks[0]) && urls().contains(tracks[1]); }, 30s))
+        << state->currentURL().toStdString() << ": " << state->subtitleCount() << " tracks";
+    EXPECT_EQ(state->subtitleCount(), WebBrowserViewModel::kMaxSubtitles);
+    ASSERT_TRUE(waitUntil([&] { return state->detectedStream().has_value(); }, 30s));
+
+    ASSERT_TRUE(settled());
+    click(findItem(screen("webBrowser"), "playItem"));
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    // The check probes every track the hand-off carries, the missing ones
+    // of the first page included.
+    ASSERT_TRUE(waitUntil([&] { return !player->validatedSubtitles().isEmpty(); }, 60s));
+    QStringList kept;
+    for (const WebSubtitle& s : player->validatedSubtitles())
+        kept << s.url;
+    kept.sort();
+    EXPECT_EQ(kept, tracks);
+}
+
 // A page with eighty previews before its film, and one more video later:
 // every stream is found within seconds, the film included, and the log
 // names each once however often the page scripts look at the videos again;
@@ -435,6 +477,61 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
         for (int i = 1; i <= previews; ++i)
             EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
         EXPECT_FALSE(logged(capture, "网页消息过多"));
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
+    }
+}
+
+// A page's film is loaded, then the page asks for another stream in the
+// background (a fetch, a second video). The user starts the film, with the
+// page's own button or the video's controls: the play button then offers
+// the film, and hands it to the native player.
+TEST_F(WebBrowserViewTest, TheVideoTheUserStartsIsTheOneOffered)
+{
+    const struct {
+        const char* background;
+        const char* start;
+        QPointF at;  // where the user clicks in the page
+    } cases[] = {
+        {"fetch", "the page's button", {120, 40}},
+        {"fetch", "the video's controls", {320, 276}},
+        {"video", "the page's button", {120, 40}},
+        {"video", "the video's controls", {320, 276}},
+    };
+    const QString film = base + "media/demo.webm?film=A";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.background) + ", " + c.start);
+        router().navigate(
+            AppDestination::webBrowser(base + "tests/started.html?b=" + QLatin1String(c.background), "Started"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        const auto offered = [&] { return state->detectedStream() ? state->detectedStream()->url : QString(); };
+        const QString other = base + "media/hls/index.m3u8?preview=B&b=" + QLatin1String(c.background);
+        ASSERT_TRUE(waitUntil([&] { return offered() == other; }, 30s)) << offered().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Started (ready)"; }, 30s));
+
+        ASSERT_TRUE(settled());
+        QQuickItem* view = findItem(screen("webBrowser"), "webView");
+        ASSERT_TRUE(view);
+        const QPoint at = view->mapToScene(c.at).toPoint();
+        // The engine may take a moment before its first frame takes input.
+        for (int attempt = 0; attempt < 5 && state->pageTitle() != "Started playing"; ++attempt) {
+            QTest::mouseMove(window, at);
+            QTest::qWait(100);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            waitUntil([&] { return state->pageTitle() == "Started playing"; }, 3s);
+        }
+        ASSERT_EQ(state->pageTitle(), "Started playing");
+        ASSERT_TRUE(waitUntil([&] { return offered() == film; }, 30s)) << offered().toStdString();
+
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(router().path().last().nativePlayerParams());
+        EXPECT_EQ(router().path().last().nativePlayerParams()->url, film);
+        ASSERT_TRUE(settled());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        ASSERT_TRUE(settled());
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
     }
