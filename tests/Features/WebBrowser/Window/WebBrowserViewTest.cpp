@@ -158,6 +158,30 @@ protected:
                 return true;
         return false;
     }
+    // Every stream the browser offers from now on, in turn.
+    static std::shared_ptr<QStringList> recordOffers(WebBrowserViewModel* state)
+    {
+        auto offered = std::make_shared<QStringList>();
+        QObject::connect(state, &WebBrowserViewModel::detectedStreamChanged, state, [state, offered] {
+            if (state->detectedStream())
+                *offered << state->detectedStream()->url;
+        });
+        return offered;
+    }
+    // The streams the log named, and those its limit on a page's lines
+    // counted instead.
+    static int streamsNamedOrCounted(const testsupport::LogCapture& capture)
+    {
+        const QString summary = QStringLiteral("网页日志过多，已略去 ");
+        int n = 0;
+        for (const LogEntry& e : capture.entries()) {
+            if (e.message.startsWith(QStringLiteral("探测到视频流: ")))
+                ++n;
+            else if (e.message.startsWith(summary) && e.message.endsWith(QStringLiteral(" 条: 探测到视频流")))
+                n += e.message.mid(summary.size()).section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        return n;
+    }
     // Opens the demo page by typing its address in the search screen.
     void openDemoBySearch(const QString& address)
     {
@@ -442,8 +466,9 @@ TEST_F(WebBrowserViewTest, ThePageShownGetsItsSubtitlesInAfterAPageOfMoreThanThe
 
 // A page with eighty previews before its film, and one more video later:
 // every stream is found within seconds, the film included, and the log
-// names each once however often the page scripts look at the videos again;
-// the play button then offers the late one, the last the page showed.
+// names each once (or counts it, past the first lines of a second) however
+// often the page scripts look at the videos again; the play button then
+// offers the late one, the last the page showed.
 TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
 {
     for (const int previews : {80, 230}) {
@@ -453,29 +478,32 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
             AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
         ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
         WebBrowserViewModel* state = browser()->viewModel();
+        const std::shared_ptr<QStringList> offered = recordOffers(state);
         const QString film = base + "tests/media/film.mp4?title=film";
         const QString late = base + "tests/media/late.mp4";
         const QString line = QStringLiteral("探测到视频流: ");
-        const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
 
-        ASSERT_TRUE(waitUntil([&] { return named(film); }, 60s));
+        ASSERT_TRUE(waitUntil([&] { return offered->contains(film); }, 60s));
         // Then the video the page added later: by now the page scripts have
         // looked at every video several times.
-        ASSERT_TRUE(waitUntil([&] { return named(late); }, 60s));
+        ASSERT_TRUE(waitUntil([&] { return offered->contains(late); }, 60s));
         ASSERT_TRUE(state->detectedStream());
         // All of them wait their turn at once: the late one is the last.
         EXPECT_EQ(state->detectedStream()->url, late);
 
+        // What the log's limit counts is told a second later.
+        ASSERT_TRUE(waitUntil([&] { return streamsNamedOrCounted(capture) >= previews + 2; }, 30s));
+        EXPECT_EQ(streamsNamedOrCounted(capture), previews + 2);
         QStringList lines;
         for (const LogEntry& e : capture.entries())
             if (e.message.startsWith(line))
                 lines << e.message;
         QStringList distinct = lines;
         distinct.removeDuplicates();
-        EXPECT_EQ(lines.size(), previews + 2) << lines.join("\n").toStdString();
-        EXPECT_EQ(distinct.size(), lines.size());
+        EXPECT_EQ(distinct.size(), lines.size()) << lines.join("\n").toStdString();
+        EXPECT_EQ(offered->size(), previews + 2) << offered->join("\n").toStdString();
         for (int i = 1; i <= previews; ++i)
-            EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+            EXPECT_TRUE(offered->contains(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
         EXPECT_FALSE(logged(capture, "网页消息过多"));
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
@@ -617,15 +645,15 @@ TEST_F(WebBrowserViewTest, AFilmAfterThreeHundredPreviewsIsFoundWithinSeconds)
         AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
     ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
     WebBrowserViewModel* state = browser()->viewModel();
+    const std::shared_ptr<QStringList> offered = recordOffers(state);
     ASSERT_TRUE(waitUntil([&] { return state->pageTitle().startsWith("Busy ("); }, 30s));
-    const QString line = QStringLiteral("探测到视频流: ");
-    const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
+    const auto found = [&](const QString& url) { return offered->contains(url); };
     // The page scripts look at the videos every 1.5 s and post within the
     // budget; the limit leaves room for a slow machine.
-    EXPECT_TRUE(waitUntil([&] { return named(base + "tests/media/film.mp4?title=film"); }, 10s));
-    ASSERT_TRUE(waitUntil([&] { return named(base + "tests/media/late.mp4"); }, 30s));
+    EXPECT_TRUE(waitUntil([&] { return found(base + "tests/media/film.mp4?title=film"); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return found(base + "tests/media/late.mp4"); }, 30s));
     for (int i = 1; i <= previews; ++i)
-        EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+        EXPECT_TRUE(found(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
     EXPECT_FALSE(logged(capture, "网页消息过多"));
 }
 
@@ -639,9 +667,10 @@ TEST_F(WebBrowserViewTest, APagesFilmsAreFoundBesideFramesThatAskForStreamsWitho
     router().navigate(AppDestination::webBrowser(base + "tests/framed.html?films=" + QString::number(films), "Framed"));
     ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
     WebBrowserViewModel* state = browser()->viewModel();
+    const std::shared_ptr<QStringList> offered = recordOffers(state);
     const QString line = QStringLiteral("探测到视频流: ");
     const auto film = [&](int n) { return base + "tests/media/film-" + QString::number(n) + ".m3u8"; };
-    const auto named = [&](int n) { return logged(capture, line + PlayerManager::redact(film(n))); };
+    const auto named = [&](int n) { return offered->contains(film(n)); };
     const auto asked = [&] {
         const QString title = state->pageTitle();
         return title.startsWith("Films ") ? title.mid(6).toInt() : 0;
