@@ -52,11 +52,13 @@ int caused(const testsupport::LogCapture& capture, const QString& kind)
     const QString summary = QStringLiteral("网页日志过多，已略去 ");
     const QString summaryEnd = QStringLiteral(" 条: ") + kind;
     int n = 0;
-    for (const LogEntry& e : capture.entries()) {
-        if (e.message.startsWith(kind))
+    // The system log's lines: the debug log keeps only the newest entries.
+    for (const QString& line : capture.lines()) {
+        const QString message = line.section(QStringLiteral("] "), 1);
+        if (message.startsWith(kind))
             ++n;
-        else if (e.message.startsWith(summary) && e.message.endsWith(summaryEnd))
-            n += e.message.mid(summary.size()).section(QLatin1Char(' '), 0, 0).toInt();
+        else if (message.startsWith(summary) && message.endsWith(summaryEnd))
+            n += message.mid(summary.size()).section(QLatin1Char(' '), 0, 0).toInt();
     }
     return n;
 }

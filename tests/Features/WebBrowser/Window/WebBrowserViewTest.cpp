@@ -174,11 +174,13 @@ protected:
     {
         const QString summary = QStringLiteral("网页日志过多，已略去 ");
         int n = 0;
-        for (const LogEntry& e : capture.entries()) {
-            if (e.message.startsWith(QStringLiteral("探测到视频流: ")))
+        // The system log's lines: the debug log keeps only the newest entries.
+        for (const QString& line : capture.lines()) {
+            const QString message = line.section(QStringLiteral("] "), 1);
+            if (message.startsWith(QStringLiteral("探测到视频流: ")))
                 ++n;
-            else if (e.message.startsWith(summary) && e.message.endsWith(QStringLiteral(" 条: 探测到视频流")))
-                n += e.message.mid(summary.size()).section(QLatin1Char(' '), 0, 0).toInt();
+            else if (message.startsWith(summary) && message.endsWith(QStringLiteral(" 条: 探测到视频流")))
+                n += message.mid(summary.size()).section(QLatin1Char(' '), 0, 0).toInt();
         }
         return n;
     }
