@@ -201,18 +201,30 @@ QCoro::Task<> WebBrowserViewModel::applyAdBlock(QPointer<WebBrowserViewModel> se
 
 void WebBrowserViewModel::appendSubtitles(const QList<WebSubtitle>& subtitles)
 {
+    const auto bytesOf
+        = [](const WebSubtitle& s) { return (s.url.size() + s.label.size()) * qsizetype(sizeof(QChar)); };
     for (const WebSubtitle& subtitle : subtitles) {
-        if (m_detectedSubtitles.size() >= kMaxSubtitles)
-            return;
-        const bool known = std::any_of(m_detectedSubtitles.cbegin(), m_detectedSubtitles.cend(),
-                                       [&](const WebSubtitle& s) { return s.url == subtitle.url; });
-        if (known)
+        const quint64 turn = ++m_subtitleReports;
+        const auto known = std::find_if(m_detectedSubtitles.cbegin(), m_detectedSubtitles.cend(),
+                                        [&](const WebSubtitle& s) { return s.url == subtitle.url; });
+        if (known != m_detectedSubtitles.cend()) {
+            m_subtitleReportedAt[known - m_detectedSubtitles.cbegin()] = turn;
             continue;
-        const qsizetype bytes = (subtitle.url.size() + subtitle.label.size()) * qsizetype(sizeof(QChar));
-        if (m_subtitleBytes + bytes > kMaxSubtitleBytes)
+        }
+        const qsizetype bytes = bytesOf(subtitle);
+        if (bytes > kMaxSubtitleBytes)
             continue;
+        while (!m_detectedSubtitles.isEmpty()
+               && (m_detectedSubtitles.size() >= kMaxSubtitles || m_subtitleBytes + bytes > kMaxSubtitleBytes)) {
+            const auto oldest = std::min_element(m_subtitleReportedAt.cbegin(), m_subtitleReportedAt.cend())
+                - m_subtitleReportedAt.cbegin();
+            m_subtitleBytes -= bytesOf(m_detectedSubtitles.at(oldest));
+            m_detectedSubtitles.removeAt(oldest);
+            m_subtitleReportedAt.removeAt(oldest);
+        }
         m_subtitleBytes += bytes;
         m_detectedSubtitles.append(subtitle);
+        m_subtitleReportedAt.append(turn);
         emit detectedSubtitlesChanged();
     }
 }

@@ -41,7 +41,8 @@ public:
     using EventLogger = std::function<void(const QString& name, const QVariantMap& params)>;
 
     // A page may report any number of tracks; a screen keeps this many, and
-    // this many bytes of their addresses and labels.
+    // this many bytes of their addresses and labels. Past them the tracks
+    // reported longest ago go, so the page shown always gets its own in.
     static constexpr int kMaxSubtitles = 200;
     static constexpr qsizetype kMaxSubtitleBytes = 512 * 1024;
 
@@ -87,8 +88,10 @@ public:
     // The toolbar's play button.
     Q_INVOKABLE void requestNativePlayback();
     Q_INVOKABLE void toggleAdBlock();
-    // Adds the tracks whose address is new, in order, up to kMaxSubtitles
-    // and kMaxSubtitleBytes.
+    // Adds the tracks whose address is new, in order, making room within
+    // kMaxSubtitles and kMaxSubtitleBytes by dropping the tracks reported
+    // longest ago; a known address keeps its place and first label, and
+    // counts as reported now.
     void appendSubtitles(const QList<WebSubtitle>& subtitles);
     // Around the hand-off to the native player.
     void pauseAllWebMedia();
@@ -127,6 +130,8 @@ private:
     std::optional<DetectedStream> m_detectedStream;
     QList<WebSubtitle> m_detectedSubtitles;
     qsizetype m_subtitleBytes = 0;
+    QList<quint64> m_subtitleReportedAt;  // beside each track, in report turns
+    quint64 m_subtitleReports = 0;
     std::optional<NativePlayerParams> m_nativePlayRequest;
     QPointer<WebViewPort> m_webView;
     QList<QMetaObject::Connection> m_observations;

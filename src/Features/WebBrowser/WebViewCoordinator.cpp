@@ -64,6 +64,7 @@ void WebViewCoordinator::setClock(Clock* clock)
 {
     m_clock = clock ? clock : Clock::system();
     m_budget.setClock(m_clock);
+    m_logLimit.setClock(m_clock);
 }
 
 void WebViewCoordinator::noteUserInput()
@@ -189,7 +190,7 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
         model->appendSubtitles(list);
         const auto total = model->detectedSubtitles().size();
         const auto added = total - before;
-        if (added <= 0)
+        if (added <= 0 || !self->m_logLimit.take(QStringLiteral("探测到字幕")))
             return;
         QStringList labels;
         for (const WebSubtitle& s : list)
@@ -201,6 +202,8 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
 
 void WebViewCoordinator::handlePlayError(const QJsonObject& body)
 {
+    if (!m_logLimit.take(QStringLiteral("网页 play() 被拒")))
+        return;
     const QString errName = forLog(stringField(body, "errName", QStringLiteral("?")));
     const QString errMessage = forLog(stringField(body, "errMessage"));
     dlog(LogCategory::web, QStringLiteral("网页 play() 被拒: ") + errName + QStringLiteral(" — ") + errMessage,
@@ -216,6 +219,8 @@ void WebViewCoordinator::handlePlayError(const QJsonObject& body)
 
 void WebViewCoordinator::handleVideoState(const QJsonObject& body)
 {
+    if (!m_logLimit.take(QStringLiteral("网页视频状态")))
+        return;
     const int readyState = intField(body, "readyState").value_or(-1);
     const int networkState = intField(body, "networkState").value_or(-1);
     const int errorCode = intField(body, "errorCode").value_or(0);
@@ -275,7 +280,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
             model->setHasNativePlayableVideo(true);
             // Each stream is named in the log once, however often and from
             // however many frames it comes.
-            if (!self->noteLoggedStream(src))
+            if (!self->noteLoggedStream(src) || !self->m_logLimit.take(QStringLiteral("探测到视频流")))
                 return;
             dlog(LogCategory::web, QStringLiteral("探测到视频流: ") + forLog(PlayerManager::redact(src)));
             dlog(LogCategory::web,
@@ -320,8 +325,9 @@ bool WebViewCoordinator::mayReach(const QString& address) const
     // The page's own address comes from the engine, not from the message.
     if (AddressScope::mayReport(pageAddress(), address))
         return true;
-    dlog(LogCategory::web, QStringLiteral("忽略比页面更私密的地址: ") + forLog(PlayerManager::redact(address)),
-         LogLevel::warn);
+    if (m_logLimit.take(QStringLiteral("忽略比页面更私密的地址")))
+        dlog(LogCategory::web, QStringLiteral("忽略比页面更私密的地址: ") + forLog(PlayerManager::redact(address)),
+             LogLevel::warn);
     return false;
 }
 
@@ -387,6 +393,7 @@ void WebViewCoordinator::loadStarted(const QString& url, const QUrl& target)
     m_loggedStreams.clear();
     m_loggedStreamBytes = 0;
     m_budget.forgetOrigins();
+    m_logLimit.newPage();
     if (m_viewModel)
         m_viewModel->setLoadFailedMessage(std::nullopt);
     dlog(LogCategory::web,

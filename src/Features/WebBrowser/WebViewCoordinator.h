@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Utilities/Clock.h"
+#include "Features/WebBrowser/PageLogLimit.h"
 #include "Features/WebBrowser/PageMessageBudget.h"
 
 #include <QJsonObject>
@@ -31,7 +32,7 @@ class WebBrowserViewModel;
 // and is dropped unread, costing nothing. Every message is still outside
 // input: its size is capped, every field is type-checked, unknown kinds are
 // dropped, and each kind beyond its budget (PageMessageBudget) is dropped
-// and counted.
+// and counted. The log lines a page causes are limited too (PageLogLimit).
 class WebViewCoordinator : public QObject {
     Q_OBJECT
 public:
@@ -148,8 +149,8 @@ public:
 
 private:
     void handleSubtitles(const QJsonObject& body);
-    static void handlePlayError(const QJsonObject& body);
-    static void handleVideoState(const QJsonObject& body);
+    void handlePlayError(const QJsonObject& body);
+    void handleVideoState(const QJsonObject& body);
     void handleStreamEvent(const QString& event, const QJsonObject& body);
     // Whether `url` is a stream the log has not named yet; notes it.
     bool noteLoggedStream(const QString& url);
@@ -172,6 +173,8 @@ private:
     Clock* m_clock;
     ClockSingleShot m_loadTimeout{this};
     PageMessageBudget m_budget{this, m_clock};
+    // Written to by const checks: what the page causes in the log.
+    mutable PageLogLimit m_logLimit{this, m_clock};
     std::optional<qint64> m_userInputAt;  // none once taken
     bool m_refusalLogged = false;
     bool m_pageDied = false;  // since the last load start

@@ -139,16 +139,45 @@ TEST_F(ViewModelTest, SubtitlesAreKeptOncePerAddressUpToTheCap)
     model->appendSubtitles({{"a", "A2"}});
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(model->detectedSubtitles()[0].label, QStringLiteral("A"));
-
-    QList<WebSubtitle> many;
-    for (int i = 0; i < 300; ++i)
-        many.append({QStringLiteral("https://s.test/%1.vtt").arg(i), QString()});
-    model->appendSubtitles(many);
-    EXPECT_EQ(model->detectedSubtitles().size(), WebBrowserViewModel::kMaxSubtitles);
 }
 
-// The tracks a screen keeps are bounded in bytes as well: past the bound a
-// long track is left out, while a short one that still fits is kept.
+// Past the cap the tracks reported longest ago make room: a page of 300
+// tracks keeps its last ones, and the next page's tracks always get in,
+// those it reports again included, in the order they came.
+TEST_F(ViewModelTest, PastTheCapTheTracksReportedLongestAgoGo)
+{
+    auto model = makeModel();
+    constexpr int cap = WebBrowserViewModel::kMaxSubtitles;
+    const auto track = [](const QString& name) { return WebSubtitle{"https://s.test/" + name + ".vtt", name}; };
+    QList<WebSubtitle> many;
+    for (int i = 0; i < 300; ++i)
+        many.append(track(QString::number(i)));
+    model->appendSubtitles(many);
+    ASSERT_EQ(model->detectedSubtitles().size(), cap);
+    EXPECT_EQ(model->detectedSubtitles().first(), track("100"));
+    EXPECT_EQ(model->detectedSubtitles().last(), track("299"));
+
+    // The next page: one track it shares with the last one, two of its own.
+    QSignalSpy changes(model.get(), &WebBrowserViewModel::detectedSubtitlesChanged);
+    model->appendSubtitles({track("150"), track("en"), track("es")});
+    EXPECT_EQ(changes.count(), 2);
+    ASSERT_EQ(model->detectedSubtitles().size(), cap);
+    EXPECT_EQ(model->detectedSubtitles().first(), track("102"));
+    EXPECT_EQ(model->detectedSubtitles().mid(cap - 2), (QList<WebSubtitle>{track("en"), track("es")}));
+    // More tracks than the cap later, the page's own are still there: the
+    // shared one counts as reported by it.
+    many.clear();
+    for (int i = 0; i < cap - 3; ++i)
+        many.append(track("later-" + QString::number(i)));
+    model->appendSubtitles(many);
+    const QList<WebSubtitle>& kept = model->detectedSubtitles();
+    ASSERT_EQ(kept.size(), cap);
+    EXPECT_EQ(kept.mid(0, 3), (QList<WebSubtitle>{track("150"), track("en"), track("es")}));
+    EXPECT_EQ(kept.last(), track("later-" + QString::number(cap - 4)));
+}
+
+// The tracks a screen keeps are bounded in bytes as well: past the bound the
+// tracks reported longest ago make room for a long one and a short one.
 TEST_F(ViewModelTest, SubtitlesAreBoundedInBytes)
 {
     auto model = makeModel();
@@ -168,11 +197,15 @@ TEST_F(ViewModelTest, SubtitlesAreBoundedInBytes)
     EXPECT_LT(kept, 100);
     EXPECT_LE(bytes(), WebBrowserViewModel::kMaxSubtitleBytes);
     EXPECT_GT(bytes(), WebBrowserViewModel::kMaxSubtitleBytes - 20'000);
+    EXPECT_EQ(model->detectedSubtitles().last(), longOnes.last());
 
-    model->appendSubtitles({{QStringLiteral("https://s.test/late/") + filler + QStringLiteral(".vtt"), "Long"},
-                            {QStringLiteral("https://s.test/en.vtt"), "English"}});
-    ASSERT_EQ(model->detectedSubtitles().size(), kept + 1);
-    EXPECT_EQ(model->detectedSubtitles().last(), (WebSubtitle{"https://s.test/en.vtt", "English"}));
+    const WebSubtitle late{QStringLiteral("https://s.test/late/") + filler + QStringLiteral(".vtt"), "Long"};
+    model->appendSubtitles({late, {QStringLiteral("https://s.test/en.vtt"), "English"}});
+    const QList<WebSubtitle>& now = model->detectedSubtitles();
+    ASSERT_GE(now.size(), kept);
+    EXPECT_EQ(now.mid(now.size() - 2),
+              (QList<WebSubtitle>{late, {QStringLiteral("https://s.test/en.vtt"), "English"}}));
+    EXPECT_NE(now.first(), longOnes[100 - kept]);
     EXPECT_LE(bytes(), WebBrowserViewModel::kMaxSubtitleBytes);
 }
 

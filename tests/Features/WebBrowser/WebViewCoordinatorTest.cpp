@@ -1,6 +1,7 @@
 // The page messages, navigation decisions, pop-up and failure rules of the
 // browser, without a web engine.
 #include "Features/WebBrowser/WebViewCoordinator.h"
+#include "Features/WebBrowser/PageLogLimit.h"
 
 #include "Features/WebBrowser/WebBrowserViewModel.h"
 #include "FakeWebView.h"
@@ -13,6 +14,7 @@
 #include "Core/Playback/PlayerManager.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,6 +43,24 @@ QStringList logLines(const testsupport::LogCapture& capture)
     for (const LogEntry& e : capture.entries())
         out << rawValue(e.category) + QLatin1Char(' ') + rawValue(e.level) + QLatin1Char(' ') + e.message;
     return out;
+}
+
+// How many lines of `kind` (the words they open with) a page caused: those
+// written, and those the log's limit counted in its summary lines instead.
+int caused(const testsupport::LogCapture& capture, const QString& kind)
+{
+    const QString summary = QStringLiteral("网页日志过多，已略去 ");
+    const QString summaryEnd = QStringLiteral(" 条: ") + kind;
+    int n = 0;
+    // The system log's lines: the debug log keeps only the newest entries.
+    for (const QString& line : capture.lines()) {
+        const QString message = line.section(QStringLiteral("] "), 1);
+        if (message.startsWith(kind))
+            ++n;
+        else if (message.startsWith(summary) && message.endsWith(summaryEnd))
+            n += message.mid(summary.size()).section(QLatin1Char(' '), 0, 0).toInt();
+    }
+    return n;
 }
 
 class CoordinatorTest : public ::testing::Test {
@@ -397,8 +417,8 @@ TEST_F(CoordinatorTest, OverlongAddressesAreDroppedBesideOrdinaryOnes)
 TEST_F(CoordinatorMemory, TheNamedStreamsAreBoundedInBytesAndForgottenWithTheDocument)
 {
     const auto report = [&](const QString& src) {
-        // At a pace within the budget.
-        clock.advance(10ms);
+        // At a pace within the budget, and one the log writes every line of.
+        clock.advance(PageLogLimit::kWindow);
         testsupport::LogCapture capture;
         coordinator.handleConsoleMessage(consoleText(QByteArray(R"({"event":"detected","src":")") + src.toUtf8()
                                                      + R"(","referer":"https://cdn.test"})"));
@@ -518,6 +538,9 @@ TEST_F(CoordinatorTest, ThePlayButtonCarriesTheHostOfThePageTheStreamWasFoundOn)
 // and so can a page opened by a name that only this network answers for.
 TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
 {
+    // Each refusal is written: a second passes between them.
+    ManualClock clock;
+    coordinator.setClock(&clock);
     webtest::FakeWebView view;
     view.urlValue = QStringLiteral("https://news.example.com/article");
     model.attach(&view);
@@ -530,6 +553,7 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
         "https://cdn.example/proxy/v.m3u8?url=http%3A%2F%2F127.0.0.1%2Fadmin.m3u8",
     };
     for (const char* src : refused) {
+        clock.advance(PageLogLimit::kWindow);
         const QStringList detected
             = handle(QByteArray(R"({"event":"detected","referer":"https://news.example.com","title":"t","src":")") + src
                      + "\"}");
@@ -674,8 +698,9 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
 
     struct Kind {
         const char* name;
-        // The n-th message of the flood, and the debug-log entries it makes
-        // when handled.
+        // The n-th message of the flood, and the words of the debug-log
+        // entry it causes when handled (written, or counted by the log's
+        // limit).
         std::function<QByteArray(int)> body;
         QString handledLine;
         int burst = PageMessageBudget::kBurst;
@@ -683,29 +708,24 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
     const QList<Kind> kinds = {
         {"playError",
          [](int n) { return QByteArray(R"({"event":"playError","errName":"E)") + QByteArray::number(n) + "\"}"; },
-         QStringLiteral("网页 play() 被拒: ")},
+         QStringLiteral("网页 play() 被拒")},
         {"videoState",
          [](int n) { return QByteArray(R"({"event":"videoState","readyState":)") + QByteArray::number(n % 5) + "}"; },
-         QStringLiteral("网页视频状态 ")},
+         QStringLiteral("网页视频状态")},
         {"detected",
          [](int n) {
              return QByteArray(R"({"event":"detected","src":"https://cdn.example/)") + QByteArray::number(n)
                  + ".m3u8\"}";
          },
-         QStringLiteral("探测到视频流: "), PageMessageBudget::kStreamBurst},
+         QStringLiteral("探测到视频流"), PageMessageBudget::kStreamBurst},
         {"subtitles",
          [](int n) {
              return QByteArray(R"({"event":"subtitles","subtitles":[{"url":"https://s.example/)")
                  + QByteArray::number(n) + ".vtt\"}]}";
          },
-         QStringLiteral("探测到字幕 +1 ")},
+         QStringLiteral("探测到字幕")},
     };
-    const auto handled = [](const testsupport::LogCapture& log, const QString& line) {
-        int n = 0;
-        for (const LogEntry& e : log.entries())
-            n += e.message.startsWith(line) ? 1 : 0;
-        return n;
-    };
+    const auto handled = [](const testsupport::LogCapture& log, const QString& kind) { return caused(log, kind); };
     const auto report = [](const char* kind, int count) {
         return QStringLiteral("[Pelimora][W][WEB] 网页消息过多，已丢弃 %1 条 %2").arg(count).arg(QLatin1String(kind));
     };
@@ -721,12 +741,12 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
             for (const Kind& kind : kinds)
                 coordinator.handleConsoleMessage(consoleText(kind.body(n)));
         settle();
+        EXPECT_TRUE(reports(log).isEmpty());
+        clock.advance(PageMessageBudget::kReportAfter);
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.name);
             EXPECT_EQ(handled(log, kind.handledLine), kind.burst);
         }
-        EXPECT_TRUE(reports(log).isEmpty());
-        clock.advance(PageMessageBudget::kReportAfter);
         EXPECT_EQ(
             reports(log),
             (QStringList{report("detected", 1000 - PageMessageBudget::kStreamBurst), report("playError", 1000 - burst),
@@ -772,6 +792,7 @@ TEST_F(CoordinatorFlood, EachKindBeyondItsBudgetIsDroppedAndCounted)
             clock.advance(50ms);
         }
         settle();
+        clock.advance(PageLogLimit::kWindow);
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.name);
             EXPECT_EQ(handled(log, kind.handledLine), 100);
@@ -804,12 +825,18 @@ TEST_F(CoordinatorFlood, StreamReportsHaveABudgetPerFrameOrigin)
                                                      + R"(","referer":")" + origin.toUtf8() + R"("})"));
         return src;
     };
-    const auto named = [](const testsupport::LogCapture& log, const QString& src) {
-        return log.linesStartingWith(QStringLiteral("[Pelimora][I][WEB] 探测到视频流: ") + PlayerManager::redact(src))
-            .size();
-    };
-    const auto namedCount = [](const testsupport::LogCapture& log) {
-        return int(log.linesStartingWith(QStringLiteral("[Pelimora][I][WEB] 探测到视频流: ")).size());
+    // Every stream handled is offered in turn.
+    QStringList offered;
+    QObject::connect(&model, &WebBrowserViewModel::detectedStreamChanged, &model, [&] {
+        if (model.detectedStream())
+            offered << model.detectedStream()->url;
+    });
+    const auto named = [&](const testsupport::LogCapture&, const QString& src) { return offered.count(src); };
+    // Each names a stream in the log, or is counted by the log's limit.
+    const auto namedCount = [&](const testsupport::LogCapture& log) {
+        settle();
+        clock.advance(PageLogLimit::kWindow);
+        return caused(log, QStringLiteral("探测到视频流"));
     };
 
     // An advertising frame reports 1,000 a second for five seconds; the
@@ -876,6 +903,104 @@ TEST_F(CoordinatorFlood, StreamReportsHaveABudgetPerFrameOrigin)
             post(QStringLiteral("https://f99.test"));
         settle();
         EXPECT_EQ(namedCount(log), PageMessageBudget::kStreamBurst);
+    }
+}
+
+// A page that reports without end (refused addresses, new streams, its
+// video's state, 25 a second each) cannot flood the log: of each kind the
+// first lines of every second are written as they always are, and one line
+// a second counts the rest. The next page's first lines are written at
+// once, and a page at a normal pace has every line written.
+TEST_F(CoordinatorFlood, APageCannotFloodTheLog)
+{
+    view.urlValue = QStringLiteral("https://news.example.com/watch");
+    constexpr int seconds = 20;
+    constexpr int perSecond = 25;
+    constexpr int lines = PageLogLimit::kLinesPerWindow;
+    const QStringList kinds
+        = {QStringLiteral("忽略比页面更私密的地址"), QStringLiteral("探测到视频流"), QStringLiteral("网页视频状态")};
+    int n = 0;
+    const auto refused = [&](int i) { return QStringLiteral("http://127.0.0.1/r%1.m3u8").arg(i); };
+    const auto stream = [&](int i) { return QStringLiteral("https://cdn.example/s%1.m3u8").arg(i); };
+    const auto post = [&] {
+        ++n;
+        for (const QString& src : {refused(n), stream(n)})
+            coordinator.handleConsoleMessage(consoleText(
+                R"({"event":"detected","referer":"https://news.example.com","src":")" + src.toUtf8() + "\"}"));
+        coordinator.handleConsoleMessage(
+            consoleText(R"({"event":"videoState","readyState":)" + QByteArray::number(n % 5) + "}"));
+        settle();
+    };
+    const auto written = [](const testsupport::LogCapture& log, const QString& kind) {
+        const QList<LogEntry> entries = log.entries();
+        return int(std::count_if(entries.begin(), entries.end(),
+                                 [&](const LogEntry& e) { return e.message.startsWith(kind); }));
+    };
+    const auto summaries = [](const testsupport::LogCapture& log, const QString& kind) {
+        return log.linesStartingWith(QStringLiteral("[Pelimora][W][WEB] 网页日志过多，已略去 "))
+            .filter(QStringLiteral(" 条: ") + kind);
+    };
+    const auto firstOf = [](const testsupport::LogCapture& log, const QString& kind) {
+        for (const QString& line : logLines(log))
+            if (line.section(QLatin1Char(' '), 2).startsWith(kind))
+                return line;
+        return QString();
+    };
+
+    {
+        testsupport::LogCapture log;
+        for (int tick = 0; tick < seconds * perSecond; ++tick) {
+            post();
+            clock.advance(std::chrono::milliseconds(1000 / perSecond));
+        }
+        clock.advance(PageLogLimit::kWindow);
+        // The first of each kind as it always is.
+        EXPECT_EQ(firstOf(log, kinds[0]), "WEB W 忽略比页面更私密的地址: " + PlayerManager::redact(refused(1)));
+        EXPECT_EQ(firstOf(log, kinds[1]), "WEB I 探测到视频流: " + PlayerManager::redact(stream(1)));
+        EXPECT_EQ(firstOf(log, kinds[2]), "WEB I 网页视频状态 readyState=1 networkState=-1 error=0 @");
+        EXPECT_TRUE(logLines(log).contains("WEB I   来源 frame=https://news.example.com title="));
+        for (const QString& kind : kinds) {
+            SCOPED_TRACE(kind.toStdString());
+            // Every report was handled: written, or counted.
+            EXPECT_EQ(caused(log, kind), seconds * perSecond);
+            EXPECT_LE(written(log, kind), (seconds + 1) * lines);
+            EXPECT_GE(written(log, kind), seconds * lines);
+            EXPECT_LE(summaries(log, kind).size(), seconds + 1);
+            EXPECT_GE(summaries(log, kind).size(), seconds);
+        }
+        EXPECT_TRUE(log.linesStartingWith(QStringLiteral("[Pelimora][W][WEB] 网页消息过多")).isEmpty());
+        // Without the limit: four lines a tick.
+        EXPECT_LE(log.entries().size(), (seconds + 1) * (4 * lines + 3));
+    }
+
+    // The next page in the middle of a second: what the last one had left
+    // out is counted at once, and the new page's first lines are written.
+    {
+        for (int i = 0; i < 2 * lines; ++i)
+            post();
+        testsupport::LogCapture log;
+        coordinator.loadStarted(QStringLiteral("https://news.example/next"), QUrl("https://news.example/next"));
+        for (const QString& kind : kinds)
+            EXPECT_EQ(summaries(log, kind).size(), 1) << kind.toStdString();
+        post();
+        EXPECT_EQ(firstOf(log, kinds[0]), "WEB W 忽略比页面更私密的地址: " + PlayerManager::redact(refused(n)));
+        EXPECT_EQ(firstOf(log, kinds[1]), "WEB I 探测到视频流: " + PlayerManager::redact(stream(n)));
+    }
+
+    // A page at a normal pace, five of each kind a second: every line is
+    // written.
+    {
+        clock.advance(PageLogLimit::kWindow);
+        testsupport::LogCapture log;
+        for (int tick = 0; tick < 10 * 5; ++tick) {
+            post();
+            clock.advance(200ms);
+        }
+        clock.advance(PageLogLimit::kWindow);
+        for (const QString& kind : kinds) {
+            EXPECT_EQ(written(log, kind), 50) << kind.toStdString();
+            EXPECT_TRUE(summaries(log, kind).isEmpty()) << kind.toStdString();
+        }
     }
 }
 

@@ -158,6 +158,32 @@ protected:
                 return true;
         return false;
     }
+    // Every stream the browser offers from now on, in turn.
+    static std::shared_ptr<QStringList> recordOffers(WebBrowserViewModel* state)
+    {
+        auto offered = std::make_shared<QStringList>();
+        QObject::connect(state, &WebBrowserViewModel::detectedStreamChanged, state, [state, offered] {
+            if (state->detectedStream())
+                *offered << state->detectedStream()->url;
+        });
+        return offered;
+    }
+    // The streams the log named, and those its limit on a page's lines
+    // counted instead.
+    static int streamsNamedOrCounted(const testsupport::LogCapture& capture)
+    {
+        const QString summary = QStringLiteral("网页日志过多，已略去 ");
+        int n = 0;
+        // The system log's lines: the debug log keeps only the newest entries.
+        for (const QString& line : capture.lines()) {
+            const QString message = line.section(QStringLiteral("] "), 1);
+            if (message.startsWith(QStringLiteral("探测到视频流: ")))
+                ++n;
+            else if (message.startsWith(summary) && message.endsWith(QStringLiteral(" 条: 探测到视频流")))
+                n += message.mid(summary.size()).section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        return n;
+    }
     // Opens the demo page by typing its address in the search screen.
     void openDemoBySearch(const QString& address)
     {
@@ -398,10 +424,53 @@ TEST_F(WebBrowserViewTest, TheDemoPageOpensFromSearchAndItsStreamsAndSubtitlesAr
     LocalizationManager::shared().selectApiCode("en");
 }
 
+// After a page with more subtitle tracks than the screen keeps, the demo
+// page's tracks are offered all the same: they go with the play button's
+// hand-off, and the native player finds they fit the film.
+TEST_F(WebBrowserViewTest, ThePageShownGetsItsSubtitlesInAfterAPageOfMoreThanTheScreenKeeps)
+{
+    router().navigate(AppDestination::webBrowser(base + "tests/tracks.html?tracks=210", "Tracks"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return state->subtitleCount() == WebBrowserViewModel::kMaxSubtitles; }, 30s))
+        << state->subtitleCount();
+
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
+    const QString demo = base + "browser/index.html";
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "location.assign('" + demo + "')"));
+    const QStringList tracks = {base + "browser/subs/en.vtt", base + "browser/subs/es.srt"};
+    const auto urls = [&] {
+        QStringList out;
+        for (const WebSubtitle& s : state->detectedSubtitles())
+            out << s.url;
+        return out;
+    };
+    ASSERT_TRUE(waitUntil([&] { return urls().contains(tracks[0]) && urls().contains(tracks[1]); }, 30s))
+        << state->currentURL().toStdString() << ": " << state->subtitleCount() << " tracks";
+    EXPECT_EQ(state->subtitleCount(), WebBrowserViewModel::kMaxSubtitles);
+    ASSERT_TRUE(waitUntil([&] { return state->detectedStream().has_value(); }, 30s));
+
+    ASSERT_TRUE(settled());
+    click(findItem(screen("webBrowser"), "playItem"));
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    // The check probes every track the hand-off carries, the missing ones
+    // of the first page included.
+    ASSERT_TRUE(waitUntil([&] { return !player->validatedSubtitles().isEmpty(); }, 60s));
+    QStringList kept;
+    for (const WebSubtitle& s : player->validatedSubtitles())
+        kept << s.url;
+    kept.sort();
+    EXPECT_EQ(kept, tracks);
+}
+
 // A page with eighty previews before its film, and one more video later:
 // every stream is found within seconds, the film included, and the log
-// names each once however often the page scripts look at the videos again;
-// the play button then offers the late one, the last the page showed.
+// names each once (or counts it, past the first lines of a second) however
+// often the page scripts look at the videos again; the play button then
+// offers the late one, the last the page showed.
 TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
 {
     for (const int previews : {80, 230}) {
@@ -411,30 +480,88 @@ TEST_F(WebBrowserViewTest, EveryStreamOfABusyPageIsFoundAndNamedOnce)
             AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
         ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
         WebBrowserViewModel* state = browser()->viewModel();
+        const std::shared_ptr<QStringList> offered = recordOffers(state);
         const QString film = base + "tests/media/film.mp4?title=film";
         const QString late = base + "tests/media/late.mp4";
         const QString line = QStringLiteral("探测到视频流: ");
-        const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
 
-        ASSERT_TRUE(waitUntil([&] { return named(film); }, 60s));
+        ASSERT_TRUE(waitUntil([&] { return offered->contains(film); }, 60s));
         // Then the video the page added later: by now the page scripts have
         // looked at every video several times.
-        ASSERT_TRUE(waitUntil([&] { return named(late); }, 60s));
+        ASSERT_TRUE(waitUntil([&] { return offered->contains(late); }, 60s));
         ASSERT_TRUE(state->detectedStream());
         // All of them wait their turn at once: the late one is the last.
         EXPECT_EQ(state->detectedStream()->url, late);
 
+        // What the log's limit counts is told a second later.
+        ASSERT_TRUE(waitUntil([&] { return streamsNamedOrCounted(capture) >= previews + 2; }, 30s));
+        EXPECT_EQ(streamsNamedOrCounted(capture), previews + 2);
         QStringList lines;
         for (const LogEntry& e : capture.entries())
             if (e.message.startsWith(line))
                 lines << e.message;
         QStringList distinct = lines;
         distinct.removeDuplicates();
-        EXPECT_EQ(lines.size(), previews + 2) << lines.join("\n").toStdString();
-        EXPECT_EQ(distinct.size(), lines.size());
+        EXPECT_EQ(distinct.size(), lines.size()) << lines.join("\n").toStdString();
+        EXPECT_EQ(offered->size(), previews + 2) << offered->join("\n").toStdString();
         for (int i = 1; i <= previews; ++i)
-            EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+            EXPECT_TRUE(offered->contains(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
         EXPECT_FALSE(logged(capture, "网页消息过多"));
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
+    }
+}
+
+// A page's film is loaded, then the page asks for another stream in the
+// background (a fetch, a second video). The user starts the film, with the
+// page's own button or the video's controls: the play button then offers
+// the film, and hands it to the native player.
+TEST_F(WebBrowserViewTest, TheVideoTheUserStartsIsTheOneOffered)
+{
+    const struct {
+        const char* background;
+        const char* start;
+        QPointF at;  // where the user clicks in the page
+    } cases[] = {
+        {"fetch", "the page's button", {120, 40}},
+        {"fetch", "the video's controls", {320, 276}},
+        {"video", "the page's button", {120, 40}},
+        {"video", "the video's controls", {320, 276}},
+    };
+    const QString film = base + "media/demo.webm?film=A";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.background) + ", " + c.start);
+        router().navigate(
+            AppDestination::webBrowser(base + "tests/started.html?b=" + QLatin1String(c.background), "Started"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        const auto offered = [&] { return state->detectedStream() ? state->detectedStream()->url : QString(); };
+        const QString other = base + "media/hls/index.m3u8?preview=B&b=" + QLatin1String(c.background);
+        ASSERT_TRUE(waitUntil([&] { return offered() == other; }, 30s)) << offered().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == "Started (ready)"; }, 30s));
+
+        ASSERT_TRUE(settled());
+        QQuickItem* view = findItem(screen("webBrowser"), "webView");
+        ASSERT_TRUE(view);
+        const QPoint at = view->mapToScene(c.at).toPoint();
+        // The engine may take a moment before its first frame takes input.
+        for (int attempt = 0; attempt < 5 && state->pageTitle() != "Started playing"; ++attempt) {
+            QTest::mouseMove(window, at);
+            QTest::qWait(100);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            waitUntil([&] { return state->pageTitle() == "Started playing"; }, 3s);
+        }
+        ASSERT_EQ(state->pageTitle(), "Started playing");
+        ASSERT_TRUE(waitUntil([&] { return offered() == film; }, 30s)) << offered().toStdString();
+
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(router().path().last().nativePlayerParams());
+        EXPECT_EQ(router().path().last().nativePlayerParams()->url, film);
+        ASSERT_TRUE(settled());
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        ASSERT_TRUE(settled());
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
     }
@@ -520,15 +647,15 @@ TEST_F(WebBrowserViewTest, AFilmAfterThreeHundredPreviewsIsFoundWithinSeconds)
         AppDestination::webBrowser(base + "tests/busy.html?previews=" + QString::number(previews), "Busy"));
     ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
     WebBrowserViewModel* state = browser()->viewModel();
+    const std::shared_ptr<QStringList> offered = recordOffers(state);
     ASSERT_TRUE(waitUntil([&] { return state->pageTitle().startsWith("Busy ("); }, 30s));
-    const QString line = QStringLiteral("探测到视频流: ");
-    const auto named = [&](const QString& url) { return logged(capture, line + PlayerManager::redact(url)); };
+    const auto found = [&](const QString& url) { return offered->contains(url); };
     // The page scripts look at the videos every 1.5 s and post within the
     // budget; the limit leaves room for a slow machine.
-    EXPECT_TRUE(waitUntil([&] { return named(base + "tests/media/film.mp4?title=film"); }, 10s));
-    ASSERT_TRUE(waitUntil([&] { return named(base + "tests/media/late.mp4"); }, 30s));
+    EXPECT_TRUE(waitUntil([&] { return found(base + "tests/media/film.mp4?title=film"); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return found(base + "tests/media/late.mp4"); }, 30s));
     for (int i = 1; i <= previews; ++i)
-        EXPECT_TRUE(named(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
+        EXPECT_TRUE(found(base + "tests/media/preview-" + QString::number(i) + ".mp4")) << i;
     EXPECT_FALSE(logged(capture, "网页消息过多"));
 }
 
@@ -542,9 +669,10 @@ TEST_F(WebBrowserViewTest, APagesFilmsAreFoundBesideFramesThatAskForStreamsWitho
     router().navigate(AppDestination::webBrowser(base + "tests/framed.html?films=" + QString::number(films), "Framed"));
     ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
     WebBrowserViewModel* state = browser()->viewModel();
+    const std::shared_ptr<QStringList> offered = recordOffers(state);
     const QString line = QStringLiteral("探测到视频流: ");
     const auto film = [&](int n) { return base + "tests/media/film-" + QString::number(n) + ".m3u8"; };
-    const auto named = [&](int n) { return logged(capture, line + PlayerManager::redact(film(n))); };
+    const auto named = [&](int n) { return offered->contains(film(n)); };
     const auto asked = [&] {
         const QString title = state->pageTitle();
         return title.startsWith("Films ") ? title.mid(6).toInt() : 0;

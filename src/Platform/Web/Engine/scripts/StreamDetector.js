@@ -17,7 +17,9 @@ function (deliver) {
     // An address is posted again whenever it differs from the last one this
     // frame posted: a page that goes back from B to A offers A again. Videos
     // are remembered by element, so the scan of a busy page (dozens of
-    // previews) posts only a video that is new or whose address changed.
+    // previews) posts only a video that is new or whose address changed; a
+    // video that loads or starts playing is posted whenever another address
+    // came since, so the one the user starts is the one offered.
     var lastPosted = '';
     var videoAddress = new WeakMap();
     // Longer addresses are nobody's stream; they are dropped here.
@@ -105,11 +107,12 @@ function (deliver) {
         });
         sendStreams();
     }
-    // A video is looked at again by every scan and media event; only a new
-    // element or a changed address can post.
-    function reportVideo(video) {
+    // A video is looked at again by every scan; only a new element or a
+    // changed address can post. Its own media events (`fromEvent`) post it
+    // unless it was the frame's last post.
+    function reportVideo(video, fromEvent) {
         var url = absolute(video.currentSrc || video.src || '');
-        if (videoAddress.get(video) === url)
+        if (!fromEvent && videoAddress.get(video) === url)
             return;
         videoAddress.set(video, url);
         post(url, video.currentTime);
@@ -269,7 +272,7 @@ function (deliver) {
 
     function onMediaEvent(event) {
         if (event.target && event.target.tagName === 'VIDEO')
-            reportVideo(event.target);
+            reportVideo(event.target, true);
     }
     document.addEventListener('loadedmetadata', onMediaEvent, true);
     document.addEventListener('play', onMediaEvent, true);
