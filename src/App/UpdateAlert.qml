@@ -27,20 +27,6 @@ Dialog {
         padding: Theme.spacingMedium
     }
 
-    // The two buttons share the width; a long caption takes a second line.
-    component WrappingButton: Button {
-        id: button
-        contentItem: Text {
-            text: button.text
-            font: button.font
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: button.highlighted ? button.palette.brightText : button.palette.buttonText
-        }
-    }
-
     Connections {
         target: App.updateAlert
         function onChanged() {
@@ -71,18 +57,31 @@ Dialog {
         wrapMode: Text.Wrap
     }
 
+    // The buttons share the width; a long caption takes a second line. The
+    // default one (Return) is drawn in the accent colour.
     footer: DialogButtonBox {
-        WrappingButton {
+        spacing: Theme.spacingSmall
+        DialogButton {
+            objectName: "skipThisVersion"
+            text: Texts.tr("skip_this_version")
+            visible: App.updateAlert.canSkip
+            wraps: true
+            onClicked: App.updateAlert.skipVersion()
+        }
+        DialogButton {
+            objectName: "dismissUpdate"
+            text: App.updateAlert.dismissText
+            prominent: !App.updateAlert.hasPage
+            wraps: true
+            onClicked: App.updateAlert.dismiss()
+        }
+        DialogButton {
             objectName: "openDownloadPage"
             text: Texts.tr("open_download_page")
             visible: App.updateAlert.hasPage
-            highlighted: true
+            prominent: true
+            wraps: true
             onClicked: App.updateAlert.openPage()
-        }
-        WrappingButton {
-            text: App.updateAlert.dismissText
-            highlighted: !App.updateAlert.hasPage
-            onClicked: App.updateAlert.dismiss()
         }
     }
 }
