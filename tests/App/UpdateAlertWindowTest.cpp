@@ -102,7 +102,32 @@ protected:
         return player;
     }
 
-    bool isOpen() const { return alert->property("opened").toBool(); }
+    // Open, with its shown buttons laid out side by side inside it, so that a
+    // click lands on the button it aims at.
+    bool isOpen() const
+    {
+        if (!alert->property("opened").toBool())
+            return false;
+        auto* content = qvariant_cast<QQuickItem*>(alert->property("contentItem"));
+        QQuickItem* popup = content ? content->parentItem() : nullptr;
+        if (!popup)
+            return false;
+        const QRectF inside = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+        QList<QRectF> placed;
+        for (const char* name : {"skipThisVersion", "dismissUpdate", "openDownloadPage"}) {
+            QQuickItem* b = button(name);
+            if (!b || !b->isVisible())
+                continue;
+            const QRectF rect = b->mapRectToScene(QRectF(0, 0, b->width(), b->height()));
+            if (rect.width() < 1 || !inside.contains(rect))
+                return false;
+            for (const QRectF& other : placed)
+                if (other.intersects(rect))
+                    return false;
+            placed << rect;
+        }
+        return !placed.isEmpty();
+    }
     bool isClosed() const { return !alert->property("visible").toBool(); }
     QQuickItem* button(const char* name) const { return alert->findChild<QQuickItem*>(name); }
     QColor fill(QQuickItem* item) const
@@ -161,7 +186,8 @@ TEST_F(UpdateAlertWindowTest, AnAlertFoundDuringAFilmWaitsUntilThePlayerIsLeft)
 
         // Back from the player, the alert comes.
         router().pop();
-        ASSERT_TRUE(waitUntil([&] { return isOpen() && router().depth() == 0 && !stack()->property("busy").toBool(); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return isOpen() && router().depth() == 0 && !stack()->property("busy").toBool(); }));
         EXPECT_EQ(alert->property("title").toString(), "A new version of Pelimora is available");
         QQuickItem* open = button("openDownloadPage");
         QQuickItem* later = button("dismissUpdate");
