@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Later</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Slaan hierdie weergawe oor</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

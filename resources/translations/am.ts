@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>በኋላ</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ይህን ስሪት ዝለል</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>እሺ</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>بعدين</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>تخطّي الإصدار ده</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>تمام</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>لاحقًا</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>تخطي هذا الإصدار</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>حسنًا</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>По-късно</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Пропусни тази версия</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ОК</translation>

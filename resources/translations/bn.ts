@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>পরে</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>এই সংস্করণটি এড়িয়ে যান</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ঠিক আছে</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Més tard</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Omet aquesta versió</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>D'acord</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Αργότερα</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Παράλειψη αυτής της έκδοσης</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

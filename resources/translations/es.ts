@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Más tarde</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Omitir esta versión</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Aceptar</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Geroago</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Saltatu bertsio hau</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Ados</translation>

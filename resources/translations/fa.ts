@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>بعداً</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>رد کردن این نسخه</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>تأیید</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Myöhemmin</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Ohita tämä versio</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>પછીથી</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>આ સંસ્કરણ છોડો</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ઠીક છે</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>מאוחר יותר</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>דלג על גרסה זו</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>אישור</translation>

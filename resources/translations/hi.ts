@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>बाद में</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>इस संस्करण को छोड़ें</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ठीक है</translation>

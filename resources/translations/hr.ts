@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Kasnije</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Preskoči ovu verziju</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>U redu</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Ավելի ուշ</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Բաց թողնել այս տարբերակը</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Լավ</translation>

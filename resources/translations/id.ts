@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Nanti</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Lewati versi ini</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Oke</translation>

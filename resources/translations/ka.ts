@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>მოგვიანებით</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ამ ვერსიის გამოტოვება</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>კარგი</translation>

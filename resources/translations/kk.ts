@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Кейінірек</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Бұл нұсқаны өткізіп жіберу</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Жарайды</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>ನಂತರ</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ಈ ಆವೃತ್ತಿಯನ್ನು ಬಿಟ್ಟುಬಿಡಿ</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ಸರಿ</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>나중에</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>이 버전 건너뛰기</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>확인</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Vėliau</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Praleisti šią versiją</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Gerai</translation>

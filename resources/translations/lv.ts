@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Vēlāk</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Izlaist šo versiju</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Labi</translation>

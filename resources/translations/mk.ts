@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Подоцна</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Прескокни ја оваа верзија</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Во ред</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>പിന്നീട്</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ഈ പതിപ്പ് ഒഴിവാക്കുക</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ശരി</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>नंतर</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ही आवृत्ती वगळा</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ठीक आहे</translation>

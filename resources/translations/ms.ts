@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Kemudian</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Langkau versi ini</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

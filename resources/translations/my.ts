@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>နောက်မှ</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ဤဗားရှင်းကို ကျော်ရန်</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>အိုကေ</translation>

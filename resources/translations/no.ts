@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Senere</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Hopp over denne versjonen</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>ପରେ</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ଏହି ସଂସ୍କରଣ ଛାଡ଼ନ୍ତୁ</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ଠିକ୍ ଅଛି</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>ਬਾਅਦ ਵਿੱਚ</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ਇਹ ਸੰਸਕਰਣ ਛੱਡੋ</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ਠੀਕ ਹੈ</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Mais tarde</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Ignorar esta versão</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Позже</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Пропустить эту версию</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ОК</translation>

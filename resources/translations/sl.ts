@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Pozneje</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Preskoči to različico</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>V redu</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Më vonë</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Kapërce këtë version</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Касније</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Прескочи ову верзију</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>У реду</translation>

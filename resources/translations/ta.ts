@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>பிறகு</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>இந்தப் பதிப்பைத் தவிர்</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>சரி</translation>

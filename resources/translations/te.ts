@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>తర్వాత</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ఈ వెర్షన్‌ను దాటవేయి</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>సరే</translation>

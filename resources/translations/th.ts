@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>ภายหลัง</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>ข้ามเวอร์ชันนี้</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ตกลง</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Daha sonra</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Bu sürümü atla</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Tamam</translation>

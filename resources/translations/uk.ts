@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Пізніше</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Пропустити цю версію</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>Гаразд</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>بعد میں</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>اس ورژن کو چھوڑیں</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>ٹھیک ہے</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Keyinroq</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Bu versiyani oʻtkazib yuborish</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

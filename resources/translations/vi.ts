@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>Để sau</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>Bỏ qua phiên bản này</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>OK</translation>

@@ -283,6 +283,10 @@
         <source>Later</source>
         <translation>稍后</translation>
     </message>
+    <message id="skip_this_version">
+        <source>Skip This Version</source>
+        <translation>跳过此版本</translation>
+    </message>
     <message id="ok">
         <source>OK</source>
         <translation>好</translation>

@@ -39,6 +39,12 @@ AppContext::AppContext(PelimoratvOSApp& app, QObject* parent)
     });
     connect(&LocalizationManager::shared(), &LocalizationManager::selectedChanged, m_rootView.get(),
             &RootViewModel::refreshLanguage);
+    // A background check's alert does not come over a film: it waits until
+    // the user leaves the player.
+    if (m_router) {
+        connect(m_router, &AppRouter::pathChanged, this, &AppContext::holdUpdateAlertDuringPlayback);
+        holdUpdateAlertDuringPlayback();
+    }
     g_instance = this;
 }
 
@@ -46,6 +52,12 @@ AppContext::~AppContext()
 {
     if (g_instance == this)
         g_instance = nullptr;
+}
+
+void AppContext::holdUpdateAlertDuringPlayback()
+{
+    const QList<AppDestination>& path = m_router->path();
+    m_updateAlert->setHeld(!path.isEmpty() && path.constLast().isPlayer());
 }
 
 QString AppContext::versionText() const

@@ -67,6 +67,7 @@ signals:
 
 private:
     void prepareEngine();
+    void holdUpdateAlertDuringPlayback();
 
     AppRouter* m_router;
     std::unique_ptr<RootViewModel> m_rootView;

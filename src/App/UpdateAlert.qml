@@ -27,20 +27,6 @@ Dialog {
         padding: Theme.spacingMedium
     }
 
-    // The two buttons share the width; a long caption takes a second line.
-    component WrappingButton: Button {
-        id: button
-        contentItem: Text {
-            text: button.text
-            font: button.font
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: button.highlighted ? button.palette.brightText : button.palette.buttonText
-        }
-    }
-
     Connections {
         target: App.updateAlert
         function onChanged() {
@@ -71,18 +57,48 @@ Dialog {
         wrapMode: Text.Wrap
     }
 
-    footer: DialogButtonBox {
-        WrappingButton {
-            objectName: "openDownloadPage"
-            text: Texts.tr("open_download_page")
-            visible: App.updateAlert.hasPage
-            highlighted: true
-            onClicked: App.updateAlert.openPage()
-        }
-        WrappingButton {
-            text: App.updateAlert.dismissText
-            highlighted: !App.updateAlert.hasPage
-            onClicked: App.updateAlert.dismiss()
+    // The shown buttons take a third of the width each at the trailing end; a
+    // long caption takes more lines. The default one (Return) is drawn in the
+    // accent colour.
+    footer: Item {
+        id: buttonBar
+        implicitHeight: buttonRow.implicitHeight + 2 * Theme.spacingMedium
+        readonly property real buttonWidth: (width - 2 * Theme.spacingMedium - 2 * buttonRow.spacing) / 3
+        RowLayout {
+            id: buttonRow
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spacingMedium
+            spacing: Theme.spacingSmall
+            DialogButton {
+                objectName: "skipThisVersion"
+                Layout.preferredWidth: buttonBar.buttonWidth
+                Layout.fillHeight: true
+                text: Texts.tr("skip_this_version")
+                visible: App.updateAlert.canSkip
+                wraps: true
+                onClicked: App.updateAlert.skipVersion()
+            }
+            DialogButton {
+                objectName: "dismissUpdate"
+                Layout.preferredWidth: buttonBar.buttonWidth
+                Layout.fillHeight: true
+                text: App.updateAlert.dismissText
+                prominent: !App.updateAlert.hasPage
+                wraps: true
+                onClicked: App.updateAlert.dismiss()
+            }
+            DialogButton {
+                objectName: "openDownloadPage"
+                Layout.preferredWidth: buttonBar.buttonWidth
+                Layout.fillHeight: true
+                text: Texts.tr("open_download_page")
+                visible: App.updateAlert.hasPage
+                prominent: true
+                wraps: true
+                onClicked: App.updateAlert.openPage()
+            }
         }
     }
 }

@@ -26,6 +26,8 @@ public:
     static AppDestination nativePlayer(NativePlayerParams p) { return AppDestination(std::move(p)); }
 
     Case kind() const { return static_cast<Case>(m_value.index()); }
+    // The title player or the native player: a film on screen.
+    bool isPlayer() const { return kind() == Case::player || kind() == Case::nativePlayer; }
     // Stable name of the case, for the root view's screen map.
     QString caseName() const;
 

@@ -2,6 +2,8 @@
 
 #include "Core/Updates/SoftwareUpdater.h"
 
+#include <QStringList>
+
 namespace testsupport {
 
 // An updater whose readiness the test sets; counts the checks asked of it.
@@ -13,6 +15,7 @@ public:
 
     bool canCheckForUpdates() const override { return ready; }
     void checkForUpdates() override { ++checks; }
+    void skipRelease(const UpdateFeedItem& release) override { skipped << release.version; }
     void setReady(bool value)
     {
         ready = value;
@@ -21,6 +24,7 @@ public:
 
     bool ready = false;
     int checks = 0;
+    QStringList skipped;
 };
 
 }  // namespace testsupport

@@ -158,6 +158,41 @@ void savePlaybackRecord(const PlaybackRecord& record)
     writeRecord(kPlaybackRecord, record);
 }
 
+std::optional<qint64> lastUpdateCheck()
+{
+    const auto v = defaults()->latestValue(QString::fromLatin1(kLastUpdateCheck));
+    if (!v || !v->is_number())
+        return std::nullopt;
+    return PreferencesStore::integerOf(*v);
+}
+
+void setLastUpdateCheck(qint64 msSinceEpoch)
+{
+    defaults()->setValue(QString::fromLatin1(kLastUpdateCheck), msSinceEpoch);
+}
+
+std::optional<SkippedUpdate> skippedUpdate()
+{
+    const auto v = defaults()->latestValue(QString::fromLatin1(kSkippedUpdate));
+    if (!v || !v->is_object())
+        return std::nullopt;
+    const auto text = [&v](const char* name) {
+        const auto it = v->find(name);
+        return it != v->end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    SkippedUpdate skipped{text("version"), text("build")};
+    if (skipped.version.isEmpty())
+        return std::nullopt;
+    return skipped;
+}
+
+void setSkippedUpdate(const SkippedUpdate& release)
+{
+    defaults()->setValue(
+        QString::fromLatin1(kSkippedUpdate),
+        jsonc::Json{{"version", release.version.toStdString()}, {"build", release.build.toStdString()}});
+}
+
 QStringList getSearchHistory()
 {
     return historyOf(defaults()->latestValue(QString::fromLatin1(kSearchHistory)));

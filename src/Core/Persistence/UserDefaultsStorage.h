@@ -26,6 +26,10 @@ inline constexpr auto kPlaybackRecord = "pelimora_playback_record";
 inline constexpr auto kSelectedLanguage = "pelimora_selected_language";
 inline constexpr auto kCountryCode = "pelimora_country_code";
 inline constexpr auto kGaClientId = "pelimora_ga_client_id";
+// When the updater last checked (milliseconds since 1970), and the release
+// the user chose to skip ({"version": …, "build": …}).
+inline constexpr auto kLastUpdateCheck = "pelimora_last_update_check";
+inline constexpr auto kSkippedUpdate = "pelimora_skipped_update";
 // Name kept: stored settings carry the language override under this key.
 inline constexpr auto kAppleLanguages = "AppleLanguages";
 
@@ -55,6 +59,17 @@ void savePrivacyInfo(const PrivacyInfo& info);
 
 std::optional<PlaybackRecord> getLatestPlaybackRecord();
 void savePlaybackRecord(const PlaybackRecord& record);
+
+// As another running copy may have stored it; absent before the first check.
+std::optional<qint64> lastUpdateCheck();
+void setLastUpdateCheck(qint64 msSinceEpoch);
+
+struct SkippedUpdate {
+    QString version;
+    QString build;
+};
+std::optional<SkippedUpdate> skippedUpdate();
+void setSkippedUpdate(const SkippedUpdate& release);
 
 QStringList getSearchHistory();
 void saveSearchHistory(const QString& query);

@@ -25,6 +25,10 @@ public:
     // Starts a user-initiated check; returns at once. Ignored while a check
     // may not begin.
     virtual void checkForUpdates() = 0;
+    // The user does not want to be offered `release` again: background
+    // checks stay quiet about it (and about older ones); a check the user
+    // starts still shows it.
+    virtual void skipRelease(const UpdateFeedItem& release) = 0;
 
 signals:
     void canCheckForUpdatesChanged(bool canCheck);

@@ -32,6 +32,7 @@ std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, 
 
 UpdateAlertModel::UpdateAlertModel(SoftwareUpdater* updater, QString currentVersion, UrlOpener* opener, QObject* parent)
     : QObject(parent)
+    , m_updater(updater)
     , m_currentVersion(std::move(currentVersion))
     , m_opener(opener)
 {
@@ -44,9 +45,56 @@ void UpdateAlertModel::show(const UpdateCheckResult& result)
     const auto alert = describeUpdateCheck(result, m_currentVersion);
     if (!alert)
         return;
-    m_alert = *alert;
+    if (m_held && !result.userInitiated) {
+        m_waiting = result;
+        return;
+    }
+    display(result, *alert);
+}
+
+void UpdateAlertModel::display(const UpdateCheckResult& result, const UpdateAlert& alert)
+{
+    // The newest answer stands for any that waits.
+    m_waiting.reset();
+    m_result = result;
+    m_alert = alert;
     m_visible = true;
     emit changed();
+}
+
+void UpdateAlertModel::setHeld(bool held)
+{
+    if (m_held == held)
+        return;
+    m_held = held;
+    if (held) {
+        // A background check's alert still open goes back to waiting.
+        if (m_visible && !m_result.userInitiated) {
+            m_waiting = m_result;
+            m_visible = false;
+            emit changed();
+        }
+        return;
+    }
+    if (m_waiting) {
+        const UpdateCheckResult waiting = *m_waiting;
+        if (const auto alert = describeUpdateCheck(waiting, m_currentVersion))
+            display(waiting, *alert);
+    }
+}
+
+bool UpdateAlertModel::canSkip() const
+{
+    return m_result.outcome == UpdateCheckResult::Outcome::updateAvailable;
+}
+
+void UpdateAlertModel::skipVersion()
+{
+    if (!m_visible || !canSkip())
+        return;
+    if (m_updater)
+        m_updater->skipRelease(m_result.item);
+    dismiss();
 }
 
 bool UpdateAlertModel::hasPage() const

@@ -22,7 +22,10 @@ struct UpdateAlert {
 std::optional<UpdateAlert> describeUpdateCheck(const UpdateCheckResult& result, const QString& currentVersion);
 
 // The updater's own user interface: the alert after a check, with a button
-// that opens the new release's page in the user's browser.
+// that opens the new release's page in the user's browser, "Later", and
+// "Skip This Version" for a new release. While held (a film is on screen) the
+// alert of a background check waits until the hold ends; the answer to a
+// check the user started shows at once.
 class UpdateAlertModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
@@ -31,6 +34,7 @@ class UpdateAlertModel final : public QObject {
     Q_PROPERTY(QString pageUrl READ pageUrl NOTIFY changed)
     Q_PROPERTY(bool hasPage READ hasPage NOTIFY changed)
     Q_PROPERTY(QString dismissText READ dismissText NOTIFY changed)
+    Q_PROPERTY(bool canSkip READ canSkip NOTIFY changed)
 public:
     // `opener` null: the shared opener.
     UpdateAlertModel(SoftwareUpdater* updater, QString currentVersion, UrlOpener* opener = nullptr,
@@ -44,10 +48,17 @@ public:
     bool hasPage() const;
     // "Later" beside the page button, "OK" when it stands alone.
     QString dismissText() const;
+    // "Skip This Version" is offered for a new release.
+    bool canSkip() const;
+
+    // Set by the shell while a player is on screen.
+    void setHeld(bool held);
 
     // Opens the release page (web addresses only) and closes the alert.
     Q_INVOKABLE void openPage();
     Q_INVOKABLE void dismiss();
+    // Tells the updater not to offer this release again and closes the alert.
+    Q_INVOKABLE void skipVersion();
     // Return in the alert: its default button, the page when one is offered.
     Q_INVOKABLE void pressDefault();
 
@@ -56,9 +67,15 @@ signals:
 
 private:
     void show(const UpdateCheckResult& result);
+    void display(const UpdateCheckResult& result, const UpdateAlert& alert);
 
+    QPointer<SoftwareUpdater> m_updater;
     QString m_currentVersion;
     UrlOpener* m_opener;
     UpdateAlert m_alert;
+    UpdateCheckResult m_result;
+    // A background check's alert waiting for the hold to end.
+    std::optional<UpdateCheckResult> m_waiting;
     bool m_visible = false;
+    bool m_held = false;
 };

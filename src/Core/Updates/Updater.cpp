@@ -2,6 +2,7 @@
 
 #include "Core/Debug/DebugLog.h"
 #include "Core/Networking/TlsTrust.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
 #include "Core/Utilities/Clock.h"
 #include "Core/Utilities/WebAddress.h"
 
@@ -9,6 +10,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <algorithm>
 
 Updater::Updater(QString feedAddress, QString currentVersion, QString currentBuild, Clock* clock, QObject* parent)
     : SoftwareUpdater(parent)
@@ -36,7 +39,8 @@ void Updater::start()
     if (m_started)
         return;
     m_started = true;
-    scheduleBackgroundCheck(kFirstBackgroundCheck);
+    const auto wait = untilDue(UserDefaultsStorage::lastUpdateCheck(), m_clock->nowMs());
+    scheduleBackgroundCheck(std::max<std::chrono::milliseconds>(wait, kFirstBackgroundCheck));
     emit canCheckForUpdatesChanged(canCheckForUpdates());
 }
 
@@ -49,7 +53,26 @@ void Updater::checkForUpdates()
 {
     if (!canCheckForUpdates())
         return;
+    // The user's check stands for the day's: the next background one is a
+    // day later.
+    scheduleBackgroundCheck(kBackgroundInterval);
     beginCheck(true);
+}
+
+void Updater::skipRelease(const UpdateFeedItem& release)
+{
+    if (release.version.isEmpty())
+        return;
+    dlog(LogCategory::app, QStringLiteral("Update skipped by the user: ") + release.version);
+    UserDefaultsStorage::setSkippedUpdate({release.version, release.build});
+}
+
+std::chrono::milliseconds Updater::untilDue(std::optional<qint64> lastCheckMs, qint64 nowMs)
+{
+    if (!lastCheckMs || *lastCheckMs > nowMs)
+        return std::chrono::milliseconds(0);
+    const qint64 interval = std::chrono::duration_cast<std::chrono::milliseconds>(kBackgroundInterval).count();
+    return std::chrono::milliseconds(std::max<qint64>(0, *lastCheckMs + interval - nowMs));
 }
 
 void Updater::scheduleBackgroundCheck(std::chrono::milliseconds delay)
@@ -59,6 +82,12 @@ void Updater::scheduleBackgroundCheck(std::chrono::milliseconds delay)
     connect(m_timer, &ClockTimer::fired, this, [this] {
         m_timer->deleteLater();
         m_timer = nullptr;
+        // Another running copy may have checked meanwhile.
+        const auto wait = untilDue(UserDefaultsStorage::lastUpdateCheck(), m_clock->nowMs());
+        if (wait > std::chrono::milliseconds(0)) {
+            scheduleBackgroundCheck(wait);
+            return;
+        }
         scheduleBackgroundCheck(kBackgroundInterval);
         // A check already under way (the user's) stands for this one.
         if (!m_checking)
@@ -77,6 +106,7 @@ void Updater::setChecking(bool checking)
 void Updater::beginCheck(bool userInitiated)
 {
     setChecking(true);
+    UserDefaultsStorage::setLastUpdateCheck(m_clock->nowMs());
     const QUrl url = WebAddress::parse(m_feedAddress);
     if (m_feedAddress.isEmpty()) {
         finish(
@@ -148,6 +178,13 @@ void Updater::onReplyFinished(QNetworkReply* reply, bool userInitiated)
             result.outcome = isNewerRelease(result.item, m_currentVersion, m_currentBuild)
                 ? UpdateCheckResult::Outcome::updateAvailable
                 : UpdateCheckResult::Outcome::upToDate;
+            // A skipped release is news only to a user who asks.
+            const auto skipped = UserDefaultsStorage::skippedUpdate();
+            if (result.outcome == UpdateCheckResult::Outcome::updateAvailable && !userInitiated && skipped
+                && !isNewerRelease(result.item, skipped->version, skipped->build)) {
+                dlog(LogCategory::app, QStringLiteral("Update available, skipped by the user: ") + result.item.version);
+                result.outcome = UpdateCheckResult::Outcome::upToDate;
+            }
         }
     }
     finish(std::move(result));

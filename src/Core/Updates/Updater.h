@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class Clock;
 class ClockTimer;
@@ -21,23 +22,34 @@ class Updater final : public SoftwareUpdater {
 public:
     // The name the start-up line gives the update framework.
     static constexpr auto kName = "PelimoraUpdater";
+    // A due background check waits this long after launch.
     static constexpr std::chrono::minutes kFirstBackgroundCheck{1};
+    // Checks of either kind are this far apart at least, across launches.
     static constexpr std::chrono::hours kBackgroundInterval{24};
     static constexpr qint64 kMaxFeedBytes = 1 << 20;
 
     Updater(QString feedAddress, QString currentVersion, QString currentBuild, Clock* clock, QObject* parent = nullptr);
     ~Updater() override;
 
-    // Makes the updater ready and schedules its background checks: the first
-    // shortly after launch, then one a day. A background check reports only a
-    // newer release; failures and "up to date" stay quiet.
+    // Makes the updater ready and schedules its background checks: one a day,
+    // counted from the last check of either kind (kept in the settings, so
+    // across launches and running copies); one that is due waits
+    // kFirstBackgroundCheck after launch. A background check reports only a
+    // newer release that the user did not skip; failures and "up to date"
+    // stay quiet.
     void start();
     bool isStarted() const { return m_started; }
 
     bool canCheckForUpdates() const override;
     void checkForUpdates() override;
+    void skipRelease(const UpdateFeedItem& release) override;
 
     const QString& feedAddress() const { return m_feedAddress; }
+
+    // How long until a background check is due after one at `lastCheckMs`
+    // (none: due now). A last check in the future (the clock was set back)
+    // makes it due.
+    static std::chrono::milliseconds untilDue(std::optional<qint64> lastCheckMs, qint64 nowMs);
 
 private:
     void scheduleBackgroundCheck(std::chrono::milliseconds delay);

@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Pelimora.Components
 
-// A button of the home page's sheets: standard, or prominent (filled with the
-// accent colour) for the sheet's main action.
+// A button of the sheets and alerts: standard, or prominent (filled with the
+// accent colour) for the main action, the one Return presses.
 Button {
     id: control
     property bool prominent: false
+    // A long caption takes more lines rather than losing its end.
+    property bool wraps: false
 
     focusPolicy: Qt.StrongFocus
     leftPadding: Theme.spacingRegular
@@ -23,7 +25,8 @@ Button {
         opacity: control.enabled ? 1 : 0.45
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: control.wraps ? Text.Wrap : Text.NoWrap
+        elide: control.wraps ? Text.ElideNone : Text.ElideRight
     }
 
     background: Rectangle {

@@ -10,6 +10,8 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/RecordingOpener.h"
+#include "support/TempSettings.h"
+#include "Core/Persistence/UserDefaultsStorage.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -119,6 +121,7 @@ protected:
         return finished.at(0).at(0).value<UpdateCheckResult>();
     }
 
+    testsupport::TempSettings settings;
     LocalContentService service;
     ManualClock clock;
 };
@@ -247,6 +250,169 @@ TEST_F(UpdaterTest, BackgroundChecksFollowTheSchedule)
     EXPECT_EQ(service.requests().size(), 2);
 }
 
+TEST(UpdaterScheduleTest, ADayAfterTheLastCheck)
+{
+    using namespace std::chrono;
+    const qint64 now = 1'700'000'000'000;
+    const auto ms = [](auto d) { return duration_cast<milliseconds>(d).count(); };
+    struct Case {
+        const char* name;
+        std::optional<qint64> last;
+        milliseconds expected;
+    };
+    const Case cases[] = {
+        {"never checked", std::nullopt, 0ms},
+        {"just checked", now, duration_cast<milliseconds>(Updater::kBackgroundInterval)},
+        {"an hour ago", now - ms(1h), 23h},
+        {"exactly a day ago", now - ms(24h), 0ms},
+        {"a week ago", now - ms(24h * 7), 0ms},
+        // The clock was set back: the check is not put off for days.
+        {"in the future", now + ms(5h), 0ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Updater::untilDue(c.last, now), c.expected);
+    }
+}
+
+// The time of the last check outlives the process: a relaunch does not
+// check again before the day is over, a launch after it checks a minute in.
+// A check begins with its time stored, before its request goes out.
+TEST_F(UpdaterTest, BackgroundChecksAreADayApartAcrossLaunches)
+{
+    using namespace std::chrono_literals;
+    service.addJson("/updates/feed.json", R"({"version":"0.3.0","page":"https://pelimora.example/"})");
+    const auto lastCheck = [] { return UserDefaultsStorage::lastUpdateCheck(); };
+    const auto launch = [&] {
+        settings.relaunch();
+        auto updater = makeUpdater(feedUrl());
+        updater->start();
+        return updater;
+    };
+
+    auto updater = launch();
+    clock.advance(Updater::kFirstBackgroundCheck);
+    const qint64 firstCheck = clock.nowMs();
+    EXPECT_EQ(lastCheck(), firstCheck);
+    ASSERT_TRUE(waitUntil([&] { return updater->canCheckForUpdates(); }));
+
+    // Relaunched an hour later, and again later that day: no check.
+    clock.advance(1h);
+    updater = launch();
+    clock.advance(Updater::kFirstBackgroundCheck);
+    EXPECT_TRUE(updater->canCheckForUpdates());
+    updater = launch();
+    clock.advance(std::chrono::milliseconds(firstCheck - clock.nowMs()) + Updater::kBackgroundInterval - 1s);
+    EXPECT_TRUE(updater->canCheckForUpdates());
+    EXPECT_EQ(lastCheck(), firstCheck);
+    // The day is over while it runs.
+    clock.advance(1s);
+    EXPECT_EQ(lastCheck(), clock.nowMs());
+    ASSERT_TRUE(waitUntil([&] { return updater->canCheckForUpdates(); }));
+
+    // Away for three days: the launch checks a minute in.
+    clock.advance(72h);
+    updater = launch();
+    clock.advance(Updater::kFirstBackgroundCheck - 1s);
+    EXPECT_TRUE(updater->canCheckForUpdates());
+    clock.advance(1s);
+    EXPECT_EQ(lastCheck(), clock.nowMs());
+    EXPECT_TRUE(waitUntil([&] { return service.requestsTo("/updates/feed.json").size() == 3; }));
+}
+
+// A check the user starts counts as the day's, and so does one that a
+// second running copy made.
+TEST_F(UpdaterTest, AnyCheckPutsTheNextBackgroundCheckADayOff)
+{
+    using namespace std::chrono_literals;
+    service.addJson("/updates/feed.json", R"({"version":"0.3.0","page":"https://pelimora.example/"})");
+    const auto lastCheck = [] { return UserDefaultsStorage::lastUpdateCheck(); };
+    auto updater = makeUpdater(feedUrl());
+    updater->start();
+    clock.advance(10s);
+    EXPECT_TRUE(check(*updater).userInitiated);
+    const qint64 asked = clock.nowMs();
+    EXPECT_EQ(lastCheck(), asked);
+    clock.advance(Updater::kBackgroundInterval - 1s);
+    EXPECT_TRUE(updater->canCheckForUpdates());
+    EXPECT_EQ(lastCheck(), asked);
+    clock.advance(1s);
+    EXPECT_EQ(lastCheck(), clock.nowMs());
+    ASSERT_TRUE(waitUntil([&] { return updater->canCheckForUpdates(); }));
+
+    // Another copy checks half a day on: this one's next check moves with it.
+    clock.advance(12h);
+    const qint64 other = clock.nowMs();
+    UserDefaultsStorage::setLastUpdateCheck(other);
+    clock.advance(Updater::kBackgroundInterval - 1s);
+    EXPECT_TRUE(updater->canCheckForUpdates());
+    EXPECT_EQ(lastCheck(), other);
+    clock.advance(1s);
+    EXPECT_EQ(lastCheck(), clock.nowMs());
+    EXPECT_TRUE(waitUntil([&] { return service.requestsTo("/updates/feed.json").size() == 3; }));
+}
+
+// "Later" closes the alert until the next day's check, across launches too;
+// a skipped release stays quiet until a newer one comes, but a check the
+// user starts always answers.
+TEST_F(UpdaterTest, LaterAndSkipFollowTheUsersChoice)
+{
+    using namespace std::chrono_literals;
+    service.addJson("/updates/feed.json", R"({"version":"0.3.0","build":"7","page":"https://pelimora.example/"})");
+    RecordingOpener opener;
+    auto launch = [&] {
+        settings.relaunch();
+        auto updater = makeUpdater(feedUrl());
+        updater->start();
+        return updater;
+    };
+    auto updater = launch();
+    auto alert = std::make_unique<UpdateAlertModel>(updater.get(), "0.1.0", &opener);
+    clock.advance(Updater::kFirstBackgroundCheck);
+    ASSERT_TRUE(waitUntil([&] { return alert->isVisible(); }));
+    EXPECT_TRUE(alert->canSkip());
+    alert->dismiss();  // Later
+
+    // Not again that day, not after a relaunch either.
+    alert.reset();
+    updater = launch();
+    alert = std::make_unique<UpdateAlertModel>(updater.get(), "0.1.0", &opener);
+    clock.advance(Updater::kBackgroundInterval - 1s);
+    EXPECT_TRUE(updater->canCheckForUpdates());  // no check under way
+    EXPECT_FALSE(alert->isVisible());
+    clock.advance(1s);
+    ASSERT_TRUE(waitUntil([&] { return alert->isVisible(); }));
+    alert->skipVersion();
+    EXPECT_FALSE(alert->isVisible());
+    const auto skipped = UserDefaultsStorage::skippedUpdate();
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->version, "0.3.0");
+    EXPECT_EQ(skipped->build, "7");
+
+    // The next day's check finds the skipped release and says nothing.
+    alert.reset();
+    updater = launch();
+    alert = std::make_unique<UpdateAlertModel>(updater.get(), "0.1.0", &opener);
+    QSignalSpy quiet(updater.get(), &SoftwareUpdater::checkFinished);
+    clock.advance(Updater::kBackgroundInterval);
+    ASSERT_TRUE(waitUntil([&] { return quiet.count() == 1; }));
+    EXPECT_EQ(quiet.at(0).at(0).value<UpdateCheckResult>().outcome, Outcome::upToDate);
+    EXPECT_FALSE(alert->isVisible());
+
+    // Asked from the menu, it is offered all the same.
+    const UpdateCheckResult asked = check(*updater);
+    EXPECT_EQ(asked.outcome, Outcome::updateAvailable);
+    EXPECT_TRUE(alert->isVisible());
+    EXPECT_TRUE(alert->canSkip());
+    alert->dismiss();
+
+    // A newer build of the skipped version is offered again.
+    service.addJson("/updates/feed.json", R"({"version":"0.3.0","build":"8","page":"https://pelimora.example/"})");
+    clock.advance(Updater::kBackgroundInterval);
+    EXPECT_TRUE(waitUntil([&] { return alert->isVisible(); }));
+    EXPECT_EQ(service.requestsTo("/updates/feed.json").size(), 5);
+}
+
 // ---- the menu item -------------------------------------------------------
 
 TEST(CheckForUpdatesViewModelTest, MirrorsReadinessAndGuardsTheAction)
@@ -365,6 +531,74 @@ TEST(UpdateAlertTest, PageButtonAndDismissCaptionFollowThePage)
         alert.pressDefault();  // closed: nothing more
         EXPECT_EQ(opener.opened.size(), c.hasPage ? 2 : 0);
     }
+}
+
+// While a film is on screen the alert of a background check waits; the
+// answer to the user's own check comes at once.
+TEST(UpdateAlertTest, HeldWhileAFilmIsOnScreen)
+{
+    const UpdateCheckResult found{Outcome::updateAvailable, false, {"0.3.0", "", QUrl("https://p.example/dl"), {}}, {}};
+    const UpdateCheckResult asked{Outcome::upToDate, true, {"0.1.0", "", {}, {}}, {}};
+    const UpdateCheckResult quiet{Outcome::failed, false, {}, "offline"};
+    FakeUpdater updater;
+    UpdateAlertModel alert(&updater, "0.1.0");
+
+    alert.setHeld(true);
+    emit updater.checkFinished(found);
+    EXPECT_FALSE(alert.isVisible());
+    alert.setHeld(false);
+    EXPECT_TRUE(alert.isVisible());
+    EXPECT_EQ(alert.title(), describeUpdateCheck(found, "0.1.0")->title);
+
+    // Open when a film comes: it goes back to waiting.
+    alert.setHeld(true);
+    EXPECT_FALSE(alert.isVisible());
+    alert.setHeld(false);
+    EXPECT_TRUE(alert.isVisible());
+    alert.dismiss();
+
+    // The user's check answers during the film, and its answer stands for
+    // the one that waited.
+    alert.setHeld(true);
+    emit updater.checkFinished(found);
+    emit updater.checkFinished(asked);
+    EXPECT_TRUE(alert.isVisible());
+    EXPECT_EQ(alert.title(), describeUpdateCheck(asked, "0.1.0")->title);
+    EXPECT_FALSE(alert.canSkip());
+    alert.setHeld(false);  // stays open, nothing else comes
+    alert.dismiss();
+    EXPECT_FALSE(alert.isVisible());
+
+    // A quiet result leaves nothing waiting.
+    alert.setHeld(true);
+    emit updater.checkFinished(quiet);
+    alert.setHeld(false);
+    EXPECT_FALSE(alert.isVisible());
+}
+
+TEST(UpdateAlertTest, SkipIsOfferedForANewReleaseOnly)
+{
+    FakeUpdater updater;
+    UpdateAlertModel alert(&updater, "0.1.0");
+    const UpdateCheckResult results[] = {
+        {Outcome::upToDate, true, {"0.1.0", "", {}, {}}, {}},
+        {Outcome::failed, true, {}, "x"},
+    };
+    for (const UpdateCheckResult& result : results) {
+        emit updater.checkFinished(result);
+        ASSERT_TRUE(alert.isVisible());
+        EXPECT_FALSE(alert.canSkip());
+        alert.skipVersion();  // not offered: nothing
+        EXPECT_TRUE(alert.isVisible());
+        alert.dismiss();
+    }
+    EXPECT_TRUE(updater.skipped.isEmpty());
+
+    emit updater.checkFinished({Outcome::updateAvailable, false, {"0.3.0", "2", QUrl("https://p.example/dl"), {}}, {}});
+    ASSERT_TRUE(alert.canSkip());
+    alert.skipVersion();
+    EXPECT_FALSE(alert.isVisible());
+    EXPECT_EQ(updater.skipped, QStringList{"0.3.0"});
 }
 
 TEST(UrlOpenerTest, OnlyWebAddressesAreHandedOn)

@@ -59,6 +59,8 @@ void AppWindowTest::openWindow()
 {
     StartupServices services = liveStartupServices();
     services.startUpdater = [this] {
+        if (startUpdater)
+            return startUpdater();
         auto fake = std::make_unique<testsupport::FakeUpdater>();
         updater = fake.get();
         return std::unique_ptr<SoftwareUpdater>(std::move(fake));

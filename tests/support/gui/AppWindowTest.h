@@ -58,6 +58,9 @@ protected:
     QString base;
     testsupport::RecordingOpener opener;
     testsupport::FakeUpdater* updater = nullptr;
+    // Set before openWindow(): the application starts this updater instead
+    // of the fake one (`updater` stays null).
+    std::function<std::unique_ptr<SoftwareUpdater>()> startUpdater;
     std::unique_ptr<AppComposition> composition;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
