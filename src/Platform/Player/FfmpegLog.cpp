@@ -58,6 +58,23 @@ const char* levelName(int level)
     return "v";
 }
 
+// The request context on this thread whose answer came in chunks.
+thread_local void* chunkedContext = nullptr;
+
+// ffmpeg writes "Stream ends prematurely at …, should be <2^64-1>" whenever
+// a body of unknown length ends with its connection. Without chunks such a
+// body has no other end (and no client can tell its close from a cut), so
+// that close is no failure; a body in chunks that closes before its last
+// chunk was cut.
+bool endsBodyOfNoLength(void* context, const char* text)
+{
+    static constexpr char unknown[] = ", should be 18446744073709551615";
+    if (std::strncmp(text, "Stream ends prematurely at ", 27) != 0 || context == chunkedContext)
+        return false;
+    const char* at = std::strstr(text, unknown);
+    return at && (at[sizeof unknown - 1] == '\0' || at[sizeof unknown - 1] == '\n');
+}
+
 // ffmpeg's threads. Warnings and errors are kept, and the notes of requests
 // opened (a demuxer's "Opening '…' for reading"); a request's head, written
 // at debug level, only says whose the thread's next lines are.
@@ -67,6 +84,10 @@ void hook(void* context, int level, const char* format, va_list args)
         return;
     const bool request = level == AV_LOG_DEBUG && std::strncmp(format, "request: ", 9) == 0;
     const bool opening = level == AV_LOG_INFO && std::strncmp(format, "Opening '", 9) == 0;
+    if (level == AV_LOG_TRACE && std::strncmp(format, "Chunked encoding data size", 26) == 0)
+        chunkedContext = context;
+    if (request && context == chunkedContext)
+        chunkedContext = nullptr;
     if (level > AV_LOG_WARNING && !request && !opening)
         return;
     if (context)
@@ -79,6 +100,8 @@ void hook(void* context, int level, const char* format, va_list args)
     va_copy(copy, args);
     std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
+    if (endsBodyOfNoLength(context, buffer))
+        return;
     FfmpegLog::Line line{threadTag,
                          context && isClass(context, "AVFormatContext") ? QStringLiteral("ffmpeg/demuxer")
                                                                         : QStringLiteral("ffmpeg"),
