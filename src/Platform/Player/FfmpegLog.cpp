@@ -1,5 +1,7 @@
 #include "Platform/Player/FfmpegLog.h"
 
+#include "Core/Debug/DebugLog.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -58,6 +60,9 @@ const char* levelName(int level)
     return "v";
 }
 
+// A line of this class only tells that the hook received it (isInstalled).
+constexpr char kProbeClassName[] = "PelimoraLogProbe";
+thread_local bool probeHeard = false;
 // The request context on this thread whose answer came in chunks.
 thread_local void* chunkedContext = nullptr;
 
@@ -82,6 +87,10 @@ void hook(void* context, int level, const char* format, va_list args)
 {
     if (!format)
         return;
+    if (context && isClass(context, kProbeClassName)) {
+        probeHeard = true;
+        return;
+    }
     const bool request = level == AV_LOG_DEBUG && std::strncmp(format, "request: ", 9) == 0;
     const bool opening = level == AV_LOG_INFO && std::strncmp(format, "Opening '", 9) == 0;
     if (level == AV_LOG_TRACE && std::strncmp(format, "Chunked encoding data size", 26) == 0)
@@ -119,6 +128,31 @@ void FfmpegLog::install()
     // nothing; the hook does not read the level.
     av_log_set_level(AV_LOG_QUIET);
     av_log_set_callback(&hook);
+    // mpv's hand-over of the log is its own affair; should a version of it
+    // keep the log to itself, the items hear nothing of their failures.
+    static std::atomic<bool> told{false};
+    if (!isInstalled() && !told.exchange(true))
+        dlog(LogCategory::player, QStringLiteral("ffmpeg log not taken: media failures go unexplained"),
+             LogLevel::warn);
+}
+
+bool FfmpegLog::isInstalled()
+{
+    // ffmpeg 5.1 has no way to read its log callback: a line is sent
+    // through it instead, on this thread, and the hook notes it.
+    static const AVClass probeClass = [] {
+        AVClass avClass{};
+        avClass.class_name = kProbeClassName;
+        avClass.item_name = av_default_item_name;
+        avClass.version = LIBAVUTIL_VERSION_INT;
+        return avClass;
+    }();
+    struct {
+        const AVClass* avClass;
+    } probe{&probeClass};
+    probeHeard = false;
+    av_log(&probe, AV_LOG_ERROR, "probe\n");
+    return std::exchange(probeHeard, false);
 }
 
 FfmpegLog::FfmpegLog(std::function<void()> wake)
