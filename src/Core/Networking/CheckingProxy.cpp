@@ -705,8 +705,8 @@ private:
             if (addresses.isEmpty() || reached > request.reach) {
                 if (!addresses.isEmpty() && onRefused)
                     onRefused(target);
-                return answerAndClose(guard,
-                                      addresses.isEmpty() ? "HTTP/1.1 502 Bad Gateway" : "HTTP/1.1 403 Forbidden");
+                static const QByteArray refusal = QByteArrayLiteral("HTTP/1.1 403 ") + kRefusalReason;
+                return answerAndClose(guard, addresses.isEmpty() ? "HTTP/1.1 502 Bad Gateway" : refusal.constData());
             }
             connectUpstream(guard, request, rest, addresses);
         };

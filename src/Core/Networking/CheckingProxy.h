@@ -50,6 +50,9 @@ public:
     static constexpr int kMaxWaiting = 128;
     // A connection whose request head is not complete by then is closed.
     static constexpr std::chrono::milliseconds kHeadTimeLimit{10000};
+    // The reason phrase of the 403 that refuses a request beyond its reach,
+    // so a client's log tells it from a server's own 403.
+    static constexpr char kRefusalReason[] = "Blocked By Player";
 
     // Listens at once on a thread of its own; proxyUrl() is empty when no
     // port could be had. Time limits run on `clock` (null: the wall clock).

@@ -76,6 +76,8 @@ public:
     // Seconds; not-a-number when the length is unknown or indefinite.
     double duration() const { return m_duration; }
     const std::optional<MediaError>& error() const { return m_error; }
+    // The servers' failed answers; the program's own refusals are
+    // blockedRequests().
     const QList<MediaErrorLogEvent>& errorLog() const { return m_errorLog; }
     const QList<MediaAccessLogEvent>& accessLog() const { return m_accessLog; }
     // The item's warnings and errors, the first kMaxLogMessages.

@@ -313,7 +313,7 @@ void PlayerManager::logFailure(const MediaItem& item)
              LogLevel::error);
     }
     // A refusal of the player's own proxy is no server's: no header helps.
-    const bool blocked = !item.blockedRequests().isEmpty();
+    const bool blocked = classify(item) == Failure::blocked;
     for (const MediaErrorLogEvent& event : item.errorLog()) {
         dlog(LogCategory::player,
              QStringLiteral("  errorLog: HTTP ") + QString::number(event.statusCode) + QStringLiteral(" domain=")
@@ -328,7 +328,7 @@ void PlayerManager::logFailure(const MediaItem& item)
             dlog(LogCategory::player, QStringLiteral("  → 429 限流：该 CDN 拒绝了请求（换源或稍后重试）"),
                  LogLevel::warn);
     }
-    if (blocked)
+    if (!item.blockedRequests().isEmpty())
         dlog(LogCategory::player,
              QStringLiteral("  → 播放器拦截：地址指向本机或局域网 ")
                  + item.blockedRequests().join(QStringLiteral(", ")),
@@ -463,15 +463,18 @@ std::optional<MediaLogMessage> PlayerManager::explainingMessage(const MediaItem&
 
 PlayerManager::Failure PlayerManager::classify(const MediaItem& item)
 {
-    // The refused request's answer looks like the server's own refusal.
-    if (!item.blockedRequests().isEmpty())
+    // A request the program refused failed the item only when no server
+    // refused one as well: a side rendition that leads here does not make
+    // a stream whose own server wants other headers a blocked one.
+    const bool serverRefused = std::any_of(item.errorLog().begin(), item.errorLog().end(),
+                                           [](const MediaErrorLogEvent& event) { return event.statusCode >= 400; });
+    if (!item.blockedRequests().isEmpty() && !serverRefused)
         return Failure::blocked;
     // Once it played, whatever stopped it ended the stream early.
     if (item.wasReady())
         return Failure::interrupted;
-    for (const MediaErrorLogEvent& event : item.errorLog())
-        if (event.statusCode >= 400)
-            return Failure::refused;
+    if (serverRefused)
+        return Failure::refused;
     const auto& error = item.error();
     if (error && error->code == kUnknownFormat)
         return Failure::unsupported;

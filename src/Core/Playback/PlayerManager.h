@@ -27,7 +27,8 @@ public:
     using EngineFactory = std::function<std::unique_ptr<MediaEngine>()>;
 
     // What failed, as far as the media layer tells; `blocked`: the program
-    // itself refused a request beyond the item's reach.
+    // itself refused a request beyond the item's reach, and no server
+    // refused one of the item's requests as well.
     enum class Failure { none, unreachable, refused, blocked, unsupported, interrupted, other };
 
     static constexpr std::chrono::milliseconds kTimeUpdateInterval{500};

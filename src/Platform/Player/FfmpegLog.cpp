@@ -1,5 +1,7 @@
 #include "Platform/Player/FfmpegLog.h"
 
+#include "Core/Debug/DebugLog.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -58,6 +60,26 @@ const char* levelName(int level)
     return "v";
 }
 
+// A line of this class only tells that the hook received it (isInstalled).
+constexpr char kProbeClassName[] = "PelimoraLogProbe";
+thread_local bool probeHeard = false;
+// The request context on this thread whose answer came in chunks.
+thread_local void* chunkedContext = nullptr;
+
+// ffmpeg writes "Stream ends prematurely at …, should be <2^64-1>" whenever
+// a body of unknown length ends with its connection. Without chunks such a
+// body has no other end (and no client can tell its close from a cut), so
+// that close is no failure; a body in chunks that closes before its last
+// chunk was cut.
+bool endsBodyOfNoLength(void* context, const char* text)
+{
+    static constexpr char unknown[] = ", should be 18446744073709551615";
+    if (std::strncmp(text, "Stream ends prematurely at ", 27) != 0 || context == chunkedContext)
+        return false;
+    const char* at = std::strstr(text, unknown);
+    return at && (at[sizeof unknown - 1] == '\0' || at[sizeof unknown - 1] == '\n');
+}
+
 // ffmpeg's threads. Warnings and errors are kept, and the notes of requests
 // opened (a demuxer's "Opening '…' for reading"); a request's head, written
 // at debug level, only says whose the thread's next lines are.
@@ -65,8 +87,16 @@ void hook(void* context, int level, const char* format, va_list args)
 {
     if (!format)
         return;
+    if (context && isClass(context, kProbeClassName)) {
+        probeHeard = true;
+        return;
+    }
     const bool request = level == AV_LOG_DEBUG && std::strncmp(format, "request: ", 9) == 0;
     const bool opening = level == AV_LOG_INFO && std::strncmp(format, "Opening '", 9) == 0;
+    if (level == AV_LOG_TRACE && std::strncmp(format, "Chunked encoding data size", 26) == 0)
+        chunkedContext = context;
+    if (request && context == chunkedContext)
+        chunkedContext = nullptr;
     if (level > AV_LOG_WARNING && !request && !opening)
         return;
     if (context)
@@ -79,6 +109,8 @@ void hook(void* context, int level, const char* format, va_list args)
     va_copy(copy, args);
     std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
+    if (endsBodyOfNoLength(context, buffer))
+        return;
     FfmpegLog::Line line{threadTag,
                          context && isClass(context, "AVFormatContext") ? QStringLiteral("ffmpeg/demuxer")
                                                                         : QStringLiteral("ffmpeg"),
@@ -96,6 +128,31 @@ void FfmpegLog::install()
     // nothing; the hook does not read the level.
     av_log_set_level(AV_LOG_QUIET);
     av_log_set_callback(&hook);
+    // mpv's hand-over of the log is its own affair; should a version of it
+    // keep the log to itself, the items hear nothing of their failures.
+    static std::atomic<bool> told{false};
+    if (!isInstalled() && !told.exchange(true))
+        dlog(LogCategory::player, QStringLiteral("ffmpeg log not taken: media failures go unexplained"),
+             LogLevel::warn);
+}
+
+bool FfmpegLog::isInstalled()
+{
+    // ffmpeg 5.1 has no way to read its log callback: a line is sent
+    // through it instead, on this thread, and the hook notes it.
+    static const AVClass probeClass = [] {
+        AVClass avClass{};
+        avClass.class_name = kProbeClassName;
+        avClass.item_name = av_default_item_name;
+        avClass.version = LIBAVUTIL_VERSION_INT;
+        return avClass;
+    }();
+    struct {
+        const AVClass* avClass;
+    } probe{&probeClass};
+    probeHeard = false;
+    av_log(&probe, AV_LOG_ERROR, "probe\n");
+    return std::exchange(probeHeard, false);
 }
 
 FfmpegLog::FfmpegLog(std::function<void()> wake)

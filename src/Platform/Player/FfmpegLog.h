@@ -25,6 +25,10 @@ public:
     // while none of its cores holds it, and gives it to ffmpeg's printer when
     // that core ends: this runs after each start and each end of a core.
     static void install();
+    // The log goes to this class now (a line sent through ffmpeg's log on
+    // the calling thread reaches it). install() says so in the program's
+    // log, once, when it does not.
+    static bool isInstalled();
 
     // `wake` is called on ffmpeg's threads when lines arrive; it must not
     // block.

@@ -675,8 +675,10 @@ void MpvEngine::handleMediaLine(const QString& prefix, const QString& level, con
             m_unsettledReadFailure = tellsOfReadFailure(prefix, text);
         }
     }
+    // The error log holds the servers' answers; the proxy's own refusal is
+    // reported as the request it blocked (drainEvents).
     const auto match = httpErrorPattern().match(text);
-    if (match.hasMatch())
+    if (match.hasMatch() && !text.contains(QLatin1String(CheckingProxy::kRefusalReason)))
         m_current->appendErrorLogEvent({match.captured(1).toInt(), prefix, text});
     m_current->appendLogMessage({prefix, level, TextUtils::leadingCharacters(text, 300)});
 }

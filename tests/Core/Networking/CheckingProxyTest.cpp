@@ -154,6 +154,7 @@ TEST_F(CheckingProxyTest, OnlyRequestsWithinTheirReachGoThrough)
     proxy.setResolver(&testNames);
     proxy.setClassifier(&loopbackIsPublic);
     const QByteArray port = QByteArray::number(service.baseUrl().port());
+    // A refusal names itself in its status line, unlike a server's 403.
     const struct {
         const char* name;
         QByteArray request;
@@ -164,21 +165,24 @@ TEST_F(CheckingProxyTest, OnlyRequestsWithinTheirReachGoThrough)
         {"a public address as written", head("GET " + target("127.0.0.1") + " HTTP/1.1", Scope::publicNetwork),
          "HTTP/1.1 200", true},
         {"a name with one private address among its addresses",
-         head("GET " + target("mixed.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403", false},
+         head("GET " + target("mixed.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403 Blocked By Player\r\n",
+         false},
         {"the same where the private network may be reached",
          head("GET " + target("mixed.test") + " HTTP/1.1", Scope::privateNetwork), "HTTP/1.1 200", true},
         {"a name through NAT64 to the private network",
-         head("GET " + target("nat64.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403", false},
+         head("GET " + target("nat64.test") + " HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403 Blocked By Player\r\n",
+         false},
         {"a name in the shared address space", head("GET " + target("cgnat.test") + " HTTP/1.1", Scope::publicNetwork),
-         "HTTP/1.1 403", false},
+         "HTTP/1.1 403 Blocked By Player\r\n", false},
         {"a private address as written",
-         head("GET http://10.0.0.1:" + port + "/sub.srt HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403", false},
+         head("GET http://10.0.0.1:" + port + "/sub.srt HTTP/1.1", Scope::publicNetwork),
+         "HTTP/1.1 403 Blocked By Player\r\n", false},
         {"a loose private address", head("GET http://0xa.1:" + port + "/sub.srt HTTP/1.1", Scope::publicNetwork),
-         "HTTP/1.1 403", false},
+         "HTTP/1.1 403 Blocked By Player\r\n", false},
         {"a name that resolves to nothing", head("GET " + target("none.test") + " HTTP/1.1", Scope::localMachine),
          "HTTP/1.1 502", false},
-        {"a tunnel to a private address", head("CONNECT 10.0.0.1:443 HTTP/1.1", Scope::publicNetwork), "HTTP/1.1 403",
-         false},
+        {"a tunnel to a private address", head("CONNECT 10.0.0.1:443 HTTP/1.1", Scope::publicNetwork),
+         "HTTP/1.1 403 Blocked By Player\r\n", false},
         {"no credentials", head("GET " + target("pub.test") + " HTTP/1.1", std::nullopt), "HTTP/1.1 407", false},
         {"another token", head("GET " + target("pub.test") + " HTTP/1.1", Scope::localMachine, "guess"), "HTTP/1.1 407",
          false},

@@ -703,6 +703,8 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
 {
     const MediaLogMessage noise{"cplayer", "warn", "Audio device underrun"};
     const MediaLogMessage forbidden{"ffmpeg", "warn", "https: HTTP error 403 Forbidden"};
+    // The player's own proxy refusing a request: no server's status.
+    const MediaLogMessage blockedByPlayer{"ffmpeg", "warn", "http: HTTP error 403 Blocked By Player"};
     const MediaLogMessage refusedConnection{"ffmpeg", "error",
                                             "tcp: Connection to tcp://127.0.0.1:9 failed: "
                                             "Connection refused"};
@@ -752,23 +754,43 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
          "The stream ended unexpectedly.",
          "E   底层错误: stream 0 Failed to open https://a.example/two.m3u8."},
         {"refused by the program itself",
-         {noise, forbidden, openFailed},
-         {403},
+         {noise, blockedByPlayer, openFailed},
+         {},
          -13,
          false,
          PlayerManager::Failure::blocked,
          "The player blocked the video: it leads to this computer or the local network.",
-         "E   底层错误: ffmpeg 403 https: HTTP error 403 Forbidden",
+         "E   底层错误: ffmpeg 403 http: HTTP error 403 Blocked By Player",
          {QStringLiteral("10.0.0.1:80")}},
         {"a later request refused by the program itself",
-         {forbidden},
-         {403},
+         {blockedByPlayer},
+         {},
          -13,
          true,
          PlayerManager::Failure::blocked,
          "The player blocked the video: it leads to this computer or the local network.",
-         "E   底层错误: ffmpeg 403 https: HTTP error 403 Forbidden",
+         "E   底层错误: ffmpeg 403 http: HTTP error 403 Blocked By Player",
          {QStringLiteral("media-box.test:80")}},
+        // A side rendition that leads here is not why the stream failed:
+        // its server's refusal is, and other headers may help.
+        {"refused by its server beside a request the program refused",
+         {blockedByPlayer, forbidden, openFailed},
+         {403},
+         -13,
+         false,
+         PlayerManager::Failure::refused,
+         "The server refused the video.",
+         "E   底层错误: ffmpeg 403 http: HTTP error 403 Blocked By Player",
+         {QStringLiteral("10.0.0.1:80")}},
+        {"cut after it played, beside a request the program refused",
+         {blockedByPlayer, openFailed},
+         {404},
+         -13,
+         true,
+         PlayerManager::Failure::interrupted,
+         "The stream ended unexpectedly.",
+         "E   底层错误: ffmpeg 403 http: HTTP error 403 Blocked By Player",
+         {QStringLiteral("10.0.0.1:80")}},
         {"nothing known", {}, {}, -13, false, PlayerManager::Failure::other, "The video could not be loaded.", {}},
         {"only noise",
          {noise},
@@ -803,7 +825,7 @@ TEST_F(PlayerManagerTest, AFailureIsToldByWhatFailedWithTheExplainingMessage)
             EXPECT_EQ(underlying, QStringList{c.underlyingLine}) << lines.join(u'\n').toStdString();
         // The advice for a server's 403 is not given for the player's own
         // refusal, whose line names what it blocked.
-        const bool serverRefused = c.blocked.isEmpty() && c.statuses.contains(403);
+        const bool serverRefused = c.statuses.contains(403);
         EXPECT_EQ(lines.filter(QStringLiteral("403 拒绝")).size(), serverRefused ? 1 : 0)
             << lines.join(u'\n').toStdString();
         const QStringList blockedLines = lines.filter(QStringLiteral("播放器拦截"));

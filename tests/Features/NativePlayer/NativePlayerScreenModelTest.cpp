@@ -292,8 +292,9 @@ TEST_F(NativePlayerTest, OneRetryWithFallbackHeaders)
 // A request the player itself blocked (it led to this computer or the local
 // network) fails the stream as blocked, before it played or when a later
 // part of it leads there, and no retry on other headers follows: they lead
-// nowhere else. The server's own refusal is retried on them as before. The
-// engine is told how far the page that gave the stream may reach.
+// nowhere else. The server's own refusal is retried on them as before, also
+// beside a blocked request (a side rendition that leads here). The engine is
+// told how far the page that gave the stream may reach.
 TEST_F(NativePlayerTest, AStreamThePlayerBlockedSaysSoAndIsNotRetriedOnOtherHeaders)
 {
     const QString blocked
@@ -303,14 +304,17 @@ TEST_F(NativePlayerTest, AStreamThePlayerBlockedSaysSoAndIsNotRetriedOnOtherHead
         PageReach reach;
         bool played;
         bool blockedRequest;
+        bool serverRefused;
         bool retried;
         QString key;
     } cases[] = {
-        {"blocked before it played", PageReach::publicNetwork, false, true, false, blocked},
-        {"blocked in a later part", PageReach::publicNetwork, true, true, false, blocked},
-        {"blocked, from a page of the local network", PageReach::privateNetwork, false, true, false, blocked},
-        {"refused by its server", PageReach::localMachine, false, false, true, QString()},
-        {"cut by its server", PageReach::publicNetwork, true, false, false,
+        {"blocked before it played", PageReach::publicNetwork, false, true, false, false, blocked},
+        {"blocked in a later part", PageReach::publicNetwork, true, true, false, false, blocked},
+        {"blocked, from a page of the local network", PageReach::privateNetwork, false, true, false, false, blocked},
+        {"refused by its server", PageReach::localMachine, false, false, true, true, QString()},
+        {"refused by its server beside a blocked request", PageReach::publicNetwork, false, true, true, true,
+         QString()},
+        {"cut by its server", PageReach::publicNetwork, true, false, true, false,
          QStringLiteral("The stream ended unexpectedly.")},
     };
     for (const auto& c : cases) {
@@ -328,7 +332,8 @@ TEST_F(NativePlayerTest, AStreamThePlayerBlockedSaysSoAndIsNotRetriedOnOtherHead
         }
         if (c.blockedRequest)
             item()->appendBlockedRequest(QStringLiteral("127.0.0.1:8080"));
-        item()->appendErrorLogEvent({403, QStringLiteral("ffmpeg"), QStringLiteral("HTTP error 403 Forbidden")});
+        if (c.serverRefused)
+            item()->appendErrorLogEvent({403, QStringLiteral("ffmpeg"), QStringLiteral("HTTP error 403 Forbidden")});
         if (c.played)
             engine().finishItem(item());
         else

@@ -1,6 +1,7 @@
 // The media layer's lines go where the program's log puts them, never
 // straight to the terminal.
 #include "PlayerMedia.h"
+#include "Platform/Player/FfmpegLog.h"
 #include "StderrCapture.h"
 
 #include "support/CoroutineRunner.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <mpv/client.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -79,6 +81,32 @@ TEST_F(MpvMediaLogTest, MediaLinesReachTheProgramsLogAndNeverTheTerminal)
         EXPECT_TRUE(lines.indexOf(QRegularExpression(QStringLiteral("E   errorLog: HTTP 403 .*HTTP error 403.*"))) >= 0)
             << lines.join(u'\n').toStdString();
     }
+}
+
+// mpv takes ffmpeg's log for a core that starts while none of its cores
+// holds it, and gives it to ffmpeg's printer as that core ends (a bare core
+// shows both): the program's log is back in place after each start and each
+// end of an engine's core, whichever core mpv thinks holds it.
+TEST_F(MpvMediaLogTest, FfmpegsLogIsTheProgramsAfterEachStartAndEndOfACore)
+{
+    mpv_handle* bare = mpv_create();
+    ASSERT_TRUE(bare);
+    for (const char* option : {"config", "terminal", "load-scripts", "ytdl"})
+        mpv_set_option_string(bare, option, "no");
+    ASSERT_GE(mpv_initialize(bare), 0);
+    EXPECT_FALSE(FfmpegLog::isInstalled()) << "mpv took the log for its core";
+    mpv_terminate_destroy(bare);
+    EXPECT_FALSE(FfmpegLog::isInstalled()) << "and gave it to ffmpeg's printer";
+
+    auto first = std::make_unique<MpvEngine>(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+    ASSERT_TRUE(first->isValid());
+    EXPECT_TRUE(FfmpegLog::isInstalled()) << "after the first core's start";
+    auto second = std::make_unique<MpvEngine>(MpvEngineOptions{QStringLiteral("null"), QStringLiteral("null")});
+    EXPECT_TRUE(FfmpegLog::isInstalled()) << "after the second core's start";
+    first.reset();
+    EXPECT_TRUE(FfmpegLog::isInstalled()) << "after the end of the core mpv gave the log";
+    second.reset();
+    EXPECT_TRUE(FfmpegLog::isInstalled()) << "after the last core's end";
 }
 
 // Each engine hears its own media layer. Engine A holds a paused item

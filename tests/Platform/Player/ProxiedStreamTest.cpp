@@ -61,7 +61,9 @@ protected:
 // Segments from the fourth on cut short by the server in each way it can,
 // every answer marked to close as many servers do: the film fails as ended
 // early and keeps the place it reached. Read whole, the same film ends as
-// finished at its real end, short of the length its playlist states.
+// finished at its real end, short of the length its playlist states, also
+// when each segment has neither a length nor chunks and ends with its
+// connection: that close is how such a body ends.
 TEST_F(ProxiedStreamTest, ACutSegmentFailsTheFilmAndAWholeOneEndsIt)
 {
     const QByteArray playlist = roundedPlaylist();
@@ -75,18 +77,21 @@ TEST_F(ProxiedStreamTest, ACutSegmentFailsTheFilmAndAWholeOneEndsIt)
     constexpr int kCutFrom = 3;
 
     enum class Cut { none, midChunk, afterChunkHeader, shortLength, reset };
+    // How a segment's body says where it ends.
+    enum class Framing { chunks, length, close };
     const struct {
         const char* name;
         Cut cut;
-        bool chunked;
+        Framing framing;
         bool finished;
     } cases[] = {
-        {"chunks cut mid-chunk", Cut::midChunk, true, false},
-        {"chunks cut after a chunk's header", Cut::afterChunkHeader, true, false},
-        {"a told length cut short", Cut::shortLength, false, false},
-        {"a reset mid-body", Cut::reset, false, false},
-        {"whole, in chunks", Cut::none, true, true},
-        {"whole, with told lengths", Cut::none, false, true},
+        {"chunks cut mid-chunk", Cut::midChunk, Framing::chunks, false},
+        {"chunks cut after a chunk's header", Cut::afterChunkHeader, Framing::chunks, false},
+        {"a told length cut short", Cut::shortLength, Framing::length, false},
+        {"a reset mid-body", Cut::reset, Framing::length, false},
+        {"whole, in chunks", Cut::none, Framing::chunks, true},
+        {"whole, with told lengths", Cut::none, Framing::length, true},
+        {"whole, each ended by its connection's close", Cut::none, Framing::close, true},
     };
     manager.setSpeed(4.0f);
     for (const auto& c : cases) {
@@ -104,13 +109,15 @@ TEST_F(ProxiedStreamTest, ACutSegmentFailsTheFilmAndAWholeOneEndsIt)
             const QByteArray& body = segments[name];
             const bool cut = c.cut != Cut::none && name.mid(4).chopped(3).toInt() >= kCutFrom;
             QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n";
-            if (c.chunked) {
+            if (c.framing == Framing::chunks) {
                 answer += "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16) + "\r\n";
                 if (!cut)
                     return RawAnswerServer::Answer{answer + body + "\r\n0\r\n\r\n"};
                 return RawAnswerServer::Answer{answer + (c.cut == Cut::midChunk ? body.left(body.size() / 2) : "")};
             }
-            answer += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+            if (c.framing == Framing::length)
+                answer += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+            answer += "\r\n";
             if (!cut)
                 return RawAnswerServer::Answer{answer + body};
             return RawAnswerServer::Answer{answer + body.left(body.size() / 2),

@@ -710,4 +710,78 @@ TEST_F(NativePlayerViewTest, APublicStreamWhoseLaterPartsLeadHereIsBlockedAndSay
     }
 }
 
+// A master playlist whose first rendition leads to this machine, its other
+// on the stream's own server, which wants the page's referrer: the player
+// blocks the first, but the stream failed on its server's refusal, so it is
+// tried again on the page's headers and plays. With only the rendition that
+// leads here, the stream is blocked and says so, and no other headers are
+// tried. Here 127.0.0.1 stands for the public network and 127.0.0.2 for this
+// machine.
+TEST_F(NativePlayerViewTest, AServersRefusalBesideABlockedRenditionIsRetriedOnThePagesHeaders)
+{
+    ContentService::Route guard;
+    guard.path = "/long/";
+    guard.prefix = true;
+    guard.status = 403;
+    guard.body = "forbidden";
+    guard.unlessHeader = "Referer";
+    ASSERT_TRUE(service.addRoute(guard));
+    const QString here = QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=200000\nhttp://127.0.0.2:%1/long/index.m3u8\n")
+                             .arg(service.port());
+    const QString own = QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=100000\nlong/index.m3u8\n");
+    const struct {
+        const char* name;
+        const char* path;
+        QString renditions;
+        bool plays;
+    } cases[] = {
+        {"beside a rendition its server refuses bare", "beside.m3u8", here + own, true},
+        {"only the rendition that leads here", "only-here.m3u8", here, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentService::Route route;
+        route.path = QStringLiteral("/") + c.path;
+        route.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+        route.body = (QStringLiteral("#EXTM3U\n") + c.renditions).toUtf8();
+        ASSERT_TRUE(service.addRoute(route));
+
+        PlayerManager::prepareEngine();
+        auto* engine = qobject_cast<MpvEngine*>(PlayerManager::preparedEngine());
+        ASSERT_TRUE(engine);
+        engine->setHopChecks([](const QHostAddress& address) {
+            return address == QHostAddress(QStringLiteral("127.0.0.1")) ? AddressScope::Scope::publicNetwork
+                                                                        : AddressScope::ofHostAddress(address);
+        });
+        testsupport::LogCapture log;
+        QQuickItem* screen = open(NativePlayerParams(base + c.path, "Renditions", 0, false, base, {}));
+        ASSERT_TRUE(screen && model);
+        QQuickItem* panel = findItem(screen, "errorPanel");
+        ASSERT_TRUE(panel);
+        if (c.plays) {
+            ASSERT_TRUE(waitUntil([&] { return framesRendered(screen) > 2; }, 30s))
+                << log.lines(LogCategory::player).join('\n').toStdString();
+            EXPECT_TRUE(model->didRetryWithHeaders());
+            EXPECT_FALSE(panel->isVisible());
+            const auto requests = service.requestsTo(QStringLiteral("/") + kStream);
+            ASSERT_GE(requests.size(), 2);
+            EXPECT_FALSE(requests.first().hasHeader("Referer"));
+            EXPECT_EQ(requests.last().header("Referer"), base.toUtf8());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }, 30s));
+            EXPECT_EQ(findItem(screen, "errorMessage")->property("text").toString(),
+                      "The player blocked the video: it leads to this computer or the local network.");
+            EXPECT_FALSE(model->didRetryWithHeaders());
+            EXPECT_TRUE(log.lines(LogCategory::player).filter(QStringLiteral("裸请求失败 → 用备用头重试")).isEmpty());
+        }
+        // Either way the log names what the player blocked.
+        EXPECT_FALSE(log.lines(LogCategory::player)
+                         .filter(QStringLiteral("播放器拦截：地址指向本机或局域网 127.0.0.2:%1").arg(service.port()))
+                         .isEmpty())
+            << log.lines(LogCategory::player).join('\n').toStdString();
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
+    }
+}
+
 }  // namespace
