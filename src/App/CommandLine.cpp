@@ -4,6 +4,7 @@
 #include "Core/Networking/Config.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
 {
@@ -66,6 +67,11 @@ CommandLine CommandLine::parse(const QStringList& rawArguments)
                                              "recommendations."),
                               QStringLiteral("ID"));
     parser.addOption(imdbId);
+    QCommandLineOption openBrowser(
+        QStringLiteral("open-browser"),
+        QStringLiteral("Testing aid: open the browser on the page at ADDRESS after start-up."),
+        QStringLiteral("ADDRESS"));
+    parser.addOption(openBrowser);
 
     CommandLine out;
     if (!parser.parse(arguments)) {
@@ -105,6 +111,17 @@ CommandLine CommandLine::parse(const QStringList& rawArguments)
                               .arg(parser.value(openPlayer));
             return out;
         }
+    }
+    if (parser.isSet(openBrowser)) {
+        const QUrl page(parser.value(openBrowser), QUrl::StrictMode);
+        if (!page.isValid() || (page.scheme() != QLatin1String("http") && page.scheme() != QLatin1String("https"))
+            || page.host().isEmpty()) {
+            out.action = Action::exitError;
+            out.message
+                = QStringLiteral("--open-browser needs an http or https address: %1\n").arg(parser.value(openBrowser));
+            return out;
+        }
+        out.openBrowser = page.toString();
     }
     out.screenshotPath = parser.value(screenshot);
     return out;

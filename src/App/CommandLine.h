@@ -8,13 +8,16 @@
 #include <optional>
 
 // The program's command line: --help, --help-all, --version, and the testing
-// aids --screenshot FILE and --open-player ADDRESS [--imdb-id ID].
+// aids --screenshot FILE, --open-player ADDRESS [--imdb-id ID] and
+// --open-browser ADDRESS.
 struct CommandLine {
     enum class Action { run, exitOk, exitError };
     Action action = Action::run;
     QString screenshotPath;
     // The title player to open on a page after start-up.
     std::optional<PlayerParams> openPlayer;
+    // The page the browser opens after start-up.
+    QString openBrowser;
     QString message;  // printed before exiting
 
     // Qt's own window-system options (-platform NAME, -style NAME, -reverse,

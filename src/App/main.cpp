@@ -10,6 +10,7 @@
 #include "Core/Utilities/FreedMemory.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -22,6 +23,21 @@ namespace {
 
 QtMessageHandler g_defaultHandler = nullptr;
 
+// The web engine's notes as it starts with the first browser screen: its
+// context dump, and the warnings its own QML module (Qt 6.4) gives as it
+// registers the value types of its signals ("QWebEngineLoadingInfo is
+// neither a QObject, ..."): harmless, and nothing of the program's causes
+// them. Both show only when the logging rules ask for this category's
+// information (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(webEngineContext, "qt.webenginecontext")
+
+bool webEngineRegistrationNote(const QMessageLogContext& context, const QString& message)
+{
+    return (!context.category || qstrcmp(context.category, "default") == 0)
+        && message.startsWith(QLatin1String("QWebEngine"))
+        && message.contains(QLatin1String(" is neither a QObject, nor default- and copy-constructible."));
+}
+
 // The application's own lines go to the system log exactly as written
 // ("[Pelimora][I][APP] …"); everything else keeps Qt's format.
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -31,6 +47,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         std::fflush(stderr);
         return;
     }
+    if (webEngineRegistrationNote(context, message) && !webEngineContext().isInfoEnabled())
+        return;
     g_defaultHandler(type, context, message);
 }
 
@@ -41,6 +59,8 @@ int main(int argc, char* argv[])
     // Before any thread: each player opened and left would keep a few MiB.
     FreedMemory::holdThresholds();
     g_defaultHandler = qInstallMessageHandler(messageHandler);
+    // Rules from the environment come after these and win.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelimora"));
     QCoreApplication::setApplicationVersion(Config::shortVersion());
 
@@ -82,6 +102,8 @@ int main(int argc, char* argv[])
 
     if (commandLine.openPlayer)
         composition.context().router()->navigate(AppDestination::player(*commandLine.openPlayer));
+    if (!commandLine.openBrowser.isEmpty())
+        composition.context().router()->navigate(AppDestination::webBrowser(commandLine.openBrowser, QString()));
 
     std::unique_ptr<ScreenshotTaker> screenshot;
     if (!commandLine.screenshotPath.isEmpty())

@@ -1,5 +1,6 @@
 // The real program against the local content service serving the demo data
-// set: it starts, logs its start-up lines and shows its window.
+// set: it starts, logs its start-up lines and shows its window; its first
+// browser screen leaves the terminal quiet.
 #include "ContentService/LocalContentService.h"
 
 #include "support/gui/AppWindowTest.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -40,6 +42,17 @@ AppRun runApp(const QStringList& args, const QProcessEnvironment& env, int timeo
     return run;
 }
 
+// The warnings of the QML engine a run wrote.
+QStringList qmlWarnings(const AppRun& run)
+{
+    QStringList out;
+    for (const QString& line : run.err)
+        if (line.contains("qrc:/") || line.contains(".qml:") || line.contains("Binding loop")
+            || line.contains("graphics scene"))
+            out << line;
+    return out;
+}
+
 TEST(ExecutableTest, HelpAndVersionNeedNoDisplay)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -57,13 +70,16 @@ TEST(ExecutableTest, HelpAndVersionNeedNoDisplay)
     EXPECT_TRUE(text.contains("--screenshot <FILE>"));
     EXPECT_TRUE(text.contains("--open-player <ADDRESS>"));
     EXPECT_TRUE(text.contains("--imdb-id <ID>"));
+    EXPECT_TRUE(text.contains("--open-browser <ADDRESS>"));
 
     const AppRun wrong = runApp({"--no-such-option"}, env, 20'000);
     EXPECT_EQ(wrong.exitCode, 2);
-    // The player opens only on a web page, and an IMDb id belongs to it.
+    // The player opens only on a web page, and an IMDb id belongs to it; the
+    // browser opens only a web address.
     for (const QStringList& arguments :
          {QStringList{"--open-player", "file:///etc/passwd"},
-          QStringList{"--open-player", "https://z.test/en/detail/drama/s/x"}, QStringList{"--imdb-id", "tt1"}}) {
+          QStringList{"--open-player", "https://z.test/en/detail/drama/s/x"}, QStringList{"--imdb-id", "tt1"},
+          QStringList{"--open-browser", "file:///etc/passwd"}, QStringList{"--open-browser", "pelimora.app"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const AppRun refused = runApp(arguments, env, 20'000);
         EXPECT_EQ(refused.exitCode, 2);
@@ -157,12 +173,7 @@ TEST(ExecutableTest, StartsAgainstTheDemoServiceAndShowsItsWindow)
     EXPECT_EQ(own.mid(0, expected.size()), expected) << run.err.join('\n').toStdString();
 
     // No warning of the QML engine on the way.
-    QStringList qmlWarnings;
-    for (const QString& line : run.err)
-        if (line.contains("qrc:/") || line.contains(".qml:") || line.contains("Binding loop")
-            || line.contains("graphics scene"))
-            qmlWarnings << line;
-    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings(run).isEmpty()) << qmlWarnings(run).join('\n').toStdString();
 
     // The window as drawn: the default content size, 1200 x 810, under the
     // menu bar, dark, with the home page on it.
@@ -187,6 +198,28 @@ TEST(ExecutableTest, StartsAgainstTheDemoServiceAndShowsItsWindow)
     }
     EXPECT_GT(dark * 10, sampled * 9);
     EXPECT_NE(image.pixel(1100, 20), image.pixel(20, 400));  // the menu bar over the page
+
+    // The first browser screen starts the web engine: the terminal stays as
+    // quiet, and the engine's notes come back when the logging rules ask.
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "notes asked for" : "default");
+        QProcessEnvironment browserEnv = env;
+        if (asked)
+            browserEnv.insert("QT_LOGGING_RULES", "qt.webenginecontext.info=true");
+        else
+            browserEnv.remove("QT_LOGGING_RULES");
+        const AppRun browser
+            = runApp({"--open-browser", base + "worldcup/", "--screenshot", artifactPath("pelimora-browser.png")},
+                     browserEnv, 90'000);
+        ASSERT_EQ(browser.exitCode, 0) << browser.err.join('\n').toStdString();
+        EXPECT_FALSE(browser.err.filter("[Pelimora][I][WEB] 开始加载: ").isEmpty())
+            << browser.err.join('\n').toStdString();
+        EXPECT_TRUE(qmlWarnings(browser).isEmpty()) << qmlWarnings(browser).join('\n').toStdString();
+        const QStringList dump = browser.err.filter(QRegularExpression("^qt\\.webenginecontext:"));
+        const QStringList registration = browser.err.filter("is neither a QObject");
+        EXPECT_EQ(!dump.isEmpty(), asked) << browser.err.join('\n').toStdString();
+        EXPECT_EQ(!registration.isEmpty(), asked) << browser.err.join('\n').toStdString();
+    }
 }
 
 }  // namespace

@@ -10,7 +10,20 @@ AbstractButton {
 
     property string iconName
     property string label
+    // The tooltip's text: shown while the pointer rests on the button, and
+    // gone from a press until the pointer leaves it, so that it never lies
+    // over what the button opened (a menu or a panel).
+    property string toolTip
     readonly property bool highlighted: hovered || activeFocus
+    property bool pressedSinceEntered: false
+
+    onHoveredChanged: {
+        if (!hovered)
+            pressedSinceEntered = false
+    }
+    onPressed: pressedSinceEntered = true
+    ToolTip.visible: toolTip.length > 0 && hovered && !pressedSinceEntered
+    ToolTip.text: toolTip
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus

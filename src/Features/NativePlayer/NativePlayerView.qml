@@ -148,8 +148,7 @@ Page {
                     objectName: "subtitleButton"
                     visible: screenModel.hasSubtitleMenu
                     iconName: screenModel.subtitleIcon
-                    ToolTip.visible: hovered
-                    ToolTip.text: Texts.tr("subtitle")
+                    toolTip: Texts.tr("subtitle")
                     onClicked: subtitleMenu.open()
 
                     Menu {

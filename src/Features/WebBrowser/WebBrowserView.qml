@@ -290,16 +290,23 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            // The web view hands the keys the page did not use to its parent.
-            Keys.onPressed: event => {
-                event.accepted = screenModel.handleKey(event.key, event.modifiers)
-            }
 
-            BrowserWebView {
-                id: webView
-                objectName: "webView"
+            // The engine hands the keys the page did not use (no handler of
+            // the page prevented their default) to the view's parent only:
+            // from there they go on to the screen and the root view, as any
+            // key does, Escape included.
+            Item {
                 anchors.fill: parent
-                bridge: bridge
+                Keys.onPressed: event => {
+                    event.accepted = bridge.passOnUnusedKey(event.key, event.modifiers, event.text, event.isAutoRepeat)
+                }
+
+                BrowserWebView {
+                    id: webView
+                    objectName: "webView"
+                    anchors.fill: parent
+                    bridge: bridge
+                }
             }
 
             Rectangle {

@@ -4,6 +4,7 @@
 #include "Features/WebBrowser/WebViewCoordinator.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -99,12 +100,44 @@ bool WebViewBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TabletPress:
         m_coordinator->noteUserInput();
         break;
-    case QEvent::KeyPress:
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (m_resendingKey)
+            return false;
+        if (!key->isAutoRepeat())
             m_coordinator->noteUserInput();
+        // The engine splits a key with text into a key down it never hands
+        // back and a character, and the page takes Escape's character
+        // whether or not it used the key. Without its text, Escape comes
+        // back unused exactly when no handler of the page prevented its
+        // default (and the page has no dialog or full screen open).
+        if (key->key() == Qt::Key_Escape && !key->text().isEmpty()) {
+            QKeyEvent bare(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                           key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count(), key->device());
+            m_resendingKey = true;
+            QCoreApplication::sendEvent(item, &bare);
+            m_resendingKey = false;
+            event->setAccepted(bare.isAccepted());
+            return true;
+        }
         break;
+    }
     default:
         break;
+    }
+    return false;
+}
+
+bool WebViewBridge::passOnUnusedKey(int key, int modifiers, const QString& text, bool autoRepeat)
+{
+    auto* view = qobject_cast<QQuickItem*>(m_view.data());
+    QQuickItem* from = view && view->parentItem() ? view->parentItem()->parentItem() : nullptr;
+    QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text, autoRepeat);
+    for (QQuickItem* item = from; item; item = item->parentItem()) {
+        event.accept();
+        QCoreApplication::sendEvent(item, &event);
+        if (event.isAccepted())
+            return true;
     }
     return false;
 }

@@ -78,6 +78,10 @@ public:
     // `domain`: the engine's error domain (QWebEngineLoadingInfo::ErrorDomain).
     Q_INVOKABLE void loadFailed(int code, const QString& description, int domain);
     Q_INVOKABLE void renderProcessTerminated(int status, int exitCode);
+    // A key the page did not use: the engine hands it to the view's parent
+    // alone, so it goes on from that parent's parent up, as the window
+    // passes on a key that no item took. True: an item took it.
+    Q_INVOKABLE bool passOnUnusedKey(int key, int modifiers, const QString& text, bool autoRepeat);
 
 signals:
     void viewChanged();
@@ -113,5 +117,7 @@ private:
     QPointer<WebViewCoordinator> m_coordinator;
     bool m_suspended = false;
     bool m_held = false;
+    // An Escape sent again without its text is under way.
+    bool m_resendingKey = false;
     std::shared_ptr<const ContentRuleList> m_ruleList;
 };

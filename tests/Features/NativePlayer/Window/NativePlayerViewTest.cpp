@@ -1,5 +1,6 @@
 // The native player on screen with the real engine: a stream of the local
-// content service behind a proxy address, a chosen subtitle track, a stream
+// content service behind a proxy address, a chosen subtitle track (the
+// button's tooltip gone as its menu opens), a stream
 // that refuses requests without a Referer, and one that always fails; a
 // heading that keeps the page's host beside any title; a stream on a name of
 // this machine, from a page on this machine and from a public one; a public
@@ -143,10 +144,27 @@ TEST_F(NativePlayerViewTest, PlaysAProxiedStreamAndShowsTheChosenSubtitle)
     model->controls()->pointerMoved();
     model->controls()->resetAutoHideTimer();
     ASSERT_TRUE(waitUntil([&] { return subtitleButton->isVisible(); }));
-    click(subtitleButton);
+    // The button's tooltip shows while the pointer rests on it, and goes as
+    // its menu opens, the pointer still there: it would cover the menu's
+    // last entry.
+    QObject* toolTip = nullptr;
+    for (QObject* child : subtitleButton->children())
+        if (QByteArray(child->metaObject()->className()).contains("ToolTipAttached"))
+            toolTip = qvariant_cast<QObject*>(child->property("toolTip"));
+    ASSERT_TRUE(toolTip);
+    const QPoint onButton = subtitleButton->mapToScene(subtitleButton->boundingRect().center()).toPoint();
+    QTest::mouseMove(window, onButton);
+    ASSERT_TRUE(waitUntil([&] { return toolTip->property("visible").toBool(); }));
+    EXPECT_EQ(toolTip->property("text").toString(), "Subtitles");
+    QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
     QObject* menu = screen->findChild<QObject*>("subtitleMenu");
     ASSERT_TRUE(menu);
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    // Gone while the pointer is still there, not only with the controls.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !toolTip->property("visible").toBool() || !subtitleButton->property("hovered").toBool(); }));
+    EXPECT_TRUE(subtitleButton->property("hovered").toBool());
+    EXPECT_FALSE(toolTip->property("visible").toBool());
     QQuickItem* english = nullptr;
     QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, english), Q_ARG(int, 1));
     ASSERT_TRUE(english);

@@ -10,7 +10,8 @@
 // windows follow it; each screen's shield governs its own page; a site's
 // own error page is shown as it is, a failure says why in words; the page's
 // title is the window's; the desktop's back and forward keys and buttons
-// step through the page's history; a load without an answer ends after its
+// step through the page's history; Escape the page leaves goes on to the
+// screen from inside the page; a load without an answer ends after its
 // limit; a page's stream loads the player module and makes an engine before
 // any hand-off, and an engine not taken goes with the browser; a refused
 // stream is told as refused on every trip to the native player; a script
@@ -1592,6 +1593,92 @@ TEST_F(WebBrowserViewTest, TheDesktopsBackAndForwardStepThroughThePagesHistoryFi
     QTest::mouseClick(window, Qt::BackButton, {}, inside);
     ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
     EXPECT_EQ(router().depth(), 0);
+}
+
+// Escape that the page leaves goes on from wherever the user clicked (the
+// page, a link, the toolbar's Reload): it leaves the window's full screen,
+// else goes back. A page that takes Escape keeps it.
+TEST_F(WebBrowserViewTest, EscapeThePageLeavesGoesOnFromWhereverTheUserClicked)
+{
+    enum class Click { inPage, onLink, onReload };
+    const struct {
+        const char* name;
+        const char* page;
+        Click click;
+        bool fullScreen;
+    } cases[] = {
+        {"plain page clicked", "escape.html", Click::inPage, false},
+        {"plain page's link", "escape.html", Click::onLink, false},
+        {"toolbar's Reload", "escape.html", Click::onReload, false},
+        {"plain page clicked in full screen", "escape.html", Click::inPage, true},
+        {"page that takes Escape", "escape-kept.html", Click::inPage, false},
+        {"page that takes Escape in full screen", "escape-kept.html", Click::inPage, true},
+    };
+    // The desktop's window: F11 is one of its shortcuts.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool kept = QString(c.page).contains("kept");
+        const QString prefix = kept ? "Kept " : "Plain ";
+        router().navigate(AppDestination::webBrowser(base + "tests/" + c.page, "Escape"));
+        ASSERT_TRUE(waitUntil([&] { return browser() && browser()->viewModel()->pageTitle() == prefix + "1"; }, 30s));
+        ASSERT_TRUE(settled());
+        WebBrowserViewModel* state = browser()->viewModel();
+        QQuickItem* view = findItem(screen("webBrowser"), "webView");
+        ASSERT_TRUE(view);
+
+        switch (c.click) {
+        case Click::inPage: {
+            const QPoint inPage = view->mapToScene({400, 300}).toPoint();
+            QTest::mouseMove(window, inPage);
+            QTest::mouseClick(window, Qt::LeftButton, {}, inPage);
+            ASSERT_TRUE(waitUntil([&] { return view->hasActiveFocus(); }));
+            break;
+        }
+        case Click::onLink:
+            ASSERT_TRUE(clickUntil(view, {120, 40}, [&] { return state->pageTitle() == prefix + "2"; }));
+            break;
+        case Click::onReload:
+            click(findItem(screen("webBrowser"), "reloadItem"));
+            ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == prefix + "2"; }, 30s));
+            break;
+        }
+        ASSERT_TRUE(waitUntil([&] { return !state->isLoading(); }, 30s));
+        const QString title = state->pageTitle();
+        if (c.fullScreen) {
+            QTest::keyClick(window, Qt::Key_F11);
+            ASSERT_TRUE(waitUntil([&] { return window->visibility() == QWindow::FullScreen; }));
+        }
+        const QWindow::Visibility shown = window->visibility();
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        if (kept) {
+            ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == title + ", Escape 1"; }))
+                << state->pageTitle().toStdString();
+            // A key the page leaves comes back after the Escape would have:
+            // once Ctrl+R has reloaded the page, the Escape is known kept.
+            QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+            ASSERT_TRUE(waitUntil([&] { return state->pageTitle() == prefix + "2"; }, 30s))
+                << state->pageTitle().toStdString();
+            EXPECT_EQ(router().depth(), 1);
+            EXPECT_EQ(window->visibility(), shown);
+            if (c.fullScreen) {
+                QTest::keyClick(window, Qt::Key_F11);
+                ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+            }
+            router().pop();
+        } else if (c.fullScreen) {
+            ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen; }));
+            EXPECT_EQ(router().depth(), 1);
+            EXPECT_TRUE(view->hasActiveFocus());
+            // Out of full screen, the next Escape goes back.
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }, 10s)) << router().depth();
+        EXPECT_EQ(router().depth(), 0);
+        ASSERT_TRUE(settled());
+    }
 }
 
 TEST_F(WebBrowserViewTest, ARefusedNavigationLeavesNoTraceAndKeepsTheFailureText)
