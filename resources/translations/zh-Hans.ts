@@ -301,7 +301,7 @@
     </message>
     <message id="OFF">
         <source>OFF</source>
-        <translation>关闭</translation>
+        <translation>无字幕</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>
