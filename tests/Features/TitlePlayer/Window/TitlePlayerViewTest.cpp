@@ -850,6 +850,27 @@ TEST_F(TitlePlayerViewTest, BackAndFullScreenControls)
     EXPECT_FALSE(menuBar->isVisible());
     EXPECT_TRUE(screen->hasActiveFocus()) << "the button leaves the keyboard with the screen";
     saveShot("title-player-full-screen.png", Qt::TopLeftCorner);
+
+    // The top edge brings the menu bar in over the picture and the controls,
+    // which keep their place and size; it goes once the pointer leaves it.
+    const auto sceneRect
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QQuickItem* video = findItem(screen, "video");
+    QQuickItem* controls = findItem(screen, "controlsOverlay");
+    ASSERT_TRUE(video && controls);
+    ASSERT_TRUE(waitUntil([&] { return qRound(video->height()) == window->height(); }));
+    const QRectF picture = sceneRect(video);
+    const QRectF controlsPlace = sceneRect(controls);
+    QTest::mouseMove(window, QPoint(window->width() / 2, 0));
+    ASSERT_TRUE(waitUntil([&] { return menuBar->isVisible() && menuBar->property("hovered").toBool(); }));
+    EXPECT_EQ(sceneRect(video), picture);
+    EXPECT_EQ(sceneRect(controls), controlsPlace);
+    // (Taken where the pointer is: parked elsewhere it would take the bar away.)
+    EXPECT_TRUE(window->grabWindow().save(guitest::artifactPath("title-player-full-screen-menu-bar.png")));
+    pointAtTheVideo();
+    ASSERT_TRUE(waitUntil([&] { return !menuBar->isVisible(); })) << "the bar goes with the pointer";
+    EXPECT_EQ(sceneRect(video), picture);
+    EXPECT_EQ(window->visibility(), QWindow::FullScreen);
     model->controls()->setShowControls(false);
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
