@@ -1399,6 +1399,11 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         saveShot(QStringLiteral("title-player-subtitles-%1.png").arg(c.suffix), Qt::TopLeftCorner);
         // The panel's title reads whole ("Untertitel auswählen" was cut).
         EXPECT_EQ(guitest::cutTexts(findItem(subtitlePanel, "panelBox")), QStringList());
+        // Its "Off" entry is another word than its close button.
+        QQuickItem* off = waitForItem(subtitlePanel, "panelEntry:0");
+        ASSERT_TRUE(off);
+        EXPECT_EQ(findItem(subtitlePanel, "panelClose")->property("text").toString(), c.close);
+        EXPECT_NE(findItem(off, "entryText")->property("text").toString(), c.close);
         model->setShowSubtitlePanel(false);
 
         model->playerManager()->setPlayerError("The media could not be loaded.");
