@@ -305,7 +305,7 @@
     </message>
     <message id="OFF">
         <source>OFF</source>
-        <translation>ปิด</translation>
+        <translation>ไม่มีคำบรรยาย</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>

@@ -305,7 +305,7 @@
     </message>
     <message id="OFF">
         <source>OFF</source>
-        <translation>关闭</translation>
+        <translation>无字幕</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>

@@ -305,7 +305,7 @@
     </message>
     <message id="OFF">
         <source>OFF</source>
-        <translation>關閉</translation>
+        <translation>無字幕</translation>
     </message>
     <message id="Unknown">
         <source>Unknown</source>

@@ -49,21 +49,44 @@ ApplicationWindow {
         value: window
     }
 
+    Shortcut {
+        sequences: [StandardKey.Quit]
+        onActivated: Qt.quit()
+    }
+    // Full screen on every screen, in and out.
+    Shortcut {
+        id: fullScreenShortcut
+        sequence: "F11"
+        onActivated: App.rootView.toggleFullScreen()
+    }
+
+    ContentView {
+        id: contentView
+        anchors.fill: parent
+        // Outside full screen the menu bar has its own room above the content.
+        anchors.topMargin: chromeHeight
+        chromeHeight: App.rootView.menuBarOverContent ? 0 : menuBar.height
+    }
+
     // Linux desktops have no application menu: the first menu stands for it.
     // In full screen the window shows its content alone; the pointer at the
-    // top edge brings the menu bar in, as the desktop's own full screen does.
-    menuBar: MenuBar {
+    // top edge brings the menu bar in over the content, as the desktop's own
+    // full screen does. (Not the window's own menu bar, which would push the
+    // content down.)
+    MenuBar {
         id: menuBar
         objectName: "menuBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 3
         visible: App.rootView.menuBarShown
+        // The bar's own hover: a hover handler inside it never sees any.
+        hoverEnabled: true
         // Under the pointer or with a menu open, a menu bar brought in over
         // the full screen stays; otherwise it goes again.
-        readonly property bool held: menuBarHover.hovered || applicationMenu.visible || viewMenu.visible
-                                     || languageMenu.visible
+        readonly property bool held: hovered || applicationMenu.visible || viewMenu.visible || languageMenu.visible
         onHeldChanged: if (!held) App.rootView.revealMenuBar(false)
-        HoverHandler {
-            id: menuBarHover
-        }
         Menu {
             id: applicationMenu
             objectName: "applicationMenu"
@@ -122,23 +145,6 @@ ApplicationWindow {
         LanguageMenu {
             id: languageMenu
         }
-    }
-
-    Shortcut {
-        sequences: [StandardKey.Quit]
-        onActivated: Qt.quit()
-    }
-    // Full screen on every screen, in and out.
-    Shortcut {
-        id: fullScreenShortcut
-        sequence: "F11"
-        onActivated: App.rootView.toggleFullScreen()
-    }
-
-    ContentView {
-        id: contentView
-        anchors.fill: parent
-        chromeHeight: window.menuBar && window.menuBar.visible ? window.menuBar.height : 0
     }
 
     // In full screen, the window's top edge brings the menu bar in.

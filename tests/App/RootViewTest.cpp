@@ -473,6 +473,71 @@ protected:
     }
 };
 
+// In full screen the pointer at the top edge brings the menu bar in over the
+// screen, which keeps its place and size; the bar goes once the pointer
+// leaves it, or once a menu opened from it closes.
+TEST_F(RootViewMenuTest, TheMenuBarBroughtInOverTheFullScreenLiesOverTheScreenAndGoesAgain)
+{
+    auto* content = qobject_cast<QQuickItem*>(named("contentView"));
+    auto* menuBar = qobject_cast<QQuickItem*>(named("menuBar"));
+    QObject* viewMenu = named("viewMenu");
+    ASSERT_TRUE(content && menuBar && viewMenu);
+    QObject* configurator = named("windowConfigurator");
+    ASSERT_TRUE(waitUntil([&] { return configurator->property("configured").toBool(); }));
+    const int bar = qRound(menuBar->height());
+    EXPECT_NEAR(sceneRect(content).top(), bar, 0.5) << "outside full screen the bar has its own room";
+
+    // F11 is the window's shortcut: the window takes the keyboard first.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] {
+        return window->visibility() == QWindow::FullScreen && !menuBar->isVisible()
+            && qRound(content->height()) == window->height();
+    })) << int(window->visibility())
+        << " " << menuBar->isVisible() << " " << content->height() << " of " << window->height();
+    const QRectF screen = sceneRect(content);
+    EXPECT_EQ(screen, QRectF(0, 0, window->width(), window->height()));
+    const QRectF page = sceneRect(top());
+    const QPoint middle(window->width() / 2, window->height() / 2);
+
+    for (const bool throughAMenu : {false, true}) {
+        SCOPED_TRACE(throughAMenu ? "a menu opened and closed" : "the pointer left");
+        QTest::mouseMove(window, middle);
+        QTest::mouseMove(window, QPoint(window->width() / 2, 0));
+        ASSERT_TRUE(waitUntil([&] { return menuBar->isVisible() && menuBar->property("hovered").toBool(); }))
+            << "the top edge brings the bar";
+        // Over the screen, which neither moves nor shrinks.
+        EXPECT_EQ(sceneRect(menuBar).top(), 0);
+        EXPECT_GT(sceneRect(menuBar).bottom(), screen.top());
+        EXPECT_EQ(sceneRect(content), screen);
+        EXPECT_EQ(sceneRect(top()), page);
+        if (throughAMenu) {
+            QQuickItem* title = menuTitle(viewMenu);
+            ASSERT_TRUE(title);
+            click(title);
+            ASSERT_TRUE(waitUntil([&] { return viewMenu->property("opened").toBool(); }));
+            // Down onto the open menu: the bar stays while the menu is open.
+            const QRectF menu = sceneRect(popupItem(viewMenu));
+            QTest::mouseMove(window, menu.center().toPoint());
+            QTest::mouseMove(window, middle);
+            QTest::qWait(50);
+            EXPECT_TRUE(menuBar->isVisible()) << "a menu is open";
+            QMetaObject::invokeMethod(viewMenu, "close");
+        } else {
+            QTest::mouseMove(window, QPoint(window->width() / 2, bar / 2));
+            QTest::mouseMove(window, middle);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !menuBar->isVisible(); })) << "the bar goes again";
+        EXPECT_EQ(sceneRect(content), screen);
+        EXPECT_EQ(window->visibility(), QWindow::FullScreen);
+    }
+
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] { return window->visibility() != QWindow::FullScreen && menuBar->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return qRound(sceneRect(content).top()) == bar; })) << "its room again";
+}
+
 TEST_F(RootViewMenuTest, LanguageMenuOpensBelowItsTitleWithTheCurrentEntryInView)
 {
     LanguageMenuModel& model = *composition->context().languageMenu();

@@ -70,6 +70,9 @@ class RootViewModel final : public QObject {
     // The menu bar shows outside full screen; in full screen only while the
     // pointer brought it in (see revealMenuBar).
     Q_PROPERTY(bool menuBarShown READ isMenuBarShown NOTIFY menuBarShownChanged)
+    // Outside full screen the menu bar has its own room above the content;
+    // in full screen it lies over the content, which keeps its place and size.
+    Q_PROPERTY(bool menuBarOverContent READ isMenuBarOverContent NOTIFY fullScreenChanged)
 public:
     RootViewModel(AppRouter* router, RootViewRules::ScreenFiles screens,
                   std::function<EffectiveLanguage()> effectiveLanguage, QObject* parent = nullptr);
@@ -86,6 +89,7 @@ public:
     bool isFullScreen() const;
     QString fullScreenCommandKey() const;
     bool isMenuBarShown() const { return m_menuBarShown; }
+    bool isMenuBarOverContent() const { return isFullScreen(); }
 
     // Every entry of the path, oldest first, as the stack builds it (see
     // RootViewRules::stackEntry).

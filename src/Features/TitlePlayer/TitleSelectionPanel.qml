@@ -37,6 +37,10 @@ Item {
         height: Math.min(column.implicitHeight + 2 * Theme.spacingXLarge, parent.height - 2 * Theme.sheetMargin)
         radius: Theme.radiusXLarge
         color: Theme.tint(Theme.black, 0.95)
+        // Its edge and corners read over the black beside a picture narrower
+        // or lower than the window, as over the picture.
+        border.width: Theme.outlineWidth
+        border.color: Theme.veil(0.2)
 
         // Clicks on the panel stay on it.
         MouseArea {

@@ -309,8 +309,9 @@ TEST_F(RootViewModelTest, TheFullScreenCommandTogglesAndNamesItself)
     EXPECT_EQ(changes.count(), 3);
 }
 
-// Outside full screen the menu bar always shows; in full screen only while
-// the pointer brought it in, and each full screen starts without it.
+// Outside full screen the menu bar always shows, in its own room; in full
+// screen only while the pointer brought it in, over the content, and each
+// full screen starts without it.
 TEST_F(RootViewModelTest, TheMenuBarComesInOverTheFullScreenOnlyWhenBrought)
 {
     using V = WindowFullScreen::Visibility;
@@ -322,6 +323,7 @@ TEST_F(RootViewModelTest, TheMenuBarComesInOverTheFullScreenOnlyWhenBrought)
     root.revealMenuBar(true);  // outside full screen: no state to keep
     root.revealMenuBar(false);
     EXPECT_TRUE(root.isMenuBarShown());
+    EXPECT_FALSE(root.isMenuBarOverContent());
     EXPECT_EQ(shown.count(), 0);
 
     root.toggleFullScreen();
@@ -329,6 +331,7 @@ TEST_F(RootViewModelTest, TheMenuBarComesInOverTheFullScreenOnlyWhenBrought)
     EXPECT_EQ(shown.count(), 1);
     root.revealMenuBar(true);
     EXPECT_TRUE(root.isMenuBarShown());
+    EXPECT_TRUE(root.isMenuBarOverContent());
     EXPECT_EQ(shown.count(), 2);
     root.revealMenuBar(false);
     EXPECT_FALSE(root.isMenuBarShown());
@@ -338,6 +341,7 @@ TEST_F(RootViewModelTest, TheMenuBarComesInOverTheFullScreenOnlyWhenBrought)
     root.revealMenuBar(true);
     root.toggleFullScreen();
     EXPECT_TRUE(root.isMenuBarShown());
+    EXPECT_FALSE(root.isMenuBarOverContent());
     root.toggleFullScreen();
     EXPECT_FALSE(root.isMenuBarShown());
     const int before = shown.count();

@@ -155,6 +155,78 @@ TEST(StringTableFiles, EveryKeyNamedInTheSourcesIsInEveryTable)
     }
 }
 
+// Texts one panel, dialog, menu or bar shows at the same time read as
+// different words in every table: a panel whose close button and its "Off"
+// entry both read "关闭" leaves the reader to guess which is which. Case, the
+// ends' spaces and a closing colon do not make two texts different.
+TEST(StringTableFiles, TextsShownTogetherAreDifferentWords)
+{
+    const struct {
+        const char* where;
+        QStringList keys;
+    } shownTogether[] = {
+        {"title player's subtitle panel", {"select_subtitle", "Close", "OFF", "Unknown"}},
+        {"title player's speed panel", {"playback_speed", "Close"}},
+        {"title player's resolution panel", {"resolution", "Close", "Auto"}},
+        {"title player's audio panel", {"audio", "Close", "Unknown"}},
+        {"title player's episode panel", {"episodes", "Close"}},
+        {"title player's controls", {"playback_speed", "select_subtitle", "resolution", "audio", "episodes"}},
+        {"title player's error panel", {"Playback failed", "Retry"}},
+        {"native player", {"subtitle", "off", "Back to Web", "Native Player", "Now Playing"}},
+        {"search results",
+         {"SafeSearch:", "off", "filter_blur", "filter", "previous_page", "next_page", "search", "watch_now"}},
+        {"search", {"search_placeholder", "search", "recent_searches"}},
+        {"home page", {"tab_movies", "tab_series", "tab_anime", "tab_shorts", "tab_world_cup", "search_hint"}},
+        {"rating sheet", {"rating_title", "How would you rate us?", "not_satisfied", "love_it", "cancel"}},
+        {"rating sheet's second step", {"Sorry to hear that", "Post", "cancel", "Rate us on the App Store"}},
+        {"consent sheet", {"Welcome to Pelimora", "terms_conditions", "privacy_policy", "uxp", "get_started"}},
+        {"update alert", {"update_available_title", "open_download_page", "later"}},
+        {"up-to-date alert", {"up_to_date_title", "ok"}},
+        {"update error alert", {"update_error_title", "ok"}},
+        {"menu bar", {"view_menu", "Language"}},
+        {"application menu", {"about_app", "Check for Updates…", "quit_app"}},
+        {"view menu's command", {"enter_full_screen", "exit_full_screen"}},
+        {"browser's toolbar",
+         {"Back (Ctrl+[)", "Forward (Ctrl+])", "Reload (Ctrl+R)", "Home", "Search or enter address", "Search",
+          "Play in Pelimora Player", "Ad blocking on", "Ad blocking off"}},
+        {"browser's failure", {"Page failed to load", "Retry"}},
+        {"placeholder page", {"coming_soon", "back"}},
+    };
+    const auto word = [](QString text) {
+        text = text.trimmed();
+        if (text.endsWith(u':') || text.endsWith(u'：'))
+            text.chop(1);
+        return text.trimmed().toCaseFolded();
+    };
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/en.qm")));
+    for (const auto& group : shownTogether)
+        for (const QString& key : group.keys)
+            ASSERT_FALSE(lookup(english, key).isEmpty()) << group.where << ": " << key.toStdString();
+    // Texts that differ pass; only case and punctuation are set aside.
+    EXPECT_NE(word(lookup(english, "Close")), word(lookup(english, "OFF")));
+    EXPECT_EQ(word(QStringLiteral(" SafeSearch: ")), word(QStringLiteral("safesearch")));
+
+    QStringList clashes;
+    for (const auto& row : LanguageMapper::supported()) {
+        QTranslator table;
+        ASSERT_TRUE(table.load(QStringLiteral(":/i18n/") + row.lproj + QStringLiteral(".qm")))
+            << row.lproj.toStdString();
+        for (const auto& group : shownTogether) {
+            for (qsizetype a = 0; a < group.keys.size(); ++a) {
+                for (qsizetype b = a + 1; b < group.keys.size(); ++b) {
+                    const QString first = lookup(table, group.keys[a]);
+                    if (word(first) == word(lookup(table, group.keys[b])))
+                        clashes << QStringLiteral("%1, %2: \"%3\" and \"%4\" both read \"%5\"")
+                                       .arg(row.lproj, QString::fromUtf8(group.where), group.keys[a], group.keys[b],
+                                            first);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+}
+
 TEST_F(StringTablesTest, LooksUpTheEffectiveLanguage)
 {
     struct Case {

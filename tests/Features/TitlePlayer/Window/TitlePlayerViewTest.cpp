@@ -850,6 +850,27 @@ TEST_F(TitlePlayerViewTest, BackAndFullScreenControls)
     EXPECT_FALSE(menuBar->isVisible());
     EXPECT_TRUE(screen->hasActiveFocus()) << "the button leaves the keyboard with the screen";
     saveShot("title-player-full-screen.png", Qt::TopLeftCorner);
+
+    // The top edge brings the menu bar in over the picture and the controls,
+    // which keep their place and size; it goes once the pointer leaves it.
+    const auto sceneRect
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QQuickItem* video = findItem(screen, "video");
+    QQuickItem* controls = findItem(screen, "controlsOverlay");
+    ASSERT_TRUE(video && controls);
+    ASSERT_TRUE(waitUntil([&] { return qRound(video->height()) == window->height(); }));
+    const QRectF picture = sceneRect(video);
+    const QRectF controlsPlace = sceneRect(controls);
+    QTest::mouseMove(window, QPoint(window->width() / 2, 0));
+    ASSERT_TRUE(waitUntil([&] { return menuBar->isVisible() && menuBar->property("hovered").toBool(); }));
+    EXPECT_EQ(sceneRect(video), picture);
+    EXPECT_EQ(sceneRect(controls), controlsPlace);
+    // (Taken where the pointer is: parked elsewhere it would take the bar away.)
+    EXPECT_TRUE(window->grabWindow().save(guitest::artifactPath("title-player-full-screen-menu-bar.png")));
+    pointAtTheVideo();
+    ASSERT_TRUE(waitUntil([&] { return !menuBar->isVisible(); })) << "the bar goes with the pointer";
+    EXPECT_EQ(sceneRect(video), picture);
+    EXPECT_EQ(window->visibility(), QWindow::FullScreen);
     model->controls()->setShowControls(false);
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return window->visibility() == before; }));
@@ -1378,6 +1399,11 @@ TEST_F(TitlePlayerViewTest, PicturesInThreeLanguages)
         saveShot(QStringLiteral("title-player-subtitles-%1.png").arg(c.suffix), Qt::TopLeftCorner);
         // The panel's title reads whole ("Untertitel auswählen" was cut).
         EXPECT_EQ(guitest::cutTexts(findItem(subtitlePanel, "panelBox")), QStringList());
+        // Its "Off" entry is another word than its close button.
+        QQuickItem* off = waitForItem(subtitlePanel, "panelEntry:0");
+        ASSERT_TRUE(off);
+        EXPECT_EQ(findItem(subtitlePanel, "panelClose")->property("text").toString(), c.close);
+        EXPECT_NE(findItem(off, "entryText")->property("text").toString(), c.close);
         model->setShowSubtitlePanel(false);
 
         model->playerManager()->setPlayerError("The media could not be loaded.");
@@ -1487,6 +1513,132 @@ TEST_F(TitlePlayerViewTest, EveryTranslationOfThePanelsFits)
     for (auto it = faults.cbegin(); it != faults.cend(); ++it)
         report << it.key() + ": " + it.value().join(" | ");
     EXPECT_TRUE(faults.isEmpty()) << report.join('\n').toStdString();
+}
+
+// How many of the points along a panel's lower edge and its sides next to
+// the lower corners (inside the box) can be told from the points a few
+// pixels outside them: a panel of the black beneath reads as cut off.
+int edgePointsThatRead(const QImage& shot, const QRectF& box, qreal radius, int* tried)
+{
+    const qreal ratio = shot.devicePixelRatio();
+    const auto value = [&](QPointF p) { return shot.pixelColor(int(p.x() * ratio), int(p.y() * ratio)).valueF(); };
+    const qreal in = 0.5;
+    const qreal out = 4;
+    const qreal corner = radius + 2;
+    QList<std::pair<QPointF, QPointF>> pairs;
+    for (int i = 1; i <= 9; ++i) {
+        const qreal x = box.left() + corner + (box.width() - 2 * corner) * i / 10;
+        pairs.append({QPointF(x, box.bottom() - in), QPointF(x, box.bottom() + out)});
+    }
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = box.bottom() - corner - 4 * i;
+        pairs.append({QPointF(box.left() + in, y), QPointF(box.left() - out, y)});
+        pairs.append({QPointF(box.right() - in, y), QPointF(box.right() + out, y)});
+    }
+    *tried = int(pairs.size());
+    int reading = 0;
+    for (const auto& [inside, outside] : pairs)
+        reading += std::abs(value(inside) - value(outside)) > 0.08 ? 1 : 0;
+    return reading;
+}
+
+// Each selection panel is drawn whole inside the picture at the window's
+// smallest size (in English, Arabic and Chinese) and in full screen (1920 x
+// 1080 on such a screen): its box lies inside the window, its edges read
+// over the black beneath the video as over the video, and its list scrolls
+// to its last entry.
+TEST_F(TitlePlayerViewTest, EverySelectionPanelIsWholeInsideThePictureAtEverySize)
+{
+    const struct {
+        const char* apiCode;
+        const char* suffix;
+        bool fullScreen;
+    } cases[] = {
+        {"en", "en", false},
+        {"ar", "ar", false},
+        {"zh_CN", "zh-Hans", false},
+        {"en", "en-full-screen", true},
+    };
+    const struct {
+        const char* panel;
+        void (TitlePlayerScreenModel::*show)(bool);
+    } panels[] = {
+        {"speedPanel", &TitlePlayerScreenModel::setShowSpeedPanel},
+        {"subtitlePanel", &TitlePlayerScreenModel::setShowSubtitlePanel},
+        {"definitionPanel", &TitlePlayerScreenModel::setShowDefinitionPanel},
+        {"audioPanel", &TitlePlayerScreenModel::setShowAudioTrackPanel},
+    };
+    const auto sceneRect
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto inside = [](const QRectF& inner, const QRectF& outer) {
+        return inner.left() >= outer.left() - 0.5 && inner.top() >= outer.top() - 0.5
+            && inner.right() <= outer.right() + 0.5 && inner.bottom() <= outer.bottom() + 0.5;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        LocalizationManager::shared().selectApiCode(c.apiCode);
+        QQuickItem* screen = open(seriesParams());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(waitUntil([&] { return model->hasDefinitionButton() && model->hasAudioButton(); }, 10s));
+        QQuickItem* video = findItem(screen, "video");
+        ASSERT_TRUE(video);
+        if (c.fullScreen) {
+            // The screen's size, as a window manager gives it.
+            const QRect whole = window->screen()->geometry();
+            window->showFullScreen();
+            window->setGeometry(whole);
+            ASSERT_TRUE(waitUntil([&] {
+                return window->visibility() == QWindow::FullScreen && window->size() == whole.size()
+                    && qRound(video->height()) == window->height();
+            }));
+        } else {
+            window->resize(window->minimumSize());
+            ASSERT_TRUE(waitUntil([&] {
+                return window->size() == window->minimumSize() && qRound(sceneRect(video).bottom()) == window->height();
+            }));
+        }
+        const QRectF picture = sceneRect(video);
+        const QRectF windowArea(0, 0, window->width(), window->height());
+        for (const auto& p : panels) {
+            SCOPED_TRACE(p.panel);
+            model->controls()->setShowControls(true);
+            (model->*p.show)(true);
+            QQuickItem* panel = waitForItem(screen, p.panel);
+            ASSERT_TRUE(panel);
+            QQuickItem* box = findItem(panel, "panelBox");
+            QQuickItem* list = findItem(panel, "panelList");
+            ASSERT_TRUE(box && list);
+            ASSERT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
+            const int count = list->property("count").toInt();
+            ASSERT_GT(count, 1);
+            const QRectF shown = sceneRect(box);
+            EXPECT_TRUE(inside(shown, picture));
+            EXPECT_TRUE(inside(shown, windowArea));
+            EXPECT_TRUE(inside(sceneRect(list), shown));
+            int tried = 0;
+            int reading = 0;
+            EXPECT_TRUE(waitUntil([&] {
+                reading
+                    = edgePointsThatRead(guitest::onScreen(window), shown, box->property("radius").toReal(), &tried);
+                return reading * 10 >= tried * 8;
+            })) << "the panel's lower edge and corners read at "
+                << reading << " of " << tried << " points";
+            // Down to the last entry, which comes into view whole.
+            for (int i = 0; i < count; ++i)
+                QTest::keyClick(window, Qt::Key_Down);
+            QQuickItem* last = waitForItem(list, QStringLiteral("panelEntry:%1").arg(count - 1));
+            ASSERT_TRUE(last);
+            EXPECT_TRUE(waitUntil([&] { return shownIn(last, list); })) << "the last entry is out of reach";
+            EXPECT_TRUE(inside(sceneRect(last), shown));
+            saveShot(QStringLiteral("title-player-whole-%1-%2.png").arg(p.panel, c.suffix), Qt::TopLeftCorner);
+            (model->*p.show)(false);
+            ASSERT_TRUE(waitUntil([&] { return findItem(screen, p.panel) == nullptr; }));
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+    }
+    LocalizationManager::shared().select(std::nullopt);
+    window->showNormal();
 }
 
 }  // namespace
