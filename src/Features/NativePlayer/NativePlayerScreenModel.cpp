@@ -221,7 +221,7 @@ void NativePlayerScreenModel::playStream(const QString& url, double startAt, con
 {
     // The stream may reach as far as the page that gave it.
     if (MediaEngine* engine = m_player->player())
-        engine->setPageReach(AddressScope::ofPageReach(m_params.reach));
+        engine->setPageReach(m_params.reach);
     m_player->play(url, startAt, headers);
 }
 
@@ -299,8 +299,9 @@ void NativePlayerScreenModel::chooseSubtitle(int index)
         m_subtitles->clear();
     } else if (index < m_validatedSubtitles.size()) {
         const WebSubtitle& track = m_validatedSubtitles.at(index);
-        // The track's address is its code.
-        m_subtitles->load(track.url, track.url);
+        // The track's address is its code; its fetch reaches as far as the
+        // report that found it.
+        m_subtitles->load(track.url, track.url, track.reach);
         m_logEvent(QStringLiteral("subtitle_select"),
                    {{QStringLiteral("subtitle_language"), subtitleLabel(track, index)}});
     }
@@ -332,10 +333,11 @@ QCoro::Task<> NativePlayerScreenModel::probeWorker(QPointer<NativePlayerScreenMo
                                                    std::shared_ptr<ProbeRun> run)
 {
     while (self && run->next < run->tracks.size()) {
-        const QString url = run->tracks.at(run->next++).url;
+        const WebSubtitle track = run->tracks.at(run->next++);
+        const QString url = track.url;
         std::optional<double> lastCueEnd;
         if (run->useShared || run->fetcher)
-            lastCueEnd = co_await SubtitleRenderer::probeLastCueTime(url, run->fetcher.data());
+            lastCueEnd = co_await SubtitleRenderer::probeLastCueTime(url, run->fetcher.data(), track.reach);
         if (!self)
             co_return;
         self->takeProbeResult(*run, url, lastCueEnd);
