@@ -149,7 +149,7 @@ protected:
     static int loopbackAsks(WebBrowserViewModel* state)
     {
         const QString title = state->pageTitle();
-        return title.startsWith("Loopback ") ? title.mid(9).toInt() : -1;
+        return title.startsWith("Loopback ") ? title.mid(9).section(QLatin1Char(' '), 0, 0).toInt() : -1;
     }
     // The stack has finished moving screens: only then do they take input.
     bool settled() const
