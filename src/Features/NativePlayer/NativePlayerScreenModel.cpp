@@ -268,6 +268,13 @@ QString NativePlayerScreenModel::subtitleLabel(const WebSubtitle& track, int ind
     return QStringLiteral("Subtitle ") + QString::number(qint64(index) + 1);
 }
 
+PageReach NativePlayerScreenModel::fetchReach(const WebSubtitle& track)
+{
+    // As far as the report that found it, and as its own address as
+    // written, as the stream reaches.
+    return std::max(track.reach, AddressScope::ofAddress(track.url));
+}
+
 void NativePlayerScreenModel::refreshSubtitleList()
 {
     const int checked = checkedSubtitleEntry();
@@ -299,9 +306,8 @@ void NativePlayerScreenModel::chooseSubtitle(int index)
         m_subtitles->clear();
     } else if (index < m_validatedSubtitles.size()) {
         const WebSubtitle& track = m_validatedSubtitles.at(index);
-        // The track's address is its code; its fetch reaches as far as the
-        // report that found it.
-        m_subtitles->load(track.url, track.url, track.reach);
+        // The track's address is its code.
+        m_subtitles->load(track.url, track.url, fetchReach(track));
         m_logEvent(QStringLiteral("subtitle_select"),
                    {{QStringLiteral("subtitle_language"), subtitleLabel(track, index)}});
     }
@@ -337,7 +343,7 @@ QCoro::Task<> NativePlayerScreenModel::probeWorker(QPointer<NativePlayerScreenMo
         const QString url = track.url;
         std::optional<double> lastCueEnd;
         if (run->useShared || run->fetcher)
-            lastCueEnd = co_await SubtitleRenderer::probeLastCueTime(url, run->fetcher.data(), track.reach);
+            lastCueEnd = co_await SubtitleRenderer::probeLastCueTime(url, run->fetcher.data(), fetchReach(track));
         if (!self)
             co_return;
         self->takeProbeResult(*run, url, lastCueEnd);
