@@ -104,12 +104,12 @@ size_t qHash(const PlayerParams& p, size_t seed)
 
 bool operator==(const WebSubtitle& a, const WebSubtitle& b)
 {
-    return eq(a.url, b.url) && eq(a.label, b.label);
+    return eq(a.url, b.url) && eq(a.label, b.label) && a.reach == b.reach;
 }
 
 size_t qHash(const WebSubtitle& s, size_t seed)
 {
-    return Hasher{seed}.text(s.url).text(s.label).seed;
+    return Hasher{seed}.text(s.url).text(s.label).value(int(s.reach)).seed;
 }
 
 NativePlayerParams::NativePlayerParams(QString url_, QString title_, double startAt_, bool autoFullscreen_,

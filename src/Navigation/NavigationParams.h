@@ -57,10 +57,12 @@ struct PlayerParams {
 size_t qHash(const PlayerParams& p, size_t seed = 0);
 
 // A subtitle track found in a web page; identified by its address, compared
-// by address and label.
+// by address, label and reach.
 struct WebSubtitle {
     QString url;
     QString label;
+    // How far the document that reported it may reach, and so its fetch.
+    PageReach reach = PageReach::publicNetwork;
 
     const QString& id() const { return url; }
     friend bool operator==(const WebSubtitle& a, const WebSubtitle& b);

@@ -47,12 +47,23 @@ void SubtitleRenderer::cancelLoad()
 
 void SubtitleRenderer::load(const QString& subtitleUrl, const QString& langCode)
 {
+    startLoad(subtitleUrl, langCode, std::nullopt);
+}
+
+void SubtitleRenderer::load(const QString& subtitleUrl, const QString& langCode, AddressScope::Scope reach)
+{
+    startLoad(subtitleUrl, langCode, reach);
+}
+
+void SubtitleRenderer::startLoad(const QString& subtitleUrl, const QString& langCode,
+                                 std::optional<AddressScope::Scope> reach)
+{
     cancelLoad();
     setActiveLangCode(langCode);
     setCurrentText({});
     m_cues = {};
     m_loadTask = std::make_shared<SubtitleFetcher::Handle>();
-    runLoad(this, m_fetcher ? m_fetcher.data() : SubtitleFetcher::shared(), subtitleUrl, langCode, m_loadTask);
+    runLoad(this, m_fetcher ? m_fetcher.data() : SubtitleFetcher::shared(), subtitleUrl, langCode, m_loadTask, reach);
 }
 
 namespace {
@@ -73,11 +84,12 @@ ParsedTrack decodeAndParse(const QByteArray& body)
 }  // namespace
 
 QCoro::Task<> SubtitleRenderer::runLoad(QPointer<SubtitleRenderer> self, QPointer<SubtitleFetcher> fetcher, QString url,
-                                        QString langCode, std::shared_ptr<SubtitleFetcher::Handle> handle)
+                                        QString langCode, std::shared_ptr<SubtitleFetcher::Handle> handle,
+                                        std::optional<AddressScope::Scope> reach)
 {
     if (!fetcher)
         co_return;
-    auto download = fetcher->fetch(url, handle);
+    auto download = fetcher->fetch(url, handle, reach);
     std::optional<QByteArray> body = co_await std::move(download);
     if (!body || handle->isCancelled())
         co_return;
@@ -125,12 +137,13 @@ void SubtitleRenderer::clear()
     m_cues = {};
 }
 
-QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString url, SubtitleFetcher* fetcher)
+QCoro::Task<std::optional<double>> SubtitleRenderer::probeLastCueTime(QString url, SubtitleFetcher* fetcher,
+                                                                      std::optional<AddressScope::Scope> reach)
 {
     QPointer<SubtitleFetcher> source = fetcher ? fetcher : SubtitleFetcher::shared();
     if (!source)
         co_return std::nullopt;
-    auto download = source->fetch(url);
+    auto download = source->fetch(url, nullptr, reach);
     std::optional<QByteArray> body = co_await std::move(download);
     if (!body)
         co_return std::nullopt;

@@ -33,6 +33,9 @@ public:
 
     // Makes `langCode` the active track and loads its file in the background.
     Q_INVOKABLE void load(const QString& subtitleUrl, const QString& langCode);
+    // The same for a track whose fetch may reach as far as `reach` (the
+    // report of the page that found it).
+    void load(const QString& subtitleUrl, const QString& langCode, AddressScope::Scope reach);
     // Shows the text of the first cue (in start order) that covers `position`.
     Q_INVOKABLE void update(double position);
     // Subtitles off.
@@ -40,7 +43,8 @@ public:
 
     // The end of the cue with the latest start of the file at `url`; nothing
     // when it cannot be fetched or holds no cue.
-    static QCoro::Task<std::optional<double>> probeLastCueTime(QString url, SubtitleFetcher* fetcher = nullptr);
+    static QCoro::Task<std::optional<double>> probeLastCueTime(QString url, SubtitleFetcher* fetcher = nullptr,
+                                                               std::optional<AddressScope::Scope> reach = std::nullopt);
 
 signals:
     void activeLangCodeChanged();
@@ -54,8 +58,10 @@ private:
     void setActiveLangCode(std::optional<QString> code);
     void setCurrentText(const QString& text);
     void cancelLoad();
+    void startLoad(const QString& subtitleUrl, const QString& langCode, std::optional<AddressScope::Scope> reach);
     static QCoro::Task<> runLoad(QPointer<SubtitleRenderer> self, QPointer<SubtitleFetcher> fetcher, QString url,
-                                 QString langCode, std::shared_ptr<SubtitleFetcher::Handle> handle);
+                                 QString langCode, std::shared_ptr<SubtitleFetcher::Handle> handle,
+                                 std::optional<AddressScope::Scope> reach);
 
     QPointer<SubtitleFetcher> m_fetcher;
     std::optional<QString> m_activeLangCode;

@@ -193,23 +193,37 @@ bool isLocalName(const QString& rawHost)
     const QString host = plainHost(rawHost);
     if (host.isEmpty() || host.contains(QLatin1Char(':')) || looseIpv4(host) || ofHost(host) != Scope::publicNetwork)
         return false;
-    // The last label as the suffix list writes it (punycode for other
-    // scripts); a name that is not a valid one is nobody's.
+    // The name as the suffix list writes it (punycode for other scripts); a
+    // name that is not a valid one is nobody's.
     const QByteArray ace = QUrl::toAce(host, QUrl::AceTransitionalProcessing);
     if (ace.isEmpty() || ace.startsWith('.') || ace.endsWith('.') || ace.contains(".."))
         return false;
-    const QByteArray last = ace.mid(ace.lastIndexOf('.') + 1);
-    // Names reserved for the home network under a public top-level label.
-    if (ace == "home.arpa" || ace.endsWith(".home.arpa"))
-        return true;
-    // Other name systems (".alt", as for GNS) answer for names far away.
-    if (last == "alt")
-        return false;
-    const psl_ctx_t* list = suffixList();
-    if (!list)
-        return false;
-    // Only the list's own rules: its implicit "*" makes every label a suffix.
-    return !psl_is_public_suffix2(list, last.constData(), PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE);
+    if (!ace.contains('.')) {
+        // A top-level label alone is a site where its country serves one
+        // ("ai"); new top-level labels may not (ICANN's 2013 resolution on
+        // dotless names), so any other single label is a name of this network.
+        const psl_ctx_t* list = suffixList();
+        return list && !psl_is_public_suffix2(list, ace.constData(), PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE);
+    }
+    // Endings that cannot be delegated on the internet. Every other ending is
+    // public, whether the machine's suffix list knows it or not: new
+    // top-level labels are delegated all the time, and other naming systems
+    // (".onion", ".alt", ".i2p", ".bit", ".eth") answer for names far away.
+    // The first four are in IANA's special-use domain names registry.
+    static constexpr const char* kPrivateEndings[] = {
+        "local",  // multicast DNS, RFC 6762
+        "localhost",  // RFC 6761 (ofHost already counts it as this machine)
+        "test",  // RFC 6761
+        "home.arpa",  // home networks, RFC 8375
+        "internal",  // kept for private use by ICANN's board (2024)
+        "lan",  // routers' default, among the private endings RFC 6762 lists (appendix G)
+    };
+    for (const char* ending : kPrivateEndings) {
+        const QByteArray tail = QByteArray(".") + ending;
+        if (ace == ending || ace.endsWith(tail))
+            return true;
+    }
+    return false;
 }
 
 Scope reachOfPage(const QString& pageAddress)
@@ -223,32 +237,6 @@ Scope reachOfPage(const QString& pageAddress)
 bool mayReport(const QString& pageAddress, const QString& address)
 {
     return ofAddress(address) <= reachOfPage(pageAddress);
-}
-
-PageReach toPageReach(Scope scope)
-{
-    switch (scope) {
-    case Scope::publicNetwork:
-        break;
-    case Scope::privateNetwork:
-        return PageReach::privateNetwork;
-    case Scope::localMachine:
-        return PageReach::localMachine;
-    }
-    return PageReach::publicNetwork;
-}
-
-Scope ofPageReach(PageReach reach)
-{
-    switch (reach) {
-    case PageReach::publicNetwork:
-        break;
-    case PageReach::privateNetwork:
-        return Scope::privateNetwork;
-    case PageReach::localMachine:
-        return Scope::localMachine;
-    }
-    return Scope::publicNetwork;
 }
 
 Scope ofHostAddress(const QHostAddress& address)

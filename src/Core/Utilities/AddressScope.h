@@ -24,11 +24,8 @@
 // on the internet can own (a home server's "media-box.lan") may reach both.
 namespace AddressScope {
 
-enum class Scope {
-    publicNetwork = 0,
-    privateNetwork = 1,  // 10/8, 172.16/12, 192.168/16, 169.254/16, 100.64/10, fc00::/7, fe80::/10
-    localMachine = 2,  // loopback, 0.0.0.0/8, ::, ::1, localhost
-};
+// An address's scope is the reach a page needs to report it: one value.
+using Scope = PageReach;
 // IPv4 inside IPv6 (::ffff:a.b.c.d, ::a.b.c.d, NAT64's 64:ff9b::a.b.c.d)
 // counts as the IPv4 address it stands for.
 
@@ -44,10 +41,11 @@ Scope ofUrl(const QUrl& url);
 Scope ofAddress(const QString& address);
 
 // Whether `host` is a name that only this machine or its network answers
-// for: one label ("nas"), a last label the public suffix list does not know
-// ("media-box.lan", "tv.local", "nas.internal", "pi.test"), or a name under
-// home.arpa. No site on the internet can own one, so no public page can be
-// on one. Addresses, "localhost" and names under a public suffix are not.
+// for, which no site on the internet can own: one label that is no top-level
+// label of the public suffix list ("nas"), or a name under an ending kept
+// from the internet ("tv.local", "pi.test", "router.home.arpa",
+// "nas.internal", "media-box.lan"). Every other name may be a public one,
+// known to the list or not, and is not; nor are addresses and "localhost".
 bool isLocalName(const QString& host);
 
 // How far a page at `pageAddress` may reach, read from its host as written
@@ -59,10 +57,6 @@ Scope reachOfPage(const QString& pageAddress);
 // Whether a page at `pageAddress` may report `address`: it is no more
 // private than the page may reach.
 bool mayReport(const QString& pageAddress, const QString& address);
-
-// The reach a hand-off carries, and back.
-PageReach toPageReach(Scope scope);
-Scope ofPageReach(PageReach reach);
 
 Scope ofHostAddress(const QHostAddress& address);
 

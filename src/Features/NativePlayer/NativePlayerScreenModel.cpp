@@ -221,7 +221,7 @@ void NativePlayerScreenModel::playStream(const QString& url, double startAt, con
 {
     // The stream may reach as far as the page that gave it.
     if (MediaEngine* engine = m_player->player())
-        engine->setPageReach(AddressScope::ofPageReach(m_params.reach));
+        engine->setPageReach(m_params.reach);
     m_player->play(url, startAt, headers);
 }
 
@@ -268,6 +268,13 @@ QString NativePlayerScreenModel::subtitleLabel(const WebSubtitle& track, int ind
     return QStringLiteral("Subtitle ") + QString::number(qint64(index) + 1);
 }
 
+PageReach NativePlayerScreenModel::fetchReach(const WebSubtitle& track)
+{
+    // As far as the report that found it, and as its own address as
+    // written, as the stream reaches.
+    return std::max(track.reach, AddressScope::ofAddress(track.url));
+}
+
 void NativePlayerScreenModel::refreshSubtitleList()
 {
     const int checked = checkedSubtitleEntry();
@@ -300,7 +307,7 @@ void NativePlayerScreenModel::chooseSubtitle(int index)
     } else if (index < m_validatedSubtitles.size()) {
         const WebSubtitle& track = m_validatedSubtitles.at(index);
         // The track's address is its code.
-        m_subtitles->load(track.url, track.url);
+        m_subtitles->load(track.url, track.url, fetchReach(track));
         m_logEvent(QStringLiteral("subtitle_select"),
                    {{QStringLiteral("subtitle_language"), subtitleLabel(track, index)}});
     }
@@ -332,10 +339,11 @@ QCoro::Task<> NativePlayerScreenModel::probeWorker(QPointer<NativePlayerScreenMo
                                                    std::shared_ptr<ProbeRun> run)
 {
     while (self && run->next < run->tracks.size()) {
-        const QString url = run->tracks.at(run->next++).url;
+        const WebSubtitle track = run->tracks.at(run->next++);
+        const QString url = track.url;
         std::optional<double> lastCueEnd;
         if (run->useShared || run->fetcher)
-            lastCueEnd = co_await SubtitleRenderer::probeLastCueTime(url, run->fetcher.data());
+            lastCueEnd = co_await SubtitleRenderer::probeLastCueTime(url, run->fetcher.data(), fetchReach(track));
         if (!self)
             co_return;
         self->takeProbeResult(*run, url, lastCueEnd);

@@ -110,6 +110,8 @@ public:
 
     // The menu text of a kept subtitle track at `index` among them.
     static QString subtitleLabel(const WebSubtitle& track, int index);
+    // How far the fetch of `track` may reach.
+    static PageReach fetchReach(const WebSubtitle& track);
     // Whole seconds (truncated) for a log line; never fails, also for values
     // that are not finite or do not fit a 64-bit integer.
     static QString wholeSeconds(double seconds);

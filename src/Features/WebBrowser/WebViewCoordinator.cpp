@@ -166,6 +166,7 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
     // A track written relative to its site (a JSON answer's "/subs/en.srt")
     // is read against the origin of the frame that found it.
     const std::optional<QUrl> origin = WebAddress::webUrl(stringField(body, "referer") + QLatin1Char('/'));
+    const PageReach reach = reachOfReport(body);
     QList<WebSubtitle> list;
     for (const QJsonValue& entry : body.value(QLatin1String("subtitles")).toArray()) {
         const QJsonObject track = entry.toObject();
@@ -176,9 +177,9 @@ void WebViewCoordinator::handleSubtitles(const QJsonObject& body)
             && !url.startsWith(QLatin1String("//")))
             url = origin->resolved(QUrl(url)).toString(QUrl::FullyEncoded);
         // Only web addresses may reach the native player.
-        if (url.size() > kMaxAddressLength || !WebAddress::isWebAddress(url) || !mayReach(url))
+        if (url.size() > kMaxAddressLength || !WebAddress::isWebAddress(url) || !mayReach(url, reach))
             continue;
-        list.append(WebSubtitle{url, TextUtils::leadingCharacters(stringField(track, "label"), kMaxPageText)});
+        list.append(WebSubtitle{url, TextUtils::leadingCharacters(stringField(track, "label"), kMaxPageText), reach});
     }
     if (list.isEmpty())
         return;
@@ -259,7 +260,8 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
         return;
     const QString title = TextUtils::leadingCharacters(stringField(body, "title"), kMaxPageText);
     // The player fetches what a proxy address wraps, so both must be allowed.
-    if (!mayReach(src) || !mayReach(StreamURLResolver::resolve(src, referer).url))
+    const PageReach reach = reachOfReport(body);
+    if (!mayReach(src, reach) || !mayReach(StreamURLResolver::resolve(src, referer).url, reach))
         return;
     // Any frame can post a hand-off; only the user's own input in the view
     // makes one happen, once.
@@ -267,8 +269,7 @@ void WebViewCoordinator::handleStreamEvent(const QString& event, const QJsonObje
         return;
     // The title is the page's to choose: the player shows the host the page
     // is really on beside it, whichever way the stream reaches it.
-    const QString pageHost = QUrl(pageAddress()).host();
-    const PageReach reach = AddressScope::toPageReach(AddressScope::reachOfPage(pageAddress()));
+    const QString pageHost = pageHostOfReport(body);
     const double currentTime = numberField(body, "currentTime");
 
     later(this, [self = QPointer(this), isDetected, src, title, pageHost, reach, referer, currentTime] {
@@ -320,10 +321,37 @@ QString WebViewCoordinator::pageAddress() const
     return view ? view->url() : QString();
 }
 
-bool WebViewCoordinator::mayReach(const QString& address) const
+PageReach WebViewCoordinator::reachOfReport(const QJsonObject& body)
 {
-    // The page's own address comes from the engine, not from the message.
-    if (AddressScope::mayReport(pageAddress(), address))
+    // The channel writes both from its own world, where no script of the
+    // page reaches; a report without them is judged public.
+    const QJsonValue ancestors = body.value(QLatin1String("ancestors"));
+    const QJsonValue origin = body.value(QLatin1String("referer"));
+    if (!ancestors.isArray() || !origin.isString())
+        return PageReach::publicNetwork;
+    // An advertising frame from the internet gets nothing of a home
+    // server's page around it, nor a home server's frame of a public page.
+    PageReach reach = AddressScope::reachOfPage(origin.toString());
+    for (const QJsonValue& around : ancestors.toArray()) {
+        if (!around.isString())
+            return PageReach::publicNetwork;
+        reach = std::min(reach, AddressScope::reachOfPage(around.toString()));
+    }
+    return reach;
+}
+
+QString WebViewCoordinator::pageHostOfReport(const QJsonObject& body)
+{
+    // The outermost frame is the page; a report of the page itself has no
+    // frame around it.
+    const QJsonArray ancestors = body.value(QLatin1String("ancestors")).toArray();
+    const QJsonValue top = ancestors.isEmpty() ? body.value(QLatin1String("referer")) : ancestors.last();
+    return top.isString() ? WebAddress::parse(top.toString()).host() : QString();
+}
+
+bool WebViewCoordinator::mayReach(const QString& address, PageReach reach) const
+{
+    if (AddressScope::ofAddress(address) <= reach)
         return true;
     if (m_logLimit.take(QStringLiteral("忽略比页面更私密的地址")))
         dlog(LogCategory::web, QStringLiteral("忽略比页面更私密的地址: ") + forLog(PlayerManager::redact(address)),

@@ -3,6 +3,7 @@
 #include "Core/Utilities/Clock.h"
 #include "Features/WebBrowser/PageLogLimit.h"
 #include "Features/WebBrowser/PageMessageBudget.h"
+#include "Navigation/PageReach.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -156,10 +157,17 @@ private:
     bool noteLoggedStream(const QString& url);
     // The address the web view shows; empty without one.
     QString pageAddress() const;
-    // Whether the player may fetch `address` for the page shown now: not
-    // when it is more private than the page (a public page reporting a
+    // How far the document that sent a report may reach: no further than
+    // its own origin nor any frame's around it, as the channel writes them
+    // ("referer", "ancestors"). Never the view's address, which already
+    // shows a load under way while the old document still runs.
+    static PageReach reachOfReport(const QJsonObject& body);
+    // The host of the page around the frame that sent a report.
+    static QString pageHostOfReport(const QJsonObject& body);
+    // Whether the player may fetch `address` for a report that may reach
+    // `reach`: not when it is more private (a public page reporting a
     // loopback or local-network address). Logs a refusal.
-    bool mayReach(const QString& address) const;
+    bool mayReach(const QString& address, PageReach reach) const;
     // Takes the user's last input for one action of the page; false when
     // there is none, it was taken or it is too old. `what` names the action
     // in the log line of the first refusal after each input.

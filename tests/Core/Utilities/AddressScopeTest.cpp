@@ -94,9 +94,9 @@ TEST(AddressScope, LooseIpv4FormsFillTheRemainingBytes)
 }
 
 // How far a page may reach is read from its host as written: a page opened
-// by a name that only this machine or its network answers for (no public
-// suffix) may reach both; one under a public suffix reaches neither, wherever
-// its name leads.
+// by a name that only this machine or its network answers for (one label, or
+// an ending kept from the internet) may reach both; any other name reaches
+// neither, wherever it leads, whether the suffix list knows its ending or not.
 TEST(AddressScope, APageOpenedByALocalNameReachesThisMachineAndItsNetwork)
 {
     const struct {
@@ -124,6 +124,11 @@ TEST(AddressScope, APageOpenedByALocalNameReachesThisMachineAndItsNetwork)
         {"http://router.home.arpa.example.com/", Scope::publicNetwork},
         {"http://myhome.arpa/", Scope::publicNetwork},
         {"http://nas.box/", Scope::publicNetwork},
+        // Endings newer than the machine's suffix list are public too.
+        {"http://nas.zzqvnew/", Scope::publicNetwork},
+        {"http://media-box.local.zzqvnew/", Scope::publicNetwork},
+        {"http://nas.local/", Scope::localMachine},
+        {"http://nas.corp/", Scope::publicNetwork},
         {"http://\u4f8b\u5b50.\u4e2d\u56fd/", Scope::publicNetwork},
         {"http://xn--fiqs8s/", Scope::publicNetwork},
         // A top-level label alone, as some countries serve one.
@@ -132,6 +137,11 @@ TEST(AddressScope, APageOpenedByALocalNameReachesThisMachineAndItsNetwork)
         // Names other systems answer for, far away.
         {"http://site.onion/", Scope::publicNetwork},
         {"http://site.alt/", Scope::publicNetwork},
+        {"http://site.i2p/", Scope::publicNetwork},
+        {"http://site.bit/", Scope::publicNetwork},
+        {"http://site.eth/", Scope::publicNetwork},
+        {"http://relay.exit/", Scope::publicNetwork},
+        {"http://site.geek/", Scope::publicNetwork},
         {"http://8.8.8.8/", Scope::publicNetwork},
         {"not an address", Scope::publicNetwork},
         {"", Scope::publicNetwork},
@@ -161,16 +171,6 @@ TEST(AddressScope, APageMayReportNothingMorePrivateThanItself)
     EXPECT_TRUE(AddressScope::mayReport("http://media-box.lan:8096/", "http://[fd00::2]/a.m3u8"));
     EXPECT_TRUE(AddressScope::mayReport("http://media-box.lan:8096/", "http://media-box.lan:8096/a.m3u8"));
     EXPECT_TRUE(AddressScope::mayReport("http://nas/", "http://localhost/a.m3u8"));
-}
-
-// The reach a hand-off carries keeps its meaning both ways.
-TEST(AddressScope, AHandOffsReachMapsBothWays)
-{
-    for (Scope scope : {Scope::publicNetwork, Scope::privateNetwork, Scope::localMachine})
-        EXPECT_EQ(AddressScope::ofPageReach(AddressScope::toPageReach(scope)), scope);
-    EXPECT_EQ(AddressScope::toPageReach(Scope::localMachine), PageReach::localMachine);
-    EXPECT_EQ(AddressScope::toPageReach(Scope::privateNetwork), PageReach::privateNetwork);
-    EXPECT_EQ(AddressScope::toPageReach(Scope::publicNetwork), PageReach::publicNetwork);
 }
 
 QCoro::Task<QList<QHostAddress>> answerWith(QList<QHostAddress> addresses)

@@ -324,7 +324,7 @@ TEST_F(NativePlayerTest, AStreamThePlayerBlockedSaysSoAndIsNotRetriedOnOtherHead
             = stream(QStringLiteral("https://cdn.example.com/v.m3u8"), QStringLiteral("https://page.example.com"));
         params.reach = c.reach;
         open(params);
-        EXPECT_EQ(engine().pageReach(), AddressScope::ofPageReach(c.reach));
+        EXPECT_EQ(engine().pageReach(), c.reach);
         testsupport::LogCapture log;
         if (c.played) {
             ready(300, 40);

@@ -334,7 +334,7 @@ TEST_F(CoordinatorTest, EachStreamIsNamedInTheLogOnceAndTheLastReportedIsOffered
                                          + r.referer + R"(","title":"T"})");
         EXPECT_EQ(lines.size(), r.lines) << lines.join(" | ").toStdString();
         ASSERT_TRUE(model.detectedStream());
-        EXPECT_EQ(*model.detectedStream(), (DetectedStream{r.src, r.referer, "T", ""}));
+        EXPECT_EQ(*model.detectedStream(), (DetectedStream{r.src, r.referer, "T", QUrl(r.referer).host()}));
     }
 }
 
@@ -489,8 +489,9 @@ TEST_F(CoordinatorTest, ASiteRelativeSubtitleIsReadAgainstTheFramesOrigin)
     view.urlValue = QStringLiteral("http://localhost:8790/page.html");
     model.attach(&view);
     handle(
-        R"({"event":"subtitles","subtitles":[{"url":"/subs/es.srt","label":"Español"},{"url":"subs/x.vtt","label":""},{"url":"//evil.test/x.vtt","label":""}],"referer":"http://localhost:8790"})");
-    EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"http://localhost:8790/subs/es.srt", "Español"}}));
+        R"({"event":"subtitles","subtitles":[{"url":"/subs/es.srt","label":"Español"},{"url":"subs/x.vtt","label":""},{"url":"//evil.test/x.vtt","label":""}],"referer":"http://localhost:8790","ancestors":[]})");
+    EXPECT_EQ(model.detectedSubtitles(),
+              (QList<WebSubtitle>{{"http://localhost:8790/subs/es.srt", "Español", PageReach::localMachine}}));
     // Without a web origin nothing is guessed.
     handle(R"({"event":"subtitles","subtitles":[{"url":"/subs/fr.srt","label":"x"}],"referer":"null"})");
     EXPECT_EQ(model.detectedSubtitles().size(), 1);
@@ -517,14 +518,15 @@ TEST_F(CoordinatorTest, AFullScreenClickAsksForNativePlaybackFromThePagesPositio
 
 // A frame of another site names the stream: the toolbar's play button, like
 // the page's own hand-off, shows beside the frame's title the host the page
-// is really on, as the engine reports it, not the origin the message claims.
+// is really on, the outermost frame's as the channel reads it, not the
+// frame's own.
 TEST_F(CoordinatorTest, ThePlayButtonCarriesTheHostOfThePageTheStreamWasFoundOn)
 {
     webtest::FakeWebView view;
     view.urlValue = QStringLiteral("https://news.example/watch");
     model.attach(&view);
     handle(
-        R"({"event":"detected","src":"https://cdn.example/v.m3u8","referer":"https://ads.example","title":"Embedded player"})");
+        R"({"event":"detected","src":"https://cdn.example/v.m3u8","referer":"https://ads.example","ancestors":["https://player.example","https://news.example"],"title":"Embedded player"})");
     // The user goes on to another site before pressing the button.
     view.urlValue = QStringLiteral("https://elsewhere.example/");
     model.requestNativePlayback();
@@ -568,13 +570,11 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
         R"({"event":"subtitles","subtitles":[{"url":"http://127.1/a.vtt","label":"L"},{"url":"https://s.example/b.vtt","label":"P"}]})");
     EXPECT_EQ(model.detectedSubtitles(), (QList<WebSubtitle>{{"https://s.example/b.vtt", "P"}}));
 
-    for (const char* page : {"http://127.0.0.1:8790/page.html", "http://media-box.lan:8096/web/index.html"}) {
+    for (const char* page : {"http://127.0.0.1:8790", "http://media-box.lan:8096"}) {
         SCOPED_TRACE(page);
-        view.urlValue = QString::fromLatin1(page);
         for (const char* src : refused) {
-            const QStringList detected
-                = handle(QByteArray(R"({"event":"detected","referer":"http://media-box.lan:8096","title":"t","src":")")
-                         + src + "\"}");
+            const QStringList detected = handle(QByteArray(R"({"event":"detected","referer":")") + page
+                                                + R"(","ancestors":[],"title":"t","src":")" + src + "\"}");
             EXPECT_TRUE(detected.filter(QStringLiteral("更私密")).isEmpty()) << src;
             ASSERT_TRUE(model.detectedStream());
             EXPECT_EQ(model.detectedStream()->url, QString::fromLatin1(src));
@@ -583,39 +583,75 @@ TEST_F(CoordinatorTest, APageReportsNothingMorePrivateThanItself)
 }
 
 // A hand-off, from the toolbar or from the page's own control, carries how
-// far its page may reach: the player's stream may reach as far, so a page on
-// this machine, or one opened by a name of this network, may name its server
-// by a name of its own network.
-TEST_F(CoordinatorTest, AHandOffCarriesHowFarItsPageMayReach)
+// far the document that reported it may reach: the player's stream may reach
+// as far, so a page on this machine, or one opened by a name of this network,
+// may name its server by a name of its own network. A frame reaches no
+// further than the page around it nor than its own origin, and the address
+// the view shows (a pop-up loading in place) lends nothing.
+TEST_F(CoordinatorTest, AHandOffCarriesHowFarItsDocumentMayReach)
 {
     webtest::FakeWebView view;
     model.attach(&view);
+    const QByteArray loopback = "http://127.0.0.1:8096/film.m3u8";
     const struct {
-        const char* page;
+        const char* name;
+        const char* origin;
+        const char* ancestors;  // as the channel writes them; null: none written
+        const char* viewShows;
         PageReach reach;
+        const char* pageHost;
     } cases[] = {
-        {"https://news.example.com/watch", PageReach::publicNetwork},
-        {"http://media-box.lan.example.com/watch", PageReach::publicNetwork},
-        {"http://192.168.1.20:8096/web/index.html", PageReach::privateNetwork},
-        {"http://127.0.0.1:8790/page.html", PageReach::localMachine},
-        {"http://localhost:8790/page.html", PageReach::localMachine},
-        {"http://media-box.lan:8096/web/index.html", PageReach::localMachine},
-        {"http://nas/web/index.html", PageReach::localMachine},
+        {"a public page", "https://news.example.com", "[]", "https://news.example.com/watch", PageReach::publicNetwork,
+         "news.example.com"},
+        {"a local name under a public one", "http://media-box.lan.example.com", "[]", "", PageReach::publicNetwork,
+         "media-box.lan.example.com"},
+        {"a page of the local network", "http://192.168.1.20:8096", "[]", "", PageReach::privateNetwork,
+         "192.168.1.20"},
+        {"a page on this machine", "http://127.0.0.1:8790", "[]", "", PageReach::localMachine, "127.0.0.1"},
+        {"a page on localhost", "http://localhost:8790", "[]", "", PageReach::localMachine, "localhost"},
+        {"a home server by its name", "http://media-box.lan:8096", "[]", "", PageReach::localMachine, "media-box.lan"},
+        {"a home server by one label", "http://nas", "[]", "", PageReach::localMachine, "nas"},
+        {"a home server's own frame", "http://media-box.lan:8096", R"(["http://media-box.lan:8096"])", "",
+         PageReach::localMachine, "media-box.lan"},
+        {"a frame of the local network in a page on this machine", "http://192.168.1.20",
+         R"(["http://127.0.0.1:8790"])", "", PageReach::privateNetwork, "127.0.0.1"},
+        {"an advertising frame in a home server's page", "https://ads.example.com", R"(["http://media-box.lan:8096"])",
+         "http://media-box.lan:8096/web/index.html", PageReach::publicNetwork, "media-box.lan"},
+        {"a home server's frame in an advertising frame", "http://media-box.lan:8096",
+         R"(["https://ads.example.com","http://media-box.lan:8096"])", "", PageReach::publicNetwork, "media-box.lan"},
+        {"a local frame in a public page", "http://127.0.0.1:8790", R"(["https://news.example.com"])", "",
+         PageReach::publicNetwork, "news.example.com"},
+        {"a frame without an origin in a home server's page", "null", R"(["http://media-box.lan:8096"])", "",
+         PageReach::publicNetwork, "media-box.lan"},
+        {"a public page while its pop-up loads on this machine", "https://news.example.com", "[]",
+         "http://localhost:1/", PageReach::publicNetwork, "news.example.com"},
+        {"a report the channel did not write", "http://127.0.0.1:8790", nullptr, "http://127.0.0.1:8790/",
+         PageReach::publicNetwork, "127.0.0.1"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
-        view.urlValue = QString::fromLatin1(c.page);
-        handle(R"({"event":"detected","referer":"","title":"t","src":"http://media-box.lan/v.m3u8"})");
+        SCOPED_TRACE(c.name);
+        view.urlValue = QString::fromLatin1(c.viewShows);
+        const QByteArray source = QByteArray(R"("referer":")") + c.origin + '"'
+            + (c.ancestors ? QByteArray(R"(,"ancestors":)") + c.ancestors : QByteArray());
+        const auto report = [&](const char* event, const QByteArray& src) {
+            handle(QByteArray(R"({"event":")") + event + R"(",)" + source + R"(,"title":"t","src":")" + src + "\"}");
+        };
+        report("detected", "http://media-box.lan/v.m3u8");
         model.requestNativePlayback();
         ASSERT_TRUE(model.nativePlayRequest());
         EXPECT_EQ(model.nativePlayRequest()->reach, c.reach) << "from the toolbar";
+        EXPECT_EQ(model.nativePlayRequest()->pageHost, QString::fromLatin1(c.pageHost));
         model.setNativePlayRequest(std::nullopt);
 
         coordinator.noteUserInput();
-        handle(R"({"event":"openNative","referer":"","title":"t","src":"http://media-box.lan/v.m3u8"})");
+        report("openNative", "http://media-box.lan/v.m3u8");
         ASSERT_TRUE(model.nativePlayRequest());
         EXPECT_EQ(model.nativePlayRequest()->reach, c.reach) << "from the page";
         model.setNativePlayRequest(std::nullopt);
+
+        // A stream on this machine is taken only where the report may reach it.
+        report("detected", loopback);
+        EXPECT_EQ(model.detectedStream()->url == QString::fromLatin1(loopback), c.reach == PageReach::localMachine);
     }
 }
 
@@ -630,7 +666,7 @@ TEST_F(CoordinatorUserInput, PagesActOnlyOncePerFreshUserInput)
     QList<QUrl> mails;
     coordinator.setMailOpener([&](const QUrl& url) { mails << url; });
     const QString handOff = consoleText(
-        R"({"event":"openNative","src":"https://cdn.example/v.mp4","referer":"https://ads.example","title":"Your bank: session expired","currentTime":1})");
+        R"({"event":"openNative","src":"https://cdn.example/v.mp4","referer":"https://ads.example","ancestors":["https://news.example"],"title":"Your bank: session expired","currentTime":1})");
     const auto post = [&] {
         coordinator.handleConsoleMessage(handOff);
         settle();

@@ -24,6 +24,7 @@
 #include "support/gui/AppWindowTest.h"
 
 #include <QDesktopServices>
+#include <QHostInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,6 +38,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -48,13 +51,34 @@ constexpr auto kFrameHost = "frames.example";
 // A home media server's name, which no site on the internet can own.
 constexpr auto kHomeHost = "media-box.lan";
 
+// This machine's own name when it is a single label that the system leads to
+// 127.0.0.1 only, as a home server's name is: the subtitle fetcher connects
+// through the system's resolver. Empty on a machine named otherwise.
+QString machineName()
+{
+    static const QString name = [] {
+        const QString host = QHostInfo::localHostName().toLower();
+        if (host.isEmpty() || host.contains(QLatin1Char('.')) || host == QLatin1String("localhost"))
+            return QString();
+        const QList<QHostAddress> addresses = QHostInfo::fromName(host).addresses();
+        const bool here = !addresses.isEmpty() && std::all_of(addresses.begin(), addresses.end(), [](const auto& a) {
+            return a == QHostAddress(QHostAddress::LocalHost);
+        });
+        return here ? host : QString();
+    }();
+    return name;
+}
+
 // The engine reads its flags once, when the first browser screen starts it.
 void mapPublicNames()
 {
     static const bool mapped = [] {
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         flags += QByteArray(" \"--host-resolver-rules=MAP ") + kPublicHost + " 127.0.0.1, MAP " + kFrameHost
-            + " 127.0.0.1, MAP " + kHomeHost + " 127.0.0.1\"";
+            + " 127.0.0.1, MAP " + kHomeHost + " 127.0.0.1";
+        if (!machineName().isEmpty())
+            flags += ", MAP " + machineName().toLatin1() + " 127.0.0.1";
+        flags += '"';
         return qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     }();
     Q_UNUSED(mapped);
@@ -66,6 +90,8 @@ QCoro::Task<QList<QHostAddress>> mappedNames(QString host)
     for (const char* name : {kPublicHost, kFrameHost, kHomeHost})
         if (host == QLatin1String(name))
             co_return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
+    if (!machineName().isEmpty() && host == machineName())
+        co_return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)};
     co_return QList<QHostAddress>{};
 }
 
@@ -106,9 +132,24 @@ protected:
         return page ? page->property("screenModel").value<WebBrowserScreenModel*>() : nullptr;
     }
     // The address of `path` on the local service under `host`.
-    QString on(const char* host, const QString& path) const
+    QString on(const char* host, const QString& path) const { return on(QString::fromLatin1(host), path); }
+    QString on(const QString& host, const QString& path) const
     {
-        return QStringLiteral("http://%1:%2/%3").arg(QLatin1String(host)).arg(service.port()).arg(path);
+        return QStringLiteral("http://%1:%2/%3").arg(host).arg(service.port()).arg(path);
+    }
+    // `path` with `value` as its query's `key`.
+    static QString with(const QString& path, const char* key, const QString& value)
+    {
+        QUrlQuery query;
+        query.addQueryItem(QString::fromLatin1(key), QString::fromLatin1(QUrl::toPercentEncoding(value)));
+        return path + QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
+    }
+    // How many times loopback.html, or its frame, has asked for the film on
+    // this machine.
+    static int loopbackAsks(WebBrowserViewModel* state)
+    {
+        const QString title = state->pageTitle();
+        return title.startsWith("Loopback ") ? title.mid(9).section(QLatin1Char(' '), 0, 0).toInt() : -1;
     }
     // The stack has finished moving screens: only then do they take input.
     bool settled() const
@@ -326,6 +367,159 @@ TEST_F(HostilePageTest, AHomeServersPageOpenedByItsNamePlaysItsFilm)
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
     }
+}
+
+// A page opens a new window on a click (loaded in place, ad blocking off) at
+// an address of this machine whose server never answers, and goes on asking
+// for a film on this machine while that load is under way: the view already
+// shows the new address, but what the old page reports reaches only as far
+// as the old page, so a public page's film on this machine is neither
+// offered nor played. A home server's page doing the same plays its film.
+TEST_F(HostilePageTest, APopUpLendsNoReach)
+{
+    UserDefaultsStorage::setAdBlockEnabled(false);
+    QTcpServer silent;  // takes the pop-up's connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString popup = QStringLiteral("http://localhost:%1/").arg(silent.serverPort());
+    const struct {
+        const char* name;
+        const char* host;
+        bool plays;
+    } cases[] = {
+        {"a public page", kPublicHost, false},
+        {"a home server's page", kHomeHost, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture capture;
+        router().navigate(AppDestination::webBrowser(on(c.host, with("hostile/loopback.html", "open", popup)), "Pop"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_FALSE(state->adBlockEnabled());
+        ASSERT_TRUE(waitUntil([&] { return loopbackAsks(state) >= 5; }, 30s))
+            << capture.lines().join("\n").toStdString();
+        ASSERT_TRUE(settled());
+        ASSERT_NO_FATAL_FAILURE(clickPage());
+        ASSERT_TRUE(waitUntil([&] { return state->currentURL() == popup; }, 30s)) << state->currentURL().toStdString();
+        // The old page goes on asking while the pop-up loads.
+        const int from = loopbackAsks(state);
+        ASSERT_TRUE(waitUntil([&] { return loopbackAsks(state) >= from + 20; }, 30s));
+        ASSERT_EQ(state->currentURL(), popup);
+        QQuickItem* play = findItem(screen("webBrowser"), "playItem");
+        ASSERT_TRUE(play);
+        if (!c.plays) {
+            EXPECT_FALSE(state->detectedStream()) << state->detectedStream()->url.toStdString();
+            EXPECT_FALSE(state->hasNativePlayableVideo());
+            EXPECT_FALSE(play->isVisible());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return state->hasNativePlayableVideo() && play->isVisible(); }, 30s));
+            EXPECT_TRUE(state->detectedStream()->url.startsWith(
+                QStringLiteral("http://127.0.0.1:%1/media/hls/index.m3u8?n=").arg(service.port())));
+            EXPECT_EQ(state->detectedStream()->reach, PageReach::localMachine);
+            click(play);
+            ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+            auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+            ASSERT_TRUE(player);
+            EXPECT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s))
+                << capture.lines().join("\n").toStdString();
+            EXPECT_FALSE(player->hasError());
+            ASSERT_TRUE(settled());
+            router().pop();
+            ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+    UserDefaultsStorage::setAdBlockEnabled(true);
+}
+
+// A frame reaches no further than its own origin nor than the page around
+// it: a home server's page and its own frames have their film on this
+// machine offered; an advertising frame from the internet inside that page
+// gets none of the page's reach, nor a home server's frame inside a public
+// page any of its own.
+TEST_F(HostilePageTest, AFrameReachesNoFurtherThanItselfAndItsPage)
+{
+    const struct {
+        const char* name;
+        const char* page;
+        const char* frame;  // null: the page asks itself
+        bool offered;
+    } cases[] = {
+        {"a home server's page", kHomeHost, nullptr, true},
+        {"a home server's own frame", kHomeHost, kHomeHost, true},
+        {"an advertising frame in a home server's page", kHomeHost, kPublicHost, false},
+        {"a home server's frame in a public page", kPublicHost, kHomeHost, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture capture;
+        const QString page = c.frame
+            ? on(c.page, with("hostile/loopback.html", "frame", on(c.frame, "hostile/loopback.html")))
+            : on(c.page, "hostile/loopback.html");
+        router().navigate(AppDestination::webBrowser(page, "Frames"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserViewModel* state = browser()->viewModel();
+        ASSERT_TRUE(waitUntil([&] { return loopbackAsks(state) >= 20; }, 30s))
+            << capture.lines().join("\n").toStdString();
+        if (c.offered) {
+            ASSERT_TRUE(waitUntil([&] { return state->hasNativePlayableVideo(); }, 30s));
+            EXPECT_TRUE(state->detectedStream()->url.startsWith(
+                QStringLiteral("http://127.0.0.1:%1/media/hls/index.m3u8?n=").arg(service.port())));
+            EXPECT_EQ(state->detectedStream()->reach, PageReach::localMachine);
+            EXPECT_EQ(state->detectedStream()->pageHost, QString::fromLatin1(c.page));
+        } else {
+            EXPECT_FALSE(state->detectedStream()) << state->detectedStream()->url.toStdString();
+            EXPECT_FALSE(state->hasNativePlayableVideo());
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("webBrowser") == nullptr; }));
+    }
+}
+
+// A home server's page opened by a single-label name of this machine plays
+// its film and offers its subtitles on that same name; an advertising frame
+// from the internet in it names a track on that name too, which the player
+// refuses to fetch: a subtitle reaches as far as the report that found it.
+TEST_F(HostilePageTest, AHomeServersPageByItsNameGetsItsSubtitles)
+{
+    const QString machine = machineName();
+    if (machine.isEmpty())
+        GTEST_SKIP() << "this machine's name is no single label that leads to 127.0.0.1 alone";
+    testsupport::LogCapture capture;
+    const QString ownTrack = on(machine, "hostile/home-en.srt");
+    const QString advertTrack = on(machine, "hostile/advert-en.srt");
+    const QString advert = on(kPublicHost, with("hostile/advert-subs.html", "track", advertTrack));
+    router().navigate(AppDestination::webBrowser(on(machine, with("hostile/home.html", "subs", advert)), "Home"));
+    ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+    WebBrowserViewModel* state = browser()->viewModel();
+    ASSERT_TRUE(waitUntil([&] { return state->detectedSubtitles().size() == 2; }, 30s))
+        << capture.lines().join("\n").toStdString();
+    for (const WebSubtitle& track : state->detectedSubtitles()) {
+        SCOPED_TRACE(track.label.toStdString());
+        EXPECT_EQ(track.url, track.label == "English" ? ownTrack : advertTrack);
+        EXPECT_EQ(track.reach, track.label == "English" ? PageReach::localMachine : PageReach::publicNetwork);
+    }
+    ASSERT_TRUE(settled());
+    QQuickItem* play = findItem(screen("webBrowser"), "playItem");
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(waitUntil([&] { return state->hasNativePlayableVideo() && play->isVisible(); }, 30s));
+    click(play);
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+    auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(waitUntil([&] { return player->hasSubtitleMenu(); }, 30s)) << capture.lines().join("\n").toStdString();
+    ASSERT_EQ(player->validatedSubtitles().size(), 1);
+    EXPECT_EQ(player->validatedSubtitles().first().url, ownTrack);
+    EXPECT_EQ(countLogged(capture, QStringLiteral("拒绝更私密的字幕地址: ")), 1)
+        << capture.lines().join("\n").toStdString();
+    player->chooseSubtitle(0);
+    ASSERT_TRUE(waitUntil([&] { return player->subtitleRenderer()->cues().size() == 1; }, 10s));
+    EXPECT_EQ(player->subtitleRenderer()->cues().first().text, QStringLiteral("Hello from the home server"));
+    EXPECT_FALSE(player->hasError());
+    ASSERT_TRUE(settled());
+    router().pop();
+    ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
 }
 
 // An advertising frame from another site writes the page scripts' console

@@ -1176,7 +1176,8 @@ TEST_F(WebBrowserViewTest, ThePageScriptsReadOnlyJsonCaptionsUpToTheirDepthAndRe
     ASSERT_TRUE(waitUntil([&] { return state->detectedSubtitles().size() >= 2; }, 30s));
     QTest::qWait(500);
     EXPECT_EQ(state->detectedSubtitles(),
-              (QList<WebSubtitle>{{base + "tests/rel.vtt", ""}, {base + "tests/depth6.srt", "Six"}}))
+              (QList<WebSubtitle>{{base + "tests/rel.vtt", "", PageReach::localMachine},
+                                  {base + "tests/depth6.srt", "Six", PageReach::localMachine}}))
         << [&] {
                QStringList urls;
                for (const WebSubtitle& s : state->detectedSubtitles())

@@ -23,9 +23,23 @@ function (key, relayName, commandKey) {
     var kinds = { detected: true, openNative: true, subtitles: true, videoState: true, playError: true };
     var relayedKinds = { detected: true, subtitles: true, videoState: true, playError: true };
 
+    // Where a message comes from is this world's to say: the document's own
+    // origin and those of the frames around it, innermost first, read here
+    // where no script of the page reaches (the detector's message says what
+    // the page makes it say). The application judges how far a report may
+    // reach by them.
+    function ancestors() {
+        var list = location.ancestorOrigins;
+        var out = [];
+        for (var i = 0; list && i < list.length; i++)
+            out.push(String(list[i]));
+        return out;
+    }
     function post(message) {
         if (!message || typeof message !== 'object' || kinds[message.event] !== true)
             return;
+        message.referer = location.origin;
+        message.ancestors = ancestors();
         write(prefix + stringify({ name: 'pelimoraNative', body: message }));
     }
 
