@@ -428,9 +428,16 @@ TEST_F(SearchViewTest, PagerChevronsPointAwayFromThePageNumber)
             QQuickItem* pageText = findItem(results, "pageText");
             QQuickItem* previous = findItem(results, "previousButton");
             QQuickItem* next = findItem(results, "nextButton");
+            const auto centre = [](QQuickItem* item) { return item->mapToScene({item->width() / 2, 0}).x(); };
+            // The row is laid out (and mirrored) a frame after the language
+            // changed: the page number stands between the buttons then.
+            ASSERT_TRUE(waitUntil([&] {
+                return centre(previous) != centre(next)
+                    && (centre(previous) < centre(pageText)) == (centre(pageText) < centre(next));
+            }));
             // Previous first in reading order.
             EXPECT_EQ(previous->mapToScene({0, 0}).x() > next->mapToScene({0, 0}).x(), rightToLeft);
-            const qreal pageCentre = pageText->mapToScene({pageText->width() / 2, 0}).x();
+            const qreal pageCentre = centre(pageText);
             QImage shot;
             ASSERT_TRUE(waitUntil([&] {
                 shot = window->grabWindow();
