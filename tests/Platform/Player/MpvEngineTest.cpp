@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 #include "support/CoroutineRunner.h"
 #include "support/ManualClock.h"
+#include "support/LivePlaylist.h"
 #include "support/WholeSecondPlaylist.h"
 
 #include <QDir>
@@ -285,9 +286,11 @@ TEST_F(PlayerMediaTest, APlaceNearTheEndPlaysOnToTheEndAndOnePastItPlaysFromTheS
 // the same segments with an end, opens at the place asked for.
 TEST_F(PlayerMediaTest, ALiveStreamPlaysFromItsLiveEdgeWhateverTheStartAsked)
 {
-    QByteArray window = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:5\n#EXT-X-MEDIA-SEQUENCE:6\n";
-    for (int segment = 6; segment < 18; ++segment)
-        window += "#EXTINF:5.000000,\nseg" + QByteArray::number(segment) + ".ts\n";
+    QFile whole(mediaDir() + QStringLiteral("/long/index.m3u8"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray window = testsupport::livePlaylist(whole.readAll(), 6);
+    ASSERT_FALSE(window.contains("ENDLIST"));
+    ASSERT_EQ(window.count("#EXTINF:"), 12) << window.toStdString();
     for (const auto& [path, body] :
          {std::pair{"/long/live.m3u8", window}, {"/long/window.m3u8", window + "#EXT-X-ENDLIST\n"}}) {
         LocalContentService::Route playlist;
