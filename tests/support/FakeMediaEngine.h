@@ -20,6 +20,16 @@ public:
     MediaItem* createItem(const QString& address, const std::optional<HeaderFields>& headers) override
     {
         auto* item = new MediaItem(address, headers, this);
+        // As the real engine, it gives up a place the item turns out not to
+        // hold before the item's readiness is seen: playback goes to the
+        // start.
+        connect(item, &MediaItem::statusChanged, this, [this, item] {
+            if (item->status() != MediaItem::Status::readyToPlay || !(item->startPosition() > 0)
+                || MediaItem::opensAt(item->startPosition(), item->duration()) > 0)
+                return;
+            item->setStartPosition(0);
+            seeks.append({0, SeekTolerance::exact});
+        });
         created.append(item);
         calls.append(QStringLiteral("createItem"));
         return item;

@@ -2,12 +2,21 @@
 
 #include "Core/Utilities/WebAddress.h"
 
+#include <cmath>
+
 MediaItem::MediaItem(QString address, std::optional<HeaderFields> headers, QObject* parent)
     : QObject(parent)
     , m_address(std::move(address))
     , m_url(WebAddress::parse(m_address))
     , m_headers(std::move(headers))
 { }
+
+double MediaItem::opensAt(double place, double length)
+{
+    if (!std::isfinite(place) || !(place > 0) || !std::isfinite(length))
+        return 0;
+    return place < length ? place : 0.0;
+}
 
 void MediaItem::markReady(double duration)
 {

@@ -68,9 +68,15 @@ public:
     // Where the item opens, in seconds (0: at its start). Set before it
     // becomes the current item: the engine reads from there on, not from
     // the start, and lands on the place itself rather than a key frame
-    // before it.
+    // before it. A place the item turns out not to hold (see opensAt) is
+    // given up before anything plays: the engine sets it back to 0 and
+    // opens the item at its start, a live stream at its live edge.
     double startPosition() const { return m_startPosition; }
     void setStartPosition(double seconds) { m_startPosition = seconds; }
+    // Where an item of `length` seconds opens when asked to open at
+    // `place`: there when it lies before the end (however close), else at 0.
+    // An item without a length (a live stream) has no place to open at.
+    static double opensAt(double place, double length);
 
     Status status() const { return m_status; }
     // Seconds; not-a-number when the length is unknown or indefinite.

@@ -193,18 +193,17 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
 
     if (m_player) {
         MediaItem* item = m_player->createItem(url, headers);
-        // The length is not known yet: the item opens at the place asked
-        // for, and goes back to its start once ready in the rare case that
-        // the place does not count (see handleStatus).
+        // The length is not known yet: the engine gives the place up as
+        // the item loads when the item does not hold it.
         if (std::isfinite(startPosition) && startPosition > 0)
             item->setStartPosition(startPosition);
         m_playerItem = item;
         m_player->replaceCurrentItem(item);
         QPointer<MediaItem> observed(item);
         m_loadTimeout.start(m_clock, kLoadTimeout, [this] { onLoadTimeout(); });
-        m_itemObservations.append(connect(item, &MediaItem::statusChanged, this, [this, observed, startPosition] {
+        m_itemObservations.append(connect(item, &MediaItem::statusChanged, this, [this, observed] {
             if (observed)
-                handleStatus(observed, startPosition);
+                handleStatus(observed);
         }));
         m_itemObservations.append(
             connect(item, &MediaItem::playbackBufferEmptyChanged, this, [this, observed](bool empty) {
@@ -216,7 +215,7 @@ void PlayerManager::play(const QString& url, double startPosition, const std::op
     setPlayerError(std::nullopt);
 }
 
-void PlayerManager::handleStatus(MediaItem* item, double startPosition)
+void PlayerManager::handleStatus(MediaItem* item)
 {
     // A notice about an item that was replaced meanwhile changes nothing.
     if (item != m_playerItem)
@@ -231,10 +230,6 @@ void PlayerManager::handleStatus(MediaItem* item, double startPosition)
              QStringLiteral("  readyToPlay duration=") + QString::asprintf("%.0f", length) + QStringLiteral("s"),
              LogLevel::info);
         if (m_player) {
-            // A stored position may lie past the end of what plays now, or
-            // too close to it: the item plays from its start instead.
-            if (item->startPosition() > 0 && resumePosition(startPosition, length) == 0)
-                m_player->seek(0, SeekTolerance::exact);
             m_player->play();
             m_player->setRate(m_playbackSpeed);
         }
@@ -391,14 +386,6 @@ void PlayerManager::seek(double seconds)
         m_player->seek(seconds, SeekTolerance::exact);
     m_atEnd = false;
     setCurrentPosition(seconds);
-}
-
-double PlayerManager::resumePosition(double startPosition, double duration)
-{
-    if (!std::isfinite(startPosition) || !(startPosition > 0) || !std::isfinite(duration))
-        return 0;
-    const double margin = std::min(kResumeEndMargin, duration / 10);
-    return startPosition < duration - margin ? startPosition : 0.0;
 }
 
 bool PlayerManager::endedEarly(double position, double duration)

@@ -36,10 +36,6 @@ public:
     // would otherwise load for ever.
     static constexpr std::chrono::milliseconds kLoadTimeout{30000};
     static inline const QString kTimedOut = QStringLiteral("timed out");
-    // A start position this close to the end (or past it) starts the item
-    // at its start instead: resuming there would end it at once. For a
-    // short item, at most a tenth of its length.
-    static constexpr double kResumeEndMargin = 5;
     // An item that the media layer could not read whole and whose end comes
     // more than this before the length it reported (at most a tenth of that
     // length) was cut off: it has failed. A stated length alone proves
@@ -93,8 +89,9 @@ public:
     static std::optional<MediaLogMessage> explainingMessage(const MediaItem& item);
 
     // Opens `url` as the new current item at `startPosition` seconds and
-    // plays it from there once ready (from its start when the position does
-    // not count, see resumePosition); absent headers mean a bare request.
+    // plays it from there once ready (from its start when the item does not
+    // hold that place, see MediaItem::opensAt); absent headers mean a bare
+    // request.
     void play(const QString& url, double startPosition, const std::optional<HeaderFields>& headers);
     void pause();
     void resume();
@@ -102,11 +99,6 @@ public:
     void seek(double seconds);
     void cleanup();
 
-    // Where an item of `duration` seconds starts when asked to start at
-    // `startPosition`: there only when it is finite, positive and more than
-    // the end margin before the end the engine reports; else at 0 (also for
-    // an unknown length).
-    static double resumePosition(double startPosition, double duration);
     // Whether an item of `duration` seconds that stopped at `position` after
     // a read failure was cut off rather than played to its end; never for an
     // unknown length or position.
@@ -141,7 +133,7 @@ private:
     void onTimeTick();
     void cleanupCurrentItem();
     void onLoadTimeout();
-    void handleStatus(MediaItem* item, double startPosition);
+    void handleStatus(MediaItem* item);
     void handleEnd(MediaItem* item);
     void handleEnginePause(bool paused);
     void logFailure(const MediaItem& item);

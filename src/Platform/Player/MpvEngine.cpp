@@ -27,6 +27,9 @@ constexpr quint64 kEofReached = 3;
 constexpr quint64 kPause = 4;
 // The reply of a seek command.
 constexpr quint64 kSeekReply = 5;
+// The hook mpv runs once an item's demuxer is open, before it goes to the
+// start position.
+constexpr quint64 kPreloadedHook = 6;
 // Replies of loads issued once a render context exists count up from here.
 constexpr quint64 kFirstLoadReply = 100;
 
@@ -198,6 +201,9 @@ std::shared_ptr<MpvCore> MpvEngine::startCore()
     // mpv pauses by itself at the end of an item (keep-open) and stays
     // paused when it is asked to play there: its own state is reported.
     mpv_observe_property(handle, kPause, "pause", MPV_FORMAT_FLAG);
+    // The length is known there: a start the item does not hold is given
+    // up before mpv goes to it (see placeStart()).
+    mpv_hook_add(handle, kPreloadedHook, "on_preloaded", 0);
 
     auto core = std::make_shared<MpvCore>(handle);
     core->onRenderContextsChanged = [this] {
@@ -228,6 +234,13 @@ MpvEngine::~MpvEngine()
     mpv_set_wakeup_callback(m_core->handle(), nullptr, nullptr);
     m_core->onRenderContextsChanged = nullptr;
     m_core->dropPendingLoad();
+    // A load waiting on its hook would wait until the core ends.
+    while (mpv_event* event = mpv_wait_event(m_core->handle(), 0)) {
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        if (event->event_id == MPV_EVENT_HOOK)
+            mpv_hook_continue(m_core->handle(), static_cast<mpv_event_hook*>(event->data)->id);
+    }
     const char* stop[] = {"stop", nullptr};
     mpv_command(m_core->handle(), stop);
     // A video item may still hold the core; it goes when its render context
@@ -381,6 +394,24 @@ void MpvEngine::setStart()
     // A server that ignores ranges gives a stream mpv will not seek in; the
     // place lies ahead, so it is reached by reading on to it.
     mpv_set_property_string(m_core->handle(), "force-seekable", start > 0 ? "yes" : "no");
+}
+
+void MpvEngine::placeStart()
+{
+    const double start = m_current->startPosition();
+    if (!(start > 0))
+        return;
+    double length = std::numeric_limits<double>::quiet_NaN();
+    if (mpv_get_property(m_core->handle(), "duration", MPV_FORMAT_DOUBLE, &length) < 0)
+        length = std::numeric_limits<double>::quiet_NaN();
+    if (MediaItem::opensAt(start, length) > 0)
+        return;
+    // Past the end the item would stand at its end without playing (an HLS
+    // film, paused on the frame of the place); a live stream would wait for
+    // a place its window never holds. Both open at their start instead.
+    mpv_set_property_string(m_core->handle(), "start", "none");
+    m_current->setStartPosition(0);
+    m_time = std::numeric_limits<double>::quiet_NaN();
 }
 
 void MpvEngine::startLoading()
@@ -577,6 +608,13 @@ void MpvEngine::handleEvent(const mpv_event& event)
         }
         break;
     }
+    case MPV_EVENT_HOOK:
+        // mpv waits until the hook is continued, also for an item replaced
+        // meanwhile.
+        if (onCurrent && event.reply_userdata == kPreloadedHook)
+            placeStart();
+        mpv_hook_continue(m_core->handle(), static_cast<mpv_event_hook*>(event.data)->id);
+        break;
     case MPV_EVENT_COMMAND_REPLY:
         if (event.reply_userdata == kSeekReply && m_seeksPending > 0)
             --m_seeksPending;

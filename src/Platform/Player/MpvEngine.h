@@ -82,6 +82,9 @@ private:
     void setHeaderFields();
     void setProxy();
     void setStart();
+    // Once the current item's length is known, before mpv goes to its start
+    // position: a place it does not hold is given up.
+    void placeStart();
     // The playlist entry a load's result names becomes the current one.
     void takeEntry(const mpv_node& result);
     void failCurrentSoon(const QString& description, qint64 code);

@@ -105,50 +105,35 @@ TEST_F(PlayerManagerTest, UnknownLengthAndNoStartPosition)
     EXPECT_TRUE(log.lines(LogCategory::player).contains(QStringLiteral("I   readyToPlay duration=0s")));
 }
 
-// A start position (a stored record's) counts only within the length the
-// engine reports: past the end, near it, or not a real number, the item
-// starts at its start instead of ending at once. The item opens at any real
-// positive place before its length is known; one that turns out not to
-// count is left at readiness for the start.
-TEST_F(PlayerManagerTest, StartPositionOnlyWithinTheReportedLength)
+// An item opens at a place it holds, however close to its end (the rest
+// plays and the end follows); a place at or past its end, one that is no
+// real number, and any place in an item without a length (a live stream)
+// open it at its start (a live stream at its live edge).
+TEST(MediaItemStart, AnItemOpensOnlyAtAPlaceItHolds)
 {
     struct Case {
-        double start;
-        double duration;
-        double expected;  // where playback begins
+        double place;
+        double length;
+        double opensAt;
     };
     const Case cases[] = {
         {90, 600, 90},
-        {594.9, 600, 594.9},
-        {595, 600, 0},  // within the last 5 s
-        {2, 4, 2},  // a short clip: within its last tenth only
-        {3.7, 4, 0},
+        {595, 600, 595},  // in the credits
+        {599.9, 600, 599.9},
+        {3.7, 4, 3.7},  // a short clip
         {600, 600, 0},
+        {3600, 90, 0},  // the stored length was another version's
         {9.2e15, 600, 0},  // a record near 2^63 ms
         {std::numeric_limits<double>::infinity(), 600, 0},
         {kNaN, 600, 0},
         {-30, 600, 0},
-        {30, kNaN, 0},  // a live stream: no length to resume within
-        {30, 0, 0},
+        {0, 600, 0},
+        {45, kNaN, 0},  // a live stream
+        {45, std::numeric_limits<double>::infinity(), 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.start << " of " << c.duration);
-        manager.play(QStringLiteral("https://a.example/v.m3u8"), c.start, std::nullopt);
-        engine().seeks.clear();
-        const double opensAt = item()->startPosition();
-        EXPECT_DOUBLE_EQ(opensAt, std::isfinite(c.start) && c.start > 0 ? c.start : 0);
-        item()->markReady(c.duration);
-        if (c.expected > 0) {
-            EXPECT_DOUBLE_EQ(opensAt, c.expected);
-            EXPECT_TRUE(engine().seeks.isEmpty());
-        } else if (opensAt > 0) {
-            ASSERT_EQ(engine().seeks.size(), 1);
-            EXPECT_DOUBLE_EQ(engine().seeks[0].seconds, 0);
-            EXPECT_EQ(engine().seeks[0].tolerance, SeekTolerance::exact);
-        } else {
-            EXPECT_TRUE(engine().seeks.isEmpty());
-        }
-        EXPECT_TRUE(manager.isPlaying());
+        SCOPED_TRACE(testing::Message() << c.place << " of " << c.length);
+        EXPECT_DOUBLE_EQ(MediaItem::opensAt(c.place, c.length), c.opensAt);
     }
 }
 

@@ -41,12 +41,12 @@ TEST_F(TitleScreenTest, ResumesOnlyARecordOfThisPageThatIsNotFinished)
         {"at 0", record(kShow, 0, 3'600'000, 1, 2), "tv", 0, 1, kShow + "/1"},
         {"at the end", record(kShow, 3'600'000, 3'600'000, 1, 2), "tv", 0, 1, kShow + "/1"},
         {"a season the title does not list", record(kShow, 90'000, 3'600'000, 2, 2), "tv", 0, 1, kShow + "/1"},
-        // The item is shorter than the record says (3600 s): resumed only
-        // within the length the engine reports, else from the start.
+        // The item is shorter than the record says (3600 s): resumed
+        // anywhere within the length the engine reports, else from the start.
         {"near 2^63", record(kShow, 9'223'372'036'854'775'000, 9'223'372'036'854'775'807, 1, 2), "tv", 0, 2,
          kShow + "/2"},
         {"past the item's end", record(kShow, 4'000'000, 7'200'000, 1, 2), "tv", 0, 2, kShow + "/2"},
-        {"in the item's last seconds", record(kShow, 3'597'000, 7'200'000, 1, 2), "tv", 0, 2, kShow + "/2"},
+        {"in the item's last seconds", record(kShow, 3'597'000, 7'200'000, 1, 2), "tv", 3597, 2, kShow + "/2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

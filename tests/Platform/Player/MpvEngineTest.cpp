@@ -3,11 +3,13 @@
 #include "support/LogCapture.h"
 #include "support/CoroutineRunner.h"
 #include "support/ManualClock.h"
+#include "support/LivePlaylist.h"
 #include "support/WholeSecondPlaylist.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <clocale>
 
 #include <mpv/client.h>
@@ -218,6 +220,123 @@ TEST_F(PlayerMediaTest, AnItemOpensAtItsStartPosition)
             for (int segment = 1; segment < 12; ++segment)
                 EXPECT_TRUE(server.requestsTo(QStringLiteral("/long/seg%1.ts").arg(segment)).isEmpty()) << segment;
         }
+    }
+}
+
+// A place near the end of a film (an episode closed during its credits)
+// opens there on every format: the rest plays, none of the film before it is
+// read, and the end comes as any end does. A place at or past the film's
+// real end (the stored length may be another version's) plays the film from
+// its start instead of standing at its end.
+TEST_F(PlayerMediaTest, APlaceNearTheEndPlaysOnToTheEndAndOnePastItPlaysFromTheStart)
+{
+    const struct {
+        double place;
+        bool resumes;
+    } places[] = {{85, true}, {87, true}, {89.5, true}, {92, false}, {200, false}, {3600, false}};
+    for (const char* path : {"/long/index.m3u8", "/long/film.mp4", "/long/film.webm"}) {
+        for (const auto& c : places) {
+            SCOPED_TRACE(testing::Message() << path << " at " << c.place);
+            server.clearRequests();
+            PlayerManager manager(headlessEngines(), Clock::system());
+            int ended = 0;
+            manager.onPlaybackEnded = [&] { ++ended; };
+            QList<double> shown;
+            QObject::connect(&manager, &PlayerManager::currentPositionChanged,
+                             [&] { shown.append(manager.currentPosition()); });
+            manager.setSpeed(2.0f);
+            manager.play(url(QString::fromLatin1(path)), c.place, std::nullopt);
+            if (c.resumes) {
+                ASSERT_TRUE(waitUntil([&] { return ended > 0 || manager.playerError().has_value(); }, 20s))
+                    << "stands at " << manager.currentPosition() << (manager.isPlaying() ? " playing" : " paused")
+                    << (ended ? ", ended" : "");
+                EXPECT_EQ(ended, 1);
+                EXPECT_FALSE(manager.playerError().has_value());
+                EXPECT_TRUE(manager.hasEnded());
+                EXPECT_FALSE(manager.isPlaying());
+                // The time shows where it ended, not the start.
+                EXPECT_TRUE(waitUntil([&] { return manager.currentPosition() > 89; }, 5s)) << manager.currentPosition();
+                for (double position : std::as_const(shown))
+                    EXPECT_GE(position, c.place - 0.5) << "a position before the place was shown";
+                // At most the segment before the one holding the place: its
+                // times begin where the stream's first frame lies.
+                if (QString::fromLatin1(path).endsWith(QLatin1String(".m3u8"))) {
+                    for (int segment = 1; segment < 16; ++segment)
+                        EXPECT_TRUE(server.requestsTo(QStringLiteral("/long/seg%1.ts").arg(segment)).isEmpty())
+                            << segment;
+                }
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return manager.isPlaying() && manager.currentPosition() > 2; }, 20s))
+                    << "stands at " << manager.currentPosition() << (manager.isPlaying() ? " playing" : " paused")
+                    << (ended ? ", ended" : "");
+                EXPECT_EQ(ended, 0);
+                EXPECT_FALSE(manager.playerError().has_value());
+                EXPECT_NEAR(manager.duration(), 90, 0.5);
+                ASSERT_FALSE(shown.isEmpty());
+                for (double position : std::as_const(shown))
+                    EXPECT_LT(position, 10) << "from the start";
+            }
+        }
+    }
+}
+
+// A live stream (a sliding window, no end list) has no place but its live
+// edge: handed over with a page's time it plays from there at once, reading
+// the window's last segments as when handed over at 0. Its on-demand twin,
+// the same segments with an end, opens at the place asked for.
+TEST_F(PlayerMediaTest, ALiveStreamPlaysFromItsLiveEdgeWhateverTheStartAsked)
+{
+    QFile whole(mediaDir() + QStringLiteral("/long/index.m3u8"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray window = testsupport::livePlaylist(whole.readAll(), 6);
+    ASSERT_FALSE(window.contains("ENDLIST"));
+    ASSERT_EQ(window.count("#EXTINF:"), 12) << window.toStdString();
+    for (const auto& [path, body] :
+         {std::pair{"/long/live.m3u8", window}, {"/long/window.m3u8", window + "#EXT-X-ENDLIST\n"}}) {
+        LocalContentService::Route playlist;
+        playlist.path = QString::fromLatin1(path);
+        playlist.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+        playlist.body = body;
+        ASSERT_TRUE(server.addRoute(playlist));
+    }
+
+    // `played`: the first segment read after the window's first (from which
+    // ffmpeg learns the streams of an on-demand item).
+    const struct {
+        const char* path;
+        double start;
+        double opensAt;
+        int played;
+    } cases[] = {
+        {"/long/live.m3u8", 0, 0, 15},  {"/long/live.m3u8", 45, 0, 15},    {"/long/live.m3u8", 3600, 0, 15},
+        {"/long/window.m3u8", 0, 0, 7}, {"/long/window.m3u8", 45, 45, 15}, {"/long/window.m3u8", 3600, 0, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " at " << c.start);
+        server.clearRequests();
+        PlayerManager manager(headlessEngines(), Clock::system());
+        QList<double> shown;
+        QObject::connect(&manager, &PlayerManager::currentPositionChanged,
+                         [&] { shown.append(manager.currentPosition()); });
+        manager.play(url(QString::fromLatin1(c.path)), c.start, std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return manager.isPlaying() && manager.currentPosition() > c.opensAt + 1.5; }, 20s))
+            << "stands at " << manager.currentPosition();
+        EXPECT_FALSE(manager.playerError().has_value());
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_NEAR(shown.first(), c.opensAt, 0.6);
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_LT(std::abs(shown[i] - shown[i - 1]), 1.5) << "a jump from " << shown[i - 1] << " to " << shown[i];
+        QList<int> read;
+        static const QRegularExpression segment(QStringLiteral("^/long/seg(\\d+)\\.ts$"));
+        for (const auto& request : server.requests())
+            if (const auto match = segment.match(request.path); match.hasMatch())
+                read.append(match.captured(1).toInt());
+        ASSERT_FALSE(read.isEmpty());
+        const bool live = QString::fromLatin1(c.path).contains(QLatin1String("live"));
+        EXPECT_EQ(read.contains(6), !live) << "a live stream opens at its edge";
+        read.removeAll(6);
+        ASSERT_FALSE(read.isEmpty());
+        EXPECT_EQ(*std::min_element(read.begin(), read.end()), c.played);
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "support/CoroutineRunner.h"
 #include "support/FakeUpdater.h"
+#include "support/LivePlaylist.h"
 #include "support/LogCapture.h"
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/PlaybackChecks.h"
@@ -358,6 +359,65 @@ TEST_F(NativePlayerViewTest, PlayAfterTheEndPlaysAgain)
         },
         [&](double at) { return at > length - 9; }, "from where it went");
     EXPECT_LT(player->currentPosition(), length - 1);
+}
+
+// A live stream (a sliding window of the test stream, no end list) handed
+// over with the page's time has no place but its live edge: it plays from
+// there at once, as when handed over at 0, and reads none of the window
+// before it. The on-demand stream it slides over opens at the page's time.
+TEST_F(NativePlayerViewTest, ALiveStreamHandedOverAtAPageTimePlaysAtOnceFromItsLiveEdge)
+{
+    QFile whole(QStringLiteral(PELIMORA_NATIVE_PLAYER_MEDIA) + "/" + kStream);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    LocalContentService::Route live;
+    live.path = "/long/live.m3u8";
+    live.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+    live.body = testsupport::livePlaylist(whole.readAll(), 4);
+    ASSERT_TRUE(service.addRoute(live));
+
+    // `edge`: the first segment read; the on-demand stream reads its first
+    // (where ffmpeg learns its streams) and then goes to the place.
+    const struct {
+        const char* path;
+        double pageTime;
+        double opensAt;
+        int edge;
+    } cases[] = {
+        {"long/live.m3u8", 0, 0, 10}, {"long/live.m3u8", 45, 0, 10},  {"long/live.m3u8", 3600, 0, 10},
+        {"long/index.m3u8", 0, 0, 0}, {"long/index.m3u8", 45, 45, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " at " << c.pageTime);
+        service.clearRequests();
+        QQuickItem* screen = open(NativePlayerParams(base + c.path, "Live", c.pageTime, false, base, {}));
+        ASSERT_TRUE(screen);
+        PlayerManager* player = model->playerManager();
+        QList<double> shown;
+        QObject::connect(player, &PlayerManager::currentPositionChanged, screen, [&] {
+            if (player->hasRenderedFirstFrame())
+                shown.append(player->currentPosition());
+        });
+        ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > c.opensAt + 2; }, 20s))
+            << "stands at " << player->currentPosition();
+        EXPECT_FALSE(model->hasError());
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_NEAR(shown.first(), c.opensAt, 1.0);
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_LT(std::abs(shown[i] - shown[i - 1]), 1.5) << "a jump from " << shown[i - 1] << " to " << shown[i];
+        QList<int> read;
+        static const QRegularExpression segment(QStringLiteral("^/long/seg(\\d+)\\.ts$"));
+        for (const auto& request : service.requests())
+            if (const auto match = segment.match(request.path); match.hasMatch())
+                read.append(match.captured(1).toInt());
+        ASSERT_FALSE(read.isEmpty());
+        EXPECT_EQ(read.first(), c.edge);
+        if (c.opensAt > 0) {
+            for (int skipped = 1; skipped < 7; ++skipped)
+                EXPECT_FALSE(read.contains(skipped)) << "the film before the place: segment " << skipped;
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:nativePlayer") == nullptr; }));
+    }
 }
 
 // The buttons of the error panel never keep the keyboard: after "Retry"

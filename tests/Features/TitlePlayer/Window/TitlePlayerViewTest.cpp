@@ -715,6 +715,135 @@ TEST_F(TitlePlayerViewTest, AFilmThatStatesMoreThanItHoldsEndsAsFinishedFromARec
     EXPECT_EQ(record->currentPosition, record->totalDuration) << "stored as finished";
 }
 
+// A place stored in the last seconds of an episode or a film (closed during
+// its credits) resumes there: the rest plays and the end runs as any end
+// does, the next episode for a series, the recommendations for a film. A
+// place the record's length allows but that lies past the real end plays the
+// item from its start rather than standing at its end. As HLS and as MP4.
+TEST_F(TitlePlayerViewTest, AStoredPlaceNearTheEndPlaysToTheEndAndOnePastItPlaysFromTheStart)
+{
+    const struct {
+        const char* format;
+        const char* media;
+    } formats[] = {{"hls", "media/hls/index.m3u8"}, {"mp4", "media/film.mp4"}};
+    const struct {
+        const char* name;
+        bool series;
+        qint64 position, total;  // the stored record, in ms (the video holds 20 s)
+        bool resumes;
+    } rows[] = {
+        {"an episode in its credits", true, 18500, 20000, true},
+        {"a film in its credits", false, 19000, 20000, true},
+        {"an episode past its end", true, 25000, 3600000, false},
+        {"a film past its end", false, 60000, 3600000, false},
+    };
+    for (const auto& format : formats) {
+        const QJsonArray media{QJsonObject{{"currentDefinition", "GROOT_SD"}, {"mediaUrl", base + format.media}}};
+        const QString series = QStringLiteral("night-ferry-") + format.format;
+        for (int episode = 1; episode <= 2; ++episode)
+            servePage("en/detail/drama/" + series + "/" + QString::number(episode),
+                      QJsonObject{{"category", 1},
+                                  {"name", "Night Ferry"},
+                                  {"websiteParam", series},
+                                  {"seriesNo", 1},
+                                  {"currentEpisodeNumber", episode},
+                                  {"host", tlsHost},
+                                  {"episodeVo",
+                                   QJsonArray{QJsonObject{{"seriesNo", 1}, {"name", "Departure"}},
+                                              QJsonObject{{"seriesNo", 2}, {"name", "Crossing"}}}},
+                                  {"mediaInfoList", media}});
+        const QString film = QStringLiteral("lantern-walk-") + format.format;
+        servePage("en/detail/movie/" + film,
+                  QJsonObject{{"category", 0},
+                              {"name", "Lantern Walk"},
+                              {"websiteParam", film},
+                              {"host", tlsHost},
+                              {"mediaInfoList", media}});
+
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << format.format << ": " << row.name);
+            PlayerParams params;
+            params.source = "zelturo";
+            if (row.series) {
+                params.webUrl = base + "en/detail/drama/" + series;
+                params.videoTitle = "Night Ferry";
+                params.videoType = "tv";
+                params.episodeTotal = 2;
+            } else {
+                params.webUrl = base + "en/detail/movie/" + film;
+                params.videoTitle = "Lantern Walk";
+                params.videoType = "movie";
+                params.imdbId = "tt0000001";
+            }
+            PlaybackRecord stored;
+            stored.webUrl = params.webUrl;
+            stored.videoType = params.videoType;
+            stored.seasonIndex = 1;
+            stored.episodeIndex = 1;
+            stored.currentPosition = row.position;
+            stored.totalDuration = row.total;
+            UserDefaultsStorage::savePlaybackRecord(stored);
+            service.clearRequests();
+            const double place = double(row.position) / 1000;
+
+            QQuickItem* screen = open(params);
+            ASSERT_TRUE(screen);
+            PlayerManager* player = model->playerManager();
+            // The positions shown for the item opened (not the next episode's).
+            QList<double> shown;
+            bool firstItem = true;
+            QObject::connect(player, &PlayerManager::hasRenderedFirstFrameChanged, screen, [&] {
+                if (!player->hasRenderedFirstFrame() && !shown.isEmpty())
+                    firstItem = false;
+            });
+            QObject::connect(player, &PlayerManager::currentPositionChanged, screen, [&] {
+                if (firstItem)
+                    shown.append(player->currentPosition());
+            });
+            QQuickItem* title = findItem(screen, "titleText");
+            ASSERT_TRUE(title);
+            if (row.resumes && row.series) {
+                // The next episode's page comes as the first one ends.
+                ASSERT_TRUE(
+                    waitUntil([&] { return !service.requestsTo("/en/detail/drama/" + series + "/2").isEmpty(); }, 20s))
+                    << "stands at " << player->currentPosition() << (player->isPlaying() ? " playing" : " paused");
+                ASSERT_TRUE(waitUntil([&] { return title->property("text").toString() == "Night Ferry  S1E2"; }));
+                EXPECT_TRUE(waitUntil(
+                    [&] {
+                        return !firstItem && player->hasRenderedFirstFrame() && player->isPlaying()
+                            && player->currentPosition() > 0 && player->currentPosition() < 5;
+                    },
+                    20s))
+                    << "the next episode from its start: " << player->currentPosition();
+            } else if (row.resumes) {
+                ASSERT_TRUE(waitUntil([&] { return model->showMoreLikeView(); }, 20s))
+                    << "stands at " << player->currentPosition() << (player->isPlaying() ? " playing" : " paused");
+                EXPECT_TRUE(player->hasEnded());
+                EXPECT_FALSE(player->playerError().has_value());
+                const auto record = UserDefaultsStorage::getLatestPlaybackRecord();
+                ASSERT_TRUE(record);
+                EXPECT_EQ(record->currentPosition, record->totalDuration) << "stored as finished";
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 1.5; }, 20s))
+                    << "stands at " << player->currentPosition() << (player->isPlaying() ? " playing" : " paused");
+                EXPECT_FALSE(player->hasEnded());
+                EXPECT_FALSE(model->showMoreLikeView());
+                EXPECT_TRUE(service.requestsTo("/en/detail/drama/" + series + "/2").isEmpty());
+                EXPECT_EQ(title->property("text").toString(), row.series ? "Night Ferry  S1E1" : "Lantern Walk");
+            }
+            // Only the place itself and what follows it, never the start
+            // before it, until the next episode.
+            ASSERT_FALSE(shown.isEmpty());
+            if (row.resumes)
+                EXPECT_GE(*std::min_element(shown.begin(), shown.end()), place - 1) << "a position before the place";
+            else
+                EXPECT_LT(*std::max_element(shown.begin(), shown.end()), 10) << "from the start";
+            router().pop();
+            ASSERT_TRUE(waitUntil([&] { return window->findChild<QQuickItem*>("screen:player") == nullptr; }));
+        }
+    }
+}
+
 // A stored record whose episode no season lists (damaged, or from another
 // version) starts the series at the episode it was opened for, from its
 // start, rather than leaving a black screen.
