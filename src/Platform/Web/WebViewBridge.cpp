@@ -246,10 +246,10 @@ void WebViewBridge::setAllMediaSuspended(bool suspended)
         emit suspendedChanged();
     }
     // Nothing of a suspended page is heard, whatever it plays (media in no
-    // document, Web Audio).
+    // document, Web Audio). The player that suspends it covers it, and the
+    // engine's freeze of a covered page keeps its media from starting.
     if (m_view)
         m_view->setProperty("audioMuted", suspended);
-    runPageCommand(suspended ? "suspend" : "resume");
 }
 
 void WebViewBridge::setPageHeld(bool held)
@@ -257,7 +257,49 @@ void WebViewBridge::setPageHeld(bool held)
     if (m_held == held)
         return;
     m_held = held;
-    runPageCommand(held ? "hold" : "release");
+    if (held)
+        freezePage();
+    else
+        thawPage();
+}
+
+void WebViewBridge::freezePage()
+{
+    // The engine freezes a page only while it does not show it: then no
+    // script of the page runs, in any frame (timers, animation frames, media
+    // started through a frame's own functions), and its media are paused,
+    // to stay so. With this engine a view hidden in its window cannot lose
+    // its web process without taking the program with it, while one out of
+    // any window can: the view is hidden, frozen, taken out of the window
+    // and shown again, all before the engine can report anything.
+    auto* item = qobject_cast<QQuickItem*>(m_view.data());
+    if (!item || !item->parentItem() || !item->window())
+        return;
+    QQuickItem* parent = item->parentItem();
+    const QList<QQuickItem*> siblings = parent->childItems();
+    const qsizetype at = siblings.indexOf(item);
+    m_heldAbove = at >= 0 && at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
+    m_heldParent = parent;
+    item->setVisible(false);
+    item->setProperty("lifecycleState", kFrozenState);
+    item->setParentItem(nullptr);
+    item->setVisible(true);
+}
+
+void WebViewBridge::thawPage()
+{
+    // Back in its place in the window, the engine shows the page again and
+    // lets it run (a page whose process died meanwhile reports it as shown).
+    auto* item = qobject_cast<QQuickItem*>(m_view.data());
+    QPointer<QQuickItem> parent = m_heldParent;
+    QPointer<QQuickItem> above = m_heldAbove;
+    m_heldParent = nullptr;
+    m_heldAbove = nullptr;
+    if (!item || !parent || item->parentItem())
+        return;
+    item->setParentItem(parent);
+    if (above && above->parentItem() == parent)
+        item->stackBefore(above);
 }
 
 void WebViewBridge::consoleMessage(const QString& message)
@@ -302,12 +344,6 @@ void WebViewBridge::historyChanged()
 
 void WebViewBridge::loadFinished()
 {
-    // A document that came while the page was covered starts unheld and
-    // unsuspended.
-    if (m_held)
-        runPageCommand("hold");
-    if (m_suspended)
-        runPageCommand("suspend");
     if (m_coordinator)
         m_coordinator->loadFinished(url());
 }

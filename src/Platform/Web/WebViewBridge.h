@@ -32,6 +32,8 @@ public:
     // QWebEngineLoadingInfo::HttpStatusCodeDomain: the site sent a page with
     // an error status.
     static constexpr int kHttpStatusCodeDomain = 7;
+    // The view's lifecycleState Frozen (Active is 0).
+    static constexpr int kFrozenState = 1;
 
     explicit WebViewBridge(QObject* parent = nullptr);
 
@@ -104,8 +106,11 @@ private:
     void connectNotice(const char* property, const char* signal);
     // The view's history list, which the engine resets as it changes.
     static QAbstractItemModel* historyModel(QObject* view);
-    // Runs a command of the page scripts ("pause", "suspend", "hold", ...).
+    // Runs a command of the page scripts ("pause").
     void runPageCommand(const char* command);
+    // The engine's hold of a covered page, and its end.
+    void freezePage();
+    void thawPage();
     // Gives the coordinator the key of the view's page scripts.
     void passMessageKey();
 
@@ -113,5 +118,8 @@ private:
     QPointer<WebViewCoordinator> m_coordinator;
     bool m_suspended = false;
     bool m_held = false;
+    // Where the view stood in the window while the page is frozen.
+    QPointer<QQuickItem> m_heldParent;
+    QPointer<QQuickItem> m_heldAbove;
     std::shared_ptr<const ContentRuleList> m_ruleList;
 };
