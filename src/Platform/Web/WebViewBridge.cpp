@@ -344,6 +344,12 @@ void WebViewBridge::historyChanged()
 
 void WebViewBridge::loadFinished()
 {
+    // The engine does not freeze a document that came while the page was
+    // frozen (it runs as in any hidden page): frozen again, it stands still.
+    if (m_heldParent && m_view) {
+        m_view->setProperty("lifecycleState", kActiveState);
+        m_view->setProperty("lifecycleState", kFrozenState);
+    }
     if (m_coordinator)
         m_coordinator->loadFinished(url());
 }

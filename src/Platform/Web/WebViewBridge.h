@@ -32,7 +32,8 @@ public:
     // QWebEngineLoadingInfo::HttpStatusCodeDomain: the site sent a page with
     // an error status.
     static constexpr int kHttpStatusCodeDomain = 7;
-    // The view's lifecycleState Frozen (Active is 0).
+    // The view's lifecycleState values.
+    static constexpr int kActiveState = 0;
     static constexpr int kFrozenState = 1;
 
     explicit WebViewBridge(QObject* parent = nullptr);

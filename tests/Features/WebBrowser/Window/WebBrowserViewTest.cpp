@@ -700,11 +700,15 @@ TEST_F(WebBrowserViewTest, ACoveredPageStandsStillUntilItIsShownAgain)
     EXPECT_EQ(view->property("lifecycleState").toInt(), kFrozen);
     // Asked afterwards what ran between two moments of the cover, 1.5 s
     // apart, with a reload in between: a new document is held too.
+    // (A document runs until its load ends before it is frozen.)
     const auto clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    const qint64 coveredAt = clock();
-    ASSERT_TRUE(waitUntil([&] { return clock() >= coveredAt + 500; }, 5s));
-    const qint64 from = clock();
+    const qsizetype loads = service.requestsTo("/tests/hold.html").size();
     state->webView()->reload();
+    ASSERT_TRUE(
+        waitUntil([&] { return service.requestsTo("/tests/hold.html").size() > loads && !state->isLoading(); }, 30s));
+    const qint64 loadedAt = clock();
+    ASSERT_TRUE(waitUntil([&] { return clock() >= loadedAt + 500; }, 5s));
+    const qint64 from = clock();
     // A script animation asked for meanwhile starts once shown.
     QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "startLate()"));
     ASSERT_TRUE(waitUntil([&] { return clock() >= from + 1500; }, 5s));
@@ -1018,7 +1022,7 @@ TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShow
 // process runs the page scripts as the first one did. A link followed there
 // leads to a clip whose stream and subtitle track are found, and whose own
 // full-screen control hands the clip to the native player; the page, which
-// starts its clip again whenever it is paused, stays paused behind the
+// starts its clip again whenever it is paused, runs nothing behind the
 // player, and plays again once the user is back.
 TEST_F(WebBrowserViewTest, AfterRetryThePageScriptsWorkAsBefore)
 {
@@ -1065,16 +1069,29 @@ TEST_F(WebBrowserViewTest, AfterRetryThePageScriptsWorkAsBefore)
     ASSERT_EQ(params.subtitles.size(), 1);
     EXPECT_EQ(params.subtitles.first().url, base + "tests/rel.vtt");
 
-    // Each time the page starts its clip, it is stopped again.
-    const auto foundPaused = [&] {
-        const QString title = state->pageTitle();
-        return title.startsWith("Clip paused ") ? title.mid(12).toInt() : 0;
-    };
-    EXPECT_TRUE(waitUntil([&] { return foundPaused() >= 5; }, 30s)) << state->pageTitle().toStdString();
+    // The page in its new process is held as the first one was: behind the
+    // player it runs nothing, its clip included, between two moments 1.5 s
+    // of playback apart.
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(view->property("lifecycleState").toInt(), 1);
+    auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s));
+    const qint64 from = QDateTime::currentMSecsSinceEpoch();
+    const double at = player->playerManager()->currentPosition();
+    ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > at + 1.5; }, 30s));
+    const qint64 to = QDateTime::currentMSecsSinceEpoch();
     router().pop();
     ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return state->pageTitle() == "Clip playing"; }, 30s))
         << state->pageTitle().toStdString();
+    QMetaObject::invokeMethod(view, "runJavaScript",
+                              Q_ARG(QString, QStringLiteral("ranBetween(%1, %2)").arg(from).arg(to)));
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle().startsWith("Clip ran "); }, 30s))
+        << state->pageTitle().toStdString();
+    const QJsonObject ran = QJsonDocument::fromJson(state->pageTitle().mid(9).toUtf8()).object();
+    EXPECT_EQ(ran.value("ticks").toInt(), 0) << state->pageTitle().toStdString();
+    EXPECT_EQ(ran.value("media").toInt(), 0) << state->pageTitle().toStdString();
 }
 
 TEST_F(WebBrowserViewTest, APagesFullScreenControlHandsOffFromThePagesPosition)
