@@ -42,8 +42,7 @@ public:
     // meanwhile: its media cannot start playing).
     virtual void setAllMediaSuspended(bool suspended) = 0;
     // While held (another screen covers the page), the engine freezes the
-    // page: no script of it runs, in any frame, and its media are paused,
-    // to stay so once it runs again.
+    // page: no script of it runs, in any frame, and its media are paused.
     virtual void setPageHeld(bool held) = 0;
     // Takes the page's element out of full screen; the page then reports
     // that it left it.

@@ -267,8 +267,8 @@ void WebViewBridge::freezePage()
 {
     // The engine freezes a page only while it does not show it: then no
     // script of the page runs, in any frame (timers, animation frames, media
-    // started through a frame's own functions), and its media are paused,
-    // to stay so. With this engine a view hidden in its window cannot lose
+    // started through a frame's own functions), and its media are paused.
+    // With this engine a view hidden in its window cannot lose
     // its web process without taking the program with it, while one out of
     // any window can: the view is hidden, frozen, taken out of the window
     // and shown again, all before the engine can report anything.
