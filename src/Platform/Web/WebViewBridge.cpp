@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QQuickItem>
+#include <QTimer>
 
 WebViewBridge::WebViewBridge(QObject* parent)
     : WebViewPort(parent)
@@ -223,15 +224,30 @@ void WebViewBridge::runPageCommand(const char* command)
     if (!m_view)
         return;
     bool known = false;
-    const uint world = m_view->property("pageScriptWorld").toUInt(&known);
+    m_view->property("pageScriptWorld").toUInt(&known);
     if (!known)
         return;
-    QMetaObject::invokeMethod(m_view, "runJavaScript",
-                              Q_ARG(QString,
-                                    QStringLiteral("(function () { var obey = window.__pelimoraObey;"
-                                                   " if (typeof obey === 'function') obey('%1'); })()")
-                                        .arg(QLatin1String(command))),
-                              Q_ARG(uint, world));
+    if (QMetaObject::invokeMethod(m_view, "runPageCommand",
+                                  Q_ARG(QVariant,
+                                        QStringLiteral("(function () { var obey = window.__pelimoraObey;"
+                                                       " if (typeof obey === 'function') obey('%1'); })()")
+                                            .arg(QLatin1String(command)))))
+        ++m_commandsRunning;
+}
+
+void WebViewBridge::pageCommandsEnded()
+{
+    m_commandsRunning = 0;
+    if (m_freezeWaits)
+        freezePage();
+}
+
+void WebViewBridge::pageCommandRan()
+{
+    if (m_commandsRunning > 0)
+        --m_commandsRunning;
+    if (m_commandsRunning == 0 && m_freezeWaits)
+        freezePage();
 }
 
 void WebViewBridge::pauseAllMedia()
@@ -257,10 +273,23 @@ void WebViewBridge::setPageHeld(bool held)
     if (m_held == held)
         return;
     m_held = held;
-    if (held)
-        freezePage();
-    else
+    if (!held) {
+        m_freezeWaits = false;
         thawPage();
+    } else if (m_commandsRunning > 0) {
+        // The page's media are paused first: a video the engine finds
+        // playing as it hides the page, it plays again itself once shown.
+        // (A page that never answers is frozen all the same.)
+        m_freezeWaits = true;
+        QTimer::singleShot(kCommandWait, this, [this] {
+            if (!m_freezeWaits)
+                return;
+            m_commandsRunning = 0;
+            freezePage();
+        });
+    } else {
+        freezePage();
+    }
 }
 
 void WebViewBridge::freezePage()
@@ -272,8 +301,9 @@ void WebViewBridge::freezePage()
     // its web process without taking the program with it, while one out of
     // any window can: the view is hidden, frozen, taken out of the window
     // and shown again, all before the engine can report anything.
+    m_freezeWaits = false;
     auto* item = qobject_cast<QQuickItem*>(m_view.data());
-    if (!item || !item->parentItem() || !item->window())
+    if (!m_held || !item || !item->parentItem() || !item->window())
         return;
     QQuickItem* parent = item->parentItem();
     const QList<QQuickItem*> siblings = parent->childItems();
@@ -332,6 +362,8 @@ void WebViewBridge::newWindowRequested(const QUrl& url)
 
 void WebViewBridge::loadStarted(const QUrl& target)
 {
+    // A command for the document that goes may never answer.
+    pageCommandsEnded();
     if (m_coordinator)
         m_coordinator->loadStarted(url(), target);
 }
@@ -369,6 +401,7 @@ void WebViewBridge::loadFailed(int code, const QString& description, int domain)
 
 void WebViewBridge::renderProcessTerminated(int status, int exitCode)
 {
+    pageCommandsEnded();
     if (m_coordinator)
         m_coordinator->renderProcessTerminated(static_cast<WebViewCoordinator::RenderProcessEnd>(status), exitCode);
 }

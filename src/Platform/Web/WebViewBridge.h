@@ -35,6 +35,8 @@ public:
     // The view's lifecycleState values.
     static constexpr int kActiveState = 0;
     static constexpr int kFrozenState = 1;
+    // How long a covered page's freeze waits for its commands to run.
+    static constexpr int kCommandWait = 2000;
 
     explicit WebViewBridge(QObject* parent = nullptr);
 
@@ -81,6 +83,8 @@ public:
     // `domain`: the engine's error domain (QWebEngineLoadingInfo::ErrorDomain).
     Q_INVOKABLE void loadFailed(int code, const QString& description, int domain);
     Q_INVOKABLE void renderProcessTerminated(int status, int exitCode);
+    // A command of the page scripts has run.
+    Q_INVOKABLE void pageCommandRan();
 
 signals:
     void viewChanged();
@@ -112,6 +116,8 @@ private:
     // The engine's hold of a covered page, and its end.
     void freezePage();
     void thawPage();
+    // The page's commands will not answer (its document or process went).
+    void pageCommandsEnded();
     // Gives the coordinator the key of the view's page scripts.
     void passMessageKey();
 
@@ -119,6 +125,10 @@ private:
     QPointer<WebViewCoordinator> m_coordinator;
     bool m_suspended = false;
     bool m_held = false;
+    // Commands of the page scripts not yet run, and a freeze waiting for
+    // them.
+    int m_commandsRunning = 0;
+    bool m_freezeWaits = false;
     // Where the view stood in the window while the page is frozen.
     QPointer<QQuickItem> m_heldParent;
     QPointer<QQuickItem> m_heldAbove;
