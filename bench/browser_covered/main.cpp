@@ -11,15 +11,20 @@
 //              the top one handing off;
 //   insisting  the still page with a clip, an audio element and one in no
 //              document that it starts again every 500 ms, as advert
-//              players retry their autoplay.
+//              players retry their autoplay;
+//   blank frame  the still page with a blank frame it makes by script, whose
+//              own functions no script of the application wraps: an Audio
+//              made there, the animating page's canvas drawn through the
+//              frame's requestAnimationFrame, and a clip of the page
+//              started again every 300 ms through the frame's play().
 //
 //   bench_browser_covered [runs] [seconds]
 //
-// Each run measures the three in turn, each in a child of its own that
+// Each run measures the cases in turn, each in a child of its own that
 // builds the application as main() does; printed: the seconds of processor
 // time per run, their medians and the ratios to the still page's.
 // PELIMORA_BENCH_NO_HOLD: covered pages are not held (to tell the hold's
-// part apart). PELIMORA_BENCH_ONLY=<text>: only the cases whose name holds
+// part apart; their media stay paused and suspended). PELIMORA_BENCH_ONLY=<text>: only the cases whose name holds
 // the text, beside the still page.
 //
 // Run under a display: xvfb-run -a bench_browser_covered.
@@ -56,7 +61,7 @@ namespace {
 // The demo stream, and for the animating page a canvas redrawn on every
 // animation frame and a CSS animation; the insisting page plays the demo
 // clip and its sound and starts them again every 500 ms.
-QByteArray pageHtml(bool animated, bool insisting = false)
+QByteArray pageHtml(bool animated, bool insisting = false, bool blankFrame = false)
 {
     QByteArray html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>Covered</title><style>"
                       "video { width: 480px; height: 270px; }"
@@ -82,6 +87,24 @@ QByteArray pageHtml(bool animated, bool insisting = false)
                 " clip.src = URL.createObjectURL(b); });"
                 "function start() { [clip, sound, loose].forEach(function (m) { m.play().catch(function () {}); }); }"
                 "start(); setInterval(start, 500);</script>";
+    if (blankFrame)
+        html += "<canvas id=\"canvas\" width=\"1280\" height=\"720\"></canvas>"
+                "<video id=\"clip\" muted loop></video><script>"
+                "var blank = document.createElement('iframe'); blank.width = 40; blank.height = 30;"
+                "document.body.appendChild(blank); var own = blank.contentWindow;"
+                "var play = own.HTMLMediaElement.prototype.play;"
+                "var sound = new own.Audio('/media/demo.webm'); sound.loop = true;"
+                "play.call(sound).catch(function () {});"
+                "var c = document.getElementById('canvas').getContext('2d'); var n = 0;"
+                "function draw() { n++; for (var i = 0; i < 400; i++) {"
+                " c.fillStyle = 'hsl(' + ((n * 3 + i * 9) % 360) + ', 80%, 50%)';"
+                " c.fillRect((i * 37 + n * 5) % 1280, (i * 23 + n * 3) % 720, 60, 40); }"
+                " own.requestAnimationFrame(draw); }"
+                "own.requestAnimationFrame(draw);"
+                "var clip = document.getElementById('clip');"
+                "fetch('/media/demo.webm').then(function (r) { return r.blob(); }).then(function (b) {"
+                " clip.src = URL.createObjectURL(b); });"
+                "setInterval(function () { play.call(clip).catch(function () {}); }, 300);</script>";
     return html + "</body></html>";
 }
 
@@ -186,7 +209,8 @@ int main(int argc, char** argv)
     DemoService demo;
     if (!demo.start() || !demo.addPage(QStringLiteral("/bench/still.html"), pageHtml(false))
         || !demo.addPage(QStringLiteral("/bench/animated.html"), pageHtml(true))
-        || !demo.addPage(QStringLiteral("/bench/insisting.html"), pageHtml(false, true)))
+        || !demo.addPage(QStringLiteral("/bench/insisting.html"), pageHtml(false, true))
+        || !demo.addPage(QStringLiteral("/bench/blank-frame.html"), pageHtml(false, false, true)))
         return 1;
     QTemporaryDir home;
     struct Case {
@@ -198,7 +222,8 @@ int main(int argc, char** argv)
     std::vector<Case> cases = {{"still page", "bench/still.html", 1, {}},
                                {"animating page", "bench/animated.html", 1, {}},
                                {"seven animating pages stacked", "bench/animated.html", 7, {}},
-                               {"page restarting media every 0.5 s", "bench/insisting.html", 1, {}}};
+                               {"page restarting media every 0.5 s", "bench/insisting.html", 1, {}},
+                               {"page playing through a blank frame", "bench/blank-frame.html", 1, {}}};
     // PELIMORA_BENCH_ONLY: the cases whose name holds that text, the still
     // page's among them (the peer).
     const QString only = qEnvironmentVariable("PELIMORA_BENCH_ONLY");
@@ -227,7 +252,8 @@ int main(int argc, char** argv)
             report(c.name, c.cpu, "s");
     for (const auto& [at, name] : {std::pair{1, "animating page / still page"},
                                    {2, "seven stacked / still page"},
-                                   {3, "restarting media / still page"}})
+                                   {3, "restarting media / still page"},
+                                   {4, "blank frame / still page"}})
         if (!cases[at].cpu.empty())
             ratio(name, median(cases[at].cpu), median(cases[0].cpu), 1.25);
     return 0;

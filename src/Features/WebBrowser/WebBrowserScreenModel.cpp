@@ -285,8 +285,8 @@ void WebBrowserScreenModel::onDepthChanged()
 
 void WebBrowserScreenModel::holdWhileCovered()
 {
-    // The engine still shows a covered page (see WebBrowserView.qml): held,
-    // it draws nothing nobody sees.
+    // Held, a covered page runs nothing (no script, no media, no frames
+    // drawn that nobody sees).
     const bool covered = m_watchedRouter && pathIndex() >= 0 && m_watchedRouter->depth() > pathIndex() + 1;
     if (covered == m_pageHeld)
         return;

@@ -17,7 +17,7 @@
 // the toolbar with its lock, the clamped loading value, the toast's timing,
 // the back button's fallback, the first load, the hand-off to the native
 // player with the page's media suspended until the user comes back, the
-// page's animations held while any screen covers it, and the window in full
+// page held (frozen) while any screen covers it, and the window in full
 // screen while an element of the page is. The page's state is
 // its WebBrowserViewModel; the page's events go through its
 // WebViewCoordinator. Main thread only.
@@ -35,7 +35,7 @@ class WebBrowserScreenModel : public ScreenModel {
     Q_PROPERTY(QString adBlockKey READ adBlockKey NOTIFY adBlockChanged)
     Q_PROPERTY(QString toastKey READ toastKey NOTIFY toastChanged)
     Q_PROPERTY(bool suspendedForNative READ suspendedForNative NOTIFY suspendedForNativeChanged)
-    // Another screen covers this one: the page's animations are held.
+    // Another screen covers this one: the page is held, nothing of it runs.
     Q_PROPERTY(bool pageHeld READ pageHeld NOTIFY pageHeldChanged)
     // The window the screen stands in (see WindowFullScreen).
     Q_PROPERTY(QObject* window READ window WRITE setWindow NOTIFY windowChanged)

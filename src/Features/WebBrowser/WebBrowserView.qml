@@ -27,10 +27,11 @@ Page {
     // the model puts the window in full screen and back.
     readonly property bool pageFullScreen: screenModel.pageFullScreen
 
-    // Under another screen (the native player, the search screen) the page
-    // stays shown to the web engine, only out of sight and out of reach:
-    // with this engine, the web process of a hidden view cannot end (killed
-    // for memory, crashed) without taking the whole program with it.
+    // Under another screen (the native player, the search screen) the screen
+    // stays shown, only out of sight and out of reach, and the bridge takes
+    // its web view out of the window to freeze the page: with this engine,
+    // the web process of a view hidden in its window cannot end (killed for
+    // memory, crashed) without taking the whole program with it.
     readonly property bool covered: StackView.status === StackView.Inactive && StackView.view !== null
         && StackView.index >= 0 && StackView.index < StackView.view.depth - 1
         && StackView.view.get(StackView.index, StackView.DontLoad) === page

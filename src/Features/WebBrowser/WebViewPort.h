@@ -38,12 +38,11 @@ public:
 
     // Pauses every audio and video element of every frame.
     virtual void pauseAllMedia() = 0;
-    // While suspended, the page's media cannot start playing and nothing of
-    // the page is heard.
+    // While suspended, nothing of the page is heard (the page is held
+    // meanwhile: its media cannot start playing).
     virtual void setAllMediaSuspended(bool suspended) = 0;
-    // While held (another screen covers the page), the page's animation
-    // frames wait and its animations stand still, in every frame; its media
-    // are not touched. A document loaded while held is held too.
+    // While held (another screen covers the page), the engine freezes the
+    // page: no script of it runs, in any frame, and its media are paused.
     virtual void setPageHeld(bool held) = 0;
     // Takes the page's element out of full screen; the page then reports
     // that it left it.

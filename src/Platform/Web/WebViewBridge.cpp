@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QQuickItem>
+#include <QTimer>
 
 WebViewBridge::WebViewBridge(QObject* parent)
     : WebViewPort(parent)
@@ -256,15 +257,30 @@ void WebViewBridge::runPageCommand(const char* command)
     if (!m_view)
         return;
     bool known = false;
-    const uint world = m_view->property("pageScriptWorld").toUInt(&known);
+    m_view->property("pageScriptWorld").toUInt(&known);
     if (!known)
         return;
-    QMetaObject::invokeMethod(m_view, "runJavaScript",
-                              Q_ARG(QString,
-                                    QStringLiteral("(function () { var obey = window.__pelimoraObey;"
-                                                   " if (typeof obey === 'function') obey('%1'); })()")
-                                        .arg(QLatin1String(command))),
-                              Q_ARG(uint, world));
+    if (QMetaObject::invokeMethod(m_view, "runPageCommand",
+                                  Q_ARG(QVariant,
+                                        QStringLiteral("(function () { var obey = window.__pelimoraObey;"
+                                                       " if (typeof obey === 'function') obey('%1'); })()")
+                                            .arg(QLatin1String(command)))))
+        ++m_commandsRunning;
+}
+
+void WebViewBridge::pageCommandsEnded()
+{
+    m_commandsRunning = 0;
+    if (m_freezeWaits)
+        freezePage();
+}
+
+void WebViewBridge::pageCommandRan()
+{
+    if (m_commandsRunning > 0)
+        --m_commandsRunning;
+    if (m_commandsRunning == 0 && m_freezeWaits)
+        freezePage();
 }
 
 void WebViewBridge::pauseAllMedia()
@@ -279,10 +295,10 @@ void WebViewBridge::setAllMediaSuspended(bool suspended)
         emit suspendedChanged();
     }
     // Nothing of a suspended page is heard, whatever it plays (media in no
-    // document, Web Audio).
+    // document, Web Audio). The player that suspends it covers it, and the
+    // engine's freeze of a covered page keeps its media from starting.
     if (m_view)
         m_view->setProperty("audioMuted", suspended);
-    runPageCommand(suspended ? "suspend" : "resume");
 }
 
 void WebViewBridge::setPageHeld(bool held)
@@ -290,7 +306,63 @@ void WebViewBridge::setPageHeld(bool held)
     if (m_held == held)
         return;
     m_held = held;
-    runPageCommand(held ? "hold" : "release");
+    if (!held) {
+        m_freezeWaits = false;
+        thawPage();
+    } else if (m_commandsRunning > 0) {
+        // The page's media are paused first: a video the engine finds
+        // playing as it hides the page, it plays again itself once shown.
+        // (A page that never answers is frozen all the same.)
+        m_freezeWaits = true;
+        QTimer::singleShot(kCommandWait, this, [this] {
+            if (!m_freezeWaits)
+                return;
+            m_commandsRunning = 0;
+            freezePage();
+        });
+    } else {
+        freezePage();
+    }
+}
+
+void WebViewBridge::freezePage()
+{
+    // The engine freezes a page only while it does not show it: then no
+    // script of the page runs, in any frame (timers, animation frames, media
+    // started through a frame's own functions), and its media are paused.
+    // With this engine a view hidden in its window cannot lose
+    // its web process without taking the program with it, while one out of
+    // any window can: the view is hidden, frozen, taken out of the window
+    // and shown again, all before the engine can report anything.
+    m_freezeWaits = false;
+    auto* item = qobject_cast<QQuickItem*>(m_view.data());
+    if (!m_held || !item || !item->parentItem() || !item->window())
+        return;
+    QQuickItem* parent = item->parentItem();
+    const QList<QQuickItem*> siblings = parent->childItems();
+    const qsizetype at = siblings.indexOf(item);
+    m_heldAbove = at >= 0 && at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
+    m_heldParent = parent;
+    item->setVisible(false);
+    item->setProperty("lifecycleState", kFrozenState);
+    item->setParentItem(nullptr);
+    item->setVisible(true);
+}
+
+void WebViewBridge::thawPage()
+{
+    // Back in its place in the window, the engine shows the page again and
+    // lets it run (a page whose process died meanwhile reports it as shown).
+    auto* item = qobject_cast<QQuickItem*>(m_view.data());
+    QPointer<QQuickItem> parent = m_heldParent;
+    QPointer<QQuickItem> above = m_heldAbove;
+    m_heldParent = nullptr;
+    m_heldAbove = nullptr;
+    if (!item || !parent || item->parentItem())
+        return;
+    item->setParentItem(parent);
+    if (above && above->parentItem() == parent)
+        item->stackBefore(above);
 }
 
 void WebViewBridge::consoleMessage(const QString& message)
@@ -323,6 +395,8 @@ void WebViewBridge::newWindowRequested(const QUrl& url)
 
 void WebViewBridge::loadStarted(const QUrl& target)
 {
+    // A command for the document that goes may never answer.
+    pageCommandsEnded();
     if (m_coordinator)
         m_coordinator->loadStarted(url(), target);
 }
@@ -335,12 +409,12 @@ void WebViewBridge::historyChanged()
 
 void WebViewBridge::loadFinished()
 {
-    // A document that came while the page was covered starts unheld and
-    // unsuspended.
-    if (m_held)
-        runPageCommand("hold");
-    if (m_suspended)
-        runPageCommand("suspend");
+    // The engine does not freeze a document that came while the page was
+    // frozen (it runs as in any hidden page): frozen again, it stands still.
+    if (m_heldParent && m_view) {
+        m_view->setProperty("lifecycleState", kActiveState);
+        m_view->setProperty("lifecycleState", kFrozenState);
+    }
     if (m_coordinator)
         m_coordinator->loadFinished(url());
 }
@@ -360,6 +434,7 @@ void WebViewBridge::loadFailed(int code, const QString& description, int domain)
 
 void WebViewBridge::renderProcessTerminated(int status, int exitCode)
 {
+    pageCommandsEnded();
     if (m_coordinator)
         m_coordinator->renderProcessTerminated(static_cast<WebViewCoordinator::RenderProcessEnd>(status), exitCode);
 }

@@ -32,6 +32,11 @@ public:
     // QWebEngineLoadingInfo::HttpStatusCodeDomain: the site sent a page with
     // an error status.
     static constexpr int kHttpStatusCodeDomain = 7;
+    // The view's lifecycleState values.
+    static constexpr int kActiveState = 0;
+    static constexpr int kFrozenState = 1;
+    // How long a covered page's freeze waits for its commands to run.
+    static constexpr int kCommandWait = 2000;
 
     explicit WebViewBridge(QObject* parent = nullptr);
 
@@ -82,6 +87,8 @@ public:
     // alone, so it goes on from that parent's parent up, as the window
     // passes on a key that no item took. True: an item took it.
     Q_INVOKABLE bool passOnUnusedKey(int key, int modifiers, const QString& text, bool autoRepeat);
+    // A command of the page scripts has run.
+    Q_INVOKABLE void pageCommandRan();
 
 signals:
     void viewChanged();
@@ -108,8 +115,13 @@ private:
     void connectNotice(const char* property, const char* signal);
     // The view's history list, which the engine resets as it changes.
     static QAbstractItemModel* historyModel(QObject* view);
-    // Runs a command of the page scripts ("pause", "suspend", "hold", ...).
+    // Runs a command of the page scripts ("pause").
     void runPageCommand(const char* command);
+    // The engine's hold of a covered page, and its end.
+    void freezePage();
+    void thawPage();
+    // The page's commands will not answer (its document or process went).
+    void pageCommandsEnded();
     // Gives the coordinator the key of the view's page scripts.
     void passMessageKey();
 
@@ -119,5 +131,12 @@ private:
     bool m_held = false;
     // An Escape sent again without its text is under way.
     bool m_resendingKey = false;
+    // Commands of the page scripts not yet run, and a freeze waiting for
+    // them.
+    int m_commandsRunning = 0;
+    bool m_freezeWaits = false;
+    // Where the view stood in the window while the page is frozen.
+    QPointer<QQuickItem> m_heldParent;
+    QPointer<QQuickItem> m_heldAbove;
     std::shared_ptr<const ContentRuleList> m_ruleList;
 };

@@ -63,14 +63,6 @@ QString channelSource()
         + QStringLiteral("\n)(post);\n})();\n");
 }
 
-// The hold of a covered page: the channel's commands reach it on the
-// relay's event name.
-QString holdSource()
-{
-    return QStringLiteral("(\n") + scriptText(QStringLiteral("PageHold.js")) + QStringLiteral("\n)(")
-        + quoted(relayName()) + QStringLiteral(");\n");
-}
-
 // The detector with its relay: the relay's hook reaches it as an argument.
 QString detectorSource()
 {
@@ -123,7 +115,6 @@ void BrowserProfile::addPageScripts(QObject* view) const
     const QWebEngineScript scripts[] = {
         pageScript("pelimora-page-channel", channelSource(), kScriptWorld),
         pageScript("pelimora-stream-detector", detectorSource(), QWebEngineScript::MainWorld),
-        pageScript("pelimora-page-hold", holdSource(), QWebEngineScript::MainWorld),
     };
     for (const QWebEngineScript& script : scripts) {
         if (!collection || !QMetaObject::invokeMethod(collection, "insert", Q_ARG(QWebEngineScript, script)))

@@ -39,9 +39,8 @@ public:
     // Puts the page scripts into `view`'s own user scripts, at document
     // creation in every frame: the message channel and the full-screen
     // hand-off in a world of their own, which no script of the page can
-    // reach, and the stream detector and the hold, which must wrap the
-    // page's own functions, in the page's world, each with its way to the
-    // channel.
+    // reach, and the stream detector, which must wrap the page's own
+    // functions, in the page's world, with its way to the channel.
     Q_INVOKABLE void addPageScripts(QObject* view) const;
     // The profile's request interceptor, which hands each request to its
     // web view's own list.

@@ -28,6 +28,15 @@ WebEngineView {
         view: view
     }
 
+    // Called by the bridge: runs a command of the page scripts in their
+    // world, and tells the bridge once it has run.
+    function runPageCommand(script) {
+        runJavaScript(script, pageScriptWorld, function () {
+            if (bridge)
+                bridge.pageCommandRan()
+        })
+    }
+
     // Called by the bridge: the page's element leaves full screen.
     function exitFullScreen() {
         triggerWebAction(WebEngineView.ExitFullScreen)

@@ -40,6 +40,7 @@
 #include "support/gui/AppWindowTest.h"
 #include "support/gui/PlaybackChecks.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <csignal>
 #include <algorithm>
@@ -703,6 +704,8 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     ASSERT_TRUE(
         waitUntil([&] { return state->hasNativePlayableVideo() && state->detectedSubtitles().size() >= 2; }, 30s));
     const DetectedStream stream = *state->detectedStream();
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
 
     click(findItem(screen("webBrowser"), "playItem"));
     ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
@@ -715,14 +718,15 @@ TEST_F(WebBrowserViewTest, ThePlayButtonHandsTheStreamWithItsSubtitlesToTheNativ
     EXPECT_TRUE(browser()->suspendedForNative());
     EXPECT_TRUE(bridge()->suspended());
 
-    // Behind the player, the page is out of sight and reach but still shown
-    // to the engine, whose hidden views cannot lose their web process safely.
-    QQuickItem* view = findItem(screen("webBrowser"), "webView");
-    ASSERT_TRUE(view);
+    // Behind the player, the page is out of sight and reach and frozen by
+    // the engine; its view stands out of the window (whose hidden views
+    // cannot lose their web process safely).
     constexpr int kActive = 0;
+    constexpr int kFrozen = 1;
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(view->isVisible());
-    EXPECT_FALSE(view->isEnabled());
+    EXPECT_EQ(view->property("lifecycleState").toInt(), kFrozen);
+    EXPECT_EQ(view->window(), nullptr);
+    EXPECT_FALSE(screen("webBrowser")->isEnabled());
     EXPECT_EQ(findItem(screen("webBrowser"), "browserContent")->opacity(), 0);
 
     auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
@@ -795,40 +799,24 @@ TEST_F(WebBrowserViewTest, TheNativePlayerOverThePageFillsTheWindowAsItsSizeChan
 
 // A page that animates (a canvas drawn on every frame, a CSS and a script
 // animation, a frame from another origin drawing on its own) runs while
-// shown; covered by another screen it stands still, also after a reload
-// under the cover and with an animation started meanwhile; shown again it
-// goes on.
+// shown; covered by another screen the engine holds it, so nothing of it
+// runs, also after a reload under the cover; shown again it goes on, with
+// an animation asked for meanwhile.
 TEST_F(WebBrowserViewTest, ACoveredPageStandsStillUntilItIsShownAgain)
 {
+    constexpr int kFrozen = 1;
     router().navigate(AppDestination::webBrowser(base + "tests/hold.html", "Hold"));
     ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
     WebBrowserScreenModel* model = browser();
     WebBrowserViewModel* state = model->viewModel();
+    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(view);
     const auto report = [&] { return QJsonDocument::fromJson(state->pageTitle().toUtf8()).object(); };
     const auto number = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toInt(); };
     const auto running = [&](int framesAbove, int childAbove) {
         const QJsonObject r = report();
         return number(r, "frames") > framesAbove && number(r, "child") > childAbove
             && r.value("css").toString() == "running" && r.value("script").toString() == "running";
-    };
-    // Held: both animations paused, and no frame drawn over five reports.
-    const auto standsStill = [&] {
-        QJsonObject held;
-        if (!waitUntil(
-                [&] {
-                    held = report();
-                    return held.value("css").toString() == "paused" && held.value("script").toString() == "paused";
-                },
-                30s))
-            return ::testing::AssertionFailure() << "animations not paused: " << state->pageTitle().toStdString();
-        if (!waitUntil([&] { return number(report(), "tick") >= number(held, "tick") + 5; }, 30s))
-            return ::testing::AssertionFailure() << "no reports: " << state->pageTitle().toStdString();
-        const QJsonObject later = report();
-        if (number(later, "frames") != number(held, "frames") || number(later, "child") != number(held, "child"))
-            return ::testing::AssertionFailure()
-                << "frames drawn while held: " << number(held, "frames") << " then " << number(later, "frames")
-                << ", the child's " << number(held, "child") << " then " << number(later, "child");
-        return ::testing::AssertionSuccess();
     };
 
     ASSERT_TRUE(waitUntil([&] { return running(10, 10); }, 30s)) << state->pageTitle().toStdString();
@@ -838,39 +826,54 @@ TEST_F(WebBrowserViewTest, ACoveredPageStandsStillUntilItIsShownAgain)
     ASSERT_TRUE(waitUntil([&] { return screen("search") != nullptr; }));
     ASSERT_TRUE(settled());
     EXPECT_TRUE(model->pageHeld());
-    EXPECT_TRUE(standsStill());
-
-    // A new document under the cover is held too.
-    const int tickBefore = number(report(), "tick");
+    EXPECT_EQ(view->property("lifecycleState").toInt(), kFrozen);
+    // Asked afterwards what ran between two moments of the cover, 1.5 s
+    // apart, with a reload in between: a new document is held too.
+    // (A document runs until its load ends before it is frozen.)
+    const auto clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    const qsizetype loads = service.requestsTo("/tests/hold.html").size();
     state->webView()->reload();
-    ASSERT_TRUE(waitUntil([&] { return number(report(), "tick") < tickBefore; }, 30s));
-    EXPECT_TRUE(standsStill());
-    // A script animation the page starts meanwhile waits too.
-    QQuickItem* view = findItem(screen("webBrowser"), "webView");
+    ASSERT_TRUE(
+        waitUntil([&] { return service.requestsTo("/tests/hold.html").size() > loads && !state->isLoading(); }, 30s));
+    const qint64 loadedAt = clock();
+    ASSERT_TRUE(waitUntil([&] { return clock() >= loadedAt + 500; }, 5s));
+    const qint64 from = clock();
+    // A script animation asked for meanwhile starts once shown.
     QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "startLate()"));
-    ASSERT_TRUE(waitUntil([&] { return report().value("late").toString() != "none"; }, 30s));
-    EXPECT_EQ(report().value("late").toString(), "paused");
+    ASSERT_TRUE(waitUntil([&] { return clock() >= from + 1500; }, 5s));
+    const qint64 to = clock();
+    const QJsonObject held = report();
 
     // Shown again, everything goes on.
-    const QJsonObject held = report();
     router().pop();
     ASSERT_TRUE(waitUntil([&] { return screen("search") == nullptr; }));
     EXPECT_FALSE(model->pageHeld());
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return running(number(held, "frames") + 10, number(held, "child") + 10)
-                && report().value("late").toString() == "running";
-        },
-        30s))
+    ASSERT_TRUE(waitUntil([&] { return running(10, 10) && number(report(), "tick") > 3; }, 30s))
         << state->pageTitle().toStdString();
+    QMetaObject::invokeMethod(view, "runJavaScript",
+                              Q_ARG(QString, QStringLiteral("ranBetween(%1, %2)").arg(from).arg(to)));
+    ASSERT_TRUE(
+        waitUntil([&] { return report().value("asked").isObject() && report().value("childAsked").isObject(); }, 30s))
+        << state->pageTitle().toStdString();
+    for (const char* who : {"asked", "childAsked"}) {
+        const QJsonObject ran = report().value(QLatin1String(who)).toObject();
+        for (const char* kind : {"frames", "ticks"}) {
+            SCOPED_TRACE(std::string(who) + " " + kind);
+            EXPECT_EQ(ran.value(QLatin1String(kind)).toInt(), 0) << state->pageTitle().toStdString();
+        }
+    }
+    QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, "if (!late) startLate()"));
+    EXPECT_TRUE(waitUntil([&] { return report().value("late").toString() == "running"; }, 30s))
+        << state->pageTitle().toStdString() << " (held: " << QJsonDocument(held).toJson().toStdString() << ")";
 }
 
 // A page that plays (its clip, an audio element in no document, a frame of
 // another origin with a clip of its own) and animates is handed off to the
-// native player: behind it nothing of the page plays or moves and the view
-// is muted, also when the page replaces postMessage, posts to itself and to
-// its frame every 100 ms what used to lift the hold and the suspension, and
-// starts its media again every 500 ms. No listener of the page's frame sees
+// native player: behind it the engine holds the page, so nothing of it
+// runs, in the page or its frames, and the view is muted, also when the
+// page replaces postMessage, posts to itself and to its frame every 100 ms
+// what used to lift the hold and the suspension, and starts its media again
+// every 500 ms. No listener of the page's frame sees
 // a message of the page scripts. Back on the page, the hold and the mute
 // lift and the page plays again: by itself, or for the plain page at the
 // user's word.
@@ -922,43 +925,18 @@ TEST_F(WebBrowserViewTest, ACoveredPageCannotUndoItsHoldOrItsSuspension)
         EXPECT_TRUE(model->pageHeld());
         EXPECT_TRUE(bridge()->suspended());
         EXPECT_TRUE(view->property("audioMuted").toBool());
-        // Everything stops (the frames report on their own timers, so the
-        // page's report stands unchanged over three ticks), then nothing
-        // moves over ten reports (2 s).
-        const auto counts = [&](const QJsonObject& r) {
-            QList<double> out{number(r, "frames"), number(r, "clip"), number(r, "sound")};
-            for (const char* name : frameNames)
-                out << number(frame(r, name), "frames") << number(frame(r, name), "time");
-            return out;
-        };
-        QJsonObject still;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const QJsonObject r = report();
-                const bool stopped = flag(r, "clipPaused") && flag(r, "soundPaused")
-                    && flag(frame(r, "child"), "paused") && flag(frame(r, "same"), "paused")
-                    && r.value("css").toString() == "paused";
-                if (!stopped || still.isEmpty() || counts(r) != counts(still)) {
-                    still = stopped ? r : QJsonObject{};
-                    return false;
-                }
-                return number(r, "tick") >= number(still, "tick") + 3;
-            },
-            30s))
-            << title();
-        ASSERT_TRUE(waitUntil([&] { return number(report(), "tick") >= number(still, "tick") + 10; }, 30s));
+        EXPECT_EQ(view->property("lifecycleState").toInt(), 1);
+        // Asked afterwards what ran, in the page and in its frames, between
+        // two moments of the cover: once the player plays, until it has
+        // played on for 1.5 s.
+        auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s));
+        const qint64 from = QDateTime::currentMSecsSinceEpoch();
+        const double at = player->playerManager()->currentPosition();
+        ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > at + 1.5; }, 30s));
+        const qint64 to = QDateTime::currentMSecsSinceEpoch();
         const QJsonObject later = report();
-        EXPECT_EQ(number(later, "frames"), number(still, "frames")) << title();
-        EXPECT_EQ(number(later, "clip"), number(still, "clip")) << title();
-        EXPECT_EQ(number(later, "sound"), number(still, "sound")) << title();
-        EXPECT_TRUE(flag(later, "clipPaused") && flag(later, "soundPaused")) << title();
-        for (const char* name : frameNames) {
-            SCOPED_TRACE(name);
-            EXPECT_EQ(number(frame(later, name), "frames"), number(frame(still, name), "frames")) << title();
-            EXPECT_EQ(number(frame(later, name), "time"), number(frame(still, name), "time")) << title();
-            EXPECT_TRUE(flag(frame(later, name), "paused")) << title();
-        }
-        EXPECT_EQ(later.value("css").toString(), "paused");
         EXPECT_TRUE(view->property("audioMuted").toBool());
 
         router().pop();
@@ -977,6 +955,121 @@ TEST_F(WebBrowserViewTest, ACoveredPageCannotUndoItsHoldOrItsSuspension)
         EXPECT_TRUE(waitUntil([&] { return lively(later, hostile); }, 30s)) << title();
         for (const char* name : frameNames) {
             EXPECT_EQ(frame(report(), name).value("seen").toInt(), 0) << name << ": " << title();
+        }
+        QMetaObject::invokeMethod(view, "runJavaScript",
+                                  Q_ARG(QString, QStringLiteral("ranBetween(%1, %2)").arg(from).arg(to)));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QJsonObject r = report();
+                return r.value("asked").isObject() && frame(r, "child").value("asked").isObject()
+                    && frame(r, "same").value("asked").isObject();
+            },
+            30s))
+            << title();
+        const QJsonObject ran = report();
+        for (const QJsonObject& asked : {ran.value("asked").toObject(), frame(ran, "child").value("asked").toObject(),
+                                         frame(ran, "same").value("asked").toObject()}) {
+            for (const char* kind : {"frames", "ticks", "media"}) {
+                SCOPED_TRACE(kind);
+                EXPECT_EQ(asked.value(QLatin1String(kind)).toInt(), 0) << title();
+            }
+        }
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
+    }
+}
+
+// A page that plays and draws through a blank frame it made by script, with
+// that frame's own Audio, play() and requestAnimationFrame, is handed off to
+// the native player: the engine holds the page, so nothing of it runs while
+// covered, in any frame (no animation frame, no timer, no step of its
+// media, which do not play on), also when it starts its clip again every
+// 300 ms through the frame's play(). Uncovered again, the page runs again;
+// the plain page's clip stays paused where it stood.
+TEST_F(WebBrowserViewTest, ACoveredPageRunsNothingThroughAFrameItMade)
+{
+    constexpr int kFrozen = 1;
+    constexpr int kActive = 0;
+    for (const QString& mode : {QString(), QStringLiteral("?replay")}) {
+        const bool replay = !mode.isEmpty();
+        SCOPED_TRACE(replay ? "replaying page" : "plain page");
+        router().navigate(AppDestination::webBrowser(base + "tests/blank-frame.html" + mode, "Blank frame"));
+        ASSERT_TRUE(waitUntil([&] { return browser() != nullptr; }));
+        WebBrowserScreenModel* model = browser();
+        WebBrowserViewModel* state = model->viewModel();
+        QQuickItem* view = findItem(screen("webBrowser"), "webView");
+        ASSERT_TRUE(view);
+        const auto report = [&] { return QJsonDocument::fromJson(state->pageTitle().toUtf8()).object(); };
+        const auto title = [&] { return state->pageTitle().toStdString(); };
+        const auto number
+            = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toDouble(); };
+        const auto flag = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toBool(); };
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QJsonObject r = report();
+                return number(r, "frames") > 10 && number(r, "sound") > 0.3 && !flag(r, "soundPaused")
+                    && number(r, "clip") > 0.3 && !flag(r, "clipPaused");
+            },
+            30s))
+            << title();
+        ASSERT_TRUE(waitUntil([&] { return state->hasNativePlayableVideo(); }, 30s));
+        ASSERT_TRUE(settled());
+
+        click(findItem(screen("webBrowser"), "playItem"));
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") != nullptr; }));
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(model->pageHeld());
+        EXPECT_EQ(view->property("lifecycleState").toInt(), kFrozen);
+        EXPECT_TRUE(view->property("audioMuted").toBool());
+        auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+        ASSERT_TRUE(player);
+        // The moments between which the page is asked what it ran: once the
+        // player plays, until it has played on for 1.5 s.
+        ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s));
+        const qint64 from = QDateTime::currentMSecsSinceEpoch();
+        const double at = player->playerManager()->currentPosition();
+        ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > at + 1.5; }, 30s));
+        const qint64 to = QDateTime::currentMSecsSinceEpoch();
+        const QJsonObject covered = report();
+
+        router().pop();
+        ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
+        EXPECT_FALSE(model->pageHeld());
+        EXPECT_TRUE(waitUntil([&] { return view->property("lifecycleState").toInt() == kActive; }));
+        EXPECT_FALSE(view->property("audioMuted").toBool());
+        // The page runs again.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QJsonObject r = report();
+                return number(r, "tick") > number(covered, "tick") + 3
+                    && number(r, "frames") > number(covered, "frames") + 10;
+            },
+            30s))
+            << title();
+        QMetaObject::invokeMethod(view, "runJavaScript",
+                                  Q_ARG(QString, QStringLiteral("ranBetween(%1, %2)").arg(from).arg(to)));
+        ASSERT_TRUE(waitUntil([&] { return report().value("asked").isObject(); }, 30s)) << title();
+        const QJsonObject ran = report().value("asked").toObject();
+        for (const char* kind : {"frames", "ticks", "media"}) {
+            SCOPED_TRACE(kind);
+            EXPECT_EQ(ran.value(QLatin1String(kind)).toInt(), 0) << title();
+        }
+        // Between the page's last look before the cover and its first after
+        // it, its media played for no more than the page ran: the cover's
+        // 1.5 s at least went by without them.
+        for (const char* medium : {"sound", "clip"}) {
+            SCOPED_TRACE(medium);
+            const QJsonObject moved = ran.value("moved").toObject().value(QLatin1String(medium)).toObject();
+            ASSERT_FALSE(moved.isEmpty()) << title();
+            EXPECT_LT(number(moved, "media"), number(moved, "clock") - 1.0) << title();
+        }
+        // Playback is not resumed for the page: the plain page's clip stays
+        // paused at its place.
+        if (!replay) {
+            const QJsonObject back = report();
+            ASSERT_TRUE(waitUntil([&] { return number(report(), "tick") >= number(back, "tick") + 3; }, 30s));
+            EXPECT_TRUE(flag(report(), "clipPaused")) << title();
+            EXPECT_EQ(number(report(), "clip"), number(back, "clip")) << title();
         }
         router().pop();
         ASSERT_TRUE(waitUntil([&] { return browser() == nullptr; }));
@@ -1008,8 +1101,9 @@ TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShow
         click(findItem(page, item));
         ASSERT_TRUE(waitUntil([&] { return screen(cover) != nullptr; }));
         ASSERT_TRUE(settled());
-        EXPECT_TRUE(view->isVisible());
-        EXPECT_FALSE(view->isEnabled());
+        EXPECT_EQ(view->property("lifecycleState").toInt(), 1);
+        EXPECT_EQ(view->window(), nullptr);
+        EXPECT_FALSE(page->isEnabled());
         EXPECT_EQ(findItem(page, "browserContent")->opacity(), 0);
         NativePlayerScreenModel* player = screen(cover)->property("screenModel").value<NativePlayerScreenModel*>();
         if (player) {
@@ -1057,7 +1151,7 @@ TEST_F(WebBrowserViewTest, APageWhoseProcessDiesUnderAnotherScreenSaysSoWhenShow
 // process runs the page scripts as the first one did. A link followed there
 // leads to a clip whose stream and subtitle track are found, and whose own
 // full-screen control hands the clip to the native player; the page, which
-// starts its clip again whenever it is paused, stays paused behind the
+// starts its clip again whenever it is paused, runs nothing behind the
 // player, and plays again once the user is back.
 TEST_F(WebBrowserViewTest, AfterRetryThePageScriptsWorkAsBefore)
 {
@@ -1104,16 +1198,29 @@ TEST_F(WebBrowserViewTest, AfterRetryThePageScriptsWorkAsBefore)
     ASSERT_EQ(params.subtitles.size(), 1);
     EXPECT_EQ(params.subtitles.first().url, base + "tests/rel.vtt");
 
-    // Each time the page starts its clip, it is stopped again.
-    const auto foundPaused = [&] {
-        const QString title = state->pageTitle();
-        return title.startsWith("Clip paused ") ? title.mid(12).toInt() : 0;
-    };
-    EXPECT_TRUE(waitUntil([&] { return foundPaused() >= 5; }, 30s)) << state->pageTitle().toStdString();
+    // The page in its new process is held as the first one was: behind the
+    // player it runs nothing, its clip included, between two moments 1.5 s
+    // of playback apart.
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(view->property("lifecycleState").toInt(), 1);
+    auto* player = screen("nativePlayer")->property("screenModel").value<NativePlayerScreenModel*>();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > 0.5; }, 30s));
+    const qint64 from = QDateTime::currentMSecsSinceEpoch();
+    const double at = player->playerManager()->currentPosition();
+    ASSERT_TRUE(waitUntil([&] { return player->playerManager()->currentPosition() > at + 1.5; }, 30s));
+    const qint64 to = QDateTime::currentMSecsSinceEpoch();
     router().pop();
     ASSERT_TRUE(waitUntil([&] { return screen("nativePlayer") == nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return state->pageTitle() == "Clip playing"; }, 30s))
         << state->pageTitle().toStdString();
+    QMetaObject::invokeMethod(view, "runJavaScript",
+                              Q_ARG(QString, QStringLiteral("ranBetween(%1, %2)").arg(from).arg(to)));
+    ASSERT_TRUE(waitUntil([&] { return state->pageTitle().startsWith("Clip ran "); }, 30s))
+        << state->pageTitle().toStdString();
+    const QJsonObject ran = QJsonDocument::fromJson(state->pageTitle().mid(9).toUtf8()).object();
+    EXPECT_EQ(ran.value("ticks").toInt(), 0) << state->pageTitle().toStdString();
+    EXPECT_EQ(ran.value("media").toInt(), 0) << state->pageTitle().toStdString();
 }
 
 TEST_F(WebBrowserViewTest, APagesFullScreenControlHandsOffFromThePagesPosition)
