@@ -45,11 +45,7 @@ void SubtitleFetcher::Handle::cancel()
 SubtitleFetcher::SubtitleFetcher(Clock* clock, QObject* parent)
     : QObject(parent)
     , m_clock(clock ? clock : Clock::system())
-    , m_network(new QNetworkAccessManager(this))
-{
-    // Each redirect is checked before it is followed (see fetch()).
-    m_network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
-}
+{ }
 
 SubtitleFetcher::~SubtitleFetcher()
 {
@@ -58,7 +54,7 @@ SubtitleFetcher::~SubtitleFetcher()
     m_closing = true;
     for (bool running = true; running;) {
         running = false;
-        for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
+        for (QNetworkReply* reply : findChildren<QNetworkReply*>()) {
             if (reply->isRunning()) {
                 running = true;
                 reply->abort();
@@ -112,14 +108,22 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::
     // Bodies arrive as sent, never unpacked: a packed body could grow far
     // beyond the cap before it is counted.
     request.setRawHeader("Accept-Encoding", "identity");
-    QPointer<QNetworkReply> reply = m_network->get(request);
+    // A network manager of its own: Qt hands the read limit below to its
+    // network thread only after the transfer has started there, and a
+    // manager that already knows the host starts it at once, so a fast
+    // answer would stream in without limit until the limit arrived.
+    QPointer<QNetworkAccessManager> network = new QNetworkAccessManager(this);
+    // Each redirect is checked before it is followed (see below).
+    network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    QPointer<QNetworkReply> reply = network->get(request);
     if (handle)
         handle->m_reply = reply;
-    // The transfer pauses once a little more than the cap waits unread, so
-    // the network never gets further ahead than that, however busy this
-    // thread; the margin lets the buffer pass the cap, so that it is seen.
-    reply->setReadBufferSize(kMaxBytes + kReadMargin);
+    // The body is taken and counted as it arrives, and the transfer pauses
+    // while a little of it waits untaken: however busy this thread, the
+    // program holds little more than what it has counted.
+    reply->setReadBufferSize(kReadBuffer);
 
+    QByteArray data;
     bool tooLarge = false;
     bool timedOut = false;
     QObject guard;  // disconnects the helpers below when the fetch ends
@@ -134,12 +138,11 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::
         if (reply && reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBytes)
             refuse();
     });
-    connect(reply, &QNetworkReply::downloadProgress, &guard, [&](qint64 received, qint64) {
-        if (received > kMaxBytes)
-            refuse();
-    });
     connect(reply, &QNetworkReply::readyRead, &guard, [&] {
-        if (reply && reply->bytesAvailable() > kMaxBytes)
+        if (!reply)
+            return;
+        data += reply->readAll();
+        if (data.size() > kMaxBytes)
             refuse();
     });
     // A redirect is followed only to http(s), never from https to http, and
@@ -182,12 +185,14 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::
             // An HTTP error status still carries a body; only a transport
             // failure leaves nothing to read.
             if (!isTransportFailure(reply->error())) {
-                QByteArray data = reply->readAll();
+                data += reply->readAll();
                 if (data.size() <= kMaxBytes)
                     body = std::move(data);
             }
         }
         reply->deleteLater();
     }
+    if (network)
+        network->deleteLater();
     co_return body;
 }

@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 // Downloads subtitle files: http and https only, at most 10 MiB, and 30 s for
@@ -24,7 +23,9 @@ class SubtitleFetcher : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxBytes = 10 * 1024 * 1024;
-    static constexpr qint64 kReadMargin = 256 * 1024;
+    // The most the network layer hands a fetch ahead of what the fetch has
+    // taken and counted (it may have read as much again beside that).
+    static constexpr qint64 kReadBuffer = 256 * 1024;
     static constexpr std::chrono::milliseconds kTimeLimit{30'000};
 
     // A download that the caller may cancel while it runs.
@@ -61,7 +62,6 @@ public:
 
 private:
     Clock* m_clock;
-    QNetworkAccessManager* m_network;
     AddressScope::Resolver m_resolver = AddressScope::systemResolver();
     bool m_closing = false;
 };
