@@ -33,10 +33,13 @@ public:
     public:
         void cancel();
         bool isCancelled() const { return m_cancelled; }
+        // The body bytes this download has taken so far.
+        qint64 received() const { return m_received; }
 
     private:
         friend class SubtitleFetcher;
         bool m_cancelled = false;
+        qint64 m_received = 0;
         QPointer<QNetworkReply> m_reply;
     };
 
