@@ -45,11 +45,7 @@ void SubtitleFetcher::Handle::cancel()
 SubtitleFetcher::SubtitleFetcher(Clock* clock, QObject* parent)
     : QObject(parent)
     , m_clock(clock ? clock : Clock::system())
-    , m_network(new QNetworkAccessManager(this))
-{
-    // Each redirect is checked before it is followed (see fetch()).
-    m_network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
-}
+{ }
 
 SubtitleFetcher::~SubtitleFetcher()
 {
@@ -58,7 +54,7 @@ SubtitleFetcher::~SubtitleFetcher()
     m_closing = true;
     for (bool running = true; running;) {
         running = false;
-        for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
+        for (QNetworkReply* reply : findChildren<QNetworkReply*>()) {
             if (reply->isRunning()) {
                 running = true;
                 reply->abort();
@@ -108,86 +104,111 @@ QCoro::Task<std::optional<QByteArray>> SubtitleFetcher::fetch(QString url, std::
         if (m_closing || (handle && handle->isCancelled()))
             co_return std::nullopt;
     }
-    QNetworkRequest request(*address);
-    // Bodies arrive as sent, never unpacked: a packed body could grow far
-    // beyond the cap before it is counted.
-    request.setRawHeader("Accept-Encoding", "identity");
-    QPointer<QNetworkReply> reply = m_network->get(request);
-    if (handle)
-        handle->m_reply = reply;
-    // The transfer pauses once a little more than the cap waits unread, so
-    // the network never gets further ahead than that, however busy this
-    // thread; the margin lets the buffer pass the cap, so that it is seen.
-    reply->setReadBufferSize(kMaxBytes + kReadMargin);
-
-    bool tooLarge = false;
+    // The whole transfer, redirects included, has its time limit.
+    QPointer<QNetworkReply> reply;
     bool timedOut = false;
-    QObject guard;  // disconnects the helpers below when the fetch ends
-    auto refuse = [&] {
-        tooLarge = true;
-        if (reply)
-            reply->abort();
-    };
-    // The reply's own signals stop it: an announced length over the cap
-    // before any of the body is read, then every arrival.
-    connect(reply, &QNetworkReply::metaDataChanged, &guard, [&] {
-        if (reply && reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBytes)
-            refuse();
-    });
-    connect(reply, &QNetworkReply::downloadProgress, &guard, [&](qint64 received, qint64) {
-        if (received > kMaxBytes)
-            refuse();
-    });
-    connect(reply, &QNetworkReply::readyRead, &guard, [&] {
-        if (reply && reply->bytesAvailable() > kMaxBytes)
-            refuse();
-    });
-    // A redirect is followed only to http(s), never from https to http, and
-    // only where the first hop could go. The check resolves a name, so it
-    // answers later; a reply that ended meanwhile is left alone.
-    connect(reply, &QNetworkReply::redirected, &guard, [reply, resolver, limit](const QUrl& target) {
-        const QUrl next = reply->url().resolved(target);
-        const QString scheme = next.scheme().toLower();
-        const bool downgrade
-            = reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme != u"https";
-        if ((scheme != u"http" && scheme != u"https") || downgrade) {
-            reply->abort();
-            return;
-        }
-        AddressScope::reachedBy(next, resolver).then([reply, next, limit](std::optional<AddressScope::Scope> scope) {
-            if (!reply || !reply->isRunning())
-                return;
-            if (scope && *scope <= limit) {
-                emit reply->redirectAllowed();
-                return;
-            }
-            if (scope)
-                logRefusedHop(next);
-            reply->abort();
-        });
-    });
-    ClockTimer* timeLimit = m_clock->startTimer(kTimeLimit, &guard);
-    connect(timeLimit, &ClockTimer::fired, &guard, [&] {
+    QObject timing;
+    ClockTimer* timeLimit = m_clock->startTimer(kTimeLimit, &timing);
+    connect(timeLimit, &ClockTimer::fired, &timing, [&] {
         timedOut = true;
         if (reply)
             reply->abort();
     });
 
-    co_await reply.data();
+    // A followed redirect ends one request and makes the next (see below).
+    QUrl target = *address;
+    for (int redirects = 0;; ++redirects) {
+        QNetworkRequest request(target);
+        // Bodies arrive as sent, never unpacked: a packed body could grow far
+        // beyond the cap before it is counted.
+        request.setRawHeader("Accept-Encoding", "identity");
+        // A network manager of its own: Qt hands the read limit below to its
+        // network thread only after the transfer has started there, and a
+        // manager that already knows the host starts it at once, so a fast
+        // answer would stream in without limit until the limit arrived.
+        QPointer<QNetworkAccessManager> network = new QNetworkAccessManager(this);
+        network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+        reply = network->get(request);
+        if (handle)
+            handle->m_reply = reply;
+        // The body is taken and counted as it arrives, and the transfer
+        // pauses while a little of it waits untaken: however busy this
+        // thread, the program holds little more than what it has counted.
+        reply->setReadBufferSize(kReadBuffer);
 
-    std::optional<QByteArray> body;
-    if (reply) {
-        if (!tooLarge && !timedOut && !(handle && handle->isCancelled())
-            && reply->error() != QNetworkReply::OperationCanceledError) {
-            // An HTTP error status still carries a body; only a transport
-            // failure leaves nothing to read.
-            if (!isTransportFailure(reply->error())) {
-                QByteArray data = reply->readAll();
-                if (data.size() <= kMaxBytes)
-                    body = std::move(data);
+        QByteArray data;
+        bool tooLarge = false;
+        auto next = std::make_shared<std::optional<QUrl>>();
+        QObject guard;  // disconnects the helpers below when the request ends
+        auto refuse = [&] {
+            tooLarge = true;
+            if (reply)
+                reply->abort();
+        };
+        // The reply's own signals stop it: an announced length over the cap
+        // before any of the body is read, then every arrival.
+        connect(reply, &QNetworkReply::metaDataChanged, &guard, [&] {
+            if (reply && reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxBytes)
+                refuse();
+        });
+        connect(reply, &QNetworkReply::readyRead, &guard, [&] {
+            if (!reply)
+                return;
+            data += reply->readAll();
+            if (handle)
+                handle->m_received = data.size();
+            if (data.size() > kMaxBytes)
+                refuse();
+        });
+        // A redirect is followed only to http(s), never from https to http,
+        // and only where the first hop could go. The check resolves a name,
+        // so it answers later; a reply that ended meanwhile is left alone.
+        // Qt would make the followed request on this manager, which knows
+        // the host; it is made here instead, as the first one was.
+        connect(reply, &QNetworkReply::redirected, &guard, [reply, resolver, limit, next](const QUrl& location) {
+            const QUrl to = reply->url().resolved(location);
+            const QString scheme = to.scheme().toLower();
+            const bool downgrade
+                = reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme != u"https";
+            if ((scheme != u"http" && scheme != u"https") || downgrade) {
+                reply->abort();
+                return;
             }
+            AddressScope::reachedBy(to, resolver)
+                .then([reply, to, limit, next](std::optional<AddressScope::Scope> scope) {
+                    if (!reply || !reply->isRunning())
+                        return;
+                    if (scope && *scope <= limit)
+                        *next = to;
+                    else if (scope)
+                        logRefusedHop(to);
+                    reply->abort();
+                });
+        });
+
+        co_await reply.data();
+
+        const bool stopped = !self || m_closing || timedOut || (handle && handle->isCancelled());
+        std::optional<QByteArray> body;
+        if (reply) {
+            if (!stopped && !tooLarge && reply->error() != QNetworkReply::OperationCanceledError) {
+                // An HTTP error status still carries a body; only a transport
+                // failure leaves nothing to read.
+                if (!isTransportFailure(reply->error())) {
+                    data += reply->readAll();
+                    if (data.size() <= kMaxBytes)
+                        body = std::move(data);
+                }
+            }
+            reply->deleteLater();
         }
-        reply->deleteLater();
+        if (network)
+            network->deleteLater();
+        // As many redirects as Qt follows.
+        if (!stopped && *next && redirects < request.maximumRedirectsAllowed()) {
+            target = **next;
+            continue;
+        }
+        co_return body;
     }
-    co_return body;
 }

@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 // Downloads subtitle files: http and https only, at most 10 MiB, and 30 s for
@@ -24,7 +23,9 @@ class SubtitleFetcher : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxBytes = 10 * 1024 * 1024;
-    static constexpr qint64 kReadMargin = 256 * 1024;
+    // The most the network layer hands a fetch ahead of what the fetch has
+    // taken and counted (it may have read as much again beside that).
+    static constexpr qint64 kReadBuffer = 256 * 1024;
     static constexpr std::chrono::milliseconds kTimeLimit{30'000};
 
     // A download that the caller may cancel while it runs.
@@ -32,10 +33,13 @@ public:
     public:
         void cancel();
         bool isCancelled() const { return m_cancelled; }
+        // The body bytes this download has taken so far.
+        qint64 received() const { return m_received; }
 
     private:
         friend class SubtitleFetcher;
         bool m_cancelled = false;
+        qint64 m_received = 0;
         QPointer<QNetworkReply> m_reply;
     };
 
@@ -61,7 +65,6 @@ public:
 
 private:
     Clock* m_clock;
-    QNetworkAccessManager* m_network;
     AddressScope::Resolver m_resolver = AddressScope::systemResolver();
     bool m_closing = false;
 };
