@@ -329,6 +329,25 @@ TEST_F(ManagedWindowTest, TheFullScreenAPlayerLeftHasAWayOutOnEveryScreen)
     ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
 }
 
+// F11 again before the desktop has answered the first: its full-screen size
+// can come once the window is back in its own state, and is no resize of
+// the user's. Many times, as the desktop's answers cross the keys in
+// different ways.
+TEST_F(ManagedWindowTest, FullScreenLeftBeforeTheDesktopAnsweredComesBackToTheSameSize)
+{
+    for (int round = 1; round <= 25; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(window, Qt::Key_F11);
+        ASSERT_EQ(window->visibility(), QWindow::FullScreen);
+        QTest::keyClick(window, Qt::Key_F11);
+        ASSERT_TRUE(waitUntil([&] { return backToNormal() && serverSize(window) == normalSize; })) << now();
+    }
+    quit();
+    const auto kept = WindowPlacement::load();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->geometry.size(), normalSize);
+}
+
 // Asked for more than the screen holds in the window's proportion, the
 // window takes the largest size that fits, with its frame inside the screen.
 TEST_F(ManagedWindowTest, AWindowAskedForMoreThanTheScreenStaysInsideIt)
