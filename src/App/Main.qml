@@ -64,8 +64,12 @@ ApplicationWindow {
         id: contentView
         anchors.fill: parent
         // Outside full screen the menu bar has its own room above the content.
-        anchors.topMargin: chromeHeight
-        chromeHeight: App.rootView.menuBarOverContent ? 0 : menuBar.height
+        anchors.topMargin: App.rootView.menuBarOverContent ? 0 : menuBar.height
+        // The window rules count the bar in full screen too, where they resize
+        // nothing: the desktop reports the window's state apart from its full
+        // screen, and a size taken between the two is not corrected for a bar
+        // that went.
+        chromeHeight: menuBar.height
     }
 
     // Linux desktops have no application menu: the first menu stands for it.

@@ -68,7 +68,7 @@ void WindowConfigurator::configure(QQuickWindow* window)
 {
     m_window = window;
     if (!m_configured) {
-        m_transit.stateChanged(isSizedByTheSystem(window), window->size());
+        m_transit.stateChanged(window->windowStates(), window->size());
         m_transit.sizeReported(window->size());
     }
     const WindowRules::WindowChanges changes
@@ -100,7 +100,7 @@ void WindowConfigurator::stateChanged()
 {
     if (!m_window)
         return;
-    m_transit.stateChanged(isSizedByTheSystem(m_window), m_window->size());
+    m_transit.stateChanged(m_window->windowStates(), m_window->size());
     update();
 }
 

@@ -26,20 +26,15 @@ WindowPlacementKeeper::WindowPlacementKeeper(QQuickWindow* window, QObject* pare
         }
     }
     m_transit.sizeReported(m_normalGeometry.isEmpty() ? window->size() : m_normalGeometry.size());
-    m_transit.stateChanged(isSizedByTheSystem(window), window->size());
+    m_transit.stateChanged(window->windowStates(), window->size());
     track();
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         connect(window, signal, this, &WindowPlacementKeeper::track);
     connect(window, &QWindow::windowStateChanged, this, [this] {
         if (m_window)
-            m_transit.stateChanged(isSizedByTheSystem(m_window), m_window->size());
+            m_transit.stateChanged(m_window->windowStates(), m_window->size());
     });
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &WindowPlacementKeeper::save);
-}
-
-bool WindowPlacementKeeper::isSizedByTheSystem(const QWindow* window)
-{
-    return window->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized);
 }
 
 WindowPlacementKeeper::~WindowPlacementKeeper()

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QQuickWindow;
-class QWindow;
 
 // Puts the main window where it was at the last close, and remembers where
 // it is when the application quits.
@@ -22,7 +21,6 @@ public:
 
 private:
     void track();
-    static bool isSizedByTheSystem(const QWindow* window);
 
     QPointer<QQuickWindow> m_window;
     QRect m_normalGeometry;

@@ -93,6 +93,7 @@ public:
     }
 
     const QString& display() const { return m_display; }
+    qint64 managerId() const { return m_manager.processId(); }
 
 private:
     QTemporaryDir m_home;
@@ -115,6 +116,8 @@ TEST_P(WindowManagerTest, FullScreenAndMaximisedComeBackToTheWindowsSize)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display.display());
     env.insert("QT_QPA_PLATFORM", "xcb");
+    // The probe holds the window manager for a moment: a desktop that answers late.
+    env.insert("PELIMORA_WINDOW_MANAGER_PID", QString::number(display.managerId()));
     env.remove("WAYLAND_DISPLAY");
     probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::MergedChannels);

@@ -150,18 +150,29 @@ bool SizeRequest::isStale(QSize size)
     return false;
 }
 
-void StateTransit::stateChanged(bool systemSized, QSize size)
+void StateTransit::stateChanged(Qt::WindowStates states, QSize size)
 {
-    if (systemSized) {
+    if (states & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) {
+        if (m_phase != Phase::systemSized)
+            m_resized = false;
+        if (states & (Qt::WindowFullScreen | Qt::WindowMaximized))
+            m_resized = true;
         m_phase = Phase::systemSized;
         return;
     }
     if (m_phase != Phase::systemSized)
         return;
-    // Still at its own size (a minimised window keeps it), or it never had
-    // one (it opened maximised): nothing is on its way back.
-    if (size == m_normalSize || m_normalSize.isEmpty()) {
+    // It never had a size of its own (it opened maximised): nothing is on
+    // its way back.
+    if (m_normalSize.isEmpty()) {
         m_phase = Phase::normal;
+        return;
+    }
+    // Still at its own size: a minimised window keeps it, and nothing comes;
+    // one taken out of full screen or maximised state before the desktop had
+    // answered may yet be given the desktop's size, and then its own back.
+    if (size == m_normalSize) {
+        m_phase = m_resized ? Phase::unanswered : Phase::normal;
         return;
     }
     m_phase = Phase::returning;
@@ -175,6 +186,17 @@ bool StateTransit::sizeReported(QSize size)
         m_normalSize = size;
         return true;
     case Phase::systemSized:
+        return false;
+    case Phase::unanswered:
+        // Its own size: the desktop's answer came and went, or none comes.
+        if (size == m_normalSize) {
+            m_phase = Phase::normal;
+            return true;
+        }
+        // The desktop's size for the state the window left; it gives the
+        // window back next.
+        m_phase = Phase::returning;
+        m_givenBackAt = size;
         return false;
     case Phase::returning:
         // The desktop has not resized the window yet.

@@ -109,12 +109,16 @@ private:
 // desktop takes it into full screen, maximised or minimised state and gives
 // it back: the rules that correct or remember the size act on its own sizes
 // only. Under a window manager the state and the sizes arrive as separate
-// notices, and the size given back comes after the state.
+// notices, and the size given back comes after the state. The application
+// sets the state at once and the desktop answers later: a window taken out
+// of full screen before the desktop had answered is still at its own size
+// when it comes back, and the desktop's full-screen size can follow.
 class StateTransit {
 public:
-    // The window's state changed: `systemSized` when the desktop now sizes it
-    // (full screen, maximised, minimised); `size` is its size at that moment.
-    void stateChanged(bool systemSized, QSize size);
+    // The window's state changed to `states`; `size` is its size at that
+    // moment. Full screen, maximised and minimised windows are sized by the
+    // desktop.
+    void stateChanged(Qt::WindowStates states, QSize size);
     // The window reports `size` (a move reports its unchanged size). True when
     // it is the window's own size; false while the desktop sizes the window
     // or is giving back the size it had before, which is taken as it comes.
@@ -125,8 +129,13 @@ public:
     QSize normalSize() const { return m_normalSize; }
 
 private:
-    enum class Phase { normal, systemSized, returning };
+    // `unanswered`: back at its own size from a state the desktop may not
+    // have given it yet; any other size is the desktop's late answer.
+    enum class Phase { normal, systemSized, unanswered, returning };
     Phase m_phase = Phase::normal;
+    // The desktop gave the window a size of its own (full screen, maximised)
+    // in the present or last system-sized state; a minimised one keeps it.
+    bool m_resized = false;
     QSize m_normalSize;
     QSize m_givenBackAt;  // the desktop's size when it gave the window back
 };

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -30,6 +31,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -62,6 +64,46 @@ QSize serverSize(QWindow* window)
     std::free(reply);
     return size;
 }
+
+// Tells the window that it now has `geometry`, as a window manager does.
+void reportGeometry(QWindow* window, const QRect& geometry)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_configure_notify_event_t event{};
+    event.response_type = XCB_CONFIGURE_NOTIFY;
+    event.event = xcb_window_t(window->winId());
+    event.window = event.event;
+    event.x = int16_t(geometry.x());
+    event.y = int16_t(geometry.y());
+    event.width = uint16_t(geometry.width());
+    event.height = uint16_t(geometry.height());
+    xcb_send_event(x11->connection(), 0, event.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(x11->connection());
+}
+
+// Holds the window manager (it answers nothing) while it lives.
+class HeldManager {
+public:
+    explicit HeldManager(pid_t manager)
+        : m_manager(manager)
+    {
+        m_held = m_manager > 0 && ::kill(m_manager, SIGSTOP) == 0;
+    }
+    ~HeldManager() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (std::exchange(m_held, false))
+            ::kill(m_manager, SIGCONT);
+    }
+
+private:
+    pid_t m_manager;
+    bool m_held = false;
+};
 
 class ManagedWindowTest : public guitest::AppWindowTest {
 protected:
@@ -327,6 +369,34 @@ TEST_F(ManagedWindowTest, TheFullScreenAPlayerLeftHasAWayOutOnEveryScreen)
     EXPECT_FALSE(menuBar->isVisible());
     QTest::keyClick(window, Qt::Key_F11);
     ASSERT_TRUE(waitUntil([&] { return backToNormal(); })) << now();
+}
+
+// F11 again before the desktop has answered the first (a busy machine): its
+// full-screen size comes once the window is back in its own state, and is
+// no resize of the user's. The window comes back at its size.
+TEST_F(ManagedWindowTest, FullScreenLeftBeforeTheDesktopAnsweredComesBackToTheSameSize)
+{
+    // Once at the desktop's pace: the window has been given back its size.
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] {
+        return window->visibility() == QWindow::FullScreen && window->geometry() == screen();
+    })) << now();
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] { return backToNormal() && serverSize(window) == normalSize; })) << now();
+
+    HeldManager manager(pid_t(qEnvironmentVariableIntValue("PELIMORA_WINDOW_MANAGER_PID")));
+    ASSERT_TRUE(manager.held());
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_EQ(window->visibility(), QWindow::FullScreen);
+    QTest::keyClick(window, Qt::Key_F11);
+    ASSERT_EQ(window->visibility(), QWindow::Windowed);
+    reportGeometry(window, screen());
+    ASSERT_TRUE(waitUntil([&] { return window->size() == screen().size(); })) << now();
+    // What the window does about that size is done before the desktop goes on.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    manager.release();
+    ASSERT_TRUE(waitUntil([&] { return backToNormal() && serverSize(window) == normalSize; })) << now();
 }
 
 // Asked for more than the screen holds in the window's proportion, the

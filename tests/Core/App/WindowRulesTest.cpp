@@ -187,7 +187,7 @@ TEST(WindowRulesTest, SizesOnTheWayToAndFromFullScreenAreNotTheWindows)
 {
     struct Step {
         enum Kind { newState, newSize } kind;
-        bool systemSized;  // for a state
+        Qt::WindowStates states;  // for a state
         QSize size;
         bool own;  // for a size: the window's own
         bool settled;  // after the step
@@ -199,42 +199,66 @@ TEST(WindowRulesTest, SizesOnTheWayToAndFromFullScreenAreNotTheWindows)
     };
     const QSize normal(1200, 850);
     const QSize screen(1280, 900);
+    const Qt::WindowStates none = Qt::WindowNoState;
+    const Qt::WindowStates full = Qt::WindowFullScreen;
+    const Qt::WindowStates maximised = Qt::WindowMaximized;
     const Case cases[] = {
         {"full screen and back, the state first",
-         {{S::newSize, false, normal, true, true},
-          {S::newState, true, normal, false, false},
-          {S::newSize, false, screen, false, false},
+         {{S::newSize, none, normal, true, true},
+          {S::newState, full, normal, false, false},
+          {S::newSize, none, screen, false, false},
           // Back: the state comes while the window still fills the screen,
           // and the menu bar's return may report it again.
-          {S::newState, false, screen, false, false},
-          {S::newSize, false, screen, false, false},
-          {S::newSize, false, normal, false, true},
-          {S::newSize, false, {1300, 918}, true, true}}},
+          {S::newState, none, screen, false, false},
+          {S::newSize, none, screen, false, false},
+          {S::newSize, none, normal, false, true},
+          {S::newSize, none, {1300, 918}, true, true}}},
         {"given back at another size",
-         {{S::newSize, false, normal, true, true},
-          {S::newState, true, normal, false, false},
-          {S::newSize, false, screen, false, false},
-          {S::newState, false, screen, false, false},
-          {S::newSize, false, {1100, 780}, false, true},
-          {S::newSize, false, {1100, 800}, true, true}}},
+         {{S::newSize, none, normal, true, true},
+          {S::newState, full, normal, false, false},
+          {S::newSize, none, screen, false, false},
+          {S::newState, none, screen, false, false},
+          {S::newSize, none, {1100, 780}, false, true},
+          {S::newSize, none, {1100, 800}, true, true}}},
+        // Full screen left again before the desktop had answered: its
+        // full-screen size comes after the state, then the window's own.
+        {"left before the desktop answered",
+         {{S::newSize, none, normal, true, true},
+          {S::newState, full, normal, false, false},
+          {S::newState, none, normal, false, false},
+          {S::newSize, none, screen, false, false},
+          {S::newSize, none, normal, false, true},
+          {S::newSize, none, {1300, 918}, true, true}}},
+        {"left before the desktop answered, only its own size seen",
+         {{S::newSize, none, normal, true, true},
+          {S::newState, full, normal, false, false},
+          {S::newState, none, normal, false, false},
+          {S::newSize, none, normal, true, true},
+          {S::newSize, none, {1300, 918}, true, true}}},
+        {"maximised and back before the desktop answered",
+         {{S::newSize, none, normal, true, true},
+          {S::newState, maximised, normal, false, false},
+          {S::newState, none, normal, false, false},
+          {S::newSize, none, {1280, 864}, false, false},
+          {S::newSize, none, normal, false, true}}},
         {"minimised keeps its size",
-         {{S::newSize, false, normal, true, true},
-          {S::newState, true, normal, false, false},
-          {S::newState, false, normal, false, true},
-          {S::newSize, false, {1000, 715}, true, true}}},
+         {{S::newSize, none, normal, true, true},
+          {S::newState, Qt::WindowMinimized, normal, false, false},
+          {S::newState, none, normal, false, true},
+          {S::newSize, none, {1000, 715}, true, true}}},
         {"from full screen to maximised and back",
-         {{S::newSize, false, normal, true, true},
-          {S::newState, true, normal, false, false},
-          {S::newSize, false, screen, false, false},
-          {S::newState, true, screen, false, false},
-          {S::newSize, false, {1280, 879}, false, false},
-          {S::newState, false, {1280, 879}, false, false},
-          {S::newSize, false, normal, false, true}}},
+         {{S::newSize, none, normal, true, true},
+          {S::newState, full, normal, false, false},
+          {S::newSize, none, screen, false, false},
+          {S::newState, maximised, screen, false, false},
+          {S::newSize, none, {1280, 879}, false, false},
+          {S::newState, none, {1280, 879}, false, false},
+          {S::newSize, none, normal, false, true}}},
         {"opened maximised, never its own size",
-         {{S::newState, true, {}, false, false},
-          {S::newSize, false, {1280, 879}, false, false},
-          {S::newState, false, {1280, 879}, false, true},
-          {S::newSize, false, {1280, 864}, true, true}}},
+         {{S::newState, maximised, {}, false, false},
+          {S::newSize, none, {1280, 879}, false, false},
+          {S::newState, none, {1280, 879}, false, true},
+          {S::newSize, none, {1280, 864}, true, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +267,7 @@ TEST(WindowRulesTest, SizesOnTheWayToAndFromFullScreenAreNotTheWindows)
         for (const Step& step : c.steps) {
             SCOPED_TRACE(index++);
             if (step.kind == S::newState) {
-                transit.stateChanged(step.systemSized, step.size);
+                transit.stateChanged(step.states, step.size);
             } else {
                 EXPECT_EQ(transit.sizeReported(step.size), step.own);
             }
