@@ -101,6 +101,9 @@ Item {
                 }
                 Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
                 onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+                // The panel may get its final height after the focus moved
+                // (its first layout, a smaller window): the entry stays in view.
+                onHeightChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
                 Keys.onReturnPressed: panel.chosen(currentIndex)
                 Keys.onEnterPressed: panel.chosen(currentIndex)

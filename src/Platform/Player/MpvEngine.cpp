@@ -270,6 +270,7 @@ void MpvEngine::replaceCurrentItem(MediaItem* item)
     m_loadPending = false;
     m_atEnd = false;
     m_reportedPause.reset();
+    m_deferredSeek.reset();
     // Until mpv reports a position, the item stands where it opens.
     m_time = item && item->startPosition() > 0 ? item->startPosition() : std::numeric_limits<double>::quiet_NaN();
     m_loadRequests = 0;
@@ -411,7 +412,7 @@ void MpvEngine::placeStart()
     // a place its window never holds. Both open at their start instead.
     mpv_set_property_string(m_core->handle(), "start", "none");
     m_current->setStartPosition(0);
-    m_time = std::numeric_limits<double>::quiet_NaN();
+    m_time = m_deferredSeek ? m_deferredSeek->seconds : std::numeric_limits<double>::quiet_NaN();
 }
 
 void MpvEngine::startLoading()
@@ -501,13 +502,25 @@ void MpvEngine::seek(double seconds, SeekTolerance tolerance)
 {
     if (!m_core || !std::isfinite(seconds))
         return;
+    // Until the item is loaded mpv refuses to seek, and would open it at
+    // its start position instead of the place asked for since.
+    if (m_current && !m_loaded) {
+        m_deferredSeek = DeferredSeek{seconds, tolerance};
+        m_time = seconds;
+        return;
+    }
+    sendSeek(seconds, tolerance);
+    if (m_current)
+        m_time = seconds;
+}
+
+void MpvEngine::sendSeek(double seconds, SeekTolerance tolerance)
+{
     const QByteArray target = QByteArray::number(seconds, 'f', 3);
     const char* flags = tolerance == SeekTolerance::exact ? "absolute+exact" : "absolute+keyframes";
     const char* command[] = {"seek", target.constData(), flags, nullptr};
     if (mpv_command_async(m_core->handle(), kSeekReply, command) >= 0)
         ++m_seeksPending;
-    if (m_current && m_loaded)
-        m_time = seconds;
 }
 
 void MpvEngine::drainEvents()
@@ -581,6 +594,12 @@ void MpvEngine::handleEvent(const mpv_event& event)
     case MPV_EVENT_FILE_LOADED:
         if (onCurrent && !m_loaded) {
             m_loaded = true;
+            // Sent before the item is reported ready, so that no position
+            // of the start place is taken for the place asked for.
+            if (m_deferredSeek) {
+                sendSeek(m_deferredSeek->seconds, m_deferredSeek->tolerance);
+                m_deferredSeek.reset();
+            }
             double length = std::numeric_limits<double>::quiet_NaN();
             if (mpv_get_property(m_core->handle(), "duration", MPV_FORMAT_DOUBLE, &length) < 0)
                 length = std::numeric_limits<double>::quiet_NaN();

@@ -95,6 +95,7 @@ private:
     // The current item stands at its end: reported after the drain.
     void noteEnd();
     void setFlag(const char* name, bool value);
+    void sendSeek(double seconds, SeekTolerance tolerance);
     bool waitsForRenderer() const;
 
     MpvEngineOptions m_options;
@@ -116,6 +117,13 @@ private:
     std::optional<bool> m_reportedPause;  // as last reported for m_current
     double m_time = std::numeric_limits<double>::quiet_NaN();
     int m_seeksPending = 0;  // seek commands mpv has not yet taken
+    // A seek asked for before m_current reached file-loaded: mpv refuses
+    // seeks until then, so it is sent then.
+    struct DeferredSeek {
+        double seconds;
+        SeekTolerance tolerance;
+    };
+    std::optional<DeferredSeek> m_deferredSeek;
     int m_loadRequests = 0;  // requests of m_current before it was loaded
     QString m_lastReconnect;  // the offset of m_current's last reconnect
     // ffmpeg's last line told of a failed read: a failure unless a

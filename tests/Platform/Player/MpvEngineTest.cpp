@@ -223,6 +223,33 @@ TEST_F(PlayerMediaTest, AnItemOpensAtItsStartPosition)
     }
 }
 
+// A place sought while the item still loads (its playlist answers late, as
+// a new resolution's may) is where it plays from, not the place it was
+// opened at: mpv takes no seek before an item is loaded.
+TEST_F(PlayerMediaTest, APlaceSoughtWhileTheItemLoadsIsWhereItPlays)
+{
+    QFile playlist(mediaDir() + QStringLiteral("/long/index.m3u8"));
+    ASSERT_TRUE(playlist.open(QIODevice::ReadOnly));
+    LocalContentService::Route slow;
+    slow.path = QStringLiteral("/long/index.m3u8");
+    slow.headers = {{"Content-Type", "application/vnd.apple.mpegurl"}};
+    slow.body = playlist.readAll();
+    slow.delayMs = 1000;
+    slow.times = 1;
+    ASSERT_TRUE(server.addRoute(slow));
+    PlayerManager manager(headlessEngines(), Clock::system());
+    manager.play(url(QStringLiteral("/long/index.m3u8")), 63.8, std::nullopt);
+    manager.seek(5);
+    QList<double> shown;
+    QObject::connect(&manager, &PlayerManager::currentPositionChanged,
+                     [&] { shown.append(manager.currentPosition()); });
+    ASSERT_TRUE(waitUntil([&] { return manager.isPlaying() && manager.currentPosition() > 5.6; }, 20s))
+        << manager.currentPosition();
+    EXPECT_LT(manager.currentPosition(), 30);
+    for (double position : std::as_const(shown))
+        EXPECT_LT(position, 30) << "the place it was opened at was shown";
+}
+
 // A place near the end of a film (an episode closed during its credits)
 // opens there on every format: the rest plays, none of the film before it is
 // read, and the end comes as any end does. A place at or past the film's

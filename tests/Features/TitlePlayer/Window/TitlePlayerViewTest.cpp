@@ -321,6 +321,9 @@ TEST_F(TitlePlayerViewTest, ASeriesTakesASubtitleAResolutionAndAnotherSeasonsEpi
     ASSERT_TRUE(waitUntil([&] { return kSpanishCues.contains(subtitleShown(screen)); }, 10s))
         << subtitleShown(screen).toStdString();
     saveShot("title-player-subtitle-cue.png", Qt::TopLeftCorner);
+    // Paused, the episode does not end (and go on to the next one) however
+    // long a loaded machine takes over the panel below.
+    ASSERT_TRUE(pauseBySpace());
 
     // Episode panel: the second season's tab loads its https page, a chip
     // plays that episode.
@@ -1486,8 +1489,11 @@ TEST_F(TitlePlayerViewTest, ALongSubtitleListScrollsToTheFocusedEntry)
         QTest::keyClick(window, Qt::Key_Down);
     QQuickItem* last = waitForItem(list, "panelEntry:40");
     ASSERT_TRUE(last);
-    EXPECT_TRUE(shownIn(last, list));
+    // Also once the panel has its final size, which a loaded machine may lay
+    // out only after the keys.
+    EXPECT_TRUE(waitUntil([&] { return shownIn(last, list); }));
     saveShot("title-player-long-subtitles.png", Qt::TopLeftCorner);
+    EXPECT_TRUE(shownIn(last, list)) << "in the settled window";
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return !model->showSubtitlePanel(); }));
     EXPECT_EQ(model->subtitleRenderer()->activeLangCode(), kManyLanguages.last());
