@@ -399,6 +399,14 @@ void MpvEngine::setStart()
 
 void MpvEngine::placeStart()
 {
+    // A place sought since the load began is where the item opens: mpv has
+    // not gone to its start yet, so the start place is never shown.
+    if (m_deferredSeek) {
+        const QByteArray place = QByteArray::number(m_deferredSeek->seconds, 'f', 3);
+        mpv_set_property_string(m_core->handle(), "start", place.constData());
+        m_current->setStartPosition(m_deferredSeek->seconds);
+        m_deferredSeek.reset();
+    }
     const double start = m_current->startPosition();
     if (!(start > 0))
         return;

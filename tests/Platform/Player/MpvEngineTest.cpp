@@ -212,7 +212,11 @@ TEST_F(PlayerMediaTest, AnItemOpensAtItsStartPosition)
             << manager.currentPosition();
         EXPECT_NEAR(manager.duration(), 90, 0.5);
         ASSERT_FALSE(shown.isEmpty());
-        EXPECT_NEAR(shown.first(), target, 0.5);
+        // At the place, not the key frame before it (60 s) nor the one after
+        // (65 s); how far it has played by then depends on when the
+        // position was first read.
+        EXPECT_GE(shown.first(), target - 0.5);
+        EXPECT_LT(shown.first(), 65);
         for (double position : std::as_const(shown))
             EXPECT_GE(position, target - 0.5) << "a position before the place was shown";
         if (QString::fromLatin1(path).endsWith(QLatin1String(".m3u8"))) {

@@ -799,8 +799,10 @@ TEST_F(TitlePlayerViewTest, AStoredPlaceNearTheEndPlaysToTheEndAndOnePastItPlays
                 if (!player->hasRenderedFirstFrame() && !shown.isEmpty())
                     firstItem = false;
             });
+            // Counted from the first frame: until the item is loaded the
+            // position is the place asked for.
             QObject::connect(player, &PlayerManager::currentPositionChanged, screen, [&] {
-                if (firstItem)
+                if (firstItem && player->hasRenderedFirstFrame())
                     shown.append(player->currentPosition());
             });
             QQuickItem* title = findItem(screen, "titleText");
@@ -827,7 +829,10 @@ TEST_F(TitlePlayerViewTest, AStoredPlaceNearTheEndPlaysToTheEndAndOnePastItPlays
                 ASSERT_TRUE(record);
                 EXPECT_EQ(record->currentPosition, record->totalDuration) << "stored as finished";
             } else {
-                ASSERT_TRUE(waitUntil([&] { return player->isPlaying() && player->currentPosition() > 1.5; }, 20s))
+                // A slow machine may be past 1.5 s before the first position
+                // is seen here: wait for one shown after that too.
+                ASSERT_TRUE(waitUntil(
+                    [&] { return player->isPlaying() && player->currentPosition() > 1.5 && !shown.isEmpty(); }, 20s))
                     << "stands at " << player->currentPosition() << (player->isPlaying() ? " playing" : " paused");
                 EXPECT_FALSE(player->hasEnded());
                 EXPECT_FALSE(model->showMoreLikeView());
