@@ -109,6 +109,11 @@ QQuickItem* AppWindowTest::findItem(QQuickItem* root, const QString& name)
 void AppWindowTest::click(QQuickItem* item)
 {
     ASSERT_TRUE(item);
+    // An item just shown (a toolbar button a detected stream brings) is
+    // placed by its row's layout at the next frame: lay it out now, so the
+    // click lands where the item will stand, not on what stood there.
+    for (QQuickItem* level = item; level; level = level->parentItem())
+        level->ensurePolished();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
